@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "budgetrecord.h"
+#include "sharedstate.h"
+
+// Sorts rows 1 to count of a record table by SortMode (1 names A-Z, 2 names Z-A,
+// 3 amounts high to low, 4 low to high) with a Shell sort whose gaps halve from
+// count / 2; pairs with equal keys are never swapped. Then renumbers the rows.
+void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode);
+
+void SortIncome(SharedState& state);
+void SortExpense(SharedState& state);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sharedstate.h"
+
+// Key codes the filters treat specially.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyDoubleQuote = 34;
+constexpr int kKeyDelete = 127;
+
+// Filters one key of an amount or rate box whose current text is FilterText:
+// digits, the point, backspace and delete pass; a digit is refused once the text
+// holds two decimals (FilterDecimals when above 2). Returns the key, or 0 when
+// refused (the caller beeps). Always resets FilterDecimals to 0.
+int AmountKeyFilter(SharedState& state, int key);
+// Filters one key of a whole-number box: digits, backspace and delete pass.
+int DigitKeyFilter(int key);

@@ -1,0 +1,119 @@
+#include "money.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr long double kMaxUnits = 9223372036854775807.0L;
+
+// Divides a 128-bit value by the scale, rounding ties to even.
+int64_t divideRounded(__int128 value) {
+    __int128 q = value / Money::kScale;
+    __int128 r = value % Money::kScale;
+    const __int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > Money::kScale || (twice == Money::kScale && (q % 2 != 0))) {
+        q += (value < 0) ? -1 : 1;
+    }
+    if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min()) {
+        throw MoneyOverflow();
+    }
+    return static_cast<int64_t>(q);
+}
+
+}  // namespace
+
+Money Money::fromInt(int64_t whole) {
+    int64_t units = 0;
+    if (__builtin_mul_overflow(whole, kScale, &units)) throw MoneyOverflow();
+    return Money(units);
+}
+
+Money Money::fromDouble(double value) {
+    if (!std::isfinite(value)) throw MoneyOverflow();
+    // A double's 53-bit mantissa times 10000 (625 x 16) fits the 64-bit mantissa of
+    // long double, so this product is exact and the rounding below is correct.
+    const long double scaled = static_cast<long double>(value) * 10000.0L;
+    const long double rounded = std::nearbyintl(scaled);  // default mode: ties to even
+    if (rounded >= kMaxUnits || rounded < -kMaxUnits) throw MoneyOverflow();
+    return Money(static_cast<int64_t>(rounded));
+}
+
+bool Money::parse(const QString& text, Money* out) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == u'-' || t[0] == u'+') {
+        negative = t[0] == u'-';
+        ++i;
+    }
+    __int128 units = 0;
+    int decimals = -1;
+    bool anyDigit = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > '9') return false;
+        anyDigit = true;
+        if (decimals >= 4) continue;  // digits past the fourth decimal are cut
+        units = units * 10 + (c.unicode() - '0');
+        if (decimals >= 0) ++decimals;
+        if (units > static_cast<__int128>(std::numeric_limits<int64_t>::max())) return false;
+    }
+    if (!anyDigit) return false;
+    for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) units *= 10;
+    if (units > static_cast<__int128>(std::numeric_limits<int64_t>::max())) return false;
+    *out = Money(static_cast<int64_t>(negative ? -units : units));
+    return true;
+}
+
+QString Money::toFixed4() const {
+    const bool negative = mUnits < 0;
+    const unsigned __int128 magnitude =
+        negative ? -static_cast<__int128>(mUnits) : static_cast<__int128>(mUnits);
+    const auto whole = static_cast<unsigned long long>(magnitude / kScale);
+    const auto frac = static_cast<unsigned>(magnitude % kScale);
+    return QStringLiteral("%1%2.%3")
+        .arg(negative ? QStringLiteral("-") : QString())
+        .arg(whole)
+        .arg(frac, 4, 10, QLatin1Char('0'));
+}
+
+QString Money::toPlainString() const {
+    QString s = toFixed4();
+    while (s.endsWith(u'0')) s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
+    return s;
+}
+
+Money Money::operator+(Money other) const {
+    int64_t r = 0;
+    if (__builtin_add_overflow(mUnits, other.mUnits, &r)) throw MoneyOverflow();
+    return Money(r);
+}
+
+Money Money::operator-(Money other) const {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(mUnits, other.mUnits, &r)) throw MoneyOverflow();
+    return Money(r);
+}
+
+Money Money::operator-() const {
+    if (mUnits == std::numeric_limits<int64_t>::min()) throw MoneyOverflow();
+    return Money(-mUnits);
+}
+
+Money Money::operator*(Money other) const {
+    return Money(divideRounded(static_cast<__int128>(mUnits) * other.mUnits));
+}
+
+Money Money::operator*(int64_t factor) const {
+    int64_t r = 0;
+    if (__builtin_mul_overflow(mUnits, factor, &r)) throw MoneyOverflow();
+    return Money(r);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+#include <QString>
+
+// Raised when a money value would leave the range of its 64-bit count; every
+// calculation handler traps it and reports "Wrong or missing entry".
+class MoneyOverflow : public std::overflow_error {
+public:
+    MoneyOverflow() : std::overflow_error("money value out of range") {}
+};
+
+// A fixed-point amount: a signed 64-bit count of ten-thousandths.
+class Money {
+public:
+    static constexpr int64_t kScale = 10000;
+
+    constexpr Money() = default;
+    // Whole units, exactly (Money(12) is 12.0000).
+    static Money fromInt(int64_t whole);
+    // Rounds to the nearest ten-thousandth, ties to even; throws MoneyOverflow
+    // for values outside the range or not finite.
+    static Money fromDouble(double value);
+    static constexpr Money fromUnits(int64_t units) { return Money(units); }
+    // Reads a decimal text such as "-1234.5"; no grouping, no symbol. Empty
+    // result when the text is not a plain number or out of range.
+    static bool parse(const QString& text, Money* out);
+
+    constexpr int64_t units() const { return mUnits; }
+    double toDouble() const { return static_cast<double>(mUnits) / kScale; }
+    // Whole part, truncated toward zero.
+    int64_t wholePart() const { return mUnits / kScale; }
+    // The shortest plain decimal text with only the decimals it needs ("4.1667", "100000").
+    QString toPlainString() const;
+    // Four decimals always ("917.5300").
+    QString toFixed4() const;
+
+    Money operator+(Money other) const;
+    Money operator-(Money other) const;
+    Money operator-() const;
+    // Product of two amounts, rounded to four places (ties to even).
+    Money operator*(Money other) const;
+    Money operator*(int64_t factor) const;
+    Money& operator+=(Money other) { return *this = *this + other; }
+    Money& operator-=(Money other) { return *this = *this - other; }
+
+    friend constexpr auto operator<=>(Money, Money) = default;
+    friend constexpr bool operator==(Money, Money) = default;
+
+private:
+    constexpr explicit Money(int64_t units) : mUnits(units) {}
+    int64_t mUnits = 0;
+};

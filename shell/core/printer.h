@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include <QImage>
+#include <QString>
+
+// One item of a printed line: a text, or a move to a character column (from 1).
+struct PrintItem {
+    static PrintItem text(const QString& t) { return {false, 0, t}; }
+    static PrintItem column(int c) { return {true, c, QString()}; }
+
+    bool isColumn = false;
+    int columnNumber = 0;
+    QString textValue;
+};
+
+using PrintLine = std::vector<PrintItem>;
+
+// Where printouts go: the system printer, a PDF file or plain text. Printouts
+// count their own lines and break pages themselves.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // Prints one line; an empty list prints an empty line. A move to a column
+    // already passed continues where the line is.
+    virtual void printLine(const PrintLine& items) = 0;
+    // Sets the font for the lines that follow; false when it is not available.
+    virtual bool setFont(const QString& family, int pointSize) = 0;
+    // Number of the page being printed, 1 for the first.
+    virtual int page() const = 0;
+    // Ends the current page; the next line starts a new one.
+    virtual void newPage() = 0;
+    // Ends the job; a new page right before it adds no blank page. False when the
+    // job could not be written.
+    virtual bool endDoc() = 0;
+    // Prints a picture (the chart as shown on screen) on the current page.
+    virtual void printImage(const QImage& image) = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "budgetrecord.h"
+#include "money.h"
+#include "moneytable.h"
+
+// The values the windows talk through. The application owns one instance and
+// hands it to every window; tests make a fresh one each. All start at 0 or empty.
+struct SharedState {
+    // Personal settings.
+    QString CurrencySymbol;
+    QString UserName;
+    int PrinterFontChoice = 0;  // 1 = "Courier New" 11 point, else the standard font
+    int PageLen = 0;            // printable lines per page: 58 or 53
+
+    // Window coordination.
+    long WindowSizeClass = 0;  // 8670 when the container is taller than 8500 twips, else 6810
+    int MortMode = 0;          // 1 mortgage, 2 personal loan
+    int SubMode = 0;
+    QString FirstPayDate;      // short date text of the first mortgage/loan payment
+    int EditStarted = 0;
+    int HelpOpen = 0;
+    int BudgetChanged = 0;
+    int NetChanged = 0;
+    int NumInc = 0;
+    int NumExp = 0;
+    int SortMode = 0;
+    QString FilterText;
+    int FilterDecimals = 0;
+
+    // Dialog protocol.
+    int MsgNum = 0;
+    QString MsgText;
+    int YesNo = 0;       // question in, 6 = Yes out
+    int FileKind = 0;    // 1 budget, 2 net worth, 3 mortgage, 4 personal loan; 6 = cancelled
+    QString ChosenPath;  // ends in the native separator when a file was chosen
+    QString ChosenFileName;
+    QString CurrentFileName;
+    QString HeaderText;  // "1" = printout cancelled
+    int RecNum = 0;      // 0 = cancelled
+    int RecNumList = 0;  // 1 income, 2 expense
+    int RecNumDelete = 0;
+    QString InputValue;  // "" = cancelled
+    int SelRow = 0;
+
+    // The open planner's figures and the hand-over to the graph window.
+    std::vector<Money> PlanInputs;
+    MoneyTable ResultTable;
+    int GraphPoints = 0;  // rows of the last successful calculation; 0 = none
+    QString GraphTitle;
+    int GraphSource = 0;  // 1 savings, 4 mortgage/loan, 0 none
+    MoneyTable GraphValues;
+    int PaymentsPerYear = 0;
+    float YearsToFinal = 0.0F;
+
+    // Budget record tables, rows 1 to NumInc / NumExp (row 0 unused).
+    std::vector<BudgetRecord> IncomeTable;
+    std::vector<BudgetRecord> ExpenseTable;
+};

@@ -1,0 +1,54 @@
+#include "textprinter.h"
+
+QString TextPrinter::layoutLine(const PrintLine& items) {
+    QString line;
+    for (const PrintItem& item : items) {
+        if (item.isColumn) {
+            const int position = item.columnNumber - 1;
+            if (line.size() < position) line += QString(position - line.size(), u' ');
+        } else {
+            line += item.textValue;
+        }
+    }
+    return line;
+}
+
+void TextPrinter::printLine(const PrintLine& items) {
+    if (!mPageOpen) {
+        mPages.emplace_back();
+        mPageOpen = true;
+    }
+    mPages.back().append(layoutLine(items));
+}
+
+bool TextPrinter::setFont(const QString& family, int pointSize) {
+    mFontFamily = family;
+    mFontSize = pointSize;
+    return true;
+}
+
+void TextPrinter::newPage() {
+    mPageOpen = false;
+    ++mPage;
+}
+
+bool TextPrinter::endDoc() {
+    // A page that was only started by newPage() and got no lines is not ejected.
+    mEnded = true;
+    return true;
+}
+
+void TextPrinter::printImage(const QImage& image) {
+    printLine({PrintItem::text(
+        QStringLiteral("[image %1 x %2]").arg(image.width()).arg(image.height()))});
+}
+
+QString TextPrinter::text() const {
+    QStringList pages;
+    for (const QStringList& lines : mPages) {
+        QString page;
+        for (const QString& line : lines) page += line + u'\n';
+        pages.append(page);
+    }
+    return pages.join(u'\f');
+}

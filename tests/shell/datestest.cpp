@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "dates.h"
+
+TEST(Dates, ShortFormAlwaysHasFourDigitYears) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(formatShortDate(QDate(2031, 1, 5), us), QStringLiteral("1/5/2031"));
+    const QLocale de(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(formatShortDate(QDate(2031, 1, 5), de), QStringLiteral("05.01.2031"));
+}
+
+TEST(Dates, ParsesShortFormsAndIso) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDate today(2026, 12, 22);
+    struct Case {
+        const char* text;
+        QDate expected;
+    } const cases[] = {
+        {"1/5/2031", QDate(2031, 1, 5)},  {"1/5/31", QDate(2031, 1, 5)},
+        {"1/5/80", QDate(1980, 1, 5)},    {"12/31/75", QDate(2075, 12, 31)},
+        {"12/31/76", QDate(1976, 12, 31)}, {"2031-01-05", QDate(2031, 1, 5)},
+        {" 2/29/2028 ", QDate(2028, 2, 29)}, {"2/30/2028", QDate()},
+        {"hello", QDate()},               {"", QDate()}, {"13/1/2030", QDate()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseShortDate(QString::fromLatin1(c.text), us, today), c.expected) << c.text;
+    }
+}
+
+TEST(Dates, MonthsKeepTheDayOrTakeTheLast) {
+    const QDate jan31(2027, 1, 31);
+    EXPECT_EQ(addMonthsKeepingDay(jan31, 1), QDate(2027, 2, 28));
+    EXPECT_EQ(addMonthsKeepingDay(jan31, 2), QDate(2027, 3, 31));
+    EXPECT_EQ(addMonthsKeepingDay(QDate(2028, 1, 31), 1), QDate(2028, 2, 29));
+    EXPECT_EQ(addCalendarDays(QDate(2027, 12, 25), 14), QDate(2028, 1, 8));
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "keyfilters.h"
+#include "rightalign.h"
+
+TEST(AmountKeyFilter, LimitsDecimalsByTheWholeText) {
+    struct Case {
+        const char* text;
+        int decimals;
+        int key;
+        int expected;
+    } const cases[] = {
+        {"12.5", 0, '7', '7'},   {"12.50", 0, '7', 0},     {"1250", 0, '7', '7'},
+        {"7.25", 3, '1', '1'},   {"7.250", 3, '1', 0},     {"12.50", 0, kKeyBackspace, kKeyBackspace},
+        {"12.50", 0, kKeyDelete, kKeyDelete}, {"12.50", 0, '.', '.'},
+        {"1", 0, 'a', 0},        {"1", 0, '-', 0},         {"1", 0, ',', 0},
+        {"1", 0, ' ', 0},        {"", 0, '0', '0'},
+    };
+    for (const auto& c : cases) {
+        SharedState state;
+        state.FilterText = QString::fromLatin1(c.text);
+        state.FilterDecimals = c.decimals;
+        EXPECT_EQ(AmountKeyFilter(state, c.key), c.expected) << c.text << " key " << c.key;
+        EXPECT_EQ(state.FilterDecimals, 0);
+    }
+}
+
+TEST(AmountKeyFilter, ThreeDecimalsDoNotCarryOver) {
+    SharedState state;
+    state.FilterText = QStringLiteral("7.25");
+    state.FilterDecimals = 3;
+    EXPECT_EQ(AmountKeyFilter(state, '1'), '1');
+    state.FilterText = QStringLiteral("7.25");  // next press: the caller did not set 3 again
+    EXPECT_EQ(AmountKeyFilter(state, '1'), 0);
+}
+
+TEST(DigitKeyFilter, OnlyDigitsAndEditingKeys) {
+    for (int key = '0'; key <= '9'; ++key) EXPECT_EQ(DigitKeyFilter(key), key);
+    for (int key : {int('.'), int('-'), int('a'), int(' '), int(',')}) {
+        EXPECT_EQ(DigitKeyFilter(key), 0) << key;
+    }
+    EXPECT_EQ(DigitKeyFilter(kKeyBackspace), kKeyBackspace);
+    EXPECT_EQ(DigitKeyFilter(kKeyDelete), kKeyDelete);
+}
+
+TEST(RightAlign, PadsOrCuts) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* expected;
+    } const cases[] = {
+        {"$", 2, " $"}, {"USD", 2, "US"}, {"", 3, "   "}, {"917.53", 12, "      917.53"},
+        {"abc", 3, "abc"}, {"abc", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RightAlign(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected));
+    }
+}

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "messages.h"
+
+TEST(Messages, CatalogueTextsKeepTheirBlanks) {
+    SharedState state;
+    EXPECT_EQ(messageText(3, state), QStringLiteral("Wrong or missing entry, try again."));
+    EXPECT_EQ(messageText(13, state),
+              QStringLiteral("File not found or wrong format. Check Filename and/or Directory."));
+    EXPECT_EQ(messageText(14, state),
+              QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"));
+    EXPECT_EQ(messageText(19, state), QStringLiteral("Wrong entry "));
+    EXPECT_EQ(messageText(38, state), QStringLiteral("Bad Filename. Must be in the form MYFILE.ULD"));
+    for (int unused : {0, 6, 9, 11, 12, 18, 23, 24, 26, 36, 39, -1}) {
+        EXPECT_TRUE(messageText(unused, state).isEmpty()) << unused;
+    }
+    state.ChosenFileName = QStringLiteral("x.txt");
+    state.MsgText = QStringLiteral("Rent");
+    EXPECT_EQ(messageText(14, state),
+              QStringLiteral("x.txt Bad filename, must be in the form MYFILE.BGT"));
+    EXPECT_EQ(messageText(19, state), QStringLiteral("Wrong entry Rent"));
+}
+
+TEST(Messages, QuestionTexts) {
+    SharedState state;
+    state.CurrentFileName = QStringLiteral("HOME.BGT");
+    state.MsgText = QStringLiteral("Rent");
+    EXPECT_EQ(questionText(1, state), QStringLiteral(" Continue with Printout."));
+    EXPECT_EQ(questionText(2, state), QStringLiteral(" Print in Color."));
+    EXPECT_EQ(questionText(3, state),
+              QStringLiteral("HOME.BGT file in memory will be erased. Do you wish to go back and "
+                             "save it to Disk?."));
+    EXPECT_EQ(questionText(4, state),
+              QStringLiteral("Are you sure you wish to delete the current record: Rent"));
+    EXPECT_TRUE(questionText(5, state).isEmpty());
+    EXPECT_TRUE(questionText(0, state).isEmpty());
+}

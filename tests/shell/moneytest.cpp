@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "money.h"
+
+TEST(Money, FromDoubleRoundsToNearestTenThousandth) {
+    struct Case {
+        double value;
+        int64_t units;
+    } const cases[] = {
+        {917.53, 9175300},        {0.00004, 0},   {0.00006, 1},     {-0.00006, -1},
+        {0.03125, 312},           {0.03135, 314}, {-0.03125, -312}, {1234567.125, 12345671250},
+        {100000.0 / 3, 333333333}, {0.0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Money::fromDouble(c.value).units(), c.units) << c.value;
+    }
+}
+
+TEST(Money, ArithmeticStaysExact) {
+    const Money a = Money::fromUnits(12345);  // 1.2345
+    const Money b = Money::fromInt(2);
+    EXPECT_EQ((a + b).units(), 32345);
+    EXPECT_EQ((a - b).units(), -7655);
+    EXPECT_EQ((a * b).units(), 24690);
+    EXPECT_EQ((a * Money::fromUnits(5000)).units(), 6172);  // 0.61725 ties to even
+    EXPECT_EQ((a * int64_t{3}).units(), 37035);
+    EXPECT_EQ(a.toFixed4(), QStringLiteral("1.2345"));
+    EXPECT_EQ(Money::fromInt(-917).toFixed4(), QStringLiteral("-917.0000"));
+    EXPECT_EQ(Money::fromUnits(41667).toPlainString(), QStringLiteral("4.1667"));
+    EXPECT_EQ(Money::fromInt(100000).toPlainString(), QStringLiteral("100000"));
+}
+
+TEST(Money, OverflowIsAnErrorNotAWrap) {
+    const Money max = Money::fromUnits(std::numeric_limits<int64_t>::max());
+    const Money min = Money::fromUnits(std::numeric_limits<int64_t>::min());
+    EXPECT_THROW((void)(max + Money::fromUnits(1)), MoneyOverflow);
+    EXPECT_THROW((void)(min - Money::fromUnits(1)), MoneyOverflow);
+    EXPECT_THROW((void)(-min), MoneyOverflow);
+    EXPECT_THROW((void)(max * Money::fromInt(2)), MoneyOverflow);
+    EXPECT_THROW((void)(max * int64_t{2}), MoneyOverflow);
+    EXPECT_THROW(Money::fromDouble(1e15), MoneyOverflow);
+    EXPECT_THROW(Money::fromDouble(std::numeric_limits<double>::quiet_NaN()), MoneyOverflow);
+    EXPECT_THROW(Money::fromDouble(std::numeric_limits<double>::infinity()), MoneyOverflow);
+    EXPECT_THROW(Money::fromInt(std::numeric_limits<int64_t>::max() / 1000), MoneyOverflow);
+    EXPECT_NO_THROW(Money::fromDouble(922337203685477.0));
+}
+
+TEST(Money, ParsesPlainDecimals) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int64_t units;
+    } const cases[] = {
+        {"100000", true, 1000000000}, {"10.125", true, 101250}, {" -4.1667 ", true, -41667},
+        {".5", true, 5000},           {"1.23456", true, 12345}, {"", false, 0},
+        {"1,000", false, 0},          {"abc", false, 0},        {".", false, 0},
+        {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        Money m;
+        EXPECT_EQ(Money::parse(QString::fromLatin1(c.text), &m), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(m.units(), c.units) << c.text;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "printsetup.h"
+#include "textprinter.h"
+
+namespace {
+
+// A printer that has no "Courier New".
+class NoCourierPrinter : public TextPrinter {
+public:
+    bool setFont(const QString& family, int size) override {
+        return family != QStringLiteral("Courier New") && TextPrinter::setFont(family, size);
+    }
+};
+
+}  // namespace
+
+TEST(TextPrinter, PlacesTextAtColumnsAndSeparatesPages) {
+    TextPrinter printer;
+    printer.printLine({PrintItem::text("Page"), PrintItem::text(" 1")});
+    printer.printLine({PrintItem::column(5), PrintItem::text("abc"), PrintItem::column(10),
+                       PrintItem::text("de")});
+    printer.printLine({});
+    printer.printLine({PrintItem::text("longtext"), PrintItem::column(3), PrintItem::text("x")});
+    EXPECT_EQ(printer.page(), 1);
+    printer.newPage();
+    EXPECT_EQ(printer.page(), 2);
+    printer.printLine({PrintItem::text("second")});
+    EXPECT_TRUE(PrintEnd(printer));
+    EXPECT_TRUE(printer.ended());
+    EXPECT_EQ(printer.text(), QStringLiteral("Page 1\n    abc  de\n\nlongtextx\n\fsecond\n"));
+    EXPECT_EQ(printer.pages().size(), 2U);  // the final new page adds no blank page
+}
+
+TEST(PrintFontSetup, PageLengthFollowsTheFontChoice) {
+    SharedState state;
+    TextPrinter standard;
+    PrintFontSetup(state, standard);
+    EXPECT_EQ(state.PageLen, 53);
+    EXPECT_TRUE(standard.fontFamily().isEmpty());
+    ASSERT_EQ(standard.pages().size(), 1U);
+    EXPECT_EQ(standard.pages()[0], QStringList{QString()});  // one empty line opens the page
+
+    state.PrinterFontChoice = 1;
+    TextPrinter courier;
+    PrintFontSetup(state, courier);
+    EXPECT_EQ(state.PageLen, 58);
+    EXPECT_EQ(courier.fontFamily(), QStringLiteral("Courier New"));
+    EXPECT_EQ(courier.fontSize(), 11);
+
+    NoCourierPrinter missing;
+    PrintFontSetup(state, missing);
+    EXPECT_EQ(state.PageLen, 53);
+}
