@@ -1,0 +1,104 @@
+#include "messagebox.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "messages.h"
+#include "modal.h"
+#include "placement.h"
+
+void showMessage(SharedState& state, int msgNum) {
+    state.MsgNum = msgNum;
+    Amsgbox box(state, placementContainer());
+    showModal(box);
+}
+
+bool askQuestion(SharedState& state, int question) {
+    state.YesNo = question;
+    AllYesNo box(state, placementContainer());
+    showModal(box);
+    return state.YesNo == kAnswerYes;
+}
+
+Amsgbox::Amsgbox(SharedState& state, QWidget* parent)
+    : QDialog(parent), mText(new QPlainTextEdit(this)), mExit(new QPushButton(tr("E&xit"), this)) {
+    setObjectName(QStringLiteral("Amsgbox"));
+    setWindowTitle(QStringLiteral("Help"));
+    mText->setObjectName(QStringLiteral("Textmsg"));
+    mText->setPlainText(messageText(state.MsgNum, state));
+    mText->setAccessibleName(mText->toPlainText());
+    mText->setUndoRedoEnabled(false);
+    mText->setContextMenuPolicy(Qt::NoContextMenu);
+    mText->setAcceptDrops(false);
+    mText->installEventFilter(this);
+    mText->setFixedSize(twipsToPixels(3600), twipsToPixels(1100));
+    mExit->setObjectName(QStringLiteral("AmsgExit"));
+    mExit->setAccessibleName(QStringLiteral("Exit"));
+    mExit->setDefault(true);
+    connect(mExit, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mText);
+    layout->addWidget(mExit, 0, Qt::AlignHCenter);
+    installPlacement(*this, DialogKind::MessageBox, state);
+    mExit->setFocus();
+}
+
+bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mText && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                key->key() == Qt::Key_Escape;
+        if (!navigation && !key->matches(QKeySequence::Copy)) {
+            // The text is the program's message: typing changes nothing.
+            QApplication::beep();
+            return true;
+        }
+    }
+    if (watched == mText && (event->type() == QEvent::InputMethod || event->type() == QEvent::Drop)) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
+    : QDialog(parent), mState(state), mLabel(new QLabel(this)) {
+    setObjectName(QStringLiteral("AllYesNo"));
+    setWindowTitle(QStringLiteral("Help"));
+    mLabel->setObjectName(QStringLiteral("Label1"));
+    mLabel->setWordWrap(true);
+    mLabel->setMinimumWidth(twipsToPixels(3600));
+    const QString question = questionText(state.YesNo, state);
+    if (!question.isEmpty()) mLabel->setText(question);
+
+    auto* yes = new QPushButton(tr("&Yes"), this);
+    yes->setObjectName(QStringLiteral("AllYes"));
+    yes->setAccessibleName(QStringLiteral("Yes"));
+    yes->setAccessibleDescription(question);
+    auto* no = new QPushButton(tr("&No"), this);
+    no->setObjectName(QStringLiteral("AllNo"));
+    no->setAccessibleName(QStringLiteral("No"));
+    connect(yes, &QPushButton::clicked, this, [this] {
+        mState.YesNo = kAnswerYes;
+        accept();
+    });
+    connect(no, &QPushButton::clicked, this, [this] {
+        mState.YesNo = 0;
+        reject();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mLabel);
+    layout->addLayout(buttons);
+    setAccessibleDescription(question);
+    installPlacement(*this, DialogKind::YesNo, state);
+    yes->setFocus();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "sharedstate.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// Shows message `msgNum` of the catalogue in the message window (MsgNum is set).
+void showMessage(SharedState& state, int msgNum);
+// Asks yes/no question `question` (YesNo is set, then read back); true for Yes.
+bool askQuestion(SharedState& state, int question);
+
+// The message window: the catalogue text for MsgNum, read-only, and "E&xit".
+class Amsgbox : public QDialog {
+    Q_OBJECT
+public:
+    explicit Amsgbox(SharedState& state, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit* mText;
+    QPushButton* mExit;
+};
+
+// The confirmation window: the question for YesNo with "&Yes" and "&No".
+class AllYesNo : public QDialog {
+    Q_OBJECT
+public:
+    explicit AllYesNo(SharedState& state, QWidget* parent = nullptr);
+
+private:
+    SharedState& mState;
+    QLabel* mLabel;
+};

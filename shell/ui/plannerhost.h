@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+struct SharedState;
+
+// What a planner window asks of the container it lives in.
+class PlannerHost {
+public:
+    virtual ~PlannerHost() = default;
+
+    // Sets the container's caption ("Mortgage Tables", ...).
+    virtual void setTitle(const QString& title) = 0;
+    // Closes the open planner window and shows the main menu again (its load steps rerun).
+    virtual void exitToMenu() = 0;
+    // Opens the graph window on top of the open planner (GraphSource tells which).
+    virtual void openGraph() = 0;
+    // Closes the graph window and returns to the planner that opened it.
+    virtual void closeGraph() = 0;
+    // Shows the program's help file in the maximized help window.
+    virtual void showHelp() = 0;
+};
+
+// Builds a planner window; the container owns the result.
+using PlannerFactory = std::function<QWidget*(SharedState&, PlannerHost&)>;
+
+// The windows the main menu and the planners open.
+struct PlannerFactories {
+    PlannerFactory budget;
+    PlannerFactory savings;
+    PlannerFactory mortgage;  // MortMode tells mortgage (1) or personal loan (2)
+    PlannerFactory netWorth;
+    PlannerFactory graphs;
+};

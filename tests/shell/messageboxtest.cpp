@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "messagebox.h"
+#include "modal.h"
+
+namespace {
+
+template <typename T>
+T* child(QDialog& dialog, const char* name) {
+    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+}  // namespace
+
+TEST(Amsgbox, ShowsTheCatalogueTextAndRefusesTyping) {
+    SharedState state;
+    QString shown;
+    ModalScripts::push([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Help"));
+        auto* text = child<QPlainTextEdit>(dialog, "Textmsg");
+        QTest::keyClicks(text, "abc");
+        shown = text->toPlainText();
+        QTest::mouseClick(child<QPushButton>(dialog, "AmsgExit"), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    showMessage(state, 10);
+    EXPECT_EQ(state.MsgNum, 10);
+    EXPECT_EQ(shown, QStringLiteral("Not a valid date, try again."));
+    EXPECT_EQ(ModalScripts::pending(), 0);
+}
+
+TEST(AllYesNo, AnswersThroughYesNo) {
+    SharedState state;
+    ModalScripts::push([](QDialog& dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(), QStringLiteral(" Continue with Printout."));
+        QTest::mouseClick(child<QPushButton>(dialog, "AllYes"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(askQuestion(state, 1));
+    EXPECT_EQ(state.YesNo, 6);
+
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, "AllNo"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(askQuestion(state, 2));
+    EXPECT_EQ(state.YesNo, 0);
+
+    // Closed without a button: YesNo keeps the question number, which means No.
+    ModalScripts::push([](QDialog& dialog) { dialog.close(); });
+    EXPECT_FALSE(askQuestion(state, 4));
+    EXPECT_EQ(state.YesNo, 4);
+}
