@@ -1,8 +1,6 @@
 #include "mortgageentries.h"
 
 #include "mortgagemode.h"
-#include "numberformat.h"
-#include "rightalign.h"
 
 namespace {
 
@@ -27,19 +25,6 @@ Money leadingNumber(const QString& text) {
     Money value;
     if (digits == 0 || !Money::parse(text.mid(start, i - start), &value)) return Money();
     return value;
-}
-
-QString principalBoxText(Money principal, const QString& currencySymbol) {
-    return RightAlign(currencySymbol + formatNumber(principal, u"####,,###.00"_qs), 16);
-}
-
-QString rateBoxText(Money rate) {
-    return RightAlign(formatNumber(rate, u"###.000"_qs), 14) + u'%';
-}
-
-QString termBoxText(int mortMode, Money termYears) {
-    const Money shown = mortMode == 2 ? termYears * 12 : termYears;
-    return RightAlign(formatNumber(shown, u"###"_qs), 16);
 }
 
 TermEntry termFromText(int mortMode, const QString& text) {

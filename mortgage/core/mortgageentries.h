@@ -8,12 +8,6 @@
 // a text that does not start with a number gives 0.
 Money leadingNumber(const QString& text);
 
-// The boxes as they read after a value was stored.
-QString principalBoxText(Money principal, const QString& currencySymbol);
-QString rateBoxText(Money rate);
-// The term box: years in mortgage mode, months (termYears x 12) in loan mode.
-QString termBoxText(int mortMode, Money termYears);
-
 // A term typed into the term box, checked against the limit of its mode.
 struct TermEntry {
     Money termYears;      // PlanInputs 3: years, or months / 12 rounded to four places

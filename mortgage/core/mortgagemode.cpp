@@ -100,18 +100,6 @@ const QStringList& rateList() {
     return list;
 }
 
-const QStringList& compoundingList() {
-    static const QStringList list{u"      Monthly"_qs, u"    Bimonthly"_qs, u"    Quarterly"_qs,
-                                  u"   Semiannual"_qs, u"       Annual"_qs};
-    return list;
-}
-
-const QStringList& frequencyList() {
-    static const QStringList list{u"      Monthly"_qs, u"  Semimonthly"_qs,  u"      2 Weeks"_qs,
-                                  u"      1 Week"_qs,  u" Biweekly(Acc)"_qs, u"   Weekly(Acc)"_qs};
-    return list;
-}
-
 QString quickHelpText(int mortMode) {
     return mortMode == 2 ? joinHelp(kLoanHelp) : joinHelp(kMortgageHelp);
 }

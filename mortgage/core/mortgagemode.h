@@ -29,10 +29,8 @@ const MortgageModeTexts& mortgageModeTexts(int mortMode);
 // The principal box when the window opens: three blanks, the currency symbol, the amount.
 QString openingPrincipalText(int mortMode, const QString& currencySymbol);
 
-// The drop-down lists; both show their first entry when the window opens.
+// The rate box's drop-down list.
 const QStringList& rateList();
-const QStringList& compoundingList();
-const QStringList& frequencyList();
 
 // The Quick Help text of a mode, its lines separated by CR LF.
 QString quickHelpText(int mortMode);

@@ -25,15 +25,6 @@ TEST(LeadingNumber, TakesTheNumberAtTheStart) {
     }
 }
 
-TEST(BoxTexts, AreRightAlignedWithTheirFormats) {
-    EXPECT_EQ(principalBoxText(Money::fromInt(150000), u"$"_qs), u"     $150,000.00"_qs);
-    EXPECT_EQ(principalBoxText(Money(), u"$"_qs), u"            $.00"_qs);
-    EXPECT_EQ(rateBoxText(Money::fromUnits(71250)), u"         7.125%"_qs);
-    EXPECT_EQ(termBoxText(1, Money::fromInt(25)), u"              25"_qs);
-    // 50 months are held as 4.1667 years and shown again as 50.
-    EXPECT_EQ(termBoxText(2, Money::fromUnits(41667)), u"              50"_qs);
-}
-
 struct TermCase {
     int mode;
     const char* text;
