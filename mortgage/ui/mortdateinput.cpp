@@ -14,6 +14,7 @@ MortDateInput::MortDateInput(SharedState& state, QWidget* parent)
     setObjectName(QStringLiteral("MortDateInput"));
     setWindowTitle(QStringLiteral("Date Input"));
     setFixedSize(twipsRect(0, 0, 2925, 1815).size());
+    useWindowFont(this);
     WindowControls c(this);
     QLabel* label = c.label(QStringLiteral(" Type in the date of the     first payment"), 540, 90, 1815,
                             495, "Label1");

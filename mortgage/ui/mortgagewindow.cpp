@@ -67,6 +67,7 @@ MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* p
 void MortgageWindow::buildControls() {
     const QRect size = twipsRect(0, 0, 9510, 6825);
     setFixedSize(size.size());
+    useWindowFont(this);
     WindowControls c(this);
     // The result fields under their captions; each is read out by its caption.
     auto field = [&](const char* labelName, const char* caption, int l, int w, const char* name,
@@ -119,9 +120,11 @@ void MortgageWindow::buildControls() {
     mCalc = c.button("&Calculate", "MCalc", 8100, 6390, 1275, 375);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    setTabOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, mDateNumber, mAddPrePay,
-                 mShowIrf, mOption1, mOption2, mGrid, mTextBox, mExit, mPrinter, mGraphs, mHelp,
-                 mLoadFile, mSaveFile, mCalc});
+    QWidget* const tabOrder[] = {mInPrincipal, mInRate,  mInTerm,   mComperiod, mFreqPmt,
+                                 mDateNumber, mAddPrePay, mShowIrf, mOption1,   mOption2,
+                                 mGrid,       mTextBox,  mExit,     mPrinter,   mGraphs,
+                                 mHelp,       mLoadFile, mSaveFile, mCalc};
+    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
     for (EntryBox* box : {mInPrincipal, mRateBox, mTermBox}) {
         connect(box, &EntryBox::userEdited, this, &MortgageWindow::clearResults);

@@ -17,6 +17,7 @@ MortIrfTable::MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget*
     auto* frame = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twipsRect(90, 90, 3315, 2370));
+    useWindowFont(this);
     WindowControls c(this);
     auto* group = new QButtonGroup(this);
     const char* const captions[] = {"365.25", "365", "364", "363"};

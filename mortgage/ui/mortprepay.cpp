@@ -23,6 +23,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     setObjectName(QStringLiteral("MortPrePay"));
     setWindowTitle(QStringLiteral("Additional Payments"));
     setFixedSize(twipsRect(0, 0, 2475, 5310).size());
+    useWindowFont(this);
     WindowControls c(this);
     mGrid = c.grid("PGrid", 180, 0, 2115, 4815);
     mGrid->setAccessibleName(QStringLiteral("Additional Payments"));

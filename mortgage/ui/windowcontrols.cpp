@@ -1,6 +1,7 @@
 #include "windowcontrols.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +27,12 @@ QString accessibleCaption(const QString& caption) {
     QString text = caption;
     text.remove(u'&');
     return text.simplified();
+}
+
+void useWindowFont(QWidget* window) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    window->setFont(font);
 }
 
 template <typename W>
@@ -98,7 +105,9 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
 }
 
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height) {
-    return place(new Grid(mParent), name, left, top, width, height);
+    auto* grid = place(new Grid(mParent), name, left, top, width, height);
+    grid->horizontalHeader()->setDefaultSectionSize(twipsToPixels(kStandardColumnTwips));
+    return grid;
 }
 
 QPlainTextEdit* WindowControls::helpPanel(const char* name, int left, int top, int width,

@@ -17,6 +17,10 @@ class QWidget;
 // A caption as a screen reader reads it: without "&" and with single blanks.
 QString accessibleCaption(const QString& caption);
 
+// The font the window layouts are measured for, and the grids' standard column width.
+void useWindowFont(QWidget* window);
+constexpr int kStandardColumnTwips = 555;
+
 // Creates the controls of a window or dialog from its layout table: each control gets
 // its control name as objectName, its place in twips and an accessible name.
 class WindowControls {
