@@ -278,7 +278,9 @@ void MortgageWindow::listPicked() {
 }
 
 void MortgageWindow::moveFocusOn(QWidget* from) {
-    QWidget* const order[] = {mInPrincipal, mRateBox, mTermBox, mComperiod, mFreqPmt, mCalc};
+    if (from == mRateBox) from = mInRate;
+    if (from == mTermBox) from = mInTerm;
+    QWidget* const order[] = {mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, mCalc};
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
         if (order[i] == from) order[i + 1]->setFocus(Qt::TabFocusReason);
     }
