@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,6 +22,22 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }
+
+// Lets the headings of a grid take two lines of its heading row.
+class WrappingHeaderStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            header != nullptr && element == CE_HeaderLabel) {
+            QStyleOptionHeader wrapped(*header);
+            wrapped.textAlignment = Qt::Alignment(int(wrapped.textAlignment) | Qt::TextWordWrap);
+            QProxyStyle::drawControl(element, &wrapped, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 }  // namespace
 
@@ -107,6 +125,9 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height) {
     auto* grid = place(new Grid(mParent), name, left, top, width, height);
     grid->horizontalHeader()->setDefaultSectionSize(twipsToPixels(kStandardColumnTwips));
+    auto* style = new WrappingHeaderStyle;
+    style->setParent(grid->horizontalHeader());
+    grid->horizontalHeader()->setStyle(style);
     return grid;
 }
 

@@ -143,7 +143,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         case Qt::AccessibleTextRole:
             return cell(0, section);
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         default:
             return {};
     }
