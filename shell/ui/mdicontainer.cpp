@@ -196,7 +196,9 @@ QMdiSubWindow* MDIContainer::addChild(QWidget* widget) {
     placeChild(child);
     child->show();
     mArea->setActiveSubWindow(child);
-    widget->setFocus();
+    // The control the window chose for the focus, or the window itself.
+    QWidget* focus = widget->focusWidget();
+    (focus != nullptr ? focus : widget)->setFocus();
     return child;
 }
 
