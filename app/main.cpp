@@ -1,11 +1,10 @@
-#include <vector>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 #include <QTextStream>
 #include <QTimer>
+#include <vector>
 
 #include "mdicontainer.h"
 #include "plannerhost.h"
@@ -36,8 +35,7 @@ struct Subcommand {
 };
 
 // One line per command.
-const std::vector<Subcommand> kSubcommands = {
-};
+const std::vector<Subcommand> kSubcommands = {};
 
 // The planner windows the menu opens; an empty entry opens a stand-in window.
 PlannerFactories plannerFactories() {
@@ -114,9 +112,10 @@ int main(int argc, char* argv[]) {
             // Not in the usage text: the start-up benchmark uses it.
             quitAfterShow = true;
         } else {
-            const QString what = arg == u"--home"                 ? QStringLiteral("option '--home' needs a folder")
-                                 : arg.startsWith(u'-')          ? QStringLiteral("unknown option '%1'").arg(arg)
-                                                                 : QStringLiteral("unknown command '%1'").arg(arg);
+            const QString what = arg == u"--home" ? QStringLiteral("option '--home' needs a folder")
+                                 : arg.startsWith(u'-')
+                                     ? QStringLiteral("unknown option '%1'").arg(arg)
+                                     : QStringLiteral("unknown command '%1'").arg(arg);
             QTextStream(stderr) << "kestrova: " << what << " (try --help)\n";
             return 2;
         }

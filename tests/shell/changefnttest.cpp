@@ -75,9 +75,9 @@ TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
     };
     const Case cases[] = {
         {"kr", "kr", "kr"},
-        {"EUR", "EU", "EU"},              // the box holds two characters
+        {"EUR", "EU", "EU"},                    // the box holds two characters
         {"\xC2\xA3", " \xC2\xA3", "\xC2\xA3"},  // one character shows a blank in front
-        {"\"R\"", " R", "R"},             // double quotes are refused
+        {"\"R\"", " R", "R"},                   // double quotes are refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
