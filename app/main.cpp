@@ -34,8 +34,10 @@ struct Subcommand {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
-// One line per command.
-const std::vector<Subcommand> kSubcommands = {};
+// One line per command: {"name", runNameCommand},
+const std::vector<Subcommand> kSubcommands = {
+    // (none yet)
+};
 
 // The planner windows the menu opens; an empty entry opens a stand-in window.
 PlannerFactories plannerFactories() {
