@@ -105,6 +105,8 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the font choice, the symbol right-aligned in two characters, the name.
+    // No box of this window has been typed into yet.
+    state.EditStarted = 0;
     (state.PrinterFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
     mCurrency->setText(RightAlign(state.CurrencySymbol, kSymbolLength));
     mName->setText(state.UserName);

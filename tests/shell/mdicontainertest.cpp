@@ -19,6 +19,7 @@
 #include "modal.h"
 #include "placement.h"
 #include "settingsfile.h"
+#include "windowtesting.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ protected:
     }
     void start() {
         container = std::make_unique<MDIContainer>(state, store, factories);
-        container->show();
-        container->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(container.get()));
+        showActive(container.get());
+        ASSERT_TRUE(container->isActiveWindow());
     }
     // Lets windows closed by a command go away, as the event loop would.
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
