@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "mortgagecommand.h"
+
 namespace {
 
 constexpr const char* kUsage =
@@ -22,6 +24,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int rc = runMortgageCommandLine(argc, argv); rc >= 0) return rc;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
