@@ -326,14 +326,14 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     Planner p;
     const int mode = hasExtension(*path, "UMD") ? 1 : hasExtension(*path, "ULD") ? 2 : 0;
-    const MortgageFileRead read = readMortgageFile(*path, mode);
-    if (!read.record) {
+    const std::optional<MortgageFileRecord> record =
+        openMortgageFile(p.state, p.mortgage, *path, mode);
+    if (!record) {
         err << messageText(13, p.state) << '\n';
         return kExitRefused;
     }
-    applyRecord(p.state, p.mortgage, *read.record);
-    p.compounding = read.record->compounding;
-    p.frequency = read.record->frequency;
+    p.compounding = record->compounding;
+    p.frequency = record->frequency;
     if (!calculate(p, err)) return kExitRefused;
     return printText(p, print, out);
 }

@@ -229,3 +229,15 @@ void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFile
     }
     state.GraphPoints = 0;
 }
+
+std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
+                                                   const QString& path, int expectedMode,
+                                                   QString* reason) {
+    MortgageFileRead read = readMortgageFile(path, expectedMode);
+    if (!read.record) {
+        if (reason != nullptr) *reason = read.reason;
+        return std::nullopt;
+    }
+    applyRecord(state, mortgage, *read.record);
+    return read.record;
+}

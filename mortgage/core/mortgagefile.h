@@ -59,3 +59,10 @@ MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageSta
 // row of the choice, SubMode 1 or 2), PrePayYears, PrePayCount, MortMode and PrePayTable.
 // Results are blanked (GraphPoints 0); the caller shows the two list texts and recalculates.
 void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& record);
+
+// Open: reads and checks the whole file, then puts it into the planner (applyRecord).
+// A file that cannot be read or is of the wrong format changes nothing and gives no record
+// (the caller shows message 13); `reason` says why.
+std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
+                                                   const QString& path, int expectedMode,
+                                                   QString* reason = nullptr);
