@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mdicontainer.h"
+#include "mortgagecommand.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "settingsfile.h"
@@ -36,7 +37,8 @@ struct Subcommand {
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    // (none yet)
+    {"mortgage", runMortgageCommand},
+    {"print", runPrintCommand},
 };
 
 // The planner windows the menu opens; an empty entry opens a stand-in window.
