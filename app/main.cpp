@@ -1,10 +1,11 @@
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <cstdio>
-#include <cstring>
-#include <optional>
 
 #include "savingscommand.h"
 
