@@ -10,6 +10,8 @@
 #include "mortgagecommand.h"
 #include "plannerhost.h"
 #include "programfolder.h"
+#include "savingscommand.h"
+#include "savingswindow.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
 
@@ -39,13 +41,15 @@ struct Subcommand {
 const std::vector<Subcommand> kSubcommands = {
     {"mortgage", runMortgageCommand},
     {"print", runPrintCommand},
+    {"savings", runSavingsCommand},
+    {"yearsave", runYearSaveCommand},
 };
 
 // The planner windows the menu opens; an empty entry opens a stand-in window.
 PlannerFactories plannerFactories() {
     PlannerFactories factories;
     factories.budget = {};
-    factories.savings = {};
+    factories.savings = createSavingsWindow;
     factories.mortgage = {};
     factories.netWorth = {};
     factories.graphs = {};
