@@ -8,6 +8,7 @@
 
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
+#include "mortgagewindow.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "savingscommand.h"
@@ -50,7 +51,7 @@ PlannerFactories plannerFactories() {
     PlannerFactories factories;
     factories.budget = {};
     factories.savings = createSavingsWindow;
-    factories.mortgage = {};
+    factories.mortgage = createMortgageWindow;
     factories.netWorth = {};
     factories.graphs = {};
     return factories;
