@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QStringList>
 #include <QTextStream>
-#include <QTimer>
 #include <vector>
 
 #include "mdicontainer.h"
@@ -11,6 +9,7 @@
 #include "mortgagewindow.h"
 #include "plannerhost.h"
 #include "programfolder.h"
+#include "quitafterpaint.h"
 #include "savingscommand.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
@@ -62,21 +61,6 @@ void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
 }
-
-// Ends the run once `widget` has been painted (start-up timing).
-class QuitAfterPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
