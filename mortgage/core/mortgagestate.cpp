@@ -1,5 +1,8 @@
 #include "mortgagestate.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "sharedstate.h"
 
 namespace {
@@ -57,6 +60,24 @@ void releaseMortgageTables(SharedState& state, MortgageState& mortgage) {
 void erasePrePayments(MortgageState& mortgage) {
     mortgage.PrePayTable.clear();
     mortgage.PrePayCount = 0;
+}
+
+void openPrePayments(const SharedState& state, MortgageState& mortgage) {
+    const double years = state.PlanInputs.size() > 3 ? state.PlanInputs[3].toDouble() : 0.0;
+    mortgage.PrePayYears = std::clamp(static_cast<int>(std::lround(years)), 0, kScheduleYears);
+    mortgage.GridRows = mortgage.PrePayYears + 1;
+    if (mortgage.PrePayTable.at(1, 2) == Money()) {
+        for (int y = 1; y <= mortgage.PrePayYears; ++y) {
+            mortgage.PrePayTable.at(y, 1) = Money::fromInt(y);
+        }
+    }
+}
+
+void acceptPrePayments(MortgageState& mortgage) {
+    mortgage.PrePayCount = 0;
+    for (int y = 1; y <= mortgage.PrePayYears; ++y) {
+        if (mortgage.PrePayTable.at(y, 2) > Money()) ++mortgage.PrePayCount;
+    }
 }
 
 Money dateToCell(const QDate& date) { return Money::fromInt(kDayZero.daysTo(date)); }

@@ -61,6 +61,13 @@ void applyDaysChoice(MortgageState& mortgage, int daysChoice);
 // Empties every additional payment (the term changed): amounts and years 0, PrePayCount 0.
 void erasePrePayments(MortgageState& mortgage);
 
+// The additional-payments dialog opening: PrePayYears = the term in years rounded (at most
+// 45), GridRows = PrePayYears + 1, and when year 1 holds no amount the year numbers 1 to
+// PrePayYears go into column 1.
+void openPrePayments(const SharedState& state, MortgageState& mortgage);
+// The dialog's OK: PrePayCount = the amounts above 0 in rows 1 to PrePayYears.
+void acceptPrePayments(MortgageState& mortgage);
+
 // Payment dates are kept in ResultTable column 7 as a day count (day 0 is 30 December 1899).
 Money dateToCell(const QDate& date);
 QDate cellToDate(Money cell);

@@ -160,14 +160,31 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, &QLineEdit::paste);
-        connect(paste, &QAction::triggered, this,
-                [this] { typeText(QGuiApplication::clipboard()->text()); });
-    }
-    guardedEdit([&] { menu->exec(event->globalPos()); });
+    // The line edit's own menu would paste around the key rules, so the box has its own.
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    const auto add = [&](const QString& caption, const char* name, QKeySequence::StandardKey key,
+                         bool enabled, auto slot) {
+        QAction* action = menu.addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add(tr("&Undo"), "edit-undo", QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
+    add(tr("&Redo"), "edit-redo", QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+    menu.addSeparator();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
+    add(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    add(tr("&Paste"), "edit-paste", QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { typeText(QGuiApplication::clipboard()->text()); });
+    add(tr("Delete"), "delete", QKeySequence::Delete, editable && hasSelectedText(), &QLineEdit::del);
+    menu.addSeparator();
+    add(tr("Select All"), "select-all", QKeySequence::SelectAll, !text().isEmpty(),
+        &QLineEdit::selectAll);
+    guardedEdit([&] { menu.exec(event->globalPos()); });
     event->accept();
 }
 

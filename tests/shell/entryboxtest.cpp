@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "entrybox.h"
@@ -177,6 +180,28 @@ TEST(EntryBox, PasteFollowsTheKeyRules) {
         EXPECT_EQ(box.text(), QString::fromLatin1(c.expected)) << c.clip;
         EXPECT_GT(edited.count(), 0);
     }
+}
+
+TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
+    SharedState state;
+    state.EditStarted = 1;
+    EntryBox box(state, EntryKind::Amount);
+    box.show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x4.567"));
+    bool pasted = false;
+    QTimer::singleShot(0, &box, [&] {
+        auto* menu = box.findChild<QMenu*>();
+        if (menu == nullptr) return;
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            paste->trigger();
+            pasted = true;
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &event);
+    EXPECT_TRUE(pasted);
+    EXPECT_EQ(box.text(), QStringLiteral("4.56"));
 }
 
 TEST(EntryBox, EnterIsConsumedAndSignalled) {
