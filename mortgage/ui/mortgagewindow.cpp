@@ -21,10 +21,13 @@
 #include "mortdateinput.h"
 #include "mortgageentries.h"
 #include "mortgagemode.h"
+#include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "mortirftable.h"
 #include "mortprepay.h"
 #include "placement.h"
+#include "printerheaderinput.h"
+#include "printjob.h"
 #include "schedulegridtexts.h"
 #include "windowcontrols.h"
 
@@ -404,7 +407,17 @@ void MortgageWindow::showGraph() {
 }
 
 void MortgageWindow::printSchedule() {
-    if (mState.GraphPoints == 0) showMessage(mState, 1);
+    if (mState.GraphPoints == 0) {
+        showMessage(mState, 1);
+        return;
+    }
+    if (!askPrintHeader(mState)) return;
+    const QString jobName = mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
+                                                 : QStringLiteral("Mortgage Table");
+    std::unique_ptr<Printer> printer = startPrintJob(mState, jobName);
+    if (printer) {
+        PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), *printer);
+    }
 }
 
 void MortgageWindow::openFile() {}
