@@ -36,7 +36,8 @@ ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageSta
       mMortgage(mortgage),
       mTableRows(mortgage.LastRow),
       mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount)),
-      mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport) : std::vector<int>()) {}
+      mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport) : std::vector<int>()),
+      mDateFormat(shortDateFormat(mLocale)) {}
 
 QString ScheduleGridTexts::heading(int column) const {
     if (column == 0) return firstColumnHeading(mState.SubMode, mMortgage.ShowDates);
@@ -46,14 +47,18 @@ QString ScheduleGridTexts::heading(int column) const {
 QString ScheduleGridTexts::tableText(int row, int column) const {
     const MoneyTable& table = mState.ResultTable;
     if (column > 0) return formatNumber(table.at(row, column + 1), kAmountPattern);
-    if (mMortgage.ShowDates == 1) return formatShortDate(cellToDate(table.at(row, 7)));
+    if (mMortgage.ShowDates == 1) return mLocale.toString(cellToDate(table.at(row, 7)), mDateFormat);
     const QString number = RightAlign(formatNumber(table.at(row, 1), QStringLiteral("####")), 4);
     if (mState.SubMode != 2) return number;
     return number + RightAlign(formatNumber(table.at(row, 0), QStringLiteral("###")), 8);
 }
 
 QString ScheduleGridTexts::text(int row, int column) const {
-    if (row < 1 || column < 0 || column >= kColumns || mTableRows < 1) return QString();
+    // Nothing once the tables are released or smaller than the schedule.
+    if (row < 1 || column < 0 || column >= kColumns || mTableRows < 1 ||
+        mTableRows >= mState.ResultTable.rows() || mMortgage.PrePayTable.rows() <= kScheduleYears) {
+        return QString();
+    }
     if (row <= mTableRows) return tableText(row, column);
     const int below = row - mTableRows;
     if (below == 2) {

@@ -345,14 +345,9 @@ void MortgageWindow::fillGrid() {
     mMortgage.GridRows = mMortgage.LastRow;
     const ScheduleGridTexts texts(mState, mMortgage);
     mGrid->setRowCount(texts.rowCount());
-    mGrid->clearBody();
     mGrid->setText(0, 0, texts.heading(0));
-    for (int row = 1; row < texts.rowCount(); ++row) {
-        for (int column = 0; column < ScheduleGridTexts::kColumns; ++column) {
-            QString text = texts.text(row, column);
-            if (!text.isEmpty()) mGrid->setText(row, column, text);
-        }
-    }
+    // Cells are formatted when they are shown, so a long schedule fills at once.
+    mGrid->setBodySource([texts](int row, int column) { return texts.text(row, column); });
     mGrid->selectCell(1, 0);
 }
 
@@ -427,6 +422,7 @@ void MortgageWindow::saveFile() {
 }
 
 void MortgageWindow::exitToMenu() {
+    mGrid->clearBody();  // before the tables its texts come from are released
     releaseMortgageTables(mState, mMortgage);
     mTextBox->clear();
     mHost.exitToMenu();
