@@ -198,7 +198,8 @@ TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
         }
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            box.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&box, &event);
     EXPECT_TRUE(pasted);
     EXPECT_EQ(box.text(), QStringLiteral("4.56"));
