@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -179,6 +180,22 @@ TEST(EntryBox, PasteFollowsTheKeyRules) {
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box.text(), QString::fromLatin1(c.expected)) << c.clip;
         EXPECT_GT(edited.count(), 0);
+    }
+}
+
+TEST(EntryBox, MiddleClickAndInputMethodsFollowTheKeyRules) {
+    SharedState state;
+    state.EditStarted = 1;
+    EntryBox box(state, EntryKind::Digits);
+    box.show();
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QStringLiteral("4x5"));
+    QApplication::sendEvent(&box, &composed);
+    EXPECT_EQ(box.text(), QStringLiteral("45"));
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("6.7"), QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton);
+        EXPECT_EQ(box.text(), QStringLiteral("4567"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,8 +16,8 @@
 #include <functional>
 
 #include "filedir.h"
-#include "findchild.h"
 #include "filekinds.h"
+#include "findchild.h"
 #include "modal.h"
 
 namespace {
@@ -358,6 +359,23 @@ TEST_F(FileDirTest, AFolderThatHasGoneKeepsTheDialogUsable) {
         clickEntry(dialog, "FileListBox", QStringLiteral("budget.bgt"), true);
     }));
     EXPECT_EQ(mState.ChosenFileName, QStringLiteral("budget.bgt"));
+}
+
+TEST_F(FileDirTest, ADriveChosenFromTheListOpensItsRoot) {
+    EXPECT_FALSE(choose(1, false, [](QDialog& dialog) {
+        auto* drives = child<QComboBox>(dialog, "DriveDropDown");
+        EXPECT_GE(drives->findData(QDir::rootPath()), 0);
+        // Picked from the open list, even the drive shown moves the lists to its root.
+        drives->showPopup();
+        QAbstractItemView* view = drives->view();
+        const QModelIndex root = view->model()->index(drives->findData(QDir::rootPath()), 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(root).center());
+        EXPECT_EQ(pathOf(dialog), QDir::toNativeSeparators(QDir::rootPath()));
+        EXPECT_EQ(drives->currentData().toString(), QDir::rootPath());
+        EXPECT_EQ(listed(dialog, "DirsBox").constFirst(),
+                  QDir::toNativeSeparators(QDir::rootPath()));
+        dialog.close();
+    }));
 }
 
 TEST_F(FileDirTest, UnknownKindIsCancelled) {
