@@ -155,13 +155,14 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     connect(mCancelButton, &QPushButton::clicked, this, &FileDir::reject);
 
     mPattern = mKind->pattern;
-    if (!setDirectory(QDir::currentPath())) setDirectory(QDir::rootPath());
+    // The folder used last, or the current one when there is none or it has gone since.
+    bool opened = false;
     if (!state.ChosenPath.isEmpty()) {
         QString last = QDir::fromNativeSeparators(state.ChosenPath);
         if (last.size() > 1 && last.endsWith(u'/')) last.chop(1);
-        // A folder that has gone since leaves the dialog in the current one.
-        if (QDir::cleanPath(last) != mDirectory) setDirectory(last);
+        opened = setDirectory(last);
     }
+    if (!opened && !setDirectory(QDir::currentPath())) setDirectory(QDir::rootPath());
     resetName();
     if (!state.ChosenFileName.isEmpty()) {
         if (QListWidgetItem* item = listedFile(state.ChosenFileName)) {
@@ -317,6 +318,7 @@ void FileDir::finish(const QString& name) {
 
 void FileDir::confirm() {
     if (!recoverDirectory()) return;
+    fillFiles();  // files may have come or gone since the list was filled
     const QString typed = mName->text().trimmed();
     if (!hasRequiredExtension(*mKind, typed)) {
         showError(mKind->refusal);

@@ -378,6 +378,15 @@ TEST_F(FileDirTest, ADriveChosenFromTheListOpensItsRoot) {
     }));
 }
 
+TEST_F(FileDirTest, AFileWrittenWhileTheDialogShowsIsFound) {
+    EXPECT_TRUE(choose(1, false, [this](QDialog& dialog) {
+        write(QStringLiteral("Later.BGT"));
+        typeName(dialog, QStringLiteral("Later.BGT"));
+        pressFirstButton(dialog);
+    }));
+    EXPECT_EQ(mState.ChosenFileName, QStringLiteral("Later.BGT"));
+}
+
 TEST_F(FileDirTest, UnknownKindIsCancelled) {
     EXPECT_FALSE(chooseFile(mState, 5, false, QString()));
     EXPECT_EQ(mState.FileKind, kFileKindCancelled);
