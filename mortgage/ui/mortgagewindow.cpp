@@ -15,11 +15,14 @@
 
 #include "amortization.h"
 #include "entrybox.h"
+#include "filedir.h"
+#include "filekinds.h"
 #include "grid.h"
 #include "messagebox.h"
 #include "modal.h"
 #include "mortdateinput.h"
 #include "mortgageentries.h"
+#include "mortgagefile.h"
 #include "mortgagemode.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
@@ -415,10 +418,64 @@ void MortgageWindow::printSchedule() {
     }
 }
 
-void MortgageWindow::openFile() {}
+QString& MortgageWindow::lastFileName() {
+    return mState.MortMode == 2 ? mState.LastLoanFile : mState.LastMortFile;
+}
+
+void MortgageWindow::openFile() {
+    const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
+    if (chooseFile(mState, kind, false, lastFileName())) {
+        // The whole file is read and checked before anything of the window changes.
+        MortgageFileRead read =
+            readMortgageFile(mState.ChosenPath + mState.ChosenFileName, mState.MortMode);
+        const bool listed = read.record && compoundingTexts().contains(read.record->compounding) &&
+                            frequencyTexts().contains(read.record->frequency);
+        if (!listed) {
+            showMessage(mState, 13);
+            lastFileName().clear();
+        } else {
+            showRecord(*read.record);
+            lastFileName() = mState.ChosenFileName;
+            calculate();
+        }
+    }
+    activateWindow();
+    mState.FileKind = 0;
+}
+
+void MortgageWindow::showRecord(const MortgageFileRecord& record) {
+    applyRecord(mState, mMortgage, record);
+    mInPrincipal->setText(principalBoxText(mState));
+    mRateBox->setText(rateBoxText(mState));
+    mTermBox->setText(termBoxText(mState));
+    mComperiod->setCurrentText(record.compounding);
+    mFreqPmt->setCurrentText(record.frequency);
+    mDateNumber->setText(mMortgage.ShowDates == 1 ? kViewNumbers : kViewDates);
+    const int subMode = mState.SubMode;
+    (subMode == 1 ? mOption2 : mOption1)->setChecked(true);
+    mState.SubMode = subMode;
+    clearResults();
+    mState.EditStarted = 0;
+}
 
 void MortgageWindow::saveFile() {
-    if (mState.GraphPoints == 0) showMessage(mState, 15);
+    if (mState.GraphPoints == 0) {
+        showMessage(mState, 15);
+        return;
+    }
+    const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
+    if (chooseFile(mState, kind, true, lastFileName())) {
+        const MortgageFileRecord record = recordFromPlanner(
+            mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
+        if (isBadSaveName(mState.ChosenFileName) ||
+            !writeMortgageFile(mState.ChosenPath + mState.ChosenFileName, record)) {
+            showMessage(mState, kind == kFileKindLoan ? 38 : 37);
+        } else {
+            lastFileName() = mState.ChosenFileName;
+        }
+    }
+    activateWindow();
+    mState.FileKind = 0;
 }
 
 void MortgageWindow::exitToMenu() {

@@ -7,6 +7,7 @@
 #include "sharedstate.h"
 
 class EntryBox;
+struct MortgageFileRecord;
 class Grid;
 class QComboBox;
 class QLabel;
@@ -51,7 +52,10 @@ private:
     void showGraph();
     void printSchedule();
     void openFile();
+    void showRecord(const MortgageFileRecord& record);
     void saveFile();
+    // LastMortFile or LastLoanFile, by the mode.
+    QString& lastFileName();
     void exitToMenu();
 
     SharedState& mState;
