@@ -136,8 +136,9 @@ void MortgageWindow::buildControls() {
         connect(box, &EntryBox::userEdited, this, &MortgageWindow::clearResults);
         connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
     }
-    connect(mInPrincipal, &EntryBox::editEnded, this, &MortgageWindow::storePrincipal);
-    connect(mRateBox, &EntryBox::editEnded, this, &MortgageWindow::storeRate);
+    connect(mInPrincipal, &EntryBox::editEnded, this,
+            [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
+    connect(mRateBox, &EntryBox::editEnded, this, [this] { storeAmount(mRateBox, 2, rateBoxText); });
     connect(mTermBox, &EntryBox::editEnded, this, &MortgageWindow::storeTerm);
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -244,19 +245,10 @@ void MortgageWindow::clearResults() {
     mState.GraphPoints = 0;
 }
 
-void MortgageWindow::storePrincipal() {
+void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[1] = leadingNumber(mInPrincipal->text());
-        mInPrincipal->setText(principalBoxText(mState));
-        mState.EditStarted = 0;
-    }
-    emptyClipboard();
-}
-
-void MortgageWindow::storeRate() {
-    if (mState.EditStarted == 1) {
-        mState.PlanInputs[2] = leadingNumber(mRateBox->text());
-        mRateBox->setText(rateBoxText(mState));
+        mState.PlanInputs[static_cast<size_t>(input)] = leadingNumber(box->text());
+        box->setText(shown(mState));
         mState.EditStarted = 0;
     }
     emptyClipboard();

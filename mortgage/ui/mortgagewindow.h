@@ -37,8 +37,8 @@ private:
 
     void buildControls();
     void load();
-    void storePrincipal();
-    void storeRate();
+    // The principal (PlanInputs 1) or the rate (2) taken from its box, which is reformatted.
+    void storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&));
     void storeTerm();
     void listPicked();
     void moveFocusOn(QWidget* from);
