@@ -114,6 +114,7 @@ void MortgageWindow::buildControls() {
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
     mGrid = c.grid("MGrid", 1935, 720, 7530, 5595);
+    mGrid->setAccessibleName(QStringLiteral("Payment schedule"));
     mTextBox = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
 
     c.strip("Label7", 0, 6300, 9510, 525);
@@ -199,12 +200,16 @@ void MortgageWindow::load() {
         {mLabel1, mode.principalCaption}, {mLabel2, mode.rateCaption},
         {mLabel3, mode.termCaption},      {mLabel8, mode.totalPaidCaption},
         {mLabel11, mode.finalPaymentCaption}};
-    for (const auto& [label, caption] : captions) label->setText(caption);
-    mInPrincipal->setAccessibleName(accessibleCaption(mode.principalCaption));
-    mInRate->setAccessibleName(accessibleCaption(mode.rateCaption));
-    mInTerm->setAccessibleName(accessibleCaption(mode.termCaption));
-    mAllPayments->setAccessibleName(accessibleCaption(mode.totalPaidCaption));
-    mEndMortYear->setAccessibleName(accessibleCaption(mode.finalPaymentCaption));
+    for (const auto& [label, caption] : captions) {
+        label->setText(caption);
+        label->setAccessibleName(accessibleCaption(caption));
+    }
+    // Entries and result fields are read out by the captions beside them.
+    const std::pair<QWidget*, QLabel*> named[] = {
+        {mInPrincipal, mLabel1}, {mInRate, mLabel2},      {mRateBox, mLabel2},
+        {mInTerm, mLabel3},      {mTermBox, mLabel3},     {mAllPayments, mLabel8},
+        {mEndMortYear, mLabel11}};
+    for (const auto& [control, label] : named) control->setAccessibleName(label->accessibleName());
     mGrid->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());

@@ -47,6 +47,18 @@ TEST_F(MortgageWindowTest, OpensWithTheLoanDefaults) {
     EXPECT_EQ(cell(0, 0), u" Year Number"_qs);
 }
 
+TEST_F(MortgageWindowTest, EveryControlTheKeyboardReachesHasANameToReadOut) {
+    for (int mode : {1, 2}) {
+        open(mode);
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr) continue;
+            if (control->parentWidget() != window.get() && control->objectName().isEmpty()) continue;
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(find<QComboBox>("InTerm")->accessibleName(), u"Payback period of the loan in months."_qs);
+}
+
 TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
     open(1);
     typeInto(box("InPrincipal"), u"150000"_qs);
