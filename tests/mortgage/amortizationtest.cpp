@@ -408,3 +408,17 @@ TEST(Amortization, BadFirstDateFailsOnlyWhenDatesAreWanted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The schedule counts payments to find the start of each year; over the whole capacity
+// this is the single-precision test the tables always used.
+TEST(Amortization, YearStartsAreTheMultiplesOfThePaymentsPerYear) {
+    for (int n : {12, 24, 26, 52}) {
+        for (int i = 1; i <= kScheduleRows + 1; ++i) {
+            EXPECT_EQ(opensYear(i, n), (i - 1) % n == 0) << i << " " << n;
+        }
+    }
+}
+
+}  // namespace
