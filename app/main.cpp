@@ -1,15 +1,25 @@
-#include <cstdio>
-#include <cstring>
-
 #include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
+#include <vector>
 
+#include "mdicontainer.h"
 #include "mortgagecommand.h"
+#include "mortgagewindow.h"
+#include "plannerhost.h"
+#include "programfolder.h"
+#include "quitafterpaint.h"
+#include "savingscommand.h"
+#include "savingswindow.h"
+#include "settingsfile.h"
+#include "sharedstate.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: kestrova [--home DIR]\n"
+    "       kestrova COMMAND [ARGUMENTS...]\n"
     "       kestrova --help | --version\n"
     "\n"
     "Kestrova, a personal-finance planner: budget, mortgage and loan tables,\n"
@@ -21,22 +31,97 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
 
+// A command of the command line; it runs without a display.
+struct Subcommand {
+    const char* name;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+};
+
+// One line per command: {"name", runNameCommand},
+const std::vector<Subcommand> kSubcommands = {
+    {"mortgage", runMortgageCommand},
+    {"print", runPrintCommand},
+    {"savings", runSavingsCommand},
+    {"yearsave", runYearSaveCommand},
+};
+
+// The planner windows the menu opens; an empty entry opens a stand-in window.
+PlannerFactories plannerFactories() {
+    PlannerFactories factories;
+    factories.budget = {};
+    factories.savings = createSavingsWindow;
+    factories.mortgage = createMortgageWindow;
+    factories.netWorth = {};
+    factories.graphs = {};
+    return factories;
+}
+
+void nameApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrova"));
+    QCoreApplication::setApplicationName(QStringLiteral("kestrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+}
+
+int runCommand(const Subcommand& command, int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    QStringList args = QCoreApplication::arguments();
+    args.remove(0, 2);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = command.run(args, out, err);
+    out.flush();
+    err.flush();
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const int rc = runMortgageCommandLine(argc, argv); rc >= 0) return rc;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
+    if (argc > 1) {
+        const QString first = QString::fromLocal8Bit(argv[1]);
+        for (const Subcommand& command : kSubcommands) {
+            if (first == QLatin1StringView(command.name)) return runCommand(command, argc, argv);
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("kestrova %s\n", KESTROVA_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "kestrova: unknown option '%s' (try --help)\n", argv[i]);
-        return 2;
     }
+
+    QString home;
+    bool quitAfterShow = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--help") {
+            QTextStream(stdout) << kUsage;
+            return 0;
+        }
+        if (arg == u"--version") {
+            QTextStream(stdout) << "kestrova " << KESTROVA_VERSION << '\n';
+            return 0;
+        }
+        if (arg == u"--home" && i + 1 < argc) {
+            home = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith(u"--home=") && arg.size() > 7) {
+            home = arg.mid(7);
+        } else if (arg == u"--quit-after-show") {
+            // Not in the usage text: the start-up benchmark uses it.
+            quitAfterShow = true;
+        } else {
+            const QString what = arg == u"--home" ? QStringLiteral("option '--home' needs a folder")
+                                 : arg.startsWith(u'-')
+                                     ? QStringLiteral("unknown option '%1'").arg(arg)
+                                     : QStringLiteral("unknown command '%1'").arg(arg);
+            QTextStream(stderr) << "kestrova: " << what << " (try --help)\n";
+            return 2;
+        }
+    }
+
     QApplication app(argc, argv);
-    return 0;
+    nameApplication();
+    SharedState state;
+    PersonalSettingsStore store(programFolder(home));
+    MDIContainer container(state, store, plannerFactories());
+    if (quitAfterShow && container.menu() != nullptr) {
+        container.menu()->installEventFilter(new QuitAfterPaint(&app));
+    }
+    container.show();
+    return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -357,19 +356,4 @@ int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return guarded(printCommand, args, out, err, "print");
-}
-
-int runMortgageCommandLine(int argc, char* argv[]) {
-    if (argc < 2) return -1;
-    const QString name = QString::fromLocal8Bit(argv[1]);
-    if (name != QStringLiteral("mortgage") && name != QStringLiteral("print")) return -1;
-    QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(2);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int rc = name == QStringLiteral("mortgage") ? runMortgageCommand(args, out, err)
-                                                       : runPrintCommand(args, out, err);
-    out.flush();
-    err.flush();
-    return rc;
 }

@@ -1,0 +1,109 @@
+#include "growthengine.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kYearLimit = 50;
+constexpr int kMsgWrongEntry = 3;
+constexpr int kMsgYearLimit = 4;
+
+Money at(const std::vector<Money>& values, size_t index) {
+    return index < values.size() ? values[index] : Money();
+}
+
+}  // namespace
+
+GrowthInputs GrowthInputs::fromPlanInputs(const std::vector<Money>& planInputs) {
+    GrowthInputs in;
+    in.lumpSum = at(planInputs, 1);
+    in.annual = at(planInputs, 2);
+    in.ratePercent = at(planInputs, 3);
+    in.years = at(planInputs, 4);
+    in.inflationPercent = at(planInputs, 5);
+    in.increasePercent = at(planInputs, 6);
+    return in;
+}
+
+Money InterestFor(double balance, float rate) {
+    return Money::fromDouble(balance * static_cast<double>(rate));
+}
+
+GrowthResult growInvestment(const GrowthInputs& in) {
+    GrowthResult result;
+    // The time is a whole number of years; rounding as a 16-bit integer would.
+    const double yearsEntry = std::nearbyint(in.years.toDouble());
+    if (yearsEntry > kYearLimit) {
+        result.msgNum = kMsgYearLimit;
+        return result;
+    }
+    if (yearsEntry < 0) {
+        result.msgNum = kMsgWrongEntry;
+        return result;
+    }
+    const int years = static_cast<int>(yearsEntry);
+
+    // The rate is narrowed to single precision after the division; each year's
+    // interest is figured from that narrowed value (20% is 0.2000000029802...).
+    const auto rate = static_cast<float>(in.ratePercent.toDouble() / 100.0);
+    const double inflation = in.inflationPercent.toDouble() / 100.0;
+    const double increase = in.increasePercent.toDouble() / 100.0;
+
+    try {
+        const Money firstInvestment = in.lumpSum + in.annual;
+        Money interest = InterestFor(firstInvestment.toDouble(), rate);
+        Money totalInvested = in.annual + in.lumpSum;
+        // The value is carried unrounded; only the table's copy is rounded.
+        double value = (interest + in.annual + in.lumpSum).toDouble();
+        value = value - value * inflation;
+        result.years.push_back(
+            {Money::fromInt(1), firstInvestment, interest, Money::fromDouble(value)});
+
+        Money yearInvestment = in.annual;
+        for (int n = 2; n <= years; ++n) {
+            yearInvestment =
+                Money::fromDouble(yearInvestment.toDouble() + yearInvestment.toDouble() * increase);
+            const double balance = value + yearInvestment.toDouble();
+            interest = InterestFor(balance, rate);
+            value = balance + interest.toDouble();
+            value = value - value * inflation;
+            totalInvested += yearInvestment;
+            result.years.push_back(
+                {Money::fromInt(n), yearInvestment, interest, Money::fromDouble(value)});
+        }
+
+        const Money finalValue = Money::fromDouble(value);
+        result.totals = {Money::fromInt(static_cast<int64_t>(result.years.size())), totalInvested,
+                         finalValue - totalInvested, finalValue};
+    } catch (const MoneyOverflow&) {
+        result = GrowthResult();
+        result.msgNum = kMsgWrongEntry;
+        return result;
+    }
+    result.graphPoints = years;
+    return result;
+}
+
+bool Calculate(SharedState& state, MessageReporter& reporter) {
+    const GrowthResult result = growInvestment(GrowthInputs::fromPlanInputs(state.PlanInputs));
+    if (result.msgNum != 0) {
+        reporter.report(result.msgNum);
+        return false;
+    }
+    MoneyTable& table = state.ResultTable;
+    if (table.rows() < kSavingsTableRows || table.columns() < kSavingsTableColumns) {
+        table.resize(kSavingsTableRows, kSavingsTableColumns);
+    }
+    auto writeRow = [&table](int row, const GrowthRow& r) {
+        table.at(row, 1) = r.year;
+        table.at(row, 2) = r.invested;
+        table.at(row, 3) = r.interest;
+        table.at(row, 4) = r.value;
+    };
+    int row = 1;
+    for (const GrowthRow& r : result.years) writeRow(row++, r);
+    writeRow(row, result.totals);
+    state.GraphPoints = result.graphPoints;
+    state.GraphTitle = kGrowthGraphTitle;
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "messagereporter.h"
+#include "money.h"
+#include "sharedstate.h"
+
+// The six entries of the growth calculation, as typed (percent figures in percent).
+struct GrowthInputs {
+    Money lumpSum;           // PlanInputs 1
+    Money annual;            // PlanInputs 2
+    Money ratePercent;       // PlanInputs 3
+    Money years;             // PlanInputs 4, a whole number
+    Money inflationPercent;  // PlanInputs 5, may be negative
+    Money increasePercent;   // PlanInputs 6, may be negative
+
+    static GrowthInputs fromPlanInputs(const std::vector<Money>& planInputs);
+};
+
+// One row of the growth table: a year, or the totals.
+struct GrowthRow {
+    Money year;      // year number; in the totals row the number of years shown
+    Money invested;  // amount invested in the year; in the totals row all of it
+    Money interest;  // interest of the year; in the totals row value minus invested
+    Money value;     // value at the end of the year, after inflation
+};
+
+struct GrowthResult {
+    int msgNum = 0;                // 0, or the message that stopped the calculation (4 or 3)
+    std::vector<GrowthRow> years;  // rows 1..T-1
+    GrowthRow totals;              // row T
+    int graphPoints = 0;           // the time in years (0 for a time of 0)
+};
+
+inline const QString kGrowthGraphTitle = QStringLiteral("Investment value at end of each Year");
+
+// Interest of a year: balance times the single-precision rate, formed in double
+// precision and rounded to a ten-thousandth. Throws MoneyOverflow out of range.
+Money InterestFor(double balance, float rate);
+
+// Grows the investment year by year. A time of 51 years or more gives message 4;
+// a figure beyond the money range gives message 3; either way there are no rows.
+GrowthResult growInvestment(const GrowthInputs& inputs);
+
+// Runs the growth calculation on PlanInputs 1..6: rows 1..T of ResultTable,
+// GraphPoints and GraphTitle. On a refusal the message goes to `reporter`, nothing
+// is written and false is returned.
+bool Calculate(SharedState& state, MessageReporter& reporter);
+
+// Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
+constexpr int kSavingsTableRows = 102;
+constexpr int kSavingsTableColumns = 6;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "money.h"
+
+// The entry boxes of the savings window, in their Enter order.
+enum class SavingsBox { LumpSum, Annual, Increase, Rate, Inflation, Term };
+
+// The text a savings entry box shows for `value`: at the window's start
+// (`afterEdit` false) or after the user edited it.
+QString savingsBoxText(SavingsBox box, Money value, const QString& symbol, bool afterEdit);
+
+// An amount of the investments-during-the-year dialog: the symbol and the amount in
+// "####,,###.00", right-aligned to 13 characters.
+QString yearAmountText(Money value, const QString& symbol);
+// The dialog's rate: "###.00" right-aligned to 15 characters, then "%".
+QString yearRateText(Money value);
+
+// The value an entry box's text stands for: the number at its start, blanks
+// skipped; a text that does not start with a number gives 0.
+Money savingsEntryValue(const QString& text);

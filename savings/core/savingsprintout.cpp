@@ -1,0 +1,110 @@
+#include "savingsprintout.h"
+
+#include "numberformat.h"
+#include "printsetup.h"
+#include "rightalign.h"
+
+namespace {
+
+const QString kHeading =
+    QStringLiteral("Year        Annual Investment      Interest/Growth         Current Value");
+const QString kUnderline(72, u'_');
+const QString kMoneyPattern = QStringLiteral("####,,###.00");
+
+Money entry(const SharedState& state, size_t index) {
+    return index < state.PlanInputs.size() ? state.PlanInputs[index] : Money();
+}
+
+void emptyLine(Printer& printer) { printer.printLine({}); }
+
+void textAt(Printer& printer, int column, const QString& text) {
+    printer.printLine({PrintItem::column(column), PrintItem::text(text)});
+}
+
+// One entry of the summary: its caption at column 2, its figure at column 52.
+void summaryLine(Printer& printer, const QString& caption, const QString& figure) {
+    printer.printLine({PrintItem::column(2), PrintItem::text(caption), PrintItem::column(52),
+                       PrintItem::text(figure)});
+}
+
+void columnHeading(Printer& printer) {
+    textAt(printer, 2, kHeading);
+    textAt(printer, 2, kUnderline);
+    emptyLine(printer);
+}
+
+// A table line: the year (or "Total:") and the three money columns.
+void tableLine(Printer& printer, const QString& first, const QString& invested,
+               const QString& interest, const QString& value) {
+    printer.printLine({PrintItem::column(2), PrintItem::text(first), PrintItem::column(17),
+                       PrintItem::text(RightAlign(invested, 14)), PrintItem::column(39),
+                       PrintItem::text(RightAlign(interest, 13)), PrintItem::column(61),
+                       PrintItem::text(RightAlign(value, 13))});
+}
+
+}  // namespace
+
+void PrintSavingsTable(SharedState& state, Printer& printer) {
+    const QString& symbol = state.CurrencySymbol;
+    auto amount = [&](size_t index) {
+        return RightAlign(symbol + formatNumber(entry(state, index), QStringLiteral("##,,###.00")),
+                          14);
+    };
+    auto percent = [&](size_t index) {
+        return RightAlign(formatNumber(entry(state, index), QStringLiteral("###.00")), 14) + u'%';
+    };
+
+    PrintFontSetup(state, printer);
+    textAt(printer, 2, state.HeaderText);
+    emptyLine(printer);
+    textAt(printer, 25, QStringLiteral("Investment Growth Calculation"));
+    emptyLine(printer);
+    emptyLine(printer);
+    summaryLine(printer, QStringLiteral("Amount of Lump Sum Invested at Start"), amount(1));
+    emptyLine(printer);
+    summaryLine(printer, QStringLiteral("Annual Amount Invested each Year"), amount(2));
+    emptyLine(printer);
+    summaryLine(printer, QStringLiteral("Increase the annual Investment Rate by"), percent(6));
+    emptyLine(printer);
+    summaryLine(printer, QStringLiteral("Annual Interest/Growth Rate(%)"), percent(3));
+    emptyLine(printer);
+    summaryLine(printer, QStringLiteral("Time in Years"),
+                RightAlign(formatNumber(entry(state, 4), QStringLiteral("###")), 14));
+    emptyLine(printer);
+    summaryLine(printer, QStringLiteral("Adjust Current Value for Annual Inflation Rate(%)"),
+                percent(5));
+    emptyLine(printer);
+    emptyLine(printer);
+    columnHeading(printer);
+
+    const MoneyTable& table = state.ResultTable;
+    const int years = state.GraphPoints;
+    int lines = 22;  // lines of this page so far, the one PrintFontSetup opens it with included
+    for (int row = 1; row <= years; ++row) {
+        tableLine(printer, RightAlign(formatNumber(table.at(row, 1), QStringLiteral("###")), 3),
+                  formatNumber(table.at(row, 2), kMoneyPattern),
+                  formatNumber(table.at(row, 3), kMoneyPattern),
+                  formatNumber(table.at(row, 4), kMoneyPattern));
+        ++lines;
+        if (state.PageLen > 0 && lines % state.PageLen == 0) {
+            emptyLine(printer);
+            emptyLine(printer);
+            textAt(printer, 40, QStringLiteral("Page %1").arg(printer.page()));
+            printer.newPage();
+            PrintFontSetup(state, printer);
+            emptyLine(printer);
+            emptyLine(printer);
+            columnHeading(printer);
+            lines = 6;
+        }
+    }
+
+    const int totals = years + 1;
+    textAt(printer, 2, kUnderline);
+    emptyLine(printer);
+    tableLine(printer, QStringLiteral("Total:"),
+              symbol + formatNumber(table.at(totals, 2), kMoneyPattern),
+              symbol + formatNumber(table.at(totals, 3), kMoneyPattern),
+              symbol + formatNumber(table.at(totals, 4), kMoneyPattern));
+    PrintEnd(printer);
+}

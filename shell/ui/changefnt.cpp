@@ -1,0 +1,141 @@
+#include "changefnt.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "entrybox.h"
+#include "placement.h"
+#include "rightalign.h"
+#include "settingsfile.h"
+#include "standardmessage.h"
+
+namespace {
+
+constexpr int kSymbolLength = 2;
+constexpr int kNameLength = 97;
+
+QLabel* makeLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setAccessibleName(text.trimmed());
+    return label;
+}
+
+EntryBox* makeBox(SharedState& state, const char* name, int maxLength, QLabel* label,
+                  QWidget* parent) {
+    auto* box = new EntryBox(state, EntryKind::Text, parent);
+    box->setObjectName(QLatin1StringView(name));
+    box->setMaxLength(maxLength);
+    box->setRefuseDoubleQuote(true);
+    box->setAccessibleName(label->text().trimmed());
+    label->setBuddy(box);
+    return box;
+}
+
+}  // namespace
+
+ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* parent)
+    : QDialog(parent), mState(state), mStore(store) {
+    setObjectName(QStringLiteral("ChangeFnt"));
+    setWindowTitle(QStringLiteral("Personalize"));
+
+    QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
+    mCurrency = makeBox(state, "InCurrency", kSymbolLength, currencyLabel, this);
+    // A fixed-pitch font shows the blank in front of a one-character symbol.
+    mCurrency->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    mCurrency->setFixedWidth(twipsToPixels(600));
+    QLabel* nameLabel = makeLabel(QStringLiteral(" Type in your name"), "Label2", this);
+    mName = makeBox(state, "InMyName", kNameLength, nameLabel, this);
+    mName->setFirstKeyReplaces(false);
+    mName->setMinimumWidth(twipsToPixels(4200));
+
+    auto* frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setAccessibleName(frame->title());
+    mStandardFont = new QRadioButton(QStringLiteral("Standard Printer Font"), frame);
+    mStandardFont->setObjectName(QStringLiteral("Option1"));
+    mStandardFont->setAccessibleName(mStandardFont->text());
+    mCourierFont = new QRadioButton(QStringLiteral("Courier New 11 Point Font"), frame);
+    mCourierFont->setObjectName(QStringLiteral("Option2"));
+    mCourierFont->setAccessibleName(mCourierFont->text());
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(mStandardFont);
+    frameLayout->addWidget(mCourierFont);
+
+    mExit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
+    mExit->setObjectName(QStringLiteral("ExitFonts"));
+    mExit->setAccessibleName(QStringLiteral("Exit to Menu"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(currencyLabel);
+    layout->addWidget(mCurrency);
+    layout->addWidget(nameLabel);
+    layout->addWidget(mName);
+    layout->addWidget(frame);
+    layout->addWidget(mExit, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: the font choice, the symbol right-aligned in two characters, the name.
+    // No box of this window has been typed into yet.
+    state.EditStarted = 0;
+    (state.PrinterFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
+    mCurrency->setText(RightAlign(state.CurrencySymbol, kSymbolLength));
+    mName->setText(state.UserName);
+
+    connect(mStandardFont, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) mState.PrinterFontChoice = 0;
+    });
+    connect(mCourierFont, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) mState.PrinterFontChoice = 1;
+    });
+    connect(mExit, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
+    // Clicking into the symbol box empties it; the first key typed replaces the symbol.
+    mCurrency->installEventFilter(this);
+    connect(mCurrency, &EntryBox::enterPressed, this,
+            [this] { mName->setFocus(Qt::TabFocusReason); });
+    connect(mCurrency, &EntryBox::editEnded, this, [this] {
+        if (mState.EditStarted != 1) return;
+        mCurrency->setText(RightAlign(mCurrency->text(), kSymbolLength));
+        mState.EditStarted = 0;
+    });
+    connect(mName, &EntryBox::enterPressed, this, [this] { mExit->setFocus(Qt::TabFocusReason); });
+    connect(mName, &EntryBox::editEnded, this, [this] {
+        mState.UserName = mName->text();
+        mState.EditStarted = 0;
+    });
+    setTabOrder(mCurrency, mName);
+    setTabOrder(mName, mStandardFont);
+    setTabOrder(mStandardFont, mCourierFont);
+    setTabOrder(mCourierFont, mExit);
+
+    installPlacement(*this, DialogKind::Personalize, state);
+    mCurrency->setFocus();
+}
+
+bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mCurrency && event->type() == QEvent::MouseButtonPress) {
+        mState.EditStarted = 1;
+        mCurrency->clear();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ChangeFnt::exitFonts() {
+    // Blanks around the symbol are not part of it.
+    mState.CurrencySymbol = mCurrency->text().trimmed();
+    mState.UserName = mName->text();
+    if (!mStore.save(mState)) {
+        showStandardMessage(
+            QStringLiteral("Personalize"),
+            QStringLiteral("The settings could not be saved: %1 could not be written. "
+                           "They stay in effect until you leave the program.")
+                .arg(QDir::toNativeSeparators(mStore.filePath())));
+    }
+    accept();
+}

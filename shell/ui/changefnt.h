@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include "sharedstate.h"
+
+class EntryBox;
+class PersonalSettingsStore;
+class QPushButton;
+class QRadioButton;
+
+// The Personalize window: currency symbol, the user's name and the printer font.
+// "E&xit to Menu" stores the symbol, writes the settings file and accepts; when the
+// file cannot be written the user is told which file, and the values stay in effect.
+class ChangeFnt : public QDialog {
+    Q_OBJECT
+public:
+    ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void exitFonts();
+
+    SharedState& mState;
+    PersonalSettingsStore& mStore;
+    EntryBox* mCurrency;
+    EntryBox* mName;
+    QRadioButton* mStandardFont;
+    QRadioButton* mCourierFont;
+    QPushButton* mExit;
+};

@@ -1,0 +1,288 @@
+#include "entrybox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPalette>
+
+#include "keyfilters.h"
+
+namespace {
+
+// Digits before the first point (all digits when there is none).
+int wholeDigits(const QString& text) {
+    int count = 0;
+    for (const QChar c : text) {
+        if (c == u'.') break;
+        if (c.isDigit()) ++count;
+    }
+    return count;
+}
+
+// Digits after the first point.
+int decimalDigits(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) return 0;
+    int count = 0;
+    for (qsizetype i = point + 1; i < text.size(); ++i) {
+        if (text.at(i).isDigit()) ++count;
+    }
+    return count;
+}
+
+// The same test the line edit applies before it types the text of a key.
+bool isTypingKey(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    const QChar c = text.at(0);
+    return c.isPrint() || c.category() == QChar::Other_Format ||
+           c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
+}
+
+}  // namespace
+
+EntryBox::EntryBox(SharedState& state, EntryKind kind, QWidget* parent)
+    : QLineEdit(parent), mState(state), mKind(kind) {
+    QPalette yellow = palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Text, Qt::black);
+    setPalette(yellow);
+    // Dropped text would bypass the key rules; the keyboard and paste reach the same.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textEdited, this, &EntryBox::onTextEdited);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+}
+
+void EntryBox::setDecimals(int decimals) { mDecimals = decimals < 0 ? 0 : decimals; }
+void EntryBox::setAllowMinus(bool allow) { mAllowMinus = allow; }
+void EntryBox::setMaxWholeDigits(int digits) { mMaxWholeDigits = digits; }
+void EntryBox::setFirstKeyReplaces(bool on) { mFirstKeyReplaces = on; }
+void EntryBox::setRefuseDoubleQuote(bool on) { mRefuseDoubleQuote = on; }
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Q_EMIT enterPressed();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        if (!isReadOnly()) typeText(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if (isTypingKey(event)) {
+        event->accept();
+        typeText(event->text());
+        return;
+    }
+    const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if (erases && !isReadOnly() && mFirstKeyReplaces && mState.EditStarted == 0) {
+        event->accept();
+        startEditIfFirst();
+        return;
+    }
+    guardedEdit([&] { QLineEdit::keyPressEvent(event); });
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composed text is typed through the key rules; the composition itself ends.
+    QInputMethodEvent rest(QString(), event->attributes());
+    rest.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&rest);
+    typeText(committed);
+    event->accept();
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        return;
+    }
+    mFocusAway = false;
+    selectAll();
+    mSelectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void EntryBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    mSelectOnRelease = false;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        // Another window became active (a dialog, another program) or a menu opened: the
+        // edit goes on. If the focus comes back to another control, the edit ends then.
+        mFocusAway = true;
+        return;
+    }
+    mFocusAway = false;
+    Q_EMIT editEnded();
+}
+
+void EntryBox::onFocusChanged(QWidget* now) {
+    if (!mFocusAway || now == nullptr) return;
+    QWidget* owner = focusOwner();
+    if (now == owner || now == this) {
+        mFocusAway = false;
+    } else if (now->window() == owner->window()) {
+        mFocusAway = false;
+        Q_EMIT editEnded();
+    }
+}
+
+QWidget* EntryBox::focusOwner() const {
+    auto* combo = qobject_cast<QComboBox*>(parentWidget());
+    if (combo != nullptr && combo->lineEdit() == this) return combo;
+    return const_cast<EntryBox*>(this);
+}
+
+void EntryBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        if (!isReadOnly()) typeText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+    if (mSelectOnRelease && !hasSelectedText()) selectAll();
+    mSelectOnRelease = false;
+}
+
+void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The line edit's own menu would paste around the key rules, so the box has its own.
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    const auto add = [&](const QString& caption, const char* name, QKeySequence::StandardKey key,
+                         bool enabled, auto slot) {
+        QAction* action = menu.addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add(tr("&Undo"), "edit-undo", QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
+    add(tr("&Redo"), "edit-redo", QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+    menu.addSeparator();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
+    add(tr("&Copy"), "edit-copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    add(tr("&Paste"), "edit-paste", QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { typeText(QGuiApplication::clipboard()->text()); });
+    add(tr("Delete"), "delete", QKeySequence::Delete, editable && hasSelectedText(), &QLineEdit::del);
+    menu.addSeparator();
+    add(tr("Select All"), "select-all", QKeySequence::SelectAll, !text().isEmpty(),
+        &QLineEdit::selectAll);
+    guardedEdit([&] { menu.exec(event->globalPos()); });
+    event->accept();
+}
+
+void EntryBox::typeText(const QString& typed) {
+    bool refused = false;
+    for (const QChar c : typed) {
+        if (!typeCharacter(c)) refused = true;
+    }
+    if (refused) QApplication::beep();
+}
+
+bool EntryBox::typeCharacter(QChar character) {
+    if (isReadOnly()) return false;
+    if (mRefuseDoubleQuote && character == u'"') return false;
+    if (!character.isPrint() && character.category() != QChar::Other_Format) return false;
+    startEditIfFirst();
+
+    QString base = text();
+    qsizetype position = cursorPosition();
+    if (hasSelectedText()) {
+        position = selectionStart();
+        base.remove(position, selectedText().size());
+    }
+    if (base.size() >= maxLength()) return false;
+    if (!characterAllowed(character, base, position)) return false;
+    QString candidate = base;
+    candidate.insert(position, character);
+    if (!withinLimits(candidate)) return false;
+    insert(QString(character));
+    return true;
+}
+
+void EntryBox::startEditIfFirst() {
+    if (!mFirstKeyReplaces || mState.EditStarted != 0) return;
+    mState.EditStarted = 1;
+    if (text().isEmpty()) return;
+    selectAll();
+    del();  // emits textEdited, so the window hears of the change
+}
+
+bool EntryBox::characterAllowed(QChar character, const QString& base, qsizetype position) {
+    switch (mKind) {
+        case EntryKind::Text: return true;
+        case EntryKind::Digits: return DigitKeyFilter(character.unicode()) != 0;
+        case EntryKind::Amount:
+            if (character == u'-') {
+                return mAllowMinus && !base.contains(u'-') && base.left(position).trimmed().isEmpty();
+            }
+            if (character == u'.' && mDecimals == 0) return false;
+            mState.FilterText = base;
+            mState.FilterDecimals = mDecimals > 2 ? mDecimals : 0;
+            return AmountKeyFilter(mState, character.unicode()) != 0;
+    }
+    return false;
+}
+
+bool EntryBox::withinLimits(const QString& candidate) const {
+    if (!acceptable(candidate)) return false;
+    // A point typed in front of digits must not leave more decimals than allowed.
+    return mKind != EntryKind::Amount || decimalDigits(candidate) <= mDecimals;
+}
+
+bool EntryBox::acceptable(const QString& candidate) const {
+    if (mRefuseDoubleQuote && candidate.contains(u'"')) return false;
+    return mKind == EntryKind::Text || wholeDigits(candidate) <= mMaxWholeDigits;
+}
+
+template <typename Edit>
+void EntryBox::guardedEdit(Edit edit) {
+    const QString before = text();
+    const int cursor = cursorPosition();
+    mDeferEdited = true;
+    mEditedPending = false;
+    edit();
+    mDeferEdited = false;
+    if (text() != before && !acceptable(text())) {
+        // Deleting a point, undo and the like must not break the rules either.
+        setText(before);
+        setCursorPosition(cursor);
+        QApplication::beep();
+        mEditedPending = false;
+        return;
+    }
+    if (mEditedPending) {
+        mEditedPending = false;
+        noteEdited();
+    }
+}
+
+void EntryBox::onTextEdited() {
+    if (mDeferEdited) {
+        mEditedPending = true;
+        return;
+    }
+    noteEdited();
+}
+
+void EntryBox::noteEdited() {
+    if (mFirstKeyReplaces) mState.EditStarted = 1;
+    Q_EMIT userEdited();
+}

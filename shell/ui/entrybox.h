@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "sharedstate.h"
+
+class QComboBox;
+
+// What an entry box accepts: any text, an amount (digits and a point), or digits only.
+enum class EntryKind { Text, Amount, Digits };
+
+// A yellow entry box with the program's key rules, usable alone or as the line edit
+// of an editable QComboBox. Every way text gets in (keys, paste, middle click, input
+// methods, the context menu) passes the same rules, character by character.
+class EntryBox : public QLineEdit {
+    Q_OBJECT
+public:
+    EntryBox(SharedState& state, EntryKind kind, QWidget* parent = nullptr);
+
+    // Amount: decimals allowed after the point (default 2).
+    void setDecimals(int decimals);
+    // Amount: a leading minus sign is allowed.
+    void setAllowMinus(bool allow);
+    // Amount and Digits: digits allowed before the point (default 12).
+    void setMaxWholeDigits(int digits);
+    // When EditStarted is 0 the first key typed replaces the whole text, then
+    // EditStarted becomes 1 (default on).
+    void setFirstKeyReplaces(bool on);
+    // The double quote is refused (texts that are saved or printed).
+    void setRefuseDoubleQuote(bool on);
+
+    EntryKind kind() const { return mKind; }
+
+Q_SIGNALS:
+    // Enter or Return was typed; the key itself is consumed.
+    void enterPressed();
+    // The focus moved to another control of the program (not a window deactivation).
+    void editEnded();
+    // The user changed the text.
+    void userEdited();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void typeText(const QString& typed);
+    bool typeCharacter(QChar character);
+    void startEditIfFirst();
+    bool characterAllowed(QChar character, const QString& base, qsizetype position);
+    bool withinLimits(const QString& candidate) const;
+    bool acceptable(const QString& candidate) const;
+    template <typename Edit>
+    void guardedEdit(Edit edit);
+    void onTextEdited();
+    void noteEdited();
+    void onFocusChanged(QWidget* now);
+    QWidget* focusOwner() const;
+
+    SharedState& mState;
+    EntryKind mKind;
+    int mDecimals = 2;
+    bool mAllowMinus = false;
+    int mMaxWholeDigits = 12;
+    bool mFirstKeyReplaces = true;
+    bool mRefuseDoubleQuote = false;
+    bool mDeferEdited = false;     // inside a checked edit: userEdited waits for the check
+    bool mEditedPending = false;
+    bool mFocusAway = false;       // focus left with the window's deactivation or a popup
+    bool mSelectOnRelease = false; // focus came by a click: select all once it is released
+};

@@ -1,0 +1,183 @@
+#include "grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "gridmodel.h"
+#include "placement.h"
+
+namespace {
+
+// A horizontal header whose height can be set exactly, lower than its texts need too.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    void setFixedHeightPixels(int pixels) {
+        mHeight = pixels;
+        updateGeometry();
+    }
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        if (mHeight > 0) size.setHeight(mHeight);
+        return size;
+    }
+
+private:
+    int mHeight = 0;
+};
+
+}  // namespace
+
+Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
+    auto* header = new GridHeader(this);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setAccessibleName(tr("Headings"));
+    setHorizontalHeader(header);
+    setModel(mModel);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) Q_EMIT cellClicked(index.row() + 1, index.column());
+    });
+}
+
+void Grid::setRowCount(int rows) {
+    mQuiet = true;
+    mModel->setGridRowCount(rows);
+    mQuiet = false;
+}
+
+void Grid::setColumnCount(int columns) {
+    mQuiet = true;
+    mModel->setGridColumnCount(columns);
+    mQuiet = false;
+    mWidthDeltas.resize(static_cast<size_t>(mModel->gridColumnCount()), 0);
+    applyColumnWidths();
+}
+
+int Grid::rowCount() const { return mModel->gridRowCount(); }
+int Grid::columnCount() const { return mModel->gridColumnCount(); }
+
+void Grid::setFixedFirstColumn(bool fixed) { mModel->setFixedFirstColumn(fixed); }
+
+void Grid::setHeadingHeightTwips(int twips) {
+    static_cast<GridHeader*>(horizontalHeader())->setFixedHeightPixels(twipsToPixels(twips));
+    updateGeometries();
+}
+
+void Grid::setColumnWidthTwips(int column, int deltaTwips) {
+    if (column < 0 || column >= columnCount()) return;
+    mWidthDeltas[static_cast<size_t>(column)] = deltaTwips;
+    applyColumnWidths();
+}
+
+void Grid::applyColumnWidths() {
+    const int standard = horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < columnCount(); ++c) {
+        const int width = standard + twipsToPixels(mWidthDeltas[static_cast<size_t>(c)]);
+        setColumnWidth(c, std::max(width, 0));
+    }
+}
+
+void Grid::setColumnAlignment(int column, Qt::Alignment alignment) {
+    mModel->setColumnAlignment(column, alignment);
+}
+
+QString Grid::text(int row, int column) const { return mModel->text(row, column); }
+
+void Grid::setText(int row, int column, const QString& text) { mModel->setText(row, column, text); }
+
+void Grid::fillRange(int row1, int column1, int row2, int column2, const QString& text) {
+    mModel->fill(row1, column1, row2, column2, text);
+    // Only body cells can be selected; heading cells are filled but not selected.
+    const int top = std::max(std::min(row1, row2), 1);
+    const int bottom = std::min(std::max(row1, row2), rowCount() - 1);
+    const int left = std::max(std::min(column1, column2), 0);
+    const int right = std::min(std::max(column1, column2), columnCount() - 1);
+    if (top > bottom || left > right) return;
+    const QModelIndex first = mModel->index(top - 1, left);
+    setCurrentQuietly(first);
+    selectionModel()->select(QItemSelection(first, mModel->index(bottom - 1, right)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::clearBody() { mModel->fill(1, 0, rowCount() - 1, columnCount() - 1, QString()); }
+
+void Grid::selectCell(int row, int column) {
+    const QModelIndex index = mModel->index(row - 1, column);
+    if (!index.isValid()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    setCurrentQuietly(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void Grid::setCurrentQuietly(const QModelIndex& index) {
+    mQuiet = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    mQuiet = false;
+}
+
+int Grid::currentRow() const {
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() + 1 : -1;
+}
+
+int Grid::currentColumn() const {
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.column() : -1;
+}
+
+bool Grid::hasSelection() const { return selectionModel()->hasSelection(); }
+
+void Grid::sendDownArrow() {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    keyPressEvent(&press);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    Q_EMIT keyPressed(event->key());
+    const QString typed = event->text();
+    const bool printable = typed.size() == 1 && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (printable) {
+        Q_EMIT characterTyped(typed.at(0));
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();  // the windows decide what Enter does (a move down, for one)
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    // The view makes the first cell current when none is; that is no move by the user.
+    mQuiet = true;
+    QTableView::focusInEvent(event);
+    mQuiet = false;
+    Q_EMIT focusGained();
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!mQuiet && current.isValid() && current != previous) {
+        Q_EMIT currentCellChanged(current.row() + 1, current.column());
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QTableView>
+#include <vector>
+
+class GridModel;
+
+// The program's table control: a table view over one model of texts. Row 0 is the
+// heading row (the horizontal header, centred); rows 1.. are the body. Cells are
+// addressed by grid row and column; the view never edits them itself, the windows
+// do that through the signals below.
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    // Counts include heading row 0; texts still in range are kept.
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+    int rowCount() const;
+    int columnCount() const;
+
+    // Column 0 drawn like the headings (a record-number column); it stays reachable
+    // by the keyboard and the mouse like any other column.
+    void setFixedFirstColumn(bool fixed);
+    void setHeadingHeightTwips(int twips);
+    // Width of `column`: the standard width plus `deltaTwips` (may be negative).
+    void setColumnWidthTwips(int column, int deltaTwips);
+    // Alignment of the body cells of `column` (left, centred or right).
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString& text);
+    // Selects the rectangle (bounds in any order) and fills every cell with `text`.
+    void fillRange(int row1, int column1, int row2, int column2, const QString& text);
+    // Every cell below the heading row blanked.
+    void clearBody();
+    // Selection reduced to one body cell, which becomes current.
+    void selectCell(int row, int column);
+    // The current cell; -1 when there is none.
+    int currentRow() const;
+    int currentColumn() const;
+    bool hasSelection() const;
+    // As if the user pressed Down (emits keyPressed and currentCellChanged).
+    void sendDownArrow();
+
+    GridModel* textModel() const { return mModel; }
+
+Q_SIGNALS:
+    void cellClicked(int row, int column);
+    // The current cell moved by a click or a key; not emitted by selectCell or fillRange.
+    void currentCellChanged(int row, int column);
+    // A printable character typed while the grid has the focus.
+    void characterTyped(QChar character);
+    // Every key pressed while the grid has the focus, with its Qt::Key code.
+    void keyPressed(int qtKey);
+    void focusGained();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void applyColumnWidths();
+    void setCurrentQuietly(const QModelIndex& index);
+
+    GridModel* mModel;
+    std::vector<int> mWidthDeltas;  // twips added to the standard width, per column
+    bool mQuiet = false;            // true while the program moves the current cell
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+// The texts of a grid in one flat vector, row by row. Grid row 0 is the heading row,
+// shown as the horizontal header; grid rows 1.. are model rows 0.., so model row r
+// is grid row r + 1. Columns are the same in both.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    // Grid counts, the heading row included; texts that stay in range are kept.
+    void setGridRowCount(int rows);
+    void setGridColumnCount(int columns);
+    int gridRowCount() const { return mRows; }
+    int gridColumnCount() const { return mColumns; }
+
+    // Texts by grid row and column; out of range reads "" and writes nothing.
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString& text);
+    // Every cell of the grid rectangle (bounds in any order, clipped) gets `text`.
+    void fill(int row1, int column1, int row2, int column2, const QString& text);
+
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;
+    // Column 0 drawn like the headings.
+    void setFixedFirstColumn(bool fixed);
+    bool fixedFirstColumn() const { return mFixedFirstColumn; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    bool inRange(int row, int column) const {
+        return row >= 0 && row < mRows && column >= 0 && column < mColumns;
+    }
+    QString& cell(int row, int column) {
+        return mTexts[static_cast<size_t>(row) * mColumns + column];
+    }
+    const QString& cell(int row, int column) const {
+        return mTexts[static_cast<size_t>(row) * mColumns + column];
+    }
+
+    int mRows = 1;
+    int mColumns = 0;
+    std::vector<QString> mTexts;
+    std::vector<Qt::Alignment> mAlignments;
+    bool mFixedFirstColumn = false;
+};

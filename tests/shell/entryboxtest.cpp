@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "entrybox.h"
+
+namespace {
+
+// A window with two entry boxes and a button, shown and active.
+struct Form {
+    explicit Form(SharedState& state, EntryKind kind = EntryKind::Amount)
+        : first(new EntryBox(state, kind, &window)),
+          second(new EntryBox(state, kind, &window)),
+          button(new QPushButton(QStringLiteral("OK"), &window)) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::TabFocusReason);
+    }
+    QWidget window;
+    EntryBox* first;
+    EntryBox* second;
+    QPushButton* button;
+};
+
+// Types `keys` into a fresh box of `kind` that started empty.
+QString typed(EntryKind kind, const char* keys, int decimals = 2, bool minus = false) {
+    SharedState state;
+    EntryBox box(state, kind);
+    box.setDecimals(decimals);
+    box.setAllowMinus(minus);
+    QTest::keyClicks(&box, QString::fromLatin1(keys));
+    return box.text();
+}
+
+}  // namespace
+
+TEST(EntryBox, KeysPassTheFiltersOfItsKind) {
+    struct Case {
+        EntryKind kind;
+        const char* keys;
+        int decimals;
+        bool minus;
+        const char* expected;
+    } const cases[] = {
+        {EntryKind::Amount, "12.345", 2, false, "12.34"},
+        {EntryKind::Amount, "7.2505", 3, false, "7.250"},
+        {EntryKind::Amount, "1a2-3,4 5$", 2, false, "12345"},
+        {EntryKind::Amount, "1234567890123", 2, false, "123456789012"},
+        {EntryKind::Amount, "123456789012.55", 2, false, "123456789012.55"},
+        {EntryKind::Amount, "-12.5", 2, true, "-12.5"},
+        {EntryKind::Amount, "1-2", 2, true, "12"},
+        {EntryKind::Amount, "--5", 2, true, "-5"},
+        {EntryKind::Amount, "-12", 2, false, "12"},
+        {EntryKind::Amount, "3.5", 0, false, "35"},
+        {EntryKind::Digits, "12.5-a7", 2, false, "1257"},
+        {EntryKind::Digits, "98765432109876", 2, false, "987654321098"},
+        {EntryKind::Text, "a-b.c 1\"", 2, false, "a-b.c 1\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed(c.kind, c.keys, c.decimals, c.minus), QString::fromLatin1(c.expected))
+            << c.keys;
+    }
+}
+
+TEST(EntryBox, CaretEditsKeepTheLimits) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Amount);
+    QTest::keyClicks(&box, "12345");
+    // A point in front of four digits would give four decimals.
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Period);
+    EXPECT_EQ(box.text(), QStringLiteral("12345"));
+
+    box.setText(QStringLiteral("123456789012.34"));
+    box.setCursorPosition(13);
+    // Removing the point would leave fourteen digits before it.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("123456789012.34"));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_9);
+    EXPECT_EQ(box.text(), QStringLiteral("123456789012.34"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("123456789012.3"));
+}
+
+TEST(EntryBox, MinusOnlyInFront) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Amount);
+    box.setAllowMinus(true);
+    QTest::keyClicks(&box, "25");
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Minus);
+    EXPECT_EQ(box.text(), QStringLiteral("-25"));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Minus);
+    EXPECT_EQ(box.text(), QStringLiteral("-25"));
+}
+
+TEST(EntryBox, FirstKeyReplacesTheText) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Amount);
+    box.setText(QStringLiteral("$1,234.00"));
+    box.setCursorPosition(3);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(box.text(), QStringLiteral("5"));
+    EXPECT_EQ(state.EditStarted, 1);
+    QTest::keyClick(&box, Qt::Key_6);
+    EXPECT_EQ(box.text(), QStringLiteral("56"));
+
+    // A refused first key still empties the box; Backspace as first key empties it too.
+    state.EditStarted = 0;
+    box.setText(QStringLiteral("12.00"));
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_EQ(box.text(), QString());
+    state.EditStarted = 0;
+    box.setText(QStringLiteral("12.00"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_EQ(state.EditStarted, 1);
+
+    EntryBox name(state, EntryKind::Text);
+    name.setFirstKeyReplaces(false);
+    state.EditStarted = 0;
+    name.setText(QStringLiteral("Ann"));
+    name.setCursorPosition(3);
+    QTest::keyClicks(&name, "e");
+    EXPECT_EQ(name.text(), QStringLiteral("Anne"));
+    EXPECT_EQ(state.EditStarted, 0);
+}
+
+TEST(EntryBox, DoubleQuoteRefusedWithoutStartingTheEdit) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Text);
+    box.setRefuseDoubleQuote(true);
+    box.setText(QStringLiteral("old"));
+    QTest::keyClicks(&box, "\"");
+    EXPECT_EQ(box.text(), QStringLiteral("old"));
+    EXPECT_EQ(state.EditStarted, 0);
+    QTest::keyClicks(&box, "say \"hi\"");
+    EXPECT_EQ(box.text(), QStringLiteral("say hi"));
+}
+
+TEST(EntryBox, PasteFollowsTheKeyRules) {
+    struct Case {
+        EntryKind kind;
+        bool refuseQuote;
+        const char* clip;
+        const char* expected;
+    } const cases[] = {
+        {EntryKind::Amount, false, "1a2.345", "12.34"},
+        {EntryKind::Amount, false, "$12,345,678,901,234", "123456789012"},
+        {EntryKind::Digits, false, "4.5\n6", "456"},
+        {EntryKind::Text, true, "say \"hi\"", "say hi"},
+    };
+    for (const Case& c : cases) {
+        SharedState state;
+        EntryBox box(state, c.kind);
+        box.setRefuseDoubleQuote(c.refuseQuote);
+        box.setText(QStringLiteral("999"));
+        QSignalSpy edited(&box, &EntryBox::userEdited);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clip));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.expected)) << c.clip;
+        EXPECT_GT(edited.count(), 0);
+    }
+}
+
+TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
+    SharedState state;
+    state.EditStarted = 1;
+    EntryBox box(state, EntryKind::Amount);
+    box.show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x4.567"));
+    bool pasted = false;
+    QTimer::singleShot(0, &box, [&] {
+        auto* menu = box.findChild<QMenu*>();
+        if (menu == nullptr) return;
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            paste->trigger();
+            pasted = true;
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &event);
+    EXPECT_TRUE(pasted);
+    EXPECT_EQ(box.text(), QStringLiteral("4.56"));
+}
+
+TEST(EntryBox, EnterIsConsumedAndSignalled) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Amount);
+    QTest::keyClicks(&box, "12");
+    QSignalSpy enter(&box, &EntryBox::enterPressed);
+    QSignalSpy edited(&box, &EntryBox::userEdited);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(enter.count(), 2);
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
+TEST(EntryBox, UserEditedOnlyForTheUsersChanges) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Amount);
+    QSignalSpy edited(&box, &EntryBox::userEdited);
+    box.setText(QStringLiteral("12.00"));
+    EXPECT_EQ(edited.count(), 0);
+    state.EditStarted = 1;
+    box.setCursorPosition(5);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(edited.count(), 1);
+    QTest::keyClick(&box, Qt::Key_X);  // refused
+    EXPECT_EQ(edited.count(), 1);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(edited.count(), 2);
+    QTest::keyClick(&box, Qt::Key_Left);
+    EXPECT_EQ(edited.count(), 2);
+    EXPECT_EQ(box.text(), QStringLiteral("12.05"));
+}
+
+TEST(EntryBox, FocusInSelectsTheWholeText) {
+    SharedState state;
+    Form form(state);
+    form.second->setText(QStringLiteral("1,250.00"));
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    ASSERT_TRUE(form.second->hasFocus());
+    EXPECT_EQ(form.second->selectedText(), QStringLiteral("1,250.00"));
+
+    form.first->setText(QStringLiteral("77"));
+    QTest::mouseClick(form.first, Qt::LeftButton);
+    ASSERT_TRUE(form.first->hasFocus());
+    EXPECT_EQ(form.first->selectedText(), QStringLiteral("77"));
+}
+
+TEST(EntryBox, EditEndsWhenTheFocusMovesToAnotherControl) {
+    SharedState state;
+    Form form(state);
+    QSignalSpy ended(form.first, &EntryBox::editEnded);
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    EXPECT_EQ(ended.count(), 1);
+    form.first->setFocus();
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    form.button->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(ended.count(), 2);
+}
+
+TEST(EntryBox, WindowDeactivationIsNoEditEnd) {
+    SharedState state;
+    Form form(state);
+    QSignalSpy ended(form.first, &EntryBox::editEnded);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form.first, &away);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(form.first, &popup);
+    EXPECT_EQ(ended.count(), 0);
+
+    // Another window becomes active and the focus comes back to the same box.
+    QWidget other;
+    auto* otherBox = new EntryBox(state, EntryKind::Text, &other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    otherBox->setFocus();
+    form.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    EXPECT_TRUE(form.first->hasFocus());
+    EXPECT_EQ(ended.count(), 0);
+
+    // The focus moved on while the window was inactive: the edit ends on its return.
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.second->setFocus();
+    EXPECT_EQ(ended.count(), 0);
+    form.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    EXPECT_TRUE(form.second->hasFocus());
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(EntryBox, WorksAsTheLineEditOfAComboBox) {
+    SharedState state;
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    auto* box = new EntryBox(state, EntryKind::Text, combo);
+    box->setRefuseDoubleQuote(true);
+    combo->setLineEdit(box);
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(combo);
+    layout->addWidget(button);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->setFocus(Qt::TabFocusReason);
+    QSignalSpy ended(box, &EntryBox::editEnded);
+    QSignalSpy enter(box, &EntryBox::enterPressed);
+    QTest::keyClicks(combo, "Rent \"x\"");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("Rent x"));
+    EXPECT_EQ(enter.count(), 1);
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ended.count(), 1);
+}

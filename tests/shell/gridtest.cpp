@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "grid.h"
+#include "gridmodel.h"
+#include "placement.h"
+
+namespace {
+
+// A shown window with an entry line and a 6-row (heading included) by 3-column grid.
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        line = new QLineEdit(&window);
+        grid = new Grid(&window);
+        grid->setObjectName(QStringLiteral("TestGrid"));
+        grid->setAccessibleName(QStringLiteral("Test table"));
+        layout->addWidget(line);
+        layout->addWidget(grid);
+        grid->setRowCount(6);
+        grid->setColumnCount(3);
+        for (int c = 0; c < 3; ++c) {
+            grid->setText(0, c, QStringLiteral("Head %1").arg(c));
+            for (int r = 1; r < 6; ++r) grid->setText(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+        }
+        window.resize(500, 400);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void click(int row, int column) {
+        const QModelIndex index = grid->model()->index(row - 1, column);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+
+    QWidget window;
+    QLineEdit* line = nullptr;
+    Grid* grid = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GridTest, HeadingRowIsTheCentredHeaderAndBodyRowsFollow) {
+    EXPECT_EQ(grid->rowCount(), 6);
+    EXPECT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->model()->rowCount(), 5);
+    QAbstractItemModel* model = grid->model();
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Head 1"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignCenter);
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("r1c2"));
+    EXPECT_EQ(grid->text(5, 1), QStringLiteral("r5c1"));
+    EXPECT_EQ(grid->text(0, 0), QStringLiteral("Head 0"));
+    EXPECT_EQ(grid->text(6, 0), QString());    // out of range reads empty
+    grid->setText(9, 9, QStringLiteral("x"));  // and writes nothing
+    EXPECT_TRUE(grid->verticalHeader()->isHidden());
+}
+
+TEST_F(GridTest, AlignmentsAreKeptPerColumn) {
+    grid->setColumnAlignment(0, Qt::AlignLeft);
+    grid->setColumnAlignment(1, Qt::AlignHCenter);
+    grid->setColumnAlignment(2, Qt::AlignRight);
+    const Qt::Alignment expected[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int c = 0; c < 3; ++c) {
+        const auto alignment =
+            grid->model()->index(3, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, expected[c]) << c;
+        EXPECT_EQ(grid->model()
+                      ->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole)
+                      .value<Qt::Alignment>(),
+                  Qt::AlignCenter);
+    }
+}
+
+TEST_F(GridTest, WidthsAreTheStandardWidthPlusTwips) {
+    const int standard = grid->horizontalHeader()->defaultSectionSize();
+    grid->setColumnWidthTwips(0, 0);
+    grid->setColumnWidthTwips(1, 720);
+    grid->setColumnWidthTwips(2, -300);
+    EXPECT_EQ(grid->columnWidth(0), standard);
+    EXPECT_EQ(grid->columnWidth(1), standard + twipsToPixels(720));
+    EXPECT_EQ(grid->columnWidth(2), standard - twipsToPixels(300));
+    // Widths survive a change of the column count.
+    grid->setColumnCount(4);
+    EXPECT_EQ(grid->columnWidth(1), standard + twipsToPixels(720));
+    EXPECT_EQ(grid->columnWidth(3), standard);
+}
+
+TEST_F(GridTest, HeadingHeightFollowsTwips) {
+    grid->setHeadingHeightTwips(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->horizontalHeader()->height(), twipsToPixels(600));
+}
+
+TEST_F(GridTest, RowCountsChangeAnyTimeAndKeepTexts) {
+    grid->setRowCount(3);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->text(2, 2), QStringLiteral("r2c2"));
+    EXPECT_EQ(grid->text(3, 0), QString());
+    grid->setRowCount(2201);
+    EXPECT_EQ(grid->model()->rowCount(), 2200);
+    EXPECT_EQ(grid->text(2200, 1), QString());
+    grid->setText(2200, 1, QStringLiteral("last"));
+    EXPECT_EQ(grid->text(2200, 1), QStringLiteral("last"));
+    EXPECT_EQ(grid->text(1, 0), QStringLiteral("r1c0"));
+    grid->setColumnCount(2);
+    EXPECT_EQ(grid->text(1, 1), QStringLiteral("r1c1"));
+    EXPECT_EQ(grid->text(0, 1), QStringLiteral("Head 1"));
+    EXPECT_EQ(grid->text(1, 2), QString());
+}
+
+TEST_F(GridTest, FillingTheBodyWithBlanksLeavesTheHeadings) {
+    grid->fillRange(1, 0, 5, 2, QString());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(grid->text(0, c), QStringLiteral("Head %1").arg(c));
+        for (int r = 1; r < 6; ++r) EXPECT_EQ(grid->text(r, c), QString()) << r << c;
+    }
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 15);
+}
+
+TEST_F(GridTest, FillRangeSelectsAndFillsOnlyTheRange) {
+    grid->fillRange(4, 2, 2, 1, QStringLiteral("-"));  // bounds in either order
+    for (int r = 1; r < 6; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const bool inside = r >= 2 && r <= 4 && c >= 1;
+            EXPECT_EQ(grid->text(r, c) == QStringLiteral("-"), inside) << r << c;
+            EXPECT_EQ(grid->selectionModel()->isSelected(grid->model()->index(r - 1, c)), inside);
+        }
+    }
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 1);
+
+    grid->clearBody();
+    EXPECT_EQ(grid->text(3, 1), QString());
+    EXPECT_EQ(grid->text(1, 0), QString());
+    EXPECT_EQ(grid->text(0, 2), QStringLiteral("Head 2"));
+}
+
+TEST_F(GridTest, SelectCellReducesTheSelectionQuietly) {
+    QSignalSpy changed(grid, &Grid::currentCellChanged);
+    EXPECT_FALSE(grid->hasSelection());
+    grid->fillRange(1, 0, 5, 2, QString());
+    grid->selectCell(1, 0);
+    EXPECT_TRUE(grid->hasSelection());
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    grid->selectCell(4, 2);
+    EXPECT_EQ(grid->currentRow(), 4);
+    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(changed.count(), 0);
+    grid->selectCell(0, 0);  // the heading row is not a cell
+    EXPECT_FALSE(grid->hasSelection());
+}
+
+TEST_F(GridTest, ClicksReportTheCellAndMoveTheCurrentCell) {
+    QSignalSpy clicked(grid, &Grid::cellClicked);
+    QSignalSpy changed(grid, &Grid::currentCellChanged);
+    click(3, 1);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 3);
+    EXPECT_EQ(clicked[0][1].toInt(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), 3);
+    EXPECT_EQ(changed[0][1].toInt(), 1);
+    EXPECT_EQ(grid->currentRow(), 3);
+    click(3, 1);  // the same cell again: a click, no change of cell
+    EXPECT_EQ(clicked.count(), 2);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(GridTest, ArrowKeysAndSentDownArrowMoveTheCurrentCell) {
+    grid->setFocus();
+    grid->selectCell(2, 1);
+    QSignalSpy changed(grid, &Grid::currentCellChanged);
+    QSignalSpy keys(grid, &Grid::keyPressed);
+    struct Step {
+        Qt::Key key;
+        int row;
+        int column;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, 3, 1}, {Qt::Key_Right, 3, 2}, {Qt::Key_Up, 2, 2}, {Qt::Key_Left, 2, 1}};
+    for (const Step& step : steps) {
+        QTest::keyClick(grid, step.key);
+        EXPECT_EQ(grid->currentRow(), step.row);
+        EXPECT_EQ(grid->currentColumn(), step.column);
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last()[0].toInt(), step.row);
+        EXPECT_EQ(changed.last()[1].toInt(), step.column);
+    }
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(keys.count(), 4);
+
+    grid->sendDownArrow();
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_EQ(changed.count(), 5);
+    EXPECT_EQ(keys.last()[0].toInt(), int(Qt::Key_Down));
+}
+
+TEST_F(GridTest, TypedCharactersAndKeysAreReportedNotEdited) {
+    grid->setFocus();
+    grid->selectCell(2, 0);
+    QSignalSpy typed(grid, &Grid::characterTyped);
+    QSignalSpy keys(grid, &Grid::keyPressed);
+    QSignalSpy changed(grid, &Grid::currentCellChanged);
+    QTest::keyClicks(grid, "7.r");  // an "r" must not jump to a row starting with r
+    ASSERT_EQ(typed.count(), 3);
+    EXPECT_EQ(typed[0][0].value<QChar>(), QChar(u'7'));
+    EXPECT_EQ(typed[1][0].value<QChar>(), QChar(u'.'));
+    EXPECT_EQ(typed[2][0].value<QChar>(), QChar(u'r'));
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(typed.count(), 3);
+    ASSERT_EQ(keys.count(), 6);
+    EXPECT_EQ(keys[3][0].toInt(), int(Qt::Key_Delete));
+    EXPECT_EQ(keys[4][0].toInt(), int(Qt::Key_Backspace));
+    EXPECT_EQ(keys[5][0].toInt(), int(Qt::Key_Return));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(grid->text(2, 0), QStringLiteral("r2c0"));
+    EXPECT_EQ(grid->currentRow(), 2);
+}
+
+TEST_F(GridTest, GettingTheFocusIsReported) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    line->setFocus();
+    QSignalSpy gained(grid, &Grid::focusGained);
+    QSignalSpy changed(grid, &Grid::currentCellChanged);
+    QTest::keyClick(line, Qt::Key_Tab);
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(gained.count(), 1);
+    EXPECT_EQ(changed.count(), 0);  // the first cell made current on entry is no user move
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    // Tab leaves the grid again instead of moving between cells.
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_FALSE(grid->hasFocus());
+}
+
+TEST_F(GridTest, CellsAndHeadingsAreReadableByScreenReaders) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Test table"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 5);
+    EXPECT_EQ(cells->columnCount(), 3);
+    QAccessibleInterface* cell = cells->cellAt(1, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("r2c2"));
+    EXPECT_EQ(cells->columnDescription(1), QStringLiteral("Head 1"));
+    EXPECT_EQ(grid->model()->index(1, 2).data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("r2c2"));
+}
+
+TEST_F(GridTest, FixedFirstColumnIsDrawnLikeTheHeadings) {
+    EXPECT_FALSE(grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    grid->setFixedFirstColumn(true);
+    EXPECT_TRUE(grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(grid->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    // It stays a cell the keyboard reaches.
+    grid->setFocus();
+    grid->selectCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->currentColumn(), 0);
+}
