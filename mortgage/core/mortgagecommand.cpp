@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "mortgagefile.h"
 #include "mortgageprintout.h"
+#include "pdfprinter.h"
 #include "mortgagetexts.h"
 #include "textprinter.h"
 
@@ -40,14 +41,15 @@ const char* const kMortgageUsage =
     "  --summary          write the seven result fields\n"
     "  --header TEXT      header line of the printout\n"
     "  --font F           courier|standard: printout font (58 or 53 lines a page)\n"
+    "  --pdf OUT.pdf      write the printout as a PDF\n"
     "  --save FILE        write the data file (.UMD, or .ULD with --loan)\n"
-    "Without --csv, --summary or --save the printout is written on stdout.\n"
+    "Without --csv, --summary, --pdf or --save the printout is written on stdout.\n"
     "Exit status: 0 done, 1 calculation or file refused, 2 bad option.\n";
 
 const char* const kPrintUsage =
-    "Usage: kestrova print FILE [--header TEXT] [--font courier|standard]\n"
+    "Usage: kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "Opens a mortgage (.UMD) or personal loan (.ULD) file, recalculates it and writes\n"
-    "its printout on stdout (pages separated by form feeds).\n"
+    "its printout on stdout (pages separated by form feeds), or as a PDF.\n"
     "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
 
 // A bad option: one line on stderr, exit status 2.
@@ -114,12 +116,18 @@ int wholeValue(const QString& option, const QString& value) {
 struct PrintOptions {
     QString header;
     int fontChoice = 0;
+    QString pdfPath;  // empty: the text on stdout
 };
 
 bool printOption(const QString& option, const QString& value, PrintOptions& print) {
     if (option == QStringLiteral("--header")) {
         if (value.contains(u'"')) throw BadOption{QStringLiteral("--header must not hold a double quote")};
         print.header = value;
+        return true;
+    }
+    if (option == QStringLiteral("--pdf")) {
+        if (value.isEmpty()) throw BadOption{QStringLiteral("--pdf needs a file name")};
+        print.pdfPath = value;
         return true;
     }
     if (option == QStringLiteral("--font")) {
@@ -153,12 +161,24 @@ bool calculate(Planner& p, QTextStream& err) {
     return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
 }
 
-int printText(Planner& p, const PrintOptions& print, QTextStream& out) {
+// The printout on `out`, or into the PDF file of the options.
+int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err) {
     p.state.HeaderText = print.header;
     p.state.PrinterFontChoice = print.fontChoice;
-    TextPrinter printer;
-    PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer);
-    out << printer.text();
+    if (print.pdfPath.isEmpty()) {
+        TextPrinter printer;
+        PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer);
+        out << printer.text();
+        return 0;
+    }
+    const QString title =
+        p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table") : QStringLiteral("Mortgage Table");
+    PdfPrinter printer(print.pdfPath, title);
+    if (PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer) !=
+        PrintOutcome::Printed) {
+        err << "kestrova: the PDF could not be written: " << print.pdfPath << '\n';
+        return kExitRefused;
+    }
     return 0;
 }
 
@@ -217,7 +237,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             QStringLiteral("--principal"), QStringLiteral("--rate"),  QStringLiteral("--term"),
             QStringLiteral("--compounding"), QStringLiteral("--frequency"), QStringLiteral("--days"),
             QStringLiteral("--dates"),     QStringLiteral("--extra"), QStringLiteral("--header"),
-            QStringLiteral("--font"),      QStringLiteral("--save")};
+            QStringLiteral("--font"),      QStringLiteral("--save"),  QStringLiteral("--pdf")};
         if (!valued.contains(option)) throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
         if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
         const QString value = args[++i];
@@ -297,7 +317,9 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
-    if (!csv && !summary && !savePath) return printText(p, print, out);
+    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath)) {
+        return printSchedule(p, print, out, err);
+    }
     return 0;
 }
 
@@ -311,7 +333,8 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
             return 0;
         }
         if (option.startsWith(u'-') && option.size() > 1) {
-            if (option != QStringLiteral("--header") && option != QStringLiteral("--font")) {
+            if (option != QStringLiteral("--header") && option != QStringLiteral("--font") &&
+                option != QStringLiteral("--pdf")) {
                 throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
             }
             if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
@@ -334,7 +357,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     p.compounding = record->compounding;
     p.frequency = record->frequency;
     if (!calculate(p, err)) return kExitRefused;
-    return printText(p, print, out);
+    return printSchedule(p, print, out, err);
 }
 
 template <typename Command>
