@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <QDate>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
-
-#include <QDate>
 
 #include "amortization.h"
 #include "dates.h"
@@ -37,7 +36,8 @@ void Schedule(benchmark::State& bench) {
     WorstCase w;
     SilentReporter reporter;
     for (auto _ : bench) {
-        const bool ok = CalculateSchedule(w.state, w.mortgage, kCompMonthly, kFreqOneWeek, reporter);
+        const bool ok =
+            CalculateSchedule(w.state, w.mortgage, kCompMonthly, kFreqOneWeek, reporter);
         benchmark::DoNotOptimize(ok);
     }
     if (w.mortgage.ScheduleRows < 1900) bench.SkipWithError("the schedule is not the long one");

@@ -147,7 +147,8 @@ int Calculation::annualRows(int k) {
     for (int y = 1; y <= yearRows; ++y) {
         mTable.at(y, 0) = Money();
         for (int c = 1; c <= 6; ++c) mTable.at(y, c) = annual.at(y, c);
-        mTable.at(y, 7) = dates ? dateToCell(addMonthsKeepingDay(mFirstDate, 12 * (y - 1))) : Money();
+        mTable.at(y, 7) =
+            dates ? dateToCell(addMonthsKeepingDay(mFirstDate, 12 * (y - 1))) : Money();
     }
     return yearRows;
 }
@@ -158,12 +159,13 @@ void Calculation::listPrePayments(int yearRows) {
     for (int y = 1; y <= yearRows && y <= kScheduleYears; ++y) {
         if (mMortgage.PrePayListed >= mMortgage.AppliedPrePays) break;
         if (!mApplied[y]) continue;
-        report += QStringLiteral(" Year   ") +
-                  RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 1), QStringLiteral("###")), 3) +
-                  QStringLiteral("          ") +
-                  RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 2), QStringLiteral("###,,###.00")),
-                             12) +
-                  QStringLiteral("\r\n");
+        report +=
+            QStringLiteral(" Year   ") +
+            RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 1), QStringLiteral("###")), 3) +
+            QStringLiteral("          ") +
+            RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 2), QStringLiteral("###,,###.00")),
+                       12) +
+            QStringLiteral("\r\n");
         ++mMortgage.PrePayListed;
     }
     mMortgage.PrePayReport = report;
@@ -182,10 +184,18 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     }
     if (mFrequency != nullptr) {
         switch (mFrequency->periods) {
-            case FactorKind::Twelve: f = 12.0; break;
-            case FactorKind::TwentyFour: f = 24.0; break;
-            case FactorKind::Biweekly: f = mMortgage.BiweeklyFactor; break;
-            case FactorKind::Weekly: f = mMortgage.WeeklyFactor; break;
+            case FactorKind::Twelve:
+                f = 12.0;
+                break;
+            case FactorKind::TwentyFour:
+                f = 24.0;
+                break;
+            case FactorKind::Biweekly:
+                f = mMortgage.BiweeklyFactor;
+                break;
+            case FactorKind::Weekly:
+                f = mMortgage.WeeklyFactor;
+                break;
         }
         mState.PaymentsPerYear = mFrequency->paymentsPerYear;
         mMonthUnit = mFrequency->monthUnit;
@@ -220,11 +230,20 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     mMortgage.NormalTotal = finite((P * monthlyRate / annuity) * 12.0 * Y.toDouble());
     double q = monthlyRate;
     switch (mFrequency->rate) {
-        case PaymentRate::Monthly: break;
-        case PaymentRate::Half: q = monthlyRate / 2.0; break;
-        case PaymentRate::TwelveOver26: q = monthlyRate * 12.0 / 26.0; break;
-        case PaymentRate::TwelveOver52: q = monthlyRate * 12.0 / 52.0; break;
-        case PaymentRate::Quarter: q = monthlyRate / 4.0; break;
+        case PaymentRate::Monthly:
+            break;
+        case PaymentRate::Half:
+            q = monthlyRate / 2.0;
+            break;
+        case PaymentRate::TwelveOver26:
+            q = monthlyRate * 12.0 / 26.0;
+            break;
+        case PaymentRate::TwelveOver52:
+            q = monthlyRate * 12.0 / 52.0;
+            break;
+        case PaymentRate::Quarter:
+            q = monthlyRate / 4.0;
+            break;
     }
     const double A = finite(P * q / annuity);
     mMortgage.Payment = A;
@@ -233,9 +252,15 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     const double months = (Y * Money::fromInt(12)).toDouble();
     int limit = 0;
     switch (mFrequency->limit) {
-        case RunLimit::Months: limit = roundToInt(months); break;
-        case RunLimit::Biweekly: limit = roundToInt(months / 12.0 * 26.0 + 50.0); break;
-        case RunLimit::Weekly: limit = roundToInt(months / 12.0 * 52.0 + 50.0); break;
+        case RunLimit::Months:
+            limit = roundToInt(months);
+            break;
+        case RunLimit::Biweekly:
+            limit = roundToInt(months / 12.0 * 26.0 + 50.0);
+            break;
+        case RunLimit::Weekly:
+            limit = roundToInt(months / 12.0 * 52.0 + 50.0);
+            break;
     }
 
     const bool dates = mMortgage.ShowDates == 1;
@@ -325,13 +350,14 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
 
 bool opensYear(int payment, int paymentsPerYear) {
     const float quotient = static_cast<float>(payment - 1) / static_cast<float>(paymentsPerYear);
-    const float whole = std::trunc(static_cast<float>(payment - 1) / static_cast<float>(paymentsPerYear));
+    const float whole =
+        std::trunc(static_cast<float>(payment - 1) / static_cast<float>(paymentsPerYear));
     return quotient == whole;
 }
 
 const QStringList& frequencyTexts() {
-    static const QStringList texts{kFreqMonthly,   kFreqSemimonthly, kFreqTwoWeeks,
-                                   kFreqOneWeek,   kFreqBiweeklyAcc, kFreqWeeklyAcc};
+    static const QStringList texts{kFreqMonthly, kFreqSemimonthly, kFreqTwoWeeks,
+                                   kFreqOneWeek, kFreqBiweeklyAcc, kFreqWeeklyAcc};
     return texts;
 }
 

@@ -47,6 +47,5 @@ public:
 // settings: fills ResultTable, MortgageState's results, PaymentsPerYear, YearsToFinal,
 // GraphPoints and GraphTitle. The tables must have been sized (sizeMortgageTables).
 // Returns false after reporting message 5 or 3; GraphPoints is then 0.
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
-                       const QString& compoundingText, const QString& frequencyText,
-                       ScheduleReporter& reporter);
+bool CalculateSchedule(SharedState& state, MortgageState& mortgage, const QString& compoundingText,
+                       const QString& frequencyText, ScheduleReporter& reporter);

@@ -1,19 +1,18 @@
 #include "mortgagecommand.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdio>
 #include <memory>
 #include <optional>
-
-#include <QFileInfo>
-#include <QRegularExpression>
 
 #include "amortization.h"
 #include "dates.h"
 #include "messages.h"
 #include "mortgagefile.h"
 #include "mortgageprintout.h"
-#include "pdfprinter.h"
 #include "mortgagetexts.h"
+#include "pdfprinter.h"
 #include "textprinter.h"
 
 namespace {
@@ -74,13 +73,14 @@ struct NamedText {
 };
 
 const NamedText kCompoundingNames[] = {
-    {"monthly", &kCompMonthly},     {"bimonthly", &kCompBimonthly}, {"quarterly", &kCompQuarterly},
-    {"semiannual", &kCompSemiannual}, {"annual", &kCompAnnual},
+    {"monthly", &kCompMonthly},     {"bimonthly", &kCompBimonthly},
+    {"quarterly", &kCompQuarterly}, {"semiannual", &kCompSemiannual},
+    {"annual", &kCompAnnual},
 };
 
 const NamedText kFrequencyNames[] = {
-    {"monthly", &kFreqMonthly},         {"semimonthly", &kFreqSemimonthly},
-    {"2weeks", &kFreqTwoWeeks},         {"1week", &kFreqOneWeek},
+    {"monthly", &kFreqMonthly},          {"semimonthly", &kFreqSemimonthly},
+    {"2weeks", &kFreqTwoWeeks},          {"1week", &kFreqOneWeek},
     {"biweekly-acc", &kFreqBiweeklyAcc}, {"weekly-acc", &kFreqWeeklyAcc},
 };
 
@@ -121,7 +121,8 @@ struct PrintOptions {
 
 bool printOption(const QString& option, const QString& value, PrintOptions& print) {
     if (option == QStringLiteral("--header")) {
-        if (value.contains(u'"')) throw BadOption{QStringLiteral("--header must not hold a double quote")};
+        if (value.contains(u'"'))
+            throw BadOption{QStringLiteral("--header must not hold a double quote")};
         print.header = value;
         return true;
     }
@@ -171,8 +172,8 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
         out << printer.text();
         return 0;
     }
-    const QString title =
-        p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table") : QStringLiteral("Mortgage Table");
+    const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
+                                                : QStringLiteral("Mortgage Table");
     PdfPrinter printer(print.pdfPath, title);
     if (PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer) !=
         PrintOutcome::Printed) {
@@ -200,8 +201,12 @@ void writeCsv(const Planner& p, QTextStream& out) {
 void writeSummary(const Planner& p, QTextStream& out) {
     const MortgageSummaryTexts t = summaryTexts(p.state, p.mortgage);
     const std::pair<const char*, const QString*> fields[] = {
-        {"days", &t.InDays},         {"factor", &t.PeriodicR},   {"payments_per_year", &t.NumPmtsYear},
-        {"to_final", &t.EndMortYear}, {"payment", &t.InMonthPI}, {"total_paid", &t.AllPayments},
+        {"days", &t.InDays},
+        {"factor", &t.PeriodicR},
+        {"payments_per_year", &t.NumPmtsYear},
+        {"to_final", &t.EndMortYear},
+        {"payment", &t.InMonthPI},
+        {"total_paid", &t.AllPayments},
         {"savings", &t.TotSavd},
     };
     for (const auto& [name, text] : fields) out << name << ": " << text->trimmed() << '\n';
@@ -229,16 +234,31 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             out << kMortgageUsage;
             return 0;
         }
-        if (option == QStringLiteral("--loan")) { loan = true; continue; }
-        if (option == QStringLiteral("--all")) { every = true; continue; }
-        if (option == QStringLiteral("--csv")) { csv = true; continue; }
-        if (option == QStringLiteral("--summary")) { summary = true; continue; }
+        if (option == QStringLiteral("--loan")) {
+            loan = true;
+            continue;
+        }
+        if (option == QStringLiteral("--all")) {
+            every = true;
+            continue;
+        }
+        if (option == QStringLiteral("--csv")) {
+            csv = true;
+            continue;
+        }
+        if (option == QStringLiteral("--summary")) {
+            summary = true;
+            continue;
+        }
         static const QStringList valued{
-            QStringLiteral("--principal"), QStringLiteral("--rate"),  QStringLiteral("--term"),
-            QStringLiteral("--compounding"), QStringLiteral("--frequency"), QStringLiteral("--days"),
-            QStringLiteral("--dates"),     QStringLiteral("--extra"), QStringLiteral("--header"),
-            QStringLiteral("--font"),      QStringLiteral("--save"),  QStringLiteral("--pdf")};
-        if (!valued.contains(option)) throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
+            QStringLiteral("--principal"), QStringLiteral("--rate"),
+            QStringLiteral("--term"),      QStringLiteral("--compounding"),
+            QStringLiteral("--frequency"), QStringLiteral("--days"),
+            QStringLiteral("--dates"),     QStringLiteral("--extra"),
+            QStringLiteral("--header"),    QStringLiteral("--font"),
+            QStringLiteral("--save"),      QStringLiteral("--pdf")};
+        if (!valued.contains(option))
+            throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
         if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
         const QString value = args[++i];
         if (printOption(option, value, print)) continue;
@@ -256,13 +276,16 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             const QStringList days{QStringLiteral("365.25"), QStringLiteral("365"),
                                    QStringLiteral("364"), QStringLiteral("363")};
             daysChoice = static_cast<int>(days.indexOf(value));
-            if (daysChoice < 0) throw BadOption{QStringLiteral("bad value '%1' for --days").arg(value)};
+            if (daysChoice < 0)
+                throw BadOption{QStringLiteral("bad value '%1' for --days").arg(value)};
         } else if (option == QStringLiteral("--dates")) {
             firstDate = parseShortDate(value);
-            if (!firstDate->isValid()) throw BadOption{QStringLiteral("bad date '%1' for --dates").arg(value)};
+            if (!firstDate->isValid())
+                throw BadOption{QStringLiteral("bad date '%1' for --dates").arg(value)};
         } else if (option == QStringLiteral("--extra")) {
             const qsizetype colon = value.indexOf(u':');
-            if (colon < 0) throw BadOption{QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value)};
+            if (colon < 0)
+                throw BadOption{QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value)};
             // The additional-payments dialog keeps two decimals of what is typed.
             QString amount = value.mid(colon + 1);
             const qsizetype point = amount.indexOf(u'.');
@@ -280,7 +303,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     s.PlanInputs[1] = amountValue(QStringLiteral("--principal"),
                                   principal.value_or(loan ? u"20000"_qs : u"100000"_qs), 2);
     s.PlanInputs[2] = amountValue(QStringLiteral("--rate"), rate.value_or(u"10.125"_qs), 3);
-    const int termValue = wholeValue(QStringLiteral("--term"), term.value_or(loan ? u"48"_qs : u"25"_qs));
+    const int termValue =
+        wholeValue(QStringLiteral("--term"), term.value_or(loan ? u"48"_qs : u"25"_qs));
     s.PlanInputs[3] = loan ? Money::fromDouble(termValue / 12.0) : Money::fromInt(termValue);
     applyDaysChoice(p.mortgage, daysChoice);
     if (firstDate) {
@@ -309,8 +333,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!calculate(p, err)) return kExitRefused;
     if (savePath) {
         QString reason;
-        if (!writeMortgageFile(*savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency),
-                               &reason)) {
+        if (!writeMortgageFile(
+                *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency), &reason)) {
             err << messageText(loan ? 38 : 37, s) << '\n';
             return kExitRefused;
         }
@@ -337,7 +361,8 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
                 option != QStringLiteral("--pdf")) {
                 throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
             }
-            if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
+            if (i + 1 >= args.size())
+                throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
             printOption(option, args[++i], print);
             continue;
         }

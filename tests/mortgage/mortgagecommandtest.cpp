@@ -68,7 +68,8 @@ TEST(MortgageCommand, SummaryFollowsTheOptions) {
         const CommandRun run = runMortgage(c.args);
         EXPECT_EQ(run.exitCode, 0) << c.args.join(u' ').toStdString();
         for (const QString& line : c.expected) {
-            EXPECT_TRUE(run.outLines().contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
+            EXPECT_TRUE(run.outLines().contains(line)) << line.toStdString() << "\n"
+                                                       << run.out.toStdString();
         }
     }
 }
@@ -129,22 +130,14 @@ TEST(MortgageCommand, RefusedCalculationsExitWithOne) {
 
 TEST(MortgageCommand, BadOptionsExitWithTwoAndOneLine) {
     const QStringList cases[] = {
-        {"--frobnicate"},
-        {"--rate"},
-        {"--rate", "ten"},
-        {"--rate", "7.1255"},
-        {"--principal", "100.123"},
-        {"--principal", "1234567890123"},
-        {"--term", "2.5"},
-        {"--compounding", "weekly"},
-        {"--frequency", "Monthly"},
-        {"--days", "360"},
-        {"--dates", "someday"},
-        {"--extra", "2"},
-        {"--extra", "26:100"},
-        {"--loan", "--extra", "5:100"},
-        {"--extra", "2:1x"},
-        {"--font", "gothic"},
+        {"--frobnicate"},           {"--rate"},
+        {"--rate", "ten"},          {"--rate", "7.1255"},
+        {"--principal", "100.123"}, {"--principal", "1234567890123"},
+        {"--term", "2.5"},          {"--compounding", "weekly"},
+        {"--frequency", "Monthly"}, {"--days", "360"},
+        {"--dates", "someday"},     {"--extra", "2"},
+        {"--extra", "26:100"},      {"--loan", "--extra", "5:100"},
+        {"--extra", "2:1x"},        {"--font", "gothic"},
         {"--header", "say \"hi\""},
     };
     for (const QStringList& args : cases) {
@@ -180,8 +173,8 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("HOUSE.UMD"));
-    const CommandRun save = runMortgage(
-        {"--all", "--frequency", "biweekly-acc", "--extra", "3:5000", "--save", path});
+    const CommandRun save =
+        runMortgage({"--all", "--frequency", "biweekly-acc", "--extra", "3:5000", "--save", path});
     ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
     EXPECT_TRUE(save.out.isEmpty());
     QFile file(path);
@@ -231,8 +224,8 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     }
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("schedule.pdf"));
-    const QStringList options = {"--all", "--extra", "2:10000", "--font", "courier", "--header",
-                                 "Lake house"};
+    const QStringList options = {"--all",   "--extra",  "2:10000",   "--font",
+                                 "courier", "--header", "Lake house"};
     const CommandRun written = runMortgage(options + QStringList{"--pdf", pdf});
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
     EXPECT_TRUE(written.out.isEmpty());
@@ -240,9 +233,8 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
 
     // 11 point "Courier New" is 6.6 points a character.
     QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6.6"), pdf,
-                   QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                QStringLiteral("6.6"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QList<QStringList> paper = pagesOf(QString::fromUtf8(process.readAllStandardOutput()));
     const QList<QStringList> expected = pagesOf(text.out);
@@ -256,7 +248,8 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     const CommandRun unwritable =
         runMortgage({"--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(unwritable.err.startsWith(QStringLiteral("kestrova: the PDF could not be written")));
+    EXPECT_TRUE(
+        unwritable.err.startsWith(QStringLiteral("kestrova: the PDF could not be written")));
 }
 
 TEST(PrintCommand, RefusesWhatItCannotRead) {

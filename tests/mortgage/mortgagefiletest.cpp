@@ -1,15 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "dates.h"
 #include "mortgagefile.h"
@@ -52,17 +50,18 @@ struct RoundTrip : ::testing::Test {
         ASSERT_TRUE(writeMortgageFile(
             path, recordFromPlanner(saved.state, saved.mortgage, kCompMonthly, frequency), &reason))
             << reason.toStdString();
-        const auto record = openMortgageFile(opened.state, opened.mortgage, path,
-                                             saved.state.MortMode, &reason);
+        const auto record =
+            openMortgageFile(opened.state, opened.mortgage, path, saved.state.MortMode, &reason);
         ASSERT_TRUE(record.has_value()) << reason.toStdString();
         EXPECT_EQ(record->compounding, kCompMonthly);
         EXPECT_EQ(record->frequency, frequency);
         EXPECT_EQ(opened.state.GraphPoints, 0);
-        EXPECT_EQ(snapshot(opened.state, opened.mortgage), snapshot(saved.state, saved.mortgage) );
+        EXPECT_EQ(snapshot(opened.state, opened.mortgage), snapshot(saved.state, saved.mortgage));
         ASSERT_TRUE(opened.calculate(record->frequency, record->compounding));
         EXPECT_EQ(opened.state.GraphPoints, saved.state.GraphPoints);
         for (int row = 1; row <= saved.mortgage.LastRow; ++row) {
-            for (int c = 0; c <= 7; ++c) ASSERT_EQ(opened.cell(row, c), saved.cell(row, c)) << row << c;
+            for (int c = 0; c <= 7; ++c)
+                ASSERT_EQ(opened.cell(row, c), saved.cell(row, c)) << row << c;
         }
         const MortgageSummaryTexts a = summaryTexts(saved.state, saved.mortgage);
         const MortgageSummaryTexts b = summaryTexts(opened.state, opened.mortgage);
@@ -126,8 +125,9 @@ TEST_F(RoundTrip, AdditionalPayments) {
 TEST(MortgageFile, DaysChoiceFourOpensWith365AndAQuarter) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("OLD.UMD"));
-    ASSERT_TRUE(writeBytes(path, "100000,10.125,25,\"      Monthly\",\"      2 Weeks\",\"3/1/2024\","
-                                 "0,4,1,0,0,1,365,\"O\",0\r\n"));
+    ASSERT_TRUE(writeBytes(path,
+                           "100000,10.125,25,\"      Monthly\",\"      2 Weeks\",\"3/1/2024\","
+                           "0,4,1,0,0,1,365,\"O\",0\r\n"));
     MortgageFixture f;
     const auto record = openMortgageFile(f.state, f.mortgage, path, 1);
     ASSERT_TRUE(record.has_value());
@@ -142,12 +142,15 @@ TEST(MortgageFile, ReadingToleratesLineFeedsBlanksAndOtherDateForms) {
         const char* text;
         QDate date;
     } cases[] = {
-        {"100000 , 10.125,25 ,\"      Monthly\",\"      Monthly\",\"1/5/26\",0,1,1,1,1,1,365,\"O\",0\n"
+        {"100000 , 10.125,25 ,\"      Monthly\",\"      "
+         "Monthly\",\"1/5/26\",0,1,1,1,1,1,365,\"O\",0\n"
          " 2 , 500 \n",
          {2026, 1, 5}},
-        {"100000,10.125,25,\"      Monthly\",\"      Monthly\",\"2030-07-04\",0,1,1,0,0,1,365,\"O\",0",
+        {"100000,10.125,25,\"      Monthly\",\"      "
+         "Monthly\",\"2030-07-04\",0,1,1,0,0,1,365,\"O\",0",
          {2030, 7, 4}},
-        {"100000,10.125,25,\"      Monthly\",\"      Monthly\",\"12/31/1999\",0,1,1,0,0,1,365,\"O\",0\r\n"
+        {"100000,10.125,25,\"      Monthly\",\"      "
+         "Monthly\",\"12/31/1999\",0,1,1,0,0,1,365,\"O\",0\r\n"
          "\r\n",
          {1999, 12, 31}},
     };
@@ -211,7 +214,8 @@ TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(writeBytes(path, "old contents\r\n"));
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());
-    const MortgageFileRecord record = recordFromPlanner(f.state, f.mortgage, kCompMonthly, kFreqMonthly);
+    const MortgageFileRecord record =
+        recordFromPlanner(f.state, f.mortgage, kCompMonthly, kFreqMonthly);
     {
         LockedFolder lock(folder);
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
@@ -239,16 +243,21 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"tooFewFields", [](const QString& p) { writeBytes(p, "100000,10.125,25,\"      Monthly\"\r\n"); }},
-    {"tooManyFields", [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",7\r\n1,0\r\n2,5\r\n"); }},
+    {"tooFewFields",
+     [](const QString& p) { writeBytes(p, "100000,10.125,25,\"      Monthly\"\r\n"); }},
+    {"tooManyFields",
+     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",7\r\n1,0\r\n2,5\r\n"); }},
     {"fieldTenAbove45",
      [](const QString& p) {
-         QByteArray b = "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/1/2026\",0,1,2,46,1,1,365,\"O\",0\r\n";
+         QByteArray b =
+             "100000,10.125,25,\"      Monthly\",\"      "
+             "Monthly\",\"1/1/2026\",0,1,2,46,1,1,365,\"O\",0\r\n";
          for (int i = 1; i <= 46; ++i) b += QByteArray::number(i) + ",0\r\n";
          writeBytes(p, b);
      }},
     {"truncatedPrePayments", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n"); }},
-    {"badPrePaymentLine", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,\"x\"\r\n"); }},
+    {"badPrePaymentLine",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,\"x\"\r\n"); }},
     {"binaryJunk",
      [](const QString& p) {
          QByteArray b;
@@ -256,14 +265,30 @@ const BadFile kBadFiles[] = {
          writeBytes(p, b);
      }},
     {"empty", [](const QString& p) { writeBytes(p, ""); }},
-    {"badDate", [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("1/1/2026", "soon") + "1,0\r\n2,5\r\n"); }},
-    {"textForNumber", [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("10.125", "\"10.125\"") + "1,0\r\n2,5\r\n"); }},
-    {"negativePrincipal", [](const QString& p) { writeBytes(p, "-" + kGoodLine + "1,0\r\n2,5\r\n"); }},
-    {"unclosedQuote", [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("\"O\"", "\"O")); }},
-    {"loanFileAsMortgage", [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace(",1,365,", ",2,365,") + "1,0\r\n2,5\r\n"); }},
-    {"showDatesTwo", [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace(",0,1,2,2,", ",2,1,2,2,") + "1,0\r\n2,5\r\n"); }},
+    {"badDate",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace("1/1/2026", "soon") + "1,0\r\n2,5\r\n");
+     }},
+    {"textForNumber",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace("10.125", "\"10.125\"") + "1,0\r\n2,5\r\n");
+     }},
+    {"negativePrincipal",
+     [](const QString& p) { writeBytes(p, "-" + kGoodLine + "1,0\r\n2,5\r\n"); }},
+    {"unclosedQuote",
+     [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("\"O\"", "\"O")); }},
+    {"loanFileAsMortgage",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace(",1,365,", ",2,365,") + "1,0\r\n2,5\r\n");
+     }},
+    {"showDatesTwo",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace(",0,1,2,2,", ",2,1,2,2,") + "1,0\r\n2,5\r\n");
+     }},
     {"tooLarge",
-     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n')); }},
+     [](const QString& p) {
+         writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n'));
+     }},
     {"directory", [](const QString& p) { QDir().mkdir(p); }},
     {"pipe", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
     {"missing", [](const QString&) {}},

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <ostream>
 #include <vector>
-
-#include <QString>
 
 #include "amortization.h"
 #include "dates.h"
@@ -11,7 +10,9 @@
 #include "sharedstate.h"
 
 // Shows texts as texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Records what the calculation reports.
 class RecordingReporter : public ScheduleReporter {
@@ -57,7 +58,8 @@ struct MortgageFixture {
         }
     }
 
-    bool calculate(const QString& frequency = kFreqMonthly, const QString& compounding = kCompMonthly) {
+    bool calculate(const QString& frequency = kFreqMonthly,
+                   const QString& compounding = kCompMonthly) {
         reporter = RecordingReporter();
         return CalculateSchedule(state, mortgage, compounding, frequency, reporter);
     }

@@ -62,8 +62,10 @@ TEST(MortgagePrintout, HeaderInputsAndResultsOfTheDefaultMortgage) {
         columns({{2, kRule}}),
         QString(),
         QStringLiteral(" Principal      Annual        Amortization   Interest           Frequency"),
-        QStringLiteral(" amount of      interest      period in      compounding        and type of"),
-        QStringLiteral(" mortgage.      rate(%).      years.         periods in year.   each payment"),
+        QStringLiteral(
+            " amount of      interest      period in      compounding        and type of"),
+        QStringLiteral(
+            " mortgage.      rate(%).      years.         periods in year.   each payment"),
         QString(),
         columns({{2, QStringLiteral("$100,000.00")},
                  {15, QStringLiteral("  10.125%")},
@@ -72,9 +74,12 @@ TEST(MortgagePrintout, HeaderInputsAndResultsOfTheDefaultMortgage) {
                  {61, QStringLiteral("         Monthly")}}),
         columns({{2, kRule}}),
         QString(),
-        QStringLiteral(" Days   Interest    No. of     No. years  Principal   Total paid    Total of"),
-        QStringLiteral(" in     rate        payments   to final   + Interest  over life     interest"),
-        QStringLiteral(" year   factor      each year  payment    payment     of mortgage   savings"),
+        QStringLiteral(
+            " Days   Interest    No. of     No. years  Principal   Total paid    Total of"),
+        QStringLiteral(
+            " in     rate        payments   to final   + Interest  over life     interest"),
+        QStringLiteral(
+            " year   factor      each year  payment    payment     of mortgage   savings"),
         QString(),
         columns({{2, QStringLiteral("Normal")},
                  {9, QStringLiteral(" 0.0084375")},
@@ -120,10 +125,18 @@ TEST(MortgagePrintout, LoanCaptionsAndMonths) {
     ASSERT_EQ(p.print(), PrintOutcome::Printed);
     const QStringList& page = p.page(0);
     EXPECT_EQ(page[3], columns({{32, QStringLiteral(" Personal Loan Table")}}));
-    EXPECT_EQ(page[6], QStringLiteral(" Principal      Annual        Length of      Interest           Frequency"));
-    EXPECT_EQ(page[8], QStringLiteral(" the loan.      rate(%).      in months.     periods in year.   each payment"));
-    EXPECT_EQ(page[13], QStringLiteral(" Days   Interest    No. of     No. months Principal   Total paid    Total of"));
-    EXPECT_EQ(page[15], QStringLiteral(" year   factor      each year  payment    payment     of the loan   savings"));
+    EXPECT_EQ(page[6],
+              QStringLiteral(
+                  " Principal      Annual        Length of      Interest           Frequency"));
+    EXPECT_EQ(page[8],
+              QStringLiteral(
+                  " the loan.      rate(%).      in months.     periods in year.   each payment"));
+    EXPECT_EQ(page[13],
+              QStringLiteral(
+                  " Days   Interest    No. of     No. months Principal   Total paid    Total of"));
+    EXPECT_EQ(page[15],
+              QStringLiteral(
+                  " year   factor      each year  payment    payment     of the loan   savings"));
     EXPECT_EQ(page[10].mid(28, 4), QStringLiteral("  50"));
     EXPECT_EQ(page[17].mid(30, 6), QStringLiteral(" 50.00"));
     EXPECT_EQ(page[21], columns({{2, kHeadingNumber}}));
@@ -148,8 +161,12 @@ TEST(MortgagePrintout, PageBreaksWithFiftyThreeLines) {
     EXPECT_TRUE(first[52].startsWith(QStringLiteral("   29  3 ")));
 
     const QStringList& second = p.page(1);
-    const QStringList headings = {QString(), QString(), columns({{2, kHeadingA}}),
-                                  columns({{2, kHeadingNumber}}), columns({{2, kRule}}), QString()};
+    const QStringList headings = {QString(),
+                                  QString(),
+                                  columns({{2, kHeadingA}}),
+                                  columns({{2, kHeadingNumber}}),
+                                  columns({{2, kRule}}),
+                                  QString()};
     EXPECT_EQ(second.mid(0, 6), headings);
     EXPECT_EQ(Printout::rowOf(second, 30), 6);
     EXPECT_EQ(Printout::rowOf(second, 75), 51);
@@ -216,8 +233,8 @@ TEST(MortgagePrintout, AdditionalPaymentsBlock) {
     ASSERT_GE(last.size(), 8);
     const QStringList tail = last.mid(last.size() - 5);
     EXPECT_TRUE(last[last.size() - 6].startsWith(QStringLiteral(" Total:")));
-    EXPECT_EQ(tail, (QStringList{QString(), QStringLiteral(" Additional  Payments     Applied"), QString(),
-                                 QStringLiteral(" Year     2             10,000.00"),
+    EXPECT_EQ(tail, (QStringList{QString(), QStringLiteral(" Additional  Payments     Applied"),
+                                 QString(), QStringLiteral(" Year     2             10,000.00"),
                                  QStringLiteral(" Year     4              2,500.50")}));
 }
 
