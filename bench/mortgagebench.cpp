@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <QDate>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+
+#include <QDate>
 
 #include "amortization.h"
 #include "dates.h"

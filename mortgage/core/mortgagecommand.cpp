@@ -1,10 +1,11 @@
 #include "mortgagecommand.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include "amortization.h"
 #include "dates.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDate>
-#include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
 
 #include "money.h"
 #include "mortgagestate.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+
+#include <QString>
 
 // Raised when a money value would leave the range of its 64-bit count; every
 // calculation handler traps it and reports "Wrong or missing entry".

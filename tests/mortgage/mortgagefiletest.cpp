@@ -1,13 +1,15 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "dates.h"
 #include "mortgagefile.h"

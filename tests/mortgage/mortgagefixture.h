@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <ostream>
 #include <vector>
+
+#include <QString>
 
 #include "amortization.h"
 #include "dates.h"
