@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <vector>
@@ -63,7 +64,11 @@ void nameApplication() {
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Fonts for PDF printouts need a GUI application; it never needs a display. Commands
+    // say all they have to say on their own streams, so Qt's notes are left out.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QGuiApplication app(argc, argv);
     nameApplication();
     QStringList args = QCoreApplication::arguments();
     args.remove(0, 2);

@@ -23,6 +23,10 @@ inline const QString kCompAnnual = QStringLiteral("       Annual");
 const QStringList& frequencyTexts();
 const QStringList& compoundingTexts();
 
+// True when payment `payment` (from 1) opens a year of `paymentsPerYear` payments, by the
+// single-precision test of the tables: (payment - 1) / n equals its whole part.
+bool opensYear(int payment, int paymentsPerYear);
+
 // What the calculation tells its caller while it runs. The window fills its result
 // fields from the hooks and shows messages with the message window; the command
 // line writes messages on stderr.
@@ -43,6 +47,5 @@ public:
 // settings: fills ResultTable, MortgageState's results, PaymentsPerYear, YearsToFinal,
 // GraphPoints and GraphTitle. The tables must have been sized (sizeMortgageTables).
 // Returns false after reporting message 5 or 3; GraphPoints is then 0.
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
-                       const QString& compoundingText, const QString& frequencyText,
-                       ScheduleReporter& reporter);
+bool CalculateSchedule(SharedState& state, MortgageState& mortgage, const QString& compoundingText,
+                       const QString& frequencyText, ScheduleReporter& reporter);
