@@ -1,18 +1,29 @@
-#include <cstdio>
-#include <cstring>
-#include <optional>
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 
+#include "mdicontainer.h"
+#include "plannerhost.h"
+#include "programfolder.h"
 #include "savingscommand.h"
+#include "savingswindow.h"
+#include "settingsfile.h"
+#include "sharedstate.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: kestrova [--home DIR]\n"
+    "       kestrova COMMAND [ARGUMENTS...]\n"
     "       kestrova --help | --version\n"
     "\n"
     "Kestrova, a personal-finance planner: budget, mortgage and loan tables,\n"
@@ -24,42 +35,116 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
 
-using Subcommand = int (*)(const QStringList& args, QTextStream& out, QTextStream& err);
+// A command of the command line; it runs without a display.
+struct Subcommand {
+    const char* name;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+};
 
-// Runs a subcommand on the words after its name. It shows no window, but printing
-// to a PDF needs the fonts of a GUI application.
-int runSubcommand(Subcommand command, int argc, char* argv[]) {
-    QStringList args;
-    for (int i = 2; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-    std::optional<QGuiApplication> app;
-    if (args.contains(QStringLiteral("--pdf"))) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
+// One line per command.
+const std::vector<Subcommand> kSubcommands = {
+    {"savings", runSavingsCommand},
+    {"yearsave", runYearSaveCommand},
+};
+
+// The planner windows the menu opens; an empty entry opens a stand-in window.
+PlannerFactories plannerFactories() {
+    PlannerFactories factories;
+    factories.budget = {};
+    factories.savings = createSavingsWindow;
+    factories.mortgage = {};
+    factories.netWorth = {};
+    factories.graphs = {};
+    return factories;
+}
+
+void nameApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrova"));
+    QCoreApplication::setApplicationName(QStringLiteral("kestrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+}
+
+// Ends the run once `widget` has been painted (start-up timing).
+class QuitAfterPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
     }
+};
+
+int runCommand(const Subcommand& command, int argc, char* argv[]) {
+    // Printing to a PDF needs the fonts of a GUI application, still without a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (std::find(argv + 2, argv + argc, std::string_view("--pdf")) != argv + argc) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    nameApplication();
+    QStringList args = QCoreApplication::arguments();
+    args.remove(0, 2);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return command(args, out, err);
+    const int code = command.run(args, out, err);
+    out.flush();
+    err.flush();
+    return code;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && std::strcmp(argv[1], "savings") == 0)
-        return runSubcommand(runSavingsCommand, argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "yearsave") == 0)
-        return runSubcommand(runYearSaveCommand, argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
+    if (argc > 1) {
+        const QString first = QString::fromLocal8Bit(argv[1]);
+        for (const Subcommand& command : kSubcommands) {
+            if (first == QLatin1StringView(command.name)) return runCommand(command, argc, argv);
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("kestrova %s\n", KESTROVA_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "kestrova: unknown option '%s' (try --help)\n", argv[i]);
-        return 2;
     }
+
+    QString home;
+    bool quitAfterShow = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--help") {
+            QTextStream(stdout) << kUsage;
+            return 0;
+        }
+        if (arg == u"--version") {
+            QTextStream(stdout) << "kestrova " << KESTROVA_VERSION << '\n';
+            return 0;
+        }
+        if (arg == u"--home" && i + 1 < argc) {
+            home = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith(u"--home=") && arg.size() > 7) {
+            home = arg.mid(7);
+        } else if (arg == u"--quit-after-show") {
+            // Not in the usage text: the start-up benchmark uses it.
+            quitAfterShow = true;
+        } else {
+            const QString what = arg == u"--home"                 ? QStringLiteral("option '--home' needs a folder")
+                                 : arg.startsWith(u'-')          ? QStringLiteral("unknown option '%1'").arg(arg)
+                                                                 : QStringLiteral("unknown command '%1'").arg(arg);
+            QTextStream(stderr) << "kestrova: " << what << " (try --help)\n";
+            return 2;
+        }
+    }
+
     QApplication app(argc, argv);
-    return 0;
+    nameApplication();
+    SharedState state;
+    PersonalSettingsStore store(programFolder(home));
+    MDIContainer container(state, store, plannerFactories());
+    if (quitAfterShow && container.menu() != nullptr) {
+        container.menu()->installEventFilter(new QuitAfterPaint(&app));
+    }
+    container.show();
+    return QApplication::exec();
 }

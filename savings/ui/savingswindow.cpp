@@ -18,7 +18,10 @@
 #include "modal.h"
 #include "numberformat.h"
 #include "placement.h"
+#include "printerheaderinput.h"
+#include "printjob.h"
 #include "savingshelp.h"
+#include "savingsprintout.h"
 #include "waitcursor.h"
 #include "yearsavecalc.h"
 
@@ -29,6 +32,7 @@ const QColor kCyan(0, 255, 255);
 
 constexpr int kYearLimit = 50;
 constexpr int kStartGridRows = 26;
+constexpr int kMsgNoPrintData = 1;
 constexpr int kMsgNoGraphData = 2;
 constexpr int kMsgYearLimit = 4;
 
@@ -453,7 +457,18 @@ void SavingsWindow::toggleHelp() {
     mHelpText->setPlainText(text);
 }
 
-void SavingsWindow::print() {}
+void SavingsWindow::print() {
+    if (mState.GraphPoints == 0) {
+        showMessage(mState, kMsgNoPrintData);
+        return;
+    }
+    if (!askPrintHeader(mState)) return;
+    std::unique_ptr<Printer> printer =
+        startPrintJob(mState, QStringLiteral("Investment Growth Calculation"));
+    if (!printer) return;
+    WaitCursor busy;
+    PrintSavingsTable(mState, *printer);
+}
 
 void SavingsWindow::showGraph() {
     if (mState.GraphPoints == 0) {

@@ -1,0 +1,37 @@
+// The yardstick of the start-up benchmark: a bare Qt program that shows an empty
+// QMdiArea window of the container's size and ends once the area has been painted.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTimer>
+
+namespace {
+
+class QuitAfterPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto* area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    window.setWindowTitle(QStringLiteral("Bare"));
+    window.move(0, 0);
+    window.resize(642, 482);
+    area->viewport()->installEventFilter(new QuitAfterPaint(&app));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,164 @@
+#include "painterprinter.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' '; }
+
+}  // namespace
+
+PainterPrinter::PainterPrinter() : mFont(standardFont()) {}
+
+PainterPrinter::~PainterPrinter() {
+    if (mPainter && mPainter->isActive()) mPainter->end();
+}
+
+QFont PainterPrinter::standardFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(10);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QString PainterPrinter::installedFamily(const QString& family) {
+    if (QFontDatabase::hasFamily(family)) return family;
+    if (family.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0 &&
+        QFontDatabase::hasFamily(QStringLiteral("Liberation Mono"))) {
+        return QStringLiteral("Liberation Mono");
+    }
+    return {};
+}
+
+bool PainterPrinter::setFont(const QString& family, int pointSize) {
+    const QString installed = installedFamily(family);
+    if (installed.isEmpty() || pointSize <= 0) return false;
+    QFont font(installed, pointSize);
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+    font.setHintingPreference(QFont::PreferNoHinting);  // paper wants design widths
+    mFont = font;
+    return true;
+}
+
+std::vector<PlacedText> PainterPrinter::layoutLine(
+    const PrintLine& items, qreal columnWidth,
+    const std::function<qreal(const QString&)>& textWidth, bool fixedPitch) {
+    std::vector<PlacedText> placed;
+    int column = 0;      // characters so far, as the text printer counts them
+    qreal drawnEnd = 0;  // right edge of what is drawn so far
+    int lastEnd = 0;     // character position where the last run ended
+    for (const PrintItem& item : items) {
+        if (item.isColumn) {
+            column = std::max(column, item.columnNumber - 1);
+            continue;
+        }
+        const QString& text = item.textValue;
+        int i = 0;
+        while (i < text.size()) {
+            // A run: the blanks before it, then characters up to a gap of two blanks.
+            int start = i;
+            while (start < text.size() && isBlank(text[start])) ++start;
+            if (start == text.size()) break;
+            int end = start + 1;
+            while (end < text.size() &&
+                   !(isBlank(text[end]) && end + 1 < text.size() && isBlank(text[end + 1]))) {
+                ++end;
+            }
+            while (end > start && isBlank(text[end - 1])) --end;
+            const QString run = text.mid(start, end - start);
+            const qreal fieldStart = (column + start) * columnWidth;
+            const qreal fieldEnd = (column + end) * columnWidth;
+            qreal x = fieldStart;
+            if (!fixedPitch) {
+                // A run that follows blanks was padded to end where its field ends (an
+                // amount right-aligned in fixed width), so it ends there; any other run
+                // starts at its column. Neither is drawn over what comes before it, and
+                // a blank between them in the characters stays a gap on paper.
+                const qreal width = textWidth(run);
+                const bool gap = !placed.empty() && column + start > lastEnd;
+                x = start > i ? fieldEnd - width : fieldStart;
+                x = std::max(x, drawnEnd + (gap ? textWidth(QStringLiteral(" ")) : 0));
+                drawnEnd = x + width;
+            }
+            lastEnd = column + end;
+            placed.push_back({x, run});
+            i = end;
+        }
+        column += static_cast<int>(text.size());
+    }
+    return placed;
+}
+
+bool PainterPrinter::openPage() {
+    if (mFailed || mEnded) return false;
+    if (!mPainter) {
+        mPainter = std::make_unique<QPainter>();
+        if (!mPainter->begin(&device())) {
+            mFailed = true;
+            return false;
+        }
+        mSheets = 1;
+        mPageOpen = true;
+        mY = 0;
+    } else if (!mPageOpen) {
+        device().newPage();
+        ++mSheets;
+        mPageOpen = true;
+        mY = 0;
+    }
+    return true;
+}
+
+qreal PainterPrinter::reserve(qreal height) {
+    if (mY > 0 && mY + height > device().height()) {
+        // The sheet is full: the printer ejects it as any printer would.
+        newPage();
+        openPage();
+    }
+    const qreal top = mY;
+    mY += height;
+    return top;
+}
+
+void PainterPrinter::printLine(const PrintLine& items) {
+    if (!openPage()) return;
+    mPainter->setFont(mFont);
+    const QFontMetricsF metrics(mFont, &device());
+    const qreal top = reserve(metrics.lineSpacing());
+    const bool fixedPitch = QFontInfo(mFont).fixedPitch();
+    const qreal columnWidth =
+        fixedPitch ? metrics.horizontalAdvance(QLatin1Char('0')) : metrics.averageCharWidth();
+    const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    for (const PlacedText& piece : layoutLine(items, columnWidth, width, fixedPitch)) {
+        mPainter->drawText(QPointF(piece.x, top + metrics.ascent()), piece.text);
+    }
+}
+
+void PainterPrinter::newPage() {
+    mPageOpen = false;
+    ++mPage;
+}
+
+bool PainterPrinter::endDoc() {
+    if (mEnded) return !mFailed;
+    // A job with nothing printed still gives one (empty) sheet.
+    if (!mPainter) openPage();
+    mEnded = true;
+    if (mFailed) return false;
+    return mPainter->end();
+}
+
+void PainterPrinter::printImage(const QImage& image) {
+    if (image.isNull() || !openPage()) return;
+    const qreal pageWidth = device().width();
+    const qreal pageHeight = device().height();
+    QSizeF size(pageWidth, pageWidth * image.height() / image.width());
+    if (size.height() > pageHeight) size.scale(pageWidth, pageHeight, Qt::KeepAspectRatio);
+    const qreal top = reserve(size.height());
+    mPainter->drawImage(QRectF(QPointF(0, top), size), image);
+}

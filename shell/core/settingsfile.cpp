@@ -1,0 +1,164 @@
+#include "settingsfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+constexpr int kMaxSymbolLength = 2;
+constexpr int kMaxNameLength = 97;
+
+// Reads fields of one comma-separated line: a quoted text runs to its closing quote
+// (what follows up to the comma is skipped), an unquoted one up to the comma, trimmed.
+class FieldReader {
+public:
+    explicit FieldReader(const QString& line) : mLine(line) {}
+
+    // The next field, or false when there is none or its quote is not closed.
+    bool next(QString& field) {
+        if (mAtEnd) return false;
+        while (mPos < mLine.size() && (mLine[mPos] == u' ' || mLine[mPos] == u'\t')) ++mPos;
+        if (mPos < mLine.size() && mLine[mPos] == u'"') {
+            const qsizetype close = mLine.indexOf(u'"', mPos + 1);
+            if (close < 0) return false;
+            field = mLine.mid(mPos + 1, close - mPos - 1);
+            mPos = close + 1;
+            skipToNextField();
+            return true;
+        }
+        const qsizetype comma = mLine.indexOf(u',', mPos);
+        field = mLine.mid(mPos, comma < 0 ? -1 : comma - mPos).trimmed();
+        if (comma < 0) {
+            mAtEnd = true;
+            return mPos < mLine.size() || mSawComma;
+        }
+        mPos = comma + 1;
+        mSawComma = true;
+        return true;
+    }
+
+private:
+    void skipToNextField() {
+        const qsizetype comma = mLine.indexOf(u',', mPos);
+        if (comma < 0) {
+            mAtEnd = true;
+        } else {
+            mPos = comma + 1;
+            mSawComma = true;
+        }
+    }
+
+    const QString& mLine;
+    qsizetype mPos = 0;
+    bool mAtEnd = false;
+    bool mSawComma = false;
+};
+
+bool isBinary(const QByteArray& bytes) {
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7F) return true;
+    }
+    return false;
+}
+
+// The file's text: UTF-8, or Latin-1 for a file that is not valid UTF-8.
+QString decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    return text;
+}
+
+QString withoutQuotes(QString text) {
+    text.remove(u'"');
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+}  // namespace
+
+SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& settings) {
+    SettingsReadResult result;
+    FieldReader reader(line);
+    QString field;
+
+    if (!reader.next(field)) return result;
+    qsizetype first = 0;
+    while (first < field.size() && field[first].isSpace()) ++first;
+    settings.CurrencySymbol = field.mid(first, kMaxSymbolLength);
+    result.fieldsRead = 1;
+
+    if (!reader.next(field)) return result;
+    bool ok = false;
+    const int choice = field.toInt(&ok);
+    if (!ok) return result;
+    settings.PrinterFontChoice = choice == 1 ? 1 : 0;
+    result.fieldsRead = 2;
+
+    if (!reader.next(field)) return result;
+    settings.UserName = field.left(kMaxNameLength);
+    result.fieldsRead = 3;
+    return result;
+}
+
+SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& settings) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes || isBinary(bytes)) return {};
+    QString text = decode(bytes);
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    if (lineEnd >= 0) text.truncate(lineEnd);
+    if (text.endsWith(u'\r')) text.chop(1);
+    return parseSettingsLine(text, settings);
+}
+
+QByteArray settingsFileLine(const PersonalSettings& settings) {
+    const QString line = u'"' + withoutQuotes(settings.CurrencySymbol) + QStringLiteral("\",") +
+                         QString::number(settings.PrinterFontChoice == 1 ? 1 : 0) +
+                         QStringLiteral(",\"") + withoutQuotes(settings.UserName) +
+                         QStringLiteral("\"\r\n");
+    return line.toUtf8();
+}
+
+bool writeSettingsFile(const QString& path, const PersonalSettings& settings) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray line = settingsFileLine(settings);
+    if (file.write(line) != line.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+PersonalSettingsStore::PersonalSettingsStore(QString folder) : mFolder(std::move(folder)) {}
+
+QString PersonalSettingsStore::filePath() const {
+    return mFolder + u'/' + QLatin1StringView(kSettingsFileName);
+}
+
+void PersonalSettingsStore::load(SharedState& state) {
+    if (!mHoldValues) {
+        PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
+        const SettingsReadResult result = readSettingsFile(filePath(), settings);
+        state.CurrencySymbol = settings.CurrencySymbol;
+        state.PrinterFontChoice = settings.PrinterFontChoice;
+        state.UserName = settings.UserName;
+        if (!result.complete()) state.PageLen = 53;
+    }
+    if (state.CurrencySymbol.isEmpty()) state.CurrencySymbol = QStringLiteral("$");
+}
+
+bool PersonalSettingsStore::save(const SharedState& state) {
+    const PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
+    mHoldValues = !writeSettingsFile(filePath(), settings);
+    return !mHoldValues;
+}

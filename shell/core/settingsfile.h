@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include "sharedstate.h"
+
+// The three personal settings as the settings file holds them.
+struct PersonalSettings {
+    QString CurrencySymbol;
+    int PrinterFontChoice = 0;
+    QString UserName;
+};
+
+// What a read of the settings file gave: the fields read in order before the first
+// one that could not be read (0 to 3), and their values (later fields left as given).
+struct SettingsReadResult {
+    int fieldsRead = 0;
+    bool complete() const { return fieldsRead == 3; }
+};
+
+// The settings file's name, in the program's folder.
+inline constexpr const char* kSettingsFileName = "Personal.ksp";
+
+// Reads the fields of one settings line into `settings`, in order, stopping at the
+// first field that cannot be read; fields not read keep their values. A symbol keeps
+// at most its first two characters (leading blanks dropped), a name its first 97.
+SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& settings);
+// Reads the settings file at `path` (only a regular file of at most 1 MiB of text).
+SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& settings);
+// The file's one line: quoted symbol, 0 or 1, quoted name, CR LF.
+QByteArray settingsFileLine(const PersonalSettings& settings);
+// Creates or replaces the file at `path` as a whole; false when it could not be written.
+bool writeSettingsFile(const QString& path, const PersonalSettings& settings);
+
+// The settings file of the program's folder, read at every menu load and written by
+// the Personalize window.
+class PersonalSettingsStore {
+public:
+    explicit PersonalSettingsStore(QString folder);
+
+    QString folder() const { return mFolder; }
+    QString filePath() const;
+
+    // Fills CurrencySymbol, PrinterFontChoice and UserName from the file; when the file
+    // cannot be read, PageLen = 53 and the fields read so far are kept; an empty symbol
+    // becomes "$". After a failed save the values of this run are kept instead, so a
+    // re-read never brings back the settings the user replaced.
+    void load(SharedState& state);
+    // Writes the three values; false when the file could not be written.
+    bool save(const SharedState& state);
+    // True while the values in memory are newer than the file (the last save failed).
+    bool holdingUnsavedValues() const { return mHoldValues; }
+
+private:
+    QString mFolder;
+    bool mHoldValues = false;
+};

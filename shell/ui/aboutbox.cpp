@@ -1,0 +1,28 @@
+#include "aboutbox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "placement.h"
+
+AboutBox::AboutBox(SharedState& state, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Kestrova"));
+    const QString text = QStringLiteral("Kestrova Win3\nPersonal finance planner\nVersion ") +
+                         QStringLiteral(KESTROVA_VERSION);
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(text);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    installPlacement(*this, DialogKind::About, state);
+    ok->setFocus();
+}

@@ -1,0 +1,218 @@
+#include "mdicontainer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "helpwindow.h"
+#include "placeholderwindow.h"
+#include "placement.h"
+#include "settingsfile.h"
+#include "standardmessage.h"
+
+namespace {
+
+// Size of the container at load, in twips.
+constexpr int kContainerWidth = 9630;
+constexpr int kContainerHeight = 7230;
+
+const QString kMenuTitle = QStringLiteral("Kestrova Menu");
+
+struct PlannerSpec {
+    const char* name;   // the window's name
+    const char* title;  // the container's caption while it is open
+};
+
+PlannerSpec specFor(Planner planner) {
+    switch (planner) {
+        case Planner::Budget: return {"Budget", "Budget Planner"};
+        case Planner::Savings: return {"SavingsCalc", "Savings and Investment Growth"};
+        case Planner::Loan: return {"MortgageCalc", "Personal Loan Tables"};
+        case Planner::Mortgage: return {"MortgageCalc", "Mortgage Tables"};
+        case Planner::NetWorth: return {"NetWorthCalc", "Net Worth Statement"};
+    }
+    return {"", ""};
+}
+
+}  // namespace
+
+MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
+                           PlannerFactories factories, QWidget* parent)
+    : QMainWindow(parent),
+      mState(state),
+      mStore(store),
+      mFactories(std::move(factories)),
+      mArea(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("MDIContainer"));
+    setWindowTitle(kMenuTitle);
+    mArea->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(mArea);
+    move(0, 0);
+    resize(twipsToPixels(kContainerWidth), twipsToPixels(kContainerHeight));
+    setPlacementContainer(this);
+    connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        if (child != nullptr) placeChild(child);
+    });
+    qApp->installEventFilter(this);
+    showMenu();
+}
+
+MDIContainer::~MDIContainer() {
+    qApp->removeEventFilter(this);
+    if (placementContainer() == this) setPlacementContainer(nullptr);
+    if (mHelp != nullptr && mHelp->parentWidget() == nullptr) delete mHelp.data();
+}
+
+MenuMain* MDIContainer::menu() const {
+    return mMenu != nullptr ? qobject_cast<MenuMain*>(mMenu->widget()) : nullptr;
+}
+
+QWidget* MDIContainer::planner() const { return mPlanner != nullptr ? mPlanner->widget() : nullptr; }
+
+QWidget* MDIContainer::graph() const { return mGraph != nullptr ? mGraph->widget() : nullptr; }
+
+HelpWindow* MDIContainer::helpWindow() const { return mHelp.data(); }
+
+void MDIContainer::showMenu() {
+    removeChild(mGraph);
+    removeChild(mPlanner);
+    removeChild(mMenu);
+    setTitle(kMenuTitle);
+    auto* menu = new MenuMain(mState, mStore);
+    connect(menu, &MenuMain::plannerChosen, this, &MDIContainer::openPlanner);
+    connect(menu, &MenuMain::helpChosen, this, &MDIContainer::showHelp);
+    connect(menu, &MenuMain::exitChosen, this, &QWidget::close);
+    mMenu = addChild(menu);
+}
+
+void MDIContainer::openPlanner(Planner planner) {
+    const PlannerSpec spec = specFor(planner);
+    const PlannerFactory& factory = planner == Planner::Budget     ? mFactories.budget
+                                    : planner == Planner::Savings  ? mFactories.savings
+                                    : planner == Planner::NetWorth ? mFactories.netWorth
+                                                                   : mFactories.mortgage;
+    removeChild(mMenu);
+    QWidget* window = factory ? factory(mState, *this) : nullptr;
+    if (window == nullptr) {
+        auto* placeholder = new PlaceholderWindow(QLatin1StringView(spec.name),
+                                                  QString::fromUtf8(spec.title),
+                                                  QStringLiteral("E&xit to Menu"));
+        connect(placeholder, &PlaceholderWindow::exitClicked, this, &MDIContainer::exitToMenu);
+        setTitle(QString::fromUtf8(spec.title));
+        window = placeholder;
+    }
+    mPlanner = addChild(window);
+}
+
+void MDIContainer::setTitle(const QString& title) { setWindowTitle(title); }
+
+void MDIContainer::exitToMenu() { showMenu(); }
+
+void MDIContainer::openGraph() {
+    if (mGraph != nullptr) {
+        mArea->setActiveSubWindow(mGraph);
+        return;
+    }
+    QWidget* window = mFactories.graphs ? mFactories.graphs(mState, *this) : nullptr;
+    if (window == nullptr) {
+        auto* placeholder = new PlaceholderWindow(QStringLiteral("GraphsAll"), QStringLiteral("Graph"),
+                                                  QStringLiteral("E&xit"));
+        connect(placeholder, &PlaceholderWindow::exitClicked, this, &MDIContainer::closeGraph);
+        window = placeholder;
+    }
+    mGraph = addChild(window);
+}
+
+void MDIContainer::closeGraph() {
+    removeChild(mGraph);
+    if (mPlanner != nullptr) mArea->setActiveSubWindow(mPlanner);
+}
+
+void MDIContainer::showHelp() {
+    const QString path = findHelpFile(mStore.folder());
+    if (path.isEmpty()) {
+        showStandardMessage(QStringLiteral("Help"),
+                            QStringLiteral("The help file %1 was not found in %2.")
+                                .arg(QLatin1StringView(kHelpFileName),
+                                     QDir::toNativeSeparators(mStore.folder())));
+        return;
+    }
+    // Over an open dialog the help window belongs to it, so that it can be used.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (mHelp != nullptr && mHelp->parentWidget() != owner) {
+        mHelp->close();
+        mHelp = nullptr;
+    }
+    if (mHelp == nullptr) mHelp = new HelpWindow(owner);
+    if (!mHelp->load(path)) {
+        mHelp->close();
+        mHelp = nullptr;
+        showStandardMessage(QStringLiteral("Help"),
+                            QStringLiteral("The help file %1 could not be read.")
+                                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    mHelp->showMaximized();
+    mHelp->raise();
+    mHelp->activateWindow();
+}
+
+void MDIContainer::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    mState.WindowSizeClass = windowSizeClassFor(pixelsToTwips(frameGeometry().height()));
+    if (QMdiSubWindow* active = mArea->activeSubWindow()) placeChild(active);
+    if ((mState.GraphSource == 1 || mState.GraphSource == 4) && mPlanner != nullptr) {
+        placeChild(mPlanner);
+    }
+}
+
+void MDIContainer::closeEvent(QCloseEvent* event) {
+    // A planner may keep the program open (for instance to save its data first).
+    if (mPlanner != nullptr && !mPlanner->widget()->close()) {
+        event->ignore();
+        return;
+    }
+    if (mHelp != nullptr) mHelp->close();
+    event->accept();
+}
+
+bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        showHelp();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QMdiSubWindow* MDIContainer::addChild(QWidget* widget) {
+    QMdiSubWindow* child = mArea->addSubWindow(widget, Qt::FramelessWindowHint);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setObjectName(widget->objectName() + QStringLiteral("Frame"));
+    child->adjustSize();
+    placeChild(child);
+    child->show();
+    mArea->setActiveSubWindow(child);
+    // The control the window chose for the focus, or the window itself.
+    QWidget* focus = widget->focusWidget();
+    (focus != nullptr ? focus : widget)->setFocus();
+    return child;
+}
+
+void MDIContainer::removeChild(QPointer<QMdiSubWindow>& child) {
+    if (child == nullptr) return;
+    QMdiSubWindow* old = child;
+    child = nullptr;
+    old->hide();
+    mArea->removeSubWindow(old);
+    old->deleteLater();
+}
+
+void MDIContainer::placeChild(QMdiSubWindow* child) {
+    const QPoint twips = childPositionTwips(mState.WindowSizeClass);
+    const QPoint target(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+    if (child->pos() != target) child->move(target);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "menumain.h"
+#include "plannerhost.h"
+#include "sharedstate.h"
+
+class HelpWindow;
+class PersonalSettingsStore;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The container window: one child at a time (the menu or a planner, with the graph
+// window on top of the planner that opened it), the resize and activation rules, and
+// the help window, which F1 opens from any window of the program.
+class MDIContainer : public QMainWindow, public PlannerHost {
+    Q_OBJECT
+public:
+    MDIContainer(SharedState& state, PersonalSettingsStore& store, PlannerFactories factories,
+                 QWidget* parent = nullptr);
+    ~MDIContainer() override;
+
+    // Shows the menu again (its load steps run); closes any open planner first.
+    void showMenu();
+    // The menu, the open planner and the graph window, or null.
+    MenuMain* menu() const;
+    QWidget* planner() const;
+    QWidget* graph() const;
+    HelpWindow* helpWindow() const;
+    QMdiArea* area() const { return mArea; }
+
+    void setTitle(const QString& title) override;
+    void exitToMenu() override;
+    void openGraph() override;
+    void closeGraph() override;
+    void showHelp() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMdiSubWindow* addChild(QWidget* widget);
+    void removeChild(QPointer<QMdiSubWindow>& child);
+    void openPlanner(Planner planner);
+    void placeChild(QMdiSubWindow* child);
+
+    SharedState& mState;
+    PersonalSettingsStore& mStore;
+    PlannerFactories mFactories;
+    QMdiArea* mArea;
+    QPointer<QMdiSubWindow> mMenu;
+    QPointer<QMdiSubWindow> mPlanner;
+    QPointer<QMdiSubWindow> mGraph;
+    QPointer<HelpWindow> mHelp;
+};

@@ -1,0 +1,139 @@
+#include "menumain.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include "aboutbox.h"
+#include "changefnt.h"
+#include "dates.h"
+#include "modal.h"
+#include "placement.h"
+#include "settingsfile.h"
+
+namespace {
+
+// Width and height of the menu window in twips.
+constexpr int kMenuWidth = 9510;
+constexpr int kMenuHeight = 6825;
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    int top;  // twips; every button is 2700 x 400 at left 3450
+};
+
+// In tab order (Networth comes last although it stands fifth).
+constexpr ButtonSpec kButtons[] = {
+    {"ToBudget", "&Planning your Budget", 1485},
+    {"Savings", "Planning your &Savings", 1950},
+    {"LoanPmt", "Planning your &Loans", 2450},
+    {"Canadian", "Planning your &Mortgage", 2950},
+    {"HowTo", "&How to Use the Program", 3950},
+    {"About", "&About...", 4450},
+    {"PTrFnt", "Personali&ze Settings", 4950},
+    {"ExitButten", "E&xit from Program", 5450},
+    {"Networth", "&Net Worth", 3450},
+};
+
+QLabel* panel(const char* name, const QString& colour, QRect twips, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setAutoFillBackground(true);
+    label->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid #404040; }").arg(colour));
+    return label;
+}
+
+}  // namespace
+
+MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* parent)
+    : QWidget(parent), mState(state), mStore(store) {
+    setObjectName(QStringLiteral("MenuMain"));
+    setFixedSize(twipsToPixels(kMenuWidth), twipsToPixels(kMenuHeight));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(background);
+
+    panel("Label3", QStringLiteral("#909090"), QRect(2850, 330, 3900, 5940), this);
+    panel("Label4", QStringLiteral("#00c8c8"), QRect(3210, 1305, 3180, 4740), this);
+
+    auto* title = new QLabel(QStringLiteral("Kestrova Win3"), this);
+    title->setObjectName(QStringLiteral("Label2"));
+    QFont serif(QStringLiteral("Times New Roman"), 24);
+    serif.setStyleHint(QFont::Serif);
+    title->setFont(serif);
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(twipsRect(2850, 630, 3900, 600));
+    title->setAccessibleName(title->text());
+
+    QWidget* previous = nullptr;
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        button->setObjectName(QLatin1StringView(spec.name));
+        button->setAccessibleName(button->text().remove(u'&'));
+        button->setGeometry(twipsRect(3450, spec.top, 2700, 400));
+        if (previous != nullptr) setTabOrder(previous, button);
+        previous = button;
+    }
+    const auto button = [this](const char* name) {
+        return findChild<QPushButton*>(QLatin1StringView(name));
+    };
+    connect(button("ToBudget"), &QPushButton::clicked, this,
+            [this] { Q_EMIT plannerChosen(Planner::Budget); });
+    connect(button("Savings"), &QPushButton::clicked, this, [this] {
+        mState.SubMode = 1;
+        Q_EMIT plannerChosen(Planner::Savings);
+    });
+    connect(button("LoanPmt"), &QPushButton::clicked, this, [this] {
+        mState.MortMode = 2;
+        Q_EMIT plannerChosen(Planner::Loan);
+    });
+    connect(button("Canadian"), &QPushButton::clicked, this, [this] {
+        mState.MortMode = 1;
+        Q_EMIT plannerChosen(Planner::Mortgage);
+    });
+    connect(button("Networth"), &QPushButton::clicked, this,
+            [this] { Q_EMIT plannerChosen(Planner::NetWorth); });
+    connect(button("HowTo"), &QPushButton::clicked, this, &MenuMain::helpChosen);
+    connect(button("About"), &QPushButton::clicked, this, &MenuMain::about);
+    connect(button("PTrFnt"), &QPushButton::clicked, this, &MenuMain::personalize);
+    connect(button("ExitButten"), &QPushButton::clicked, this, &MenuMain::exitChosen);
+
+    mName = new QLabel(this);
+    mName->setObjectName(QStringLiteral("MyName"));
+    mName->setVisible(false);
+
+    load();
+    button("ToBudget")->setFocus();
+}
+
+void MenuMain::load() {
+    // A folder that cannot be made current changes nothing else.
+    QDir::setCurrent(mStore.folder());
+    mStore.load(mState);
+    showName();
+    mState.FirstPayDate = formatShortDate(QDate::currentDate());
+}
+
+void MenuMain::showName() {
+    mName->setText(mState.UserName);
+    mName->setAccessibleName(mState.UserName);
+    mName->adjustSize();
+    const int left = (width() - mName->width()) / 2;
+    mName->move(left, twipsToPixels(6420));
+    mName->setVisible(!mState.UserName.isEmpty());
+}
+
+void MenuMain::about() {
+    AboutBox box(mState, placementContainer());
+    showModal(box);
+}
+
+void MenuMain::personalize() {
+    ChangeFnt window(mState, mStore, placementContainer());
+    if (showModal(window) == QDialog::Accepted) showName();
+}

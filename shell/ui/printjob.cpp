@@ -1,0 +1,99 @@
+#include "printjob.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "modal.h"
+#include "painterprinter.h"
+#include "pdfprinter.h"
+#include "placement.h"
+
+namespace {
+
+PrinterMaker& printerMaker() {
+    static PrinterMaker maker;
+    return maker;
+}
+
+// The system's default printer.
+class SystemPrinter : public PainterPrinter {
+public:
+    SystemPrinter(const QPrinterInfo& info, const QString& jobName)
+        : mPrinter(info, QPrinter::HighResolution) {
+        mPrinter.setDocName(jobName);
+    }
+
+protected:
+    QPagedPaintDevice& device() override { return mPrinter; }
+
+private:
+    QPrinter mPrinter;
+};
+
+// A PDF kept in place of a printout when there is no printer; ending it tells the user
+// where the file is.
+class SavedPrintout : public PdfPrinter {
+public:
+    SavedPrintout(SharedState& state, const QString& path, const QString& jobName)
+        : PdfPrinter(path, jobName), mState(state) {}
+
+    bool endDoc() override {
+        if (mTold) return PdfPrinter::endDoc();
+        mTold = true;
+        const bool written = PdfPrinter::endDoc();
+        const QString where = QDir::toNativeSeparators(path());
+        const QString text =
+            written ? QStringLiteral("No printer is installed. The printout was saved as\n%1")
+                          .arg(where)
+                    : QStringLiteral(
+                          "No printer is installed, and the printout could not be "
+                          "saved as\n%1")
+                          .arg(where);
+        QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning,
+                        QStringLiteral("Help"), text, QMessageBox::Ok, placementContainer());
+        box.setObjectName(QStringLiteral("PrintoutSaved"));
+        installPlacement(box, DialogKind::MessageBox, mState);
+        showModal(box);
+        return written;
+    }
+
+private:
+    SharedState& mState;
+    bool mTold = false;
+};
+
+}  // namespace
+
+QString savedPrintoutPath(const QString& folder, const QString& jobName, const QDateTime& when) {
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = jobName.trimmed();
+    name.replace(refused, QStringLiteral("_"));
+    if (name.isEmpty()) name = QStringLiteral("Printout");
+    const QString stem = name + u' ' + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    const QDir dir(folder);
+    QString path = dir.filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+    }
+    return path;
+}
+
+std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobName) {
+    if (printerMaker()) return printerMaker()(jobName);
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) return std::make_unique<SystemPrinter>(info, jobName);
+
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    QDir().mkpath(folder);
+    return std::make_unique<SavedPrintout>(
+        state, savedPrintoutPath(folder, jobName, QDateTime::currentDateTime()), jobName);
+}
+
+void setPrinterMaker(PrinterMaker maker) { printerMaker() = std::move(maker); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "printer.h"
+#include "sharedstate.h"
+
+class QDateTime;
+
+// A printer for a printout named `jobName`: the system's default printer, or a PDF in
+// the user's documents folder when there is none (the user is told where when the
+// document ends). Tests replace it with setPrinterMaker.
+std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobName);
+
+using PrinterMaker = std::function<std::unique_ptr<Printer>(const QString& jobName)>;
+// Printers come from `maker` from now on; an empty maker restores the system printer.
+void setPrinterMaker(PrinterMaker maker);
+
+// Where a printout goes without a printer: "<jobName> <date and time>.pdf" in `folder`,
+// with characters a file name cannot hold replaced, and a number added when taken.
+QString savedPrintoutPath(const QString& folder, const QString& jobName, const QDateTime& when);

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "changefnt.h"
+#include "modal.h"
+#include "settingsfile.h"
+
+namespace {
+
+class Personalize : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.CurrencySymbol = QStringLiteral("$");
+        state.UserName = QStringLiteral("Old Name");
+    }
+
+    // Opens the window as the menu does, on the current state.
+    void open() {
+        window = std::make_unique<ChangeFnt>(state, store);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        currency = window->findChild<QLineEdit*>(QStringLiteral("InCurrency"));
+        name = window->findChild<QLineEdit*>(QStringLiteral("InMyName"));
+        standardFont = window->findChild<QRadioButton*>(QStringLiteral("Option1"));
+        courierFont = window->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        exitFonts = window->findChild<QPushButton*>(QStringLiteral("ExitFonts"));
+        ASSERT_TRUE(currency && name && standardFont && courierFont && exitFonts);
+    }
+    QByteArray fileBytes() const {
+        QFile file(store.filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    PersonalSettingsStore store{dir.path()};
+    SharedState state;
+    std::unique_ptr<ChangeFnt> window;
+    QLineEdit* currency = nullptr;
+    QLineEdit* name = nullptr;
+    QRadioButton* standardFont = nullptr;
+    QRadioButton* courierFont = nullptr;
+    QPushButton* exitFonts = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Personalize, LoadsTheCurrentSettings) {
+    state.PrinterFontChoice = 1;
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Personalize"));
+    EXPECT_EQ(currency->text(), QStringLiteral(" $"));
+    EXPECT_EQ(name->text(), QStringLiteral("Old Name"));
+    EXPECT_TRUE(courierFont->isChecked());
+    EXPECT_FALSE(standardFont->isChecked());
+    EXPECT_EQ(currency->accessibleName(), QStringLiteral("Change Currency Symbol"));
+    EXPECT_EQ(name->accessibleName(), QStringLiteral("Type in your name"));
+}
+
+TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
+    struct Case {
+        const char* typed;
+        const char* shown;   // after leaving the box
+        const char* stored;  // CurrencySymbol after "Exit to Menu"
+    };
+    const Case cases[] = {
+        {"kr", "kr", "kr"},
+        {"EUR", "EU", "EU"},              // the box holds two characters
+        {"\xC2\xA3", " \xC2\xA3", "\xC2\xA3"},  // one character shows a blank in front
+        {"\"R\"", " R", "R"},             // double quotes are refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.EditStarted = 0;
+        open();
+        currency->setFocus();
+        QTest::keyClicks(currency, QString::fromUtf8(c.typed));
+        EXPECT_EQ(state.EditStarted, 1);
+        QTest::keyClick(currency, Qt::Key_Tab);
+        EXPECT_EQ(currency->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(state.EditStarted, 0);
+        QTest::mouseClick(exitFonts, Qt::LeftButton);
+        EXPECT_EQ(state.CurrencySymbol, QString::fromUtf8(c.stored));
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(Personalize, ClickingTheSymbolBoxEmptiesItAndAnEmptySymbolBecomesDollar) {
+    state.CurrencySymbol = QStringLiteral("kr");
+    open();
+    QTest::mouseClick(currency, Qt::LeftButton);
+    EXPECT_EQ(currency->text(), QString());
+    EXPECT_EQ(state.EditStarted, 1);
+    QTest::keyClick(currency, Qt::Key_Return);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(currency->text(), QStringLiteral("  "));
+    QTest::mouseClick(exitFonts, Qt::LeftButton);
+    EXPECT_EQ(state.CurrencySymbol, QString());
+    EXPECT_EQ(fileBytes(), QByteArray("\"\",0,\"Old Name\"\r\n"));
+
+    SharedState next;
+    store.load(next);
+    EXPECT_EQ(next.CurrencySymbol, QStringLiteral("$"));
+}
+
+TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
+    open();
+    currency->setFocus();
+    QTest::keyClick(currency, Qt::Key_Return);
+    ASSERT_TRUE(name->hasFocus());
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Mia \"Q\" Berg"));
+    EXPECT_EQ(name->text(), QStringLiteral("Mia Q Berg"));
+    QTest::keyClick(name, Qt::Key_Enter);
+    EXPECT_TRUE(exitFonts->hasFocus());
+    EXPECT_EQ(state.UserName, QStringLiteral("Mia Q Berg"));
+    QTest::keyClick(exitFonts, Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(fileBytes(), QByteArray("\"$\",0,\"Mia Q Berg\"\r\n"));
+}
+
+TEST_F(Personalize, FontChoiceTakesEffectAtOnce) {
+    open();
+    QTest::mouseClick(courierFont, Qt::LeftButton);
+    EXPECT_EQ(state.PrinterFontChoice, 1);
+    standardFont->setFocus();
+    QTest::mouseClick(standardFont, Qt::LeftButton);
+    EXPECT_EQ(state.PrinterFontChoice, 0);
+    QTest::keyClick(standardFont, Qt::Key_Down);
+    EXPECT_TRUE(courierFont->isChecked());
+    EXPECT_EQ(state.PrinterFontChoice, 1);
+    QTest::keyClick(courierFont, Qt::Key_Tab);
+    ASSERT_TRUE(exitFonts->hasFocus());
+    QTest::keyClick(exitFonts, Qt::Key_Space);
+    EXPECT_EQ(fileBytes(), QByteArray("\"$\",1,\"Old Name\"\r\n"));
+}
+
+TEST_F(Personalize, PastedTextLosesItsDoubleQuotes) {
+    open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\"Al\" Ray"));
+    name->setFocus();
+    name->clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), QStringLiteral("Al Ray"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("\"Fr"));
+    state.EditStarted = 0;
+    currency->setFocus();
+    QTest::keyClick(currency, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(currency->text(), QStringLiteral("Fr"));
+}
+
+TEST_F(Personalize, AFileThatCannotBeWrittenIsNamedAndTheValuesStay) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
+    open();
+    QString told;
+    ModalScripts::push([&](QDialog& dialog) {
+        told = static_cast<QMessageBox&>(dialog).text();
+        dialog.accept();
+    });
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("New Name"));
+    QTest::mouseClick(courierFont, Qt::LeftButton);
+    QTest::mouseClick(exitFonts, Qt::LeftButton);
+    EXPECT_EQ(ModalScripts::pending(), 0);
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(store.filePath()))) << told.toStdString();
+    EXPECT_FALSE(window->isVisible());
+
+    // The menu's next reading keeps what was set in this run.
+    store.load(state);
+    EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+    EXPECT_EQ(state.PrinterFontChoice, 1);
+}

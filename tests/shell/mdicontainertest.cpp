@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "dates.h"
+#include "helpwindow.h"
+#include "mdicontainer.h"
+#include "modal.h"
+#include "placement.h"
+#include "settingsfile.h"
+
+namespace {
+
+class Container : public ::testing::Test {
+protected:
+    void TearDown() override {
+        container.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ModalScripts::pending(), 0);
+    }
+
+    void writeSettings(const QByteArray& line) {
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line);
+    }
+    void start() {
+        container = std::make_unique<MDIContainer>(state, store, factories);
+        container->show();
+        container->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(container.get()));
+    }
+    // Lets windows closed by a command go away, as the event loop would.
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QPushButton* menuButton(const char* name) {
+        MenuMain* menu = container->menu();
+        EXPECT_NE(menu, nullptr);
+        return menu != nullptr ? menu->findChild<QPushButton*>(QLatin1StringView(name)) : nullptr;
+    }
+    void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        settle();
+    }
+    QLabel* nameLabel() { return container->menu()->findChild<QLabel*>(QStringLiteral("MyName")); }
+    QPoint childPosition(QWidget* child) { return child->parentWidget()->pos(); }
+    static QPoint pixels(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }
+
+    QTemporaryDir dir;
+    PersonalSettingsStore store{dir.path()};
+    SharedState state;
+    PlannerFactories factories;
+    std::unique_ptr<MDIContainer> container;
+};
+
+}  // namespace
+
+TEST_F(Container, StartsWithTheMenuAndDefaultsWhenThereIsNoSettingsFile) {
+    start();
+    EXPECT_EQ(container->windowTitle(), QStringLiteral("Kestrova Menu"));
+    ASSERT_NE(container->menu(), nullptr);
+    EXPECT_FALSE(nameLabel()->isVisible());
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.PageLen, 53);
+    EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
+    EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.path()).absolutePath());
+    auto* title = container->menu()->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Kestrova Win3"));
+    EXPECT_EQ(title->font().pointSize(), 24);
+    EXPECT_EQ(container->area()->subWindowList().size(), 1);
+}
+
+TEST_F(Container, ShowsTheSettingsOfTheFile) {
+    writeSettings("\"\xE2\x82\xAC\",1,\"Ana Ortega\"\r\n");
+    start();
+    EXPECT_TRUE(nameLabel()->isVisible());
+    EXPECT_EQ(nameLabel()->text(), QStringLiteral("Ana Ortega"));
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("\u20AC"));
+    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.PageLen, 0);
+}
+
+TEST_F(Container, AnEmptyCurrencyFieldStillGivesDollar) {
+    writeSettings("\"\",0,\"\"\r\n");
+    start();
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_FALSE(nameLabel()->isVisible());
+}
+
+TEST_F(Container, MenuButtonsStandInTheirPlacesAndTabOrder) {
+    start();
+    const char* tabOrder[] = {"ToBudget", "Savings",  "LoanPmt",    "Canadian", "HowTo",
+                              "About",    "PTrFnt",   "ExitButten", "Networth"};
+    const int tops[] = {1485, 1950, 2450, 2950, 3950, 4450, 4950, 5450, 3450};
+    QWidget* focus = menuButton("ToBudget");
+    ASSERT_TRUE(focus->hasFocus());
+    for (size_t i = 0; i < std::size(tabOrder); ++i) {
+        SCOPED_TRACE(tabOrder[i]);
+        QPushButton* button = menuButton(tabOrder[i]);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), twipsRect(3450, tops[i], 2700, 400));
+        EXPECT_EQ(button->accessibleName(), button->text().remove(u'&'));
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(menuButton("Canadian")->text(), QStringLiteral("Planning your &Mortgage"));
+    EXPECT_EQ(menuButton("PTrFnt")->text(), QStringLiteral("Personali&ze Settings"));
+}
+
+TEST_F(Container, PlannerCommandsCloseTheMenuAndOpenTheirWindow) {
+    struct Case {
+        const char* button;
+        const char* window;
+        int mortMode;
+        int subMode;
+    };
+    const Case cases[] = {
+        {"ToBudget", "Budget", 0, 0},        {"Savings", "SavingsCalc", 0, 1},
+        {"LoanPmt", "MortgageCalc", 2, 0},   {"Canadian", "MortgageCalc", 1, 0},
+        {"Networth", "NetWorthCalc", 0, 0},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        state.MortMode = 0;
+        state.SubMode = 0;
+        click(menuButton(c.button));
+        EXPECT_EQ(container->menu(), nullptr);
+        ASSERT_NE(container->planner(), nullptr);
+        EXPECT_EQ(container->planner()->objectName(), QLatin1StringView(c.window));
+        EXPECT_EQ(container->area()->subWindowList().size(), 1);
+        EXPECT_EQ(state.MortMode, c.mortMode);
+        EXPECT_EQ(state.SubMode, c.subMode);
+        click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
+        ASSERT_NE(container->menu(), nullptr);
+        EXPECT_EQ(container->planner(), nullptr);
+        EXPECT_EQ(container->windowTitle(), QStringLiteral("Kestrova Menu"));
+    }
+}
+
+TEST_F(Container, AFactoryBuildsThePlannerWindowWithTheHost) {
+    PlannerHost* seenHost = nullptr;
+    factories.mortgage = [&](SharedState& s, PlannerHost& host) -> QWidget* {
+        seenHost = &host;
+        host.setTitle(s.MortMode == 1 ? QStringLiteral("Mortgage Tables") : QStringLiteral("Loans"));
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("MortgageCalc"));
+        return window;
+    };
+    start();
+    click(menuButton("Canadian"));
+    EXPECT_EQ(seenHost, container.get());
+    EXPECT_EQ(container->windowTitle(), QStringLiteral("Mortgage Tables"));
+    container->exitToMenu();
+    settle();
+    EXPECT_NE(container->menu(), nullptr);
+}
+
+TEST_F(Container, ReturningFromAPlannerRereadsSettingsAndResetsTheFirstPayDate) {
+    writeSettings("\"$\",0,\"First\"\r\n");
+    start();
+    click(menuButton("Canadian"));
+    state.FirstPayDate = QStringLiteral("1/15/2001");
+    state.UserName = QStringLiteral("changed in memory");
+    writeSettings("\"kr\",1,\"Second\"\r\n");
+    click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
+    EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
+    EXPECT_EQ(state.UserName, QStringLiteral("Second"));
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(nameLabel()->text(), QStringLiteral("Second"));
+}
+
+TEST_F(Container, AboutAndPersonalizeKeepTheMenu) {
+    start();
+    MenuMain* menu = container->menu();
+    QString aboutText;
+    ModalScripts::push([&](QDialog& dialog) {
+        aboutText = dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OK"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    click(menuButton("About"));
+    EXPECT_TRUE(aboutText.contains(QStringLiteral(KESTROVA_VERSION)));
+    EXPECT_EQ(container->menu(), menu);
+
+    ModalScripts::push([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("ChangeFnt"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InMyName"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Lee Park"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")), Qt::LeftButton);
+    });
+    click(menuButton("PTrFnt"));
+    EXPECT_EQ(container->menu(), menu);
+    EXPECT_TRUE(nameLabel()->isVisible());
+    EXPECT_EQ(nameLabel()->text(), QStringLiteral("Lee Park"));
+}
+
+TEST_F(Container, ANewNameSurvivesAFileThatCannotBeWritten) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
+    start();
+    ModalScripts::push([](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InMyName"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Lee Park"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")), Qt::LeftButton);
+    });
+    QString told;
+    ModalScripts::push([&](QDialog& dialog) { told = static_cast<QMessageBox&>(dialog).text(); });
+    click(menuButton("PTrFnt"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Personal.ksp")));
+    click(menuButton("ToBudget"));
+    click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
+    EXPECT_EQ(state.UserName, QStringLiteral("Lee Park"));
+    EXPECT_EQ(nameLabel()->text(), QStringLiteral("Lee Park"));
+}
+
+TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
+    container = std::make_unique<MDIContainer>(state, store, factories);
+    // Before the container has been sized once, the small layout applies.
+    EXPECT_EQ(state.WindowSizeClass, 0);
+    EXPECT_EQ(childPosition(container->menu()), pixels({-15, -15}));
+
+    container->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
+    EXPECT_EQ(state.WindowSizeClass, 6810);
+    EXPECT_EQ(childPosition(container->menu()), pixels({-15, -15}));
+
+    container->resize(container->width(), twipsToPixels(9000));
+    EXPECT_EQ(state.WindowSizeClass, 8670);
+    EXPECT_EQ(childPosition(container->menu()), pixels({1000, 1000}));
+
+    // The graph window and the planner behind it both move.
+    click(menuButton("Savings"));
+    state.GraphSource = 1;
+    container->openGraph();
+    ASSERT_NE(container->graph(), nullptr);
+    container->resize(container->width(), twipsToPixels(7230));
+    EXPECT_EQ(state.WindowSizeClass, 6810);
+    EXPECT_EQ(childPosition(container->graph()), pixels({-15, -15}));
+    EXPECT_EQ(childPosition(container->planner()), pixels({-15, -15}));
+    click(container->graph()->findChild<QPushButton*>(QStringLiteral("Exit")));
+    EXPECT_EQ(container->graph(), nullptr);
+    EXPECT_EQ(container->area()->activeSubWindow()->widget(), container->planner());
+}
+
+TEST(Placement, TheLargeLayoutStartsAbove8500Twips) {
+    EXPECT_EQ(windowSizeClassFor(8500), 6810);
+    EXPECT_EQ(windowSizeClassFor(8501), 8670);
+    EXPECT_EQ(childPositionTwips(0), QPoint(-15, -15));
+    EXPECT_EQ(childPositionTwips(6810), QPoint(-15, -15));
+    EXPECT_EQ(childPositionTwips(8670), QPoint(1000, 1000));
+    EXPECT_EQ(dialogOffsetTwips(DialogKind::About, 8670), QPoint(3500, 2680));
+    EXPECT_EQ(dialogOffsetTwips(DialogKind::About, 0), QPoint(2400, 1670));
+    EXPECT_EQ(dialogOffsetTwips(DialogKind::Personalize, 8670), QPoint(4000, 2800));
+    EXPECT_EQ(dialogOffsetTwips(DialogKind::Personalize, 6810), QPoint(3060, 1780));
+}
+
+TEST_F(Container, DialogsArePlacedAgainstTheContainer) {
+    start();
+    QPoint placed;
+    ModalScripts::push([&](QDialog& dialog) { placed = dialog.pos(); });
+    click(menuButton("About"));
+    EXPECT_EQ(placed, container->frameGeometry().topLeft() + pixels({2400, 1670}));
+}
+
+TEST_F(Container, HowToAndF1OpenTheHelpFile) {
+    QFile help(dir.path() + QStringLiteral("/ksvuse.hlp"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write("How to use the menu.\n");
+    help.close();
+    start();
+    click(menuButton("HowTo"));
+    ASSERT_NE(container->helpWindow(), nullptr);
+    EXPECT_TRUE(container->helpWindow()->isMaximized());
+    EXPECT_EQ(container->helpWindow()->findChild<QTextBrowser*>()->toPlainText(),
+              QStringLiteral("How to use the menu.\n"));
+    EXPECT_NE(container->menu(), nullptr);
+    container->helpWindow()->close();
+    settle();
+    EXPECT_EQ(container->helpWindow(), nullptr);
+
+    // F1 in a planner window.
+    click(menuButton("ToBudget"));
+    QTest::keyClick(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")), Qt::Key_F1);
+    ASSERT_NE(container->helpWindow(), nullptr);
+    EXPECT_TRUE(container->helpWindow()->isVisible());
+}
+
+TEST_F(Container, AMissingHelpFileIsReportedAndTheProgramGoesOn) {
+    start();
+    QString told;
+    ModalScripts::push([&](QDialog& dialog) { told = static_cast<QMessageBox&>(dialog).text(); });
+    QTest::keyClick(menuButton("About"), Qt::Key_F1);
+    EXPECT_TRUE(told.contains(QStringLiteral("ksvuse.hlp"))) << told.toStdString();
+    EXPECT_EQ(container->helpWindow(), nullptr);
+    EXPECT_NE(container->menu(), nullptr);
+    EXPECT_TRUE(container->isVisible());
+}
+
+TEST_F(Container, ExitFromProgramClosesTheContainer) {
+    start();
+    click(menuButton("ExitButten"));
+    EXPECT_FALSE(container->isVisible());
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "pdfprinter.h"
+#include "printsetup.h"
+#include "rightalign.h"
+#include "textprinter.h"
+
+namespace {
+
+// The text of a PDF as pdftotext lays it out on a grid of 6.6 points, one character of
+// 11 point "Courier New" (0.6 em); pages end with a form feed.
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                QStringLiteral("6.6"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool havePdfToText() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// Lines of the PDF text without the blank lines, the left margin taken off.
+QStringList printedLines(const QString& page) {
+    QStringList lines;
+    for (const QString& line : page.split(u'\n')) {
+        if (!line.trimmed().isEmpty()) lines.append(line);
+    }
+    qsizetype margin = 1000;
+    for (const QString& line : lines) {
+        qsizetype blanks = 0;
+        while (line.at(blanks) == u' ') ++blanks;
+        margin = std::min(margin, blanks);
+    }
+    for (QString& line : lines) line = line.mid(margin);
+    return lines;
+}
+
+const PrintLine kTable[] = {
+    {PrintItem::text("Payment"), PrintItem::column(12), PrintItem::text("Interest"),
+     PrintItem::column(30), PrintItem::text("Balance")},
+    {PrintItem::text("1"), PrintItem::column(12), PrintItem::text(RightAlign("512.25", 12)),
+     PrintItem::column(30), PrintItem::text(RightAlign("99,123.40", 14))},
+    {PrintItem::text("12"), PrintItem::column(12), PrintItem::text(RightAlign("7.05", 12)),
+     PrintItem::column(30), PrintItem::text(RightAlign("0.00", 14))},
+};
+
+}  // namespace
+
+// With a fixed-pitch font every run starts at the character position the text printer
+// gives it.
+TEST(PainterPrinterLayout, FixedPitchRunsSitAtTheirCharacterPositions) {
+    const qreal width = 7.0;
+    for (const PrintLine& line : kTable) {
+        const QString text = TextPrinter::layoutLine(line);
+        const auto placed = PainterPrinter::layoutLine(
+            line, width, [](const QString& t) { return t.size() * 7.0; }, true);
+        ASSERT_FALSE(placed.empty());
+        for (const PlacedText& piece : placed) {
+            const int position = static_cast<int>(piece.x / width);
+            EXPECT_DOUBLE_EQ(piece.x, position * width);
+            EXPECT_EQ(text.mid(position, piece.text.size()), piece.text) << text.toStdString();
+        }
+    }
+}
+
+// With a proportional font padded amounts end at the right edge of their field and
+// other texts start at their column, whatever the widths of their characters.
+TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
+    const auto width = [](const QString& text) {
+        qreal w = 0;
+        for (QChar c : text)
+            w += c == u'1' ? 3.0 : c == u',' || c == u'.' ? 2.0 : c.isUpper() ? 8.0 : 5.0;
+        return w;
+    };
+    const qreal column = 5.0;
+    for (const PrintLine& line : kTable) {
+        const auto placed = PainterPrinter::layoutLine(line, column, width, false);
+        ASSERT_EQ(placed.size(), 3U);
+        EXPECT_DOUBLE_EQ(placed[0].x, 0.0);
+        if (placed[1].text.at(0).isDigit()) {
+            EXPECT_DOUBLE_EQ(placed[1].x + width(placed[1].text), (11 + 12) * column);
+            EXPECT_DOUBLE_EQ(placed[2].x + width(placed[2].text), (29 + 14) * column);
+        } else {
+            EXPECT_DOUBLE_EQ(placed[1].x, 11 * column);  // a heading starts at its column
+            EXPECT_DOUBLE_EQ(placed[2].x, 29 * column);
+        }
+    }
+    // A label and a padded amount in one text: the amount still ends at its field end.
+    const auto placed = PainterPrinter::layoutLine(
+        {PrintItem::column(3), PrintItem::text("Total" + RightAlign("1,111.10", 12))}, column,
+        width, false);
+    ASSERT_EQ(placed.size(), 2U);
+    EXPECT_EQ(placed[1].text, QStringLiteral("1,111.10"));
+    EXPECT_DOUBLE_EQ(placed[1].x + width(placed[1].text), (2 + 5 + 12) * column);
+    // A text too wide for its field pushes the next one on instead of overprinting it,
+    // a blank's width away when blanks stand between them, else right after it.
+    const auto pushed = PainterPrinter::layoutLine(
+        {PrintItem::text("WWWW"), PrintItem::text(RightAlign("1", 2))}, column, width, false);
+    ASSERT_EQ(pushed.size(), 2U);
+    EXPECT_DOUBLE_EQ(pushed[1].x, 32.0 + 5.0);
+    const auto joined = PainterPrinter::layoutLine({PrintItem::text("WWWW"), PrintItem::text("ab")},
+                                                   column, width, false);
+    ASSERT_EQ(joined.size(), 2U);
+    EXPECT_DOUBLE_EQ(joined[1].x, 32.0);
+}
+
+TEST(PdfPrinter, CourierNewFallsBackToLiberationMono) {
+    PdfPrinter printer(QStringLiteral("unused.pdf"));
+    const bool haveFont = QFontDatabase::hasFamily(QStringLiteral("Courier New")) ||
+                          QFontDatabase::hasFamily(QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(printer.setFont(QStringLiteral("Courier New"), 11), haveFont);
+    if (haveFont) {
+        EXPECT_EQ(printer.font().pointSize(), 11);
+        EXPECT_TRUE(printer.font().fixedPitch() || QFontInfo(printer.font()).fixedPitch());
+    }
+    EXPECT_FALSE(printer.setFont(QStringLiteral("No Such Font Family"), 11));
+}
+
+TEST(PdfPrinter, LinesAppearAtTheirColumnsPageByPage) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.pdf"));
+    SharedState state;
+    state.PrinterFontChoice = 1;
+    {
+        PdfPrinter printer(path, QStringLiteral("Table"));
+        PrintFontSetup(state, printer);
+        ASSERT_EQ(state.PageLen, 58);
+        for (const PrintLine& line : kTable) printer.printLine(line);
+        printer.printLine(
+            {PrintItem::text("Page"), PrintItem::text(" " + QString::number(printer.page()))});
+        printer.newPage();
+        PrintFontSetup(state, printer);
+        printer.printLine({PrintItem::column(5), PrintItem::text("second page")});
+        printer.printLine(
+            {PrintItem::text("Page"), PrintItem::text(" " + QString::number(printer.page()))});
+        EXPECT_EQ(printer.page(), 2);
+        EXPECT_TRUE(PrintEnd(printer));
+    }
+    const QStringList pages = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);  // the new page right before the end adds no sheet
+
+    const QStringList first = printedLines(pages[0]);
+    ASSERT_EQ(first.size(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(first[i], TextPrinter::layoutLine(kTable[i])) << i;
+    EXPECT_EQ(first[3], QStringLiteral("Page 1"));
+    const QStringList second = printedLines(pages[1]);
+    EXPECT_EQ(second, (QStringList{QStringLiteral("    second page"), QStringLiteral("Page 2")}));
+}
+
+// With the standard proportional font the padded amounts of a column share their right
+// edge on paper.
+TEST(PdfPrinter, ProportionalAmountsShareTheirRightEdge) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("standard.pdf"));
+    {
+        PdfPrinter printer(path);
+        for (const PrintLine& line : kTable) printer.printLine(line);
+        ASSERT_TRUE(printer.endDoc());
+    }
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const auto rightEdge = [&boxes](const QString& word) {
+        const QRegularExpression pattern(
+            QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>%1<").arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch match = pattern.match(boxes);
+        EXPECT_TRUE(match.hasMatch()) << word.toStdString();
+        return match.captured(1).toDouble();
+    };
+    EXPECT_NEAR(rightEdge(QStringLiteral("512.25")), rightEdge(QStringLiteral("7.05")), 0.05);
+    EXPECT_NEAR(rightEdge(QStringLiteral("99,123.40")), rightEdge(QStringLiteral("0.00")), 0.05);
+    EXPECT_GT(rightEdge(QStringLiteral("0.00")), rightEdge(QStringLiteral("7.05")));
+}
+
+TEST(PdfPrinter, ImagesTakeThePageWidthAndFullSheetsBreak) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    {
+        PdfPrinter printer(path);
+        printer.printLine({PrintItem::text("Chart")});
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        printer.printImage(image);  // fits under the first line
+        printer.printImage(image);  // does not: a second sheet
+        printer.printLine({PrintItem::text("after")});
+        EXPECT_EQ(printer.page(), 2);
+        EXPECT_TRUE(printer.endDoc());
+    }
+    const QStringList pages = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Chart")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("after")));
+}
+
+TEST(PdfPrinter, AFileThatCannotBeWrittenEndsWithFalse) {
+    PdfPrinter printer(QStringLiteral("/nonexistent-folder/x/table.pdf"));
+    printer.printLine({PrintItem::text("lost")});
+    EXPECT_FALSE(printer.endDoc());
+}

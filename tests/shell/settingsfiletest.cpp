@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "programfolder.h"
+#include "settingsfile.h"
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void writeRaw(const QByteArray& bytes) {
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readRaw() {
+        QFile file(store.filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    PersonalSettingsStore store{dir.path()};
+    SharedState state;
+};
+
+struct DamagedCase {
+    const char* what;
+    QByteArray content;
+    const char* symbol;
+    int font;
+    const char* name;
+    int pageLen;  // 0: left as it was (the file was read completely)
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
+    state.CurrencySymbol = QStringLiteral("\u20AC");
+    state.PrinterFontChoice = 1;
+    state.UserName = QStringLiteral("Ana Lucia Ortega");
+    ASSERT_TRUE(store.save(state));
+    EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
+
+    SharedState again;
+    store.load(again);
+    EXPECT_EQ(again.CurrencySymbol, state.CurrencySymbol);
+    EXPECT_EQ(again.PrinterFontChoice, 1);
+    EXPECT_EQ(again.UserName, state.UserName);
+    EXPECT_EQ(again.PageLen, 0);
+}
+
+TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
+    state.PrinterFontChoice = 0;
+    ASSERT_TRUE(store.save(state));
+    EXPECT_EQ(readRaw(), QByteArray("\"\",0,\"\"\r\n"));
+    store.load(state);
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.UserName, QString());
+}
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
+    store.load(state);
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.UserName, QString());
+    EXPECT_EQ(state.PageLen, 53);
+}
+
+TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
+    const QByteArray longLine = "\"L\",1,\"" + QByteArray(900 * 1024, 'x') + "\"\r\n";
+    const DamagedCase cases[] = {
+        {"empty", "", "$", 0, "", 53},
+        {"binary", QByteArray("\"x\",1,\"y\"\0\x01\x02\xFF", 13), "$", 0, "", 53},
+        {"one line over 1 MiB", "\"Z\",1,\"" + QByteArray(1100 * 1024, 'n') + "\"", "$", 0, "", 53},
+        {"unclosed quote in the symbol", "\"$,1,Bob\r\n", "$", 0, "", 53},
+        {"unclosed quote in the name", "\"Fr\",1,\"Bob\r\n", "Fr", 1, "", 53},
+        {"ten-character symbol", "\"ABCDEFGHIJ\",0,\"Kim\"\r\n", "AB", 0, "Kim", 0},
+        {"abc as the font field", "\"\xC2\xA3\",abc,\"Kim\"\r\n", "\xC2\xA3", 0, "", 53},
+        {"empty symbol field", "\"\",1,\"Kim\"\r\n", "$", 1, "Kim", 0},
+        {"only two fields", "\"R\",1\r\n", "R", 1, "", 53},
+        {"fields after the third", "\"kr\",0,\"Ole\",\"extra\",7\r\n", "kr", 0, "Ole", 0},
+        {"no line end, blanks around", "  \"$\" , 1 , \"Jo\"", "$", 1, "Jo", 0},
+        {"leading blanks in the symbol", "\"  \xE2\x82\xAC\",0,\"\"\r\n", "\xE2\x82\xAC", 0, "", 0},
+        {"font number other than 1", "\"$\",5,\"Al\"\r\n", "$", 0, "Al", 0},
+        {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", 0},
+        {"very long name keeps 97", longLine, "L", 1, nullptr, 0},
+    };
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw(c.content);
+        SharedState fresh;
+        store.load(fresh);
+        EXPECT_EQ(fresh.CurrencySymbol, QString::fromUtf8(c.symbol));
+        EXPECT_EQ(fresh.PrinterFontChoice, c.font);
+        if (c.name != nullptr) {
+            EXPECT_EQ(fresh.UserName, QString::fromUtf8(c.name));
+        } else {
+            EXPECT_EQ(fresh.UserName, QString(97, u'x'));
+        }
+        EXPECT_EQ(fresh.PageLen, c.pageLen);
+    }
+}
+
+TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsNotRead) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
+    store.load(state);
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.PageLen, 53);
+}
+
+TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
+    writeRaw("\"$\",0,\"Old Name\"\r\n");
+    store.load(state);
+    ASSERT_EQ(state.UserName, QStringLiteral("Old Name"));
+
+    // A folder the file cannot be written into: the store remembers that.
+    PersonalSettingsStore blocked(dir.path() + QStringLiteral("/no/such/folder"));
+    state.UserName = QStringLiteral("New Name");
+    state.CurrencySymbol = QStringLiteral("kr");
+    state.PrinterFontChoice = 1;
+    EXPECT_FALSE(blocked.save(state));
+    EXPECT_TRUE(blocked.holdingUnsavedValues());
+    blocked.load(state);
+    EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(state.PrinterFontChoice, 1);
+
+    // Once a write succeeds the file is read again as usual.
+    ASSERT_TRUE(QDir().mkpath(blocked.folder()));
+    EXPECT_TRUE(blocked.save(state));
+    EXPECT_FALSE(blocked.holdingUnsavedValues());
+    SharedState fresh;
+    blocked.load(fresh);
+    EXPECT_EQ(fresh.UserName, QStringLiteral("New Name"));
+}
+
+TEST_F(SettingsFile, QuotesNeverReachTheFile) {
+    state.CurrencySymbol = QStringLiteral("\"$");
+    state.UserName = QStringLiteral("A \"B\" C");
+    ASSERT_TRUE(store.save(state));
+    EXPECT_EQ(readRaw(), QByteArray("\"$\",0,\"A B C\"\r\n"));
+}
+
+TEST(ProgramFolder, AnExplicitHomeIsCreatedAndUsed) {
+    QTemporaryDir dir;
+    const QString home = dir.path() + QStringLiteral("/a/b");
+    EXPECT_EQ(programFolder(home), home);
+    EXPECT_TRUE(QDir(home).exists());
+}
+
+TEST(ProgramFolder, WithoutHomeItIsAWritableFolder) {
+    const QString folder = programFolder();
+    EXPECT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isWritable());
+}
