@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include "modal.h"
+#include "plannerhost.h"
+#include "sharedstate.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// A container that counts what the planner asks of it.
+class FakeHost : public PlannerHost {
+public:
+    void setTitle(const QString& title) override { this->title = title; }
+    void exitToMenu() override { ++exits; }
+    void openGraph() override { ++graphs; }
+    void closeGraph() override {}
+    void showHelp() override {}
+
+    QString title;
+    int exits = 0;
+    int graphs = 0;
+};
+
+// Answers the next message window and keeps the text it showed.
+inline void answerMessage(QStringList& shown) {
+    ModalScripts::push([&shown](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("Amsgbox"));
+        auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"));
+        shown.append(text != nullptr ? text->toPlainText() : QStringLiteral("?"));
+        dialog.reject();
+    });
+}
+
+// Makes a dialog shown by a script the active window, as a modal dialog is.
+inline void activate(QDialog& dialog) {
+    dialog.activateWindow();
+    // The window system counts a dialog as active with its parent, so wait for the focus.
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }));
+}
+
+template <typename T>
+T* child(QWidget& parent, const char* name) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
