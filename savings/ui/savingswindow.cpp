@@ -20,6 +20,7 @@
 #include "placement.h"
 #include "printerheaderinput.h"
 #include "printjob.h"
+#include "savingscontrols.h"
 #include "savingshelp.h"
 #include "savingsprintout.h"
 #include "waitcursor.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
 const QColor kCyan(0, 255, 255);
 
 constexpr int kYearLimit = 50;
@@ -74,24 +74,6 @@ const std::array<EntrySpec, 6>& entrySpecs() {
          {270, 4890, 1700, 315}, 25, {"5", "10", "15", "20", "25", "30"}},
     }};
     return specs;
-}
-
-QRect rectFromTwips(const QRect& twips) {
-    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-// A caption as a screen reader reads it: no "&", no runs of blanks.
-QString spokenCaption(const QString& caption) {
-    QString text = caption;
-    text.remove(u'&');
-    return text.simplified();
-}
-
-void fillBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // The labels' captions wrap at their blanks into two lines of the label's width.
@@ -142,7 +124,7 @@ QWidget* createSavingsWindow(SharedState& state, PlannerHost& host) {
 
 void SavingsWindow::buildControls() {
     setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
-    fillBackground(this, kLightGrey);
+    fillBackground(this, kSavingsLightGrey);
 
     // Labels first, so the boxes they frame lie on top of them.
     for (const EntrySpec& spec : entrySpecs()) {
@@ -220,7 +202,7 @@ void SavingsWindow::buildControls() {
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("Label7"));
     strip->setGeometry(twipsRect(0, 6345, 9510, 480));
-    fillBackground(strip, kLightGrey);
+    fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {
         auto* b = new QPushButton(caption, this);

@@ -7,9 +7,12 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <initializer_list>
 #include <QTest>
 
 #include "modal.h"
+#include "placement.h"
 #include "plannerhost.h"
 #include "sharedstate.h"
 
@@ -52,4 +55,18 @@ T* child(QWidget& parent, const char* name) {
     T* found = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
+}
+
+// A control's documented place, in twips.
+struct TwipsPlace {
+    const char* name;
+    int left, top, width, height;
+};
+
+inline void expectPlaces(QWidget& parent, std::initializer_list<TwipsPlace> places) {
+    for (const TwipsPlace& p : places) {
+        EXPECT_EQ(child<QWidget>(parent, p.name)->geometry(),
+                  twipsRect(p.left, p.top, p.width, p.height))
+            << p.name;
+    }
 }

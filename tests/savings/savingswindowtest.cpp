@@ -97,10 +97,7 @@ TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
 }
 
 TEST_F(SavingsWindowTest, ControlsSitAtTheirPlaces) {
-    struct Place {
-        const char* name;
-        int left, top, width, height;
-    } const places[] = {
+    expectPlaces(*window, {
         {"Label5", 45, 180, 2175, 825},     {"InLumpInv", 270, 640, 1695, 315},
         {"Label1", 45, 1035, 2175, 825},    {"InInvest", 270, 1485, 1700, 315},
         {"Label8", 45, 1890, 2175, 825},    {"InIncrRate", 270, 2340, 1700, 315},
@@ -112,12 +109,7 @@ TEST_F(SavingsWindowTest, ControlsSitAtTheirPlaces) {
         {"Label7", 0, 6345, 9510, 480},     {"SExit", 315, 6390, 1500, 375},
         {"SPrinter", 2340, 6390, 1320, 375}, {"SGraphs", 4050, 6390, 1500, 375},
         {"SHelp", 6030, 6390, 1410, 375},   {"SCalc", 7920, 6390, 1320, 375},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(child<QWidget>(*window, p.name)->geometry(),
-                  twipsRect(p.left, p.top, p.width, p.height))
-            << p.name;
-    }
+    });
     EXPECT_EQ(window->size(), twipsRect(0, 0, 9510, 6825).size());
     EXPECT_EQ(child<QLabel>(*window, "Label8")->text(),
               QStringLiteral(" Increase the annual                 Investment rate(%) by"));

@@ -60,10 +60,7 @@ protected:
 TEST_F(YearSaveCalcTest, Layout) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Investments made during each Year"));
     EXPECT_EQ(dialog->size(), twipsRect(0, 0, 5805, 2025).size());
-    struct Place {
-        const char* name;
-        int left, top, width, height;
-    } const places[] = {
+    expectPlaces(*dialog, {
         {"Label2", 90, 135, 2580, 315},    {"inDeposit", 2655, 135, 1320, 315},
         {"Label3", 90, 585, 2580, 315},    {"inRate", 2655, 585, 1320, 315},
         {"Label4", 90, 1035, 2580, 315},   {"ResultAnt", 2655, 1035, 1320, 315},
@@ -71,12 +68,7 @@ TEST_F(YearSaveCalcTest, Layout) {
         {"Option2", 4275, 675, 1230, 285}, {"Option3", 4275, 990, 1230, 285},
         {"Label5", 15, 1530, 5750, 480},   {"YExit", 180, 1575, 1215, 375},
         {"YInsert", 2115, 1575, 1365, 375}, {"YCalc", 4230, 1575, 1215, 375},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(child<QWidget>(*dialog, p.name)->geometry(),
-                  twipsRect(p.left, p.top, p.width, p.height))
-            << p.name;
-    }
+    });
     EXPECT_TRUE(child<QRadioButton>(*dialog, "Option1")->isChecked());
     EXPECT_TRUE(box("inDeposit")->text().isEmpty());
     EXPECT_TRUE(box("inRate")->text().isEmpty());
