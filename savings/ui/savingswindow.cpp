@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOptionHeader>
 
 #include "entrybox.h"
@@ -54,24 +54,60 @@ struct EntrySpec {
 
 const std::array<EntrySpec, 6>& entrySpecs() {
     static const std::array<EntrySpec, 6> specs = {{
-        {SavingsBox::LumpSum, 1, "InLumpInv", "Label5",
-         " Amount of  Lump Sum              Invested at Start.", {45, 180, 2175, 825},
-         {270, 640, 1695, 315}, 0,
+        {SavingsBox::LumpSum,
+         1,
+         "InLumpInv",
+         "Label5",
+         " Amount of  Lump Sum              Invested at Start.",
+         {45, 180, 2175, 825},
+         {270, 640, 1695, 315},
+         0,
          {"10000", "15000", "20000", "25000", "30000", "35000"}},
-        {SavingsBox::Annual, 2, "InInvest", "Label1",
-         " Annual Amount Invested          each Year.", {45, 1035, 2175, 825},
-         {270, 1485, 1700, 315}, 1000,
+        {SavingsBox::Annual,
+         2,
+         "InInvest",
+         "Label1",
+         " Annual Amount Invested          each Year.",
+         {45, 1035, 2175, 825},
+         {270, 1485, 1700, 315},
+         1000,
          {"1000", "1500", "2000", "2500", "3000", "3500"}},
-        {SavingsBox::Increase, 6, "InIncrRate", "Label8",
-         " Increase the annual                 Investment rate(%) by", {45, 1890, 2175, 825},
-         {270, 2340, 1700, 315}, 0, {"3", "4", "5", "6", "7"}},
-        {SavingsBox::Rate, 3, "InRate", "Label2", " Annual Interest/Growth            Rate (%).",
-         {45, 2745, 2175, 825}, {270, 3195, 1700, 315}, 20, {"10", "12.5", "15", "17.5", "20"}},
-        {SavingsBox::Inflation, 5, "inInflatRate", "Label4",
-         " Adjust Current Value for           Annual Inflation Rate(%).", {45, 3600, 2175, 825},
-         {270, 4050, 1700, 315}, 0, {"3", "4", "5", "6", "7"}},
-        {SavingsBox::Term, 4, "InTerm", "Label3", " Time in Years.", {45, 4470, 2175, 795},
-         {270, 4890, 1700, 315}, 25, {"5", "10", "15", "20", "25", "30"}},
+        {SavingsBox::Increase,
+         6,
+         "InIncrRate",
+         "Label8",
+         " Increase the annual                 Investment rate(%) by",
+         {45, 1890, 2175, 825},
+         {270, 2340, 1700, 315},
+         0,
+         {"3", "4", "5", "6", "7"}},
+        {SavingsBox::Rate,
+         3,
+         "InRate",
+         "Label2",
+         " Annual Interest/Growth            Rate (%).",
+         {45, 2745, 2175, 825},
+         {270, 3195, 1700, 315},
+         20,
+         {"10", "12.5", "15", "17.5", "20"}},
+        {SavingsBox::Inflation,
+         5,
+         "inInflatRate",
+         "Label4",
+         " Adjust Current Value for           Annual Inflation Rate(%).",
+         {45, 3600, 2175, 825},
+         {270, 4050, 1700, 315},
+         0,
+         {"3", "4", "5", "6", "7"}},
+        {SavingsBox::Term,
+         4,
+         "InTerm",
+         "Label3",
+         " Time in Years.",
+         {45, 4470, 2175, 795},
+         {270, 4890, 1700, 315},
+         25,
+         {"5", "10", "15", "20", "25", "30"}},
     }};
     return specs;
 }
@@ -135,8 +171,8 @@ void SavingsWindow::buildControls() {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(labelFont());
     }
-    auto* calcLabel =
-        new QLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"), this);
+    auto* calcLabel = new QLabel(
+        QStringLiteral(" Calculate for Amounts              Invested throughout each:"), this);
     calcLabel->setObjectName(QStringLiteral("Label6"));
     calcLabel->setGeometry(twipsRect(45, 5310, 2175, 1005));
     calcLabel->setWordWrap(true);
@@ -270,7 +306,8 @@ void SavingsWindow::setupGrid() {
                               "           Current              Value"};
     for (int c = 0; c < 4; ++c) {
         mGrid->setColumnWidthTwips(c, widen[c]);
-        mGrid->setColumnAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        mGrid->setColumnAlignment(c,
+                                  c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
         mGrid->setText(0, c, QString::fromLatin1(headings[c]));
     }
 }
@@ -299,7 +336,8 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
     }
     if (!typesText(key)) return false;
     const QChar typed = key->text().at(0);
-    const bool allowsMinus = entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
+    const bool allowsMinus =
+        entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
     if (typed == u'-' && allowsMinus) {
         // A minus starts a new entry.
         clearResults();
@@ -407,7 +445,8 @@ void SavingsWindow::showRows() {
     for (int row = 1; row <= yearRows; ++row) {
         mGrid->setText(row, 0, QString::number(table.at(row, 1).wholePart()));
         for (int c = 1; c <= 3; ++c) {
-            mGrid->setText(row, c, formatNumber(table.at(row, c + 1), QStringLiteral("####,,###.00")));
+            mGrid->setText(row, c,
+                           formatNumber(table.at(row, c + 1), QStringLiteral("####,,###.00")));
         }
     }
     const int totals = yearRows + 1;
@@ -462,7 +501,8 @@ void SavingsWindow::showGraph() {
 }
 
 void SavingsWindow::openYearDialog() {
-    YearSaveCalc dialog(mState, [this] { showAnnualAmount(); }, this);
+    YearSaveCalc dialog(
+        mState, [this] { showAnnualAmount(); }, this);
     showModal(dialog);
     clearResults();
     mState.EditStarted = 0;

@@ -166,8 +166,8 @@ int YearSaveCalc::periods() const {
 
 void YearSaveCalc::calcYearAmount() {
     mYearResult = Money();
-    const YearAmount amount = CalcYearAmount(mState.PlanInputs[kAmountIndex],
-                                             mState.PlanInputs[kRateIndex], periods());
+    const YearAmount amount =
+        CalcYearAmount(mState.PlanInputs[kAmountIndex], mState.PlanInputs[kRateIndex], periods());
     if (amount.msgNum != 0) {
         mResult->clear();
         showMessage(mState, amount.msgNum);

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
-#include <initializer_list>
 #include <QTest>
+#include <QWidget>
 
 #include "modal.h"
 #include "placement.h"
@@ -17,7 +18,9 @@
 #include "sharedstate.h"
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A container that counts what the planner asks of it.
 class FakeHost : public PlannerHost {

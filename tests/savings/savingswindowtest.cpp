@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -5,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
 #include "grid.h"
 #include "placement.h"
@@ -97,19 +98,20 @@ TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
 }
 
 TEST_F(SavingsWindowTest, ControlsSitAtTheirPlaces) {
-    expectPlaces(*window, {
-        {"Label5", 45, 180, 2175, 825},     {"InLumpInv", 270, 640, 1695, 315},
-        {"Label1", 45, 1035, 2175, 825},    {"InInvest", 270, 1485, 1700, 315},
-        {"Label8", 45, 1890, 2175, 825},    {"InIncrRate", 270, 2340, 1700, 315},
-        {"Label2", 45, 2745, 2175, 825},    {"InRate", 270, 3195, 1700, 315},
-        {"Label4", 45, 3600, 2175, 825},    {"inInflatRate", 270, 4050, 1700, 315},
-        {"Label3", 45, 4470, 2175, 795},    {"InTerm", 270, 4890, 1700, 315},
-        {"Label6", 45, 5310, 2175, 1005},   {"YearSavings", 585, 5850, 1005, 375},
-        {"SGrid", 2295, 0, 7170, 6360},     {"STextBox", 2295, 0, 7170, 6360},
-        {"Label7", 0, 6345, 9510, 480},     {"SExit", 315, 6390, 1500, 375},
-        {"SPrinter", 2340, 6390, 1320, 375}, {"SGraphs", 4050, 6390, 1500, 375},
-        {"SHelp", 6030, 6390, 1410, 375},   {"SCalc", 7920, 6390, 1320, 375},
-    });
+    expectPlaces(*window,
+                 {
+                     {"Label5", 45, 180, 2175, 825},      {"InLumpInv", 270, 640, 1695, 315},
+                     {"Label1", 45, 1035, 2175, 825},     {"InInvest", 270, 1485, 1700, 315},
+                     {"Label8", 45, 1890, 2175, 825},     {"InIncrRate", 270, 2340, 1700, 315},
+                     {"Label2", 45, 2745, 2175, 825},     {"InRate", 270, 3195, 1700, 315},
+                     {"Label4", 45, 3600, 2175, 825},     {"inInflatRate", 270, 4050, 1700, 315},
+                     {"Label3", 45, 4470, 2175, 795},     {"InTerm", 270, 4890, 1700, 315},
+                     {"Label6", 45, 5310, 2175, 1005},    {"YearSavings", 585, 5850, 1005, 375},
+                     {"SGrid", 2295, 0, 7170, 6360},      {"STextBox", 2295, 0, 7170, 6360},
+                     {"Label7", 0, 6345, 9510, 480},      {"SExit", 315, 6390, 1500, 375},
+                     {"SPrinter", 2340, 6390, 1320, 375}, {"SGraphs", 4050, 6390, 1500, 375},
+                     {"SHelp", 6030, 6390, 1410, 375},    {"SCalc", 7920, 6390, 1320, 375},
+                 });
     EXPECT_EQ(window->size(), twipsRect(0, 0, 9510, 6825).size());
     EXPECT_EQ(child<QLabel>(*window, "Label8")->text(),
               QStringLiteral(" Increase the annual                 Investment rate(%) by"));
@@ -245,7 +247,8 @@ TEST_F(SavingsWindowTest, YearsOverFiftyBecomeFifty) {
 }
 
 TEST_F(SavingsWindowTest, EnterMovesThroughTheBoxesToCalculate) {
-    const char* order[] = {"InLumpInv", "InInvest", "InIncrRate", "InRate", "inInflatRate", "InTerm"};
+    const char* order[] = {"InLumpInv", "InInvest",     "InIncrRate",
+                           "InRate",    "inInflatRate", "InTerm"};
     combo(order[0])->setFocus(Qt::TabFocusReason);
     for (int i = 1; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

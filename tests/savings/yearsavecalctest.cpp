@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -6,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <memory>
 
 #include "grid.h"
 #include "placement.h"
@@ -61,14 +62,21 @@ TEST_F(YearSaveCalcTest, Layout) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Investments made during each Year"));
     EXPECT_EQ(dialog->size(), twipsRect(0, 0, 5805, 2025).size());
     expectPlaces(*dialog, {
-        {"Label2", 90, 135, 2580, 315},    {"inDeposit", 2655, 135, 1320, 315},
-        {"Label3", 90, 585, 2580, 315},    {"inRate", 2655, 585, 1320, 315},
-        {"Label4", 90, 1035, 2580, 315},   {"ResultAnt", 2655, 1035, 1320, 315},
-        {"Label1", 4140, 90, 1545, 1320},  {"Option1", 4275, 360, 1230, 285},
-        {"Option2", 4275, 675, 1230, 285}, {"Option3", 4275, 990, 1230, 285},
-        {"Label5", 15, 1530, 5750, 480},   {"YExit", 180, 1575, 1215, 375},
-        {"YInsert", 2115, 1575, 1365, 375}, {"YCalc", 4230, 1575, 1215, 375},
-    });
+                              {"Label2", 90, 135, 2580, 315},
+                              {"inDeposit", 2655, 135, 1320, 315},
+                              {"Label3", 90, 585, 2580, 315},
+                              {"inRate", 2655, 585, 1320, 315},
+                              {"Label4", 90, 1035, 2580, 315},
+                              {"ResultAnt", 2655, 1035, 1320, 315},
+                              {"Label1", 4140, 90, 1545, 1320},
+                              {"Option1", 4275, 360, 1230, 285},
+                              {"Option2", 4275, 675, 1230, 285},
+                              {"Option3", 4275, 990, 1230, 285},
+                              {"Label5", 15, 1530, 5750, 480},
+                              {"YExit", 180, 1575, 1215, 375},
+                              {"YInsert", 2115, 1575, 1365, 375},
+                              {"YCalc", 4230, 1575, 1215, 375},
+                          });
     EXPECT_TRUE(child<QRadioButton>(*dialog, "Option1")->isChecked());
     EXPECT_TRUE(box("inDeposit")->text().isEmpty());
     EXPECT_TRUE(box("inRate")->text().isEmpty());
