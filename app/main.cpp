@@ -1,19 +1,19 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
 #include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QStringList>
-#include <QTextStream>
-#include <QTimer>
-
 #include "mdicontainer.h"
+#include "mortgagecommand.h"
+#include "mortgagewindow.h"
 #include "plannerhost.h"
 #include "programfolder.h"
+#include "quitafterpaint.h"
 #include "savingscommand.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
@@ -41,8 +41,10 @@ struct Subcommand {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
-// One line per command.
+// One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
+    {"mortgage", runMortgageCommand},
+    {"print", runPrintCommand},
     {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
@@ -52,7 +54,7 @@ PlannerFactories plannerFactories() {
     PlannerFactories factories;
     factories.budget = {};
     factories.savings = createSavingsWindow;
-    factories.mortgage = {};
+    factories.mortgage = createMortgageWindow;
     factories.netWorth = {};
     factories.graphs = {};
     return factories;
@@ -63,21 +65,6 @@ void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
 }
-
-// Ends the run once `widget` has been painted (start-up timing).
-class QuitAfterPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
     // Printing to a PDF needs the fonts of a GUI application, still without a display.
@@ -129,9 +116,10 @@ int main(int argc, char* argv[]) {
             // Not in the usage text: the start-up benchmark uses it.
             quitAfterShow = true;
         } else {
-            const QString what = arg == u"--home"                 ? QStringLiteral("option '--home' needs a folder")
-                                 : arg.startsWith(u'-')          ? QStringLiteral("unknown option '%1'").arg(arg)
-                                                                 : QStringLiteral("unknown command '%1'").arg(arg);
+            const QString what = arg == u"--home" ? QStringLiteral("option '--home' needs a folder")
+                                 : arg.startsWith(u'-')
+                                     ? QStringLiteral("unknown option '%1'").arg(arg)
+                                     : QStringLiteral("unknown command '%1'").arg(arg);
             QTextStream(stderr) << "kestrova: " << what << " (try --help)\n";
             return 2;
         }

@@ -3,25 +3,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QTimer>
 
-namespace {
-
-class QuitAfterPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
-}  // namespace
+#include "quitafterpaint.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,19 +1,15 @@
 #include "changefnt.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
-#include <QFocusEvent>
+#include <QEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "modal.h"
+#include "entrybox.h"
 #include "placement.h"
 #include "rightalign.h"
 #include "settingsfile.h"
@@ -31,37 +27,15 @@ QLabel* makeLabel(const QString& text, const char* name, QWidget* parent) {
     return label;
 }
 
-QLineEdit* makeBox(const char* name, int maxLength, QLabel* label, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
+EntryBox* makeBox(SharedState& state, const char* name, int maxLength, QLabel* label,
+                  QWidget* parent) {
+    auto* box = new EntryBox(state, EntryKind::Text, parent);
     box->setObjectName(QLatin1StringView(name));
     box->setMaxLength(maxLength);
+    box->setRefuseDoubleQuote(true);
     box->setAccessibleName(label->text().trimmed());
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: #ffff80; color: black; }"));
-    // The last guard: no way of entering text brings a double quote into the box.
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), box));
-    box->setContextMenuPolicy(Qt::NoContextMenu);
-    box->setAcceptDrops(false);
     label->setBuddy(box);
     return box;
-}
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-// A key that types into the box (a character or backspace), as opposed to moving.
-bool typesText(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Backspace) return true;
-    const QString text = key->text();
-    return !text.isEmpty() && text.at(0).isPrint() &&
-           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
-bool isEditEnd(const QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -72,10 +46,13 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     setWindowTitle(QStringLiteral("Personalize"));
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
-    mCurrency = makeBox("InCurrency", kSymbolLength, currencyLabel, this);
+    mCurrency = makeBox(state, "InCurrency", kSymbolLength, currencyLabel, this);
+    // A fixed-pitch font shows the blank in front of a one-character symbol.
+    mCurrency->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     mCurrency->setFixedWidth(twipsToPixels(600));
     QLabel* nameLabel = makeLabel(QStringLiteral(" Type in your name"), "Label2", this);
-    mName = makeBox("InMyName", kNameLength, nameLabel, this);
+    mName = makeBox(state, "InMyName", kNameLength, nameLabel, this);
+    mName->setFirstKeyReplaces(false);
     mName->setMinimumWidth(twipsToPixels(4200));
 
     auto* frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
@@ -105,6 +82,8 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the font choice, the symbol right-aligned in two characters, the name.
+    // No box of this window has been typed into yet.
+    state.EditStarted = 0;
     (state.PrinterFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
     mCurrency->setText(RightAlign(state.CurrencySymbol, kSymbolLength));
     mName->setText(state.UserName);
@@ -116,8 +95,20 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
         if (on) mState.PrinterFontChoice = 1;
     });
     connect(mExit, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
+    // Clicking into the symbol box empties it; the first key typed replaces the symbol.
     mCurrency->installEventFilter(this);
-    mName->installEventFilter(this);
+    connect(mCurrency, &EntryBox::enterPressed, this,
+            [this] { mName->setFocus(Qt::TabFocusReason); });
+    connect(mCurrency, &EntryBox::editEnded, this, [this] {
+        if (mState.EditStarted != 1) return;
+        mCurrency->setText(RightAlign(mCurrency->text(), kSymbolLength));
+        mState.EditStarted = 0;
+    });
+    connect(mName, &EntryBox::enterPressed, this, [this] { mExit->setFocus(Qt::TabFocusReason); });
+    connect(mName, &EntryBox::editEnded, this, [this] {
+        mState.UserName = mName->text();
+        mState.EditStarted = 0;
+    });
     setTabOrder(mCurrency, mName);
     setTabOrder(mName, mStandardFont);
     setTabOrder(mStandardFont, mCourierFont);
@@ -128,89 +119,16 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
 }
 
 bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mCurrency && filterCurrency(event)) return true;
-    if (watched == mName && filterName(event)) return true;
+    if (watched == mCurrency && event->type() == QEvent::MouseButtonPress) {
+        mState.EditStarted = 1;
+        mCurrency->clear();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
-bool ChangeFnt::filterCurrency(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            mState.EditStarted = 1;
-            mCurrency->clear();
-            return false;
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (isEnter(key)) {
-                mName->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            if (key->text() == u"\"") {
-                QApplication::beep();
-                return true;
-            }
-            const bool paste = key->matches(QKeySequence::Paste);
-            if (!paste && !typesText(key)) return false;
-            if (mState.EditStarted == 0) {
-                mCurrency->clear();
-                mState.EditStarted = 1;
-            }
-            if (paste) {
-                pasteInto(mCurrency);
-                return true;
-            }
-            return false;
-        }
-        default:
-            if (isEditEnd(event) && mState.EditStarted == 1) {
-                mCurrency->setText(RightAlign(mCurrency->text(), kSymbolLength));
-                mState.EditStarted = 0;
-            }
-            return false;
-    }
-}
-
-bool ChangeFnt::filterName(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (isEnter(key)) {
-            mExit->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (key->text() == u"\"") {
-            QApplication::beep();
-            return true;
-        }
-        if (key->matches(QKeySequence::Paste)) {
-            pasteInto(mName);
-            return true;
-        }
-        return false;
-    }
-    if (isEditEnd(event)) {
-        mState.UserName = mName->text();
-        mState.EditStarted = 0;
-    }
-    return false;
-}
-
-void ChangeFnt::pasteInto(QLineEdit* box) {
-    const QString pasted = QGuiApplication::clipboard()->text();
-    QString accepted;
-    for (const QChar c : pasted) {
-        if (c == u'"' || c == u'\r' || c == u'\n') {
-            QApplication::beep();
-            continue;
-        }
-        accepted += c;
-    }
-    box->insert(accepted);
-}
-
 void ChangeFnt::exitFonts() {
-    QString symbol = mCurrency->text();
-    while (!symbol.isEmpty() && symbol.front().isSpace()) symbol.remove(0, 1);
-    mState.CurrencySymbol = symbol.trimmed();
+    // Blanks around the symbol are not part of it.
+    mState.CurrencySymbol = mCurrency->text().trimmed();
     mState.UserName = mName->text();
     if (!mStore.save(mState)) {
         showStandardMessage(

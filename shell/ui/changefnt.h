@@ -4,8 +4,8 @@
 
 #include "sharedstate.h"
 
+class EntryBox;
 class PersonalSettingsStore;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -21,16 +21,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool filterCurrency(QEvent* event);
-    bool filterName(QEvent* event);
-    // Pasted text goes in as if typed: double quotes and line breaks are refused.
-    void pasteInto(QLineEdit* box);
     void exitFonts();
 
     SharedState& mState;
     PersonalSettingsStore& mStore;
-    QLineEdit* mCurrency;
-    QLineEdit* mName;
+    EntryBox* mCurrency;
+    EntryBox* mName;
     QRadioButton* mStandardFont;
     QRadioButton* mCourierFont;
     QPushButton* mExit;

@@ -171,8 +171,10 @@ void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, slot);
     };
-    add(tr("&Undo"), "edit-undo", QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
-    add(tr("&Redo"), "edit-redo", QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+    add(tr("&Undo"), "edit-undo", QKeySequence::Undo, editable && isUndoAvailable(),
+        &QLineEdit::undo);
+    add(tr("&Redo"), "edit-redo", QKeySequence::Redo, editable && isRedoAvailable(),
+        &QLineEdit::redo);
     menu.addSeparator();
     const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
     add(tr("Cu&t"), "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
@@ -180,7 +182,8 @@ void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
     add(tr("&Paste"), "edit-paste", QKeySequence::Paste,
         editable && !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { typeText(QGuiApplication::clipboard()->text()); });
-    add(tr("Delete"), "delete", QKeySequence::Delete, editable && hasSelectedText(), &QLineEdit::del);
+    add(tr("Delete"), "delete", QKeySequence::Delete, editable && hasSelectedText(),
+        &QLineEdit::del);
     menu.addSeparator();
     add(tr("Select All"), "select-all", QKeySequence::SelectAll, !text().isEmpty(),
         &QLineEdit::selectAll);
@@ -227,11 +230,14 @@ void EntryBox::startEditIfFirst() {
 
 bool EntryBox::characterAllowed(QChar character, const QString& base, qsizetype position) {
     switch (mKind) {
-        case EntryKind::Text: return true;
-        case EntryKind::Digits: return DigitKeyFilter(character.unicode()) != 0;
+        case EntryKind::Text:
+            return true;
+        case EntryKind::Digits:
+            return DigitKeyFilter(character.unicode()) != 0;
         case EntryKind::Amount:
             if (character == u'-') {
-                return mAllowMinus && !base.contains(u'-') && base.left(position).trimmed().isEmpty();
+                return mAllowMinus && !base.contains(u'-') &&
+                       base.left(position).trimmed().isEmpty();
             }
             if (character == u'.' && mDecimals == 0) return false;
             mState.FilterText = base;

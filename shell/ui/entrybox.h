@@ -68,8 +68,8 @@ private:
     int mMaxWholeDigits = 12;
     bool mFirstKeyReplaces = true;
     bool mRefuseDoubleQuote = false;
-    bool mDeferEdited = false;     // inside a checked edit: userEdited waits for the check
+    bool mDeferEdited = false;  // inside a checked edit: userEdited waits for the check
     bool mEditedPending = false;
-    bool mFocusAway = false;       // focus left with the window's deactivation or a popup
-    bool mSelectOnRelease = false; // focus came by a click: select all once it is released
+    bool mFocusAway = false;        // focus left with the window's deactivation or a popup
+    bool mSelectOnRelease = false;  // focus came by a click: select all once it is released
 };

@@ -168,7 +168,10 @@ void Grid::keyPressEvent(QKeyEvent* event) {
 }
 
 void Grid::focusInEvent(QFocusEvent* event) {
+    // The view makes the first cell current when none is; that is no move by the user.
+    mQuiet = true;
     QTableView::focusInEvent(event);
+    mQuiet = false;
     Q_EMIT focusGained();
 }
 

@@ -29,7 +29,8 @@ QString findHelpFile(const QString& programFolder) {
     return {};
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), mText(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), mText(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kestrova Help"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -28,11 +28,16 @@ struct PlannerSpec {
 
 PlannerSpec specFor(Planner planner) {
     switch (planner) {
-        case Planner::Budget: return {"Budget", "Budget Planner"};
-        case Planner::Savings: return {"SavingsCalc", "Savings and Investment Growth"};
-        case Planner::Loan: return {"MortgageCalc", "Personal Loan Tables"};
-        case Planner::Mortgage: return {"MortgageCalc", "Mortgage Tables"};
-        case Planner::NetWorth: return {"NetWorthCalc", "Net Worth Statement"};
+        case Planner::Budget:
+            return {"Budget", "Budget Planner"};
+        case Planner::Savings:
+            return {"SavingsCalc", "Savings and Investment Growth"};
+        case Planner::Loan:
+            return {"MortgageCalc", "Personal Loan Tables"};
+        case Planner::Mortgage:
+            return {"MortgageCalc", "Mortgage Tables"};
+        case Planner::NetWorth:
+            return {"NetWorthCalc", "Net Worth Statement"};
     }
     return {"", ""};
 }
@@ -70,7 +75,9 @@ MenuMain* MDIContainer::menu() const {
     return mMenu != nullptr ? qobject_cast<MenuMain*>(mMenu->widget()) : nullptr;
 }
 
-QWidget* MDIContainer::planner() const { return mPlanner != nullptr ? mPlanner->widget() : nullptr; }
+QWidget* MDIContainer::planner() const {
+    return mPlanner != nullptr ? mPlanner->widget() : nullptr;
+}
 
 QWidget* MDIContainer::graph() const { return mGraph != nullptr ? mGraph->widget() : nullptr; }
 
@@ -97,9 +104,9 @@ void MDIContainer::openPlanner(Planner planner) {
     removeChild(mMenu);
     QWidget* window = factory ? factory(mState, *this) : nullptr;
     if (window == nullptr) {
-        auto* placeholder = new PlaceholderWindow(QLatin1StringView(spec.name),
-                                                  QString::fromUtf8(spec.title),
-                                                  QStringLiteral("E&xit to Menu"));
+        auto* placeholder =
+            new PlaceholderWindow(QLatin1StringView(spec.name), QString::fromUtf8(spec.title),
+                                  QStringLiteral("E&xit to Menu"));
         connect(placeholder, &PlaceholderWindow::exitClicked, this, &MDIContainer::exitToMenu);
         setTitle(QString::fromUtf8(spec.title));
         window = placeholder;
@@ -118,8 +125,8 @@ void MDIContainer::openGraph() {
     }
     QWidget* window = mFactories.graphs ? mFactories.graphs(mState, *this) : nullptr;
     if (window == nullptr) {
-        auto* placeholder = new PlaceholderWindow(QStringLiteral("GraphsAll"), QStringLiteral("Graph"),
-                                                  QStringLiteral("E&xit"));
+        auto* placeholder = new PlaceholderWindow(QStringLiteral("GraphsAll"),
+                                                  QStringLiteral("Graph"), QStringLiteral("E&xit"));
         connect(placeholder, &PlaceholderWindow::exitClicked, this, &MDIContainer::closeGraph);
         window = placeholder;
     }
@@ -134,10 +141,10 @@ void MDIContainer::closeGraph() {
 void MDIContainer::showHelp() {
     const QString path = findHelpFile(mStore.folder());
     if (path.isEmpty()) {
-        showStandardMessage(QStringLiteral("Help"),
-                            QStringLiteral("The help file %1 was not found in %2.")
-                                .arg(QLatin1StringView(kHelpFileName),
-                                     QDir::toNativeSeparators(mStore.folder())));
+        showStandardMessage(
+            QStringLiteral("Help"),
+            QStringLiteral("The help file %1 was not found in %2.")
+                .arg(QLatin1StringView(kHelpFileName), QDir::toNativeSeparators(mStore.folder())));
         return;
     }
     // Over an open dialog the help window belongs to it, so that it can be used.

@@ -11,8 +11,8 @@ PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& title,
     : QWidget(parent) {
     setObjectName(name);
     setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
-    auto* label = new QLabel(title + QStringLiteral("\n\nThis planner is not part of this build yet."),
-                             this);
+    auto* label =
+        new QLabel(title + QStringLiteral("\n\nThis window is not part of this build yet."), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(label->text());

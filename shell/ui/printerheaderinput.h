@@ -22,7 +22,6 @@ public:
     void reject() override;
 
 private:
-
     SharedState& mState;
     EntryBox* mHeader;
     QPushButton* mAccept;

@@ -14,6 +14,7 @@
 #include "changefnt.h"
 #include "modal.h"
 #include "settingsfile.h"
+#include "windowtesting.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ protected:
     // Opens the window as the menu does, on the current state.
     void open() {
         window = std::make_unique<ChangeFnt>(state, store);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        showActive(window.get());
+        ASSERT_TRUE(window->isActiveWindow());
         currency = window->findChild<QLineEdit*>(QStringLiteral("InCurrency"));
         name = window->findChild<QLineEdit*>(QStringLiteral("InMyName"));
         standardFont = window->findChild<QRadioButton*>(QStringLiteral("Option1"));
@@ -75,13 +75,13 @@ TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
     };
     const Case cases[] = {
         {"kr", "kr", "kr"},
-        {"EUR", "EU", "EU"},              // the box holds two characters
+        {"EUR", "EU", "EU"},                    // the box holds two characters
         {"\xC2\xA3", " \xC2\xA3", "\xC2\xA3"},  // one character shows a blank in front
-        {"\"R\"", " R", "R"},             // double quotes are refused
+        {"\"R\"", " R", "R"},                   // double quotes are refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        state.EditStarted = 0;
+        state.EditStarted = 1;  // left over from another window
         open();
         currency->setFocus();
         QTest::keyClicks(currency, QString::fromUtf8(c.typed));

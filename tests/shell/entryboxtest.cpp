@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -182,6 +183,22 @@ TEST(EntryBox, PasteFollowsTheKeyRules) {
     }
 }
 
+TEST(EntryBox, MiddleClickAndInputMethodsFollowTheKeyRules) {
+    SharedState state;
+    state.EditStarted = 1;
+    EntryBox box(state, EntryKind::Digits);
+    box.show();
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QStringLiteral("4x5"));
+    QApplication::sendEvent(&box, &composed);
+    EXPECT_EQ(box.text(), QStringLiteral("45"));
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("6.7"), QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton);
+        EXPECT_EQ(box.text(), QStringLiteral("4567"));
+    }
+}
+
 TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
     SharedState state;
     state.EditStarted = 1;
@@ -198,7 +215,8 @@ TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
         }
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            box.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&box, &event);
     EXPECT_TRUE(pasted);
     EXPECT_EQ(box.text(), QStringLiteral("4.56"));

@@ -235,9 +235,13 @@ TEST_F(GridTest, GettingTheFocusIsReported) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     line->setFocus();
     QSignalSpy gained(grid, &Grid::focusGained);
+    QSignalSpy changed(grid, &Grid::currentCellChanged);
     QTest::keyClick(line, Qt::Key_Tab);
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_EQ(gained.count(), 1);
+    EXPECT_EQ(changed.count(), 0);  // the first cell made current on entry is no user move
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
     // Tab leaves the grid again instead of moving between cells.
     QTest::keyClick(grid, Qt::Key_Tab);
     EXPECT_FALSE(grid->hasFocus());

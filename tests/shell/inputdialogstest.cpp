@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "entrybox.h"
+#include "findchild.h"
 #include "fundcurvalinput.h"
 #include "inrecnum.h"
 #include "modal.h"
@@ -13,13 +14,6 @@
 #include "printerheaderinput.h"
 
 namespace {
-
-template <typename T>
-T* child(QDialog& dialog, const char* name) {
-    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 // Makes the dialog the active window, so that focus moves can be checked.
 void activate(QDialog& dialog) {

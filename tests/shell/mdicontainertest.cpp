@@ -19,6 +19,7 @@
 #include "modal.h"
 #include "placement.h"
 #include "settingsfile.h"
+#include "windowtesting.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ protected:
     }
     void start() {
         container = std::make_unique<MDIContainer>(state, store, factories);
-        container->show();
-        container->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(container.get()));
+        showActive(container.get());
+        ASSERT_TRUE(container->isActiveWindow());
     }
     // Lets windows closed by a command go away, as the event loop would.
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -55,7 +55,9 @@ protected:
     }
     QLabel* nameLabel() { return container->menu()->findChild<QLabel*>(QStringLiteral("MyName")); }
     QPoint childPosition(QWidget* child) { return child->parentWidget()->pos(); }
-    static QPoint pixels(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }
+    static QPoint pixels(QPoint twips) {
+        return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
+    }
 
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
@@ -102,8 +104,8 @@ TEST_F(Container, AnEmptyCurrencyFieldStillGivesDollar) {
 
 TEST_F(Container, MenuButtonsStandInTheirPlacesAndTabOrder) {
     start();
-    const char* tabOrder[] = {"ToBudget", "Savings",  "LoanPmt",    "Canadian", "HowTo",
-                              "About",    "PTrFnt",   "ExitButten", "Networth"};
+    const char* tabOrder[] = {"ToBudget", "Savings", "LoanPmt",    "Canadian", "HowTo",
+                              "About",    "PTrFnt",  "ExitButten", "Networth"};
     const int tops[] = {1485, 1950, 2450, 2950, 3950, 4450, 4950, 5450, 3450};
     QWidget* focus = menuButton("ToBudget");
     ASSERT_TRUE(focus->hasFocus());
@@ -128,8 +130,8 @@ TEST_F(Container, PlannerCommandsCloseTheMenuAndOpenTheirWindow) {
         int subMode;
     };
     const Case cases[] = {
-        {"ToBudget", "Budget", 0, 0},        {"Savings", "SavingsCalc", 0, 1},
-        {"LoanPmt", "MortgageCalc", 2, 0},   {"Canadian", "MortgageCalc", 1, 0},
+        {"ToBudget", "Budget", 0, 0},       {"Savings", "SavingsCalc", 0, 1},
+        {"LoanPmt", "MortgageCalc", 2, 0},  {"Canadian", "MortgageCalc", 1, 0},
         {"Networth", "NetWorthCalc", 0, 0},
     };
     start();
@@ -155,7 +157,8 @@ TEST_F(Container, AFactoryBuildsThePlannerWindowWithTheHost) {
     PlannerHost* seenHost = nullptr;
     factories.mortgage = [&](SharedState& s, PlannerHost& host) -> QWidget* {
         seenHost = &host;
-        host.setTitle(s.MortMode == 1 ? QStringLiteral("Mortgage Tables") : QStringLiteral("Loans"));
+        host.setTitle(s.MortMode == 1 ? QStringLiteral("Mortgage Tables")
+                                      : QStringLiteral("Loans"));
         auto* window = new QWidget;
         window->setObjectName(QStringLiteral("MortgageCalc"));
         return window;
@@ -203,7 +206,8 @@ TEST_F(Container, AboutAndPersonalizeKeepTheMenu) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InMyName"));
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Lee Park"));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")),
+                          Qt::LeftButton);
     });
     click(menuButton("PTrFnt"));
     EXPECT_EQ(container->menu(), menu);
@@ -218,7 +222,8 @@ TEST_F(Container, ANewNameSurvivesAFileThatCannotBeWritten) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("InMyName"));
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Lee Park"));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ExitFonts")),
+                          Qt::LeftButton);
     });
     QString told;
     ModalScripts::push([&](QDialog& dialog) { told = static_cast<QMessageBox&>(dialog).text(); });
@@ -295,9 +300,25 @@ TEST_F(Container, HowToAndF1OpenTheHelpFile) {
     settle();
     EXPECT_EQ(container->helpWindow(), nullptr);
 
+    // F1 in a dialog leaves the dialog's box as it was.
+    state.CurrencySymbol = QStringLiteral("kr");
+    QString symbolAfterF1;
+    ModalScripts::push([&](QDialog& dialog) {
+        auto* symbol = dialog.findChild<QLineEdit*>(QStringLiteral("InCurrency"));
+        symbol->setFocus();
+        QTest::keyClick(symbol, Qt::Key_F1);
+        symbolAfterF1 = symbol->text();
+    });
+    click(menuButton("PTrFnt"));
+    EXPECT_EQ(symbolAfterF1, QStringLiteral("kr"));
+    ASSERT_NE(container->helpWindow(), nullptr);
+    container->helpWindow()->close();
+    settle();
+
     // F1 in a planner window.
     click(menuButton("ToBudget"));
-    QTest::keyClick(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")), Qt::Key_F1);
+    QTest::keyClick(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")),
+                    Qt::Key_F1);
     ASSERT_NE(container->helpWindow(), nullptr);
     EXPECT_TRUE(container->helpWindow()->isVisible());
 }

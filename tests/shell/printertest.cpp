@@ -52,3 +52,31 @@ TEST(PrintFontSetup, PageLengthFollowsTheFontChoice) {
     PrintFontSetup(state, missing);
     EXPECT_EQ(state.PageLen, 53);
 }
+
+// A printout that breaks its pages every PageLen lines, as the printouts do: the page
+// line before the first break reads "Page 1", before the second "Page 2".
+TEST(TextPrinter, PageNumbersCountTheBreaks) {
+    SharedState state;
+    TextPrinter printer;
+    PrintFontSetup(state, printer);
+    int lines = 1;
+    for (int row = 1; row <= 120; ++row) {
+        printer.printLine({PrintItem::column(3), PrintItem::text(QString::number(row))});
+        if (++lines == state.PageLen - 1) {
+            printer.printLine({PrintItem::column(60), PrintItem::text("Page"),
+                               PrintItem::text(" " + QString::number(printer.page()))});
+            printer.newPage();
+            PrintFontSetup(state, printer);
+            lines = 1;
+        }
+    }
+    PrintEnd(printer);
+    ASSERT_EQ(printer.pages().size(), 3U);
+    const QString pageLine = QString(59, u' ');
+    EXPECT_EQ(printer.pages()[0].size(), 53);
+    EXPECT_EQ(printer.pages()[0].last(), pageLine + QStringLiteral("Page 1"));
+    EXPECT_EQ(printer.pages()[1].last(), pageLine + QStringLiteral("Page 2"));
+    EXPECT_EQ(printer.pages()[1].at(1), QStringLiteral("  52"));
+    EXPECT_EQ(printer.pages()[2].last(), QStringLiteral("  120"));
+    EXPECT_EQ(printer.page(), 4);  // the closing new page counts, but adds no sheet
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// `kestrova mortgage [options]`: calculates a schedule from the options (the mortgage
+// window's defaults where one is missing) and writes it as CSV, as the summary fields or
+// as the printout. `args` are the words after "mortgage". Returns 0, 1 when the
+// calculation or a file was refused (the message text on `err`), 2 for a bad option.
+int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// `kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]`: opens a
+// mortgage or loan file, recalculates and prints its printout. Exit codes as above.
+int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Runs the subcommand named by argv[1] ("mortgage" or "print") on stdout and stderr;
+// -1 when argv[1] names neither.
+int runMortgageCommandLine(int argc, char* argv[]);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "money.h"
+
+// The value a box's text stands for: the number at its start, blanks skipped;
+// a text that does not start with a number gives 0.
+Money leadingNumber(const QString& text);
+
+// A term typed into the term box, checked against the limit of its mode.
+struct TermEntry {
+    Money termYears;      // PlanInputs 3: years, or months / 12 rounded to four places
+    bool overLimit;       // the limit was taken instead (message 5)
+    QString limitText;    // "40" or "480", the box text when over the limit
+};
+TermEntry termFromText(int mortMode, const QString& text);

@@ -1,0 +1,243 @@
+#include "mortgagefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "dates.h"
+
+namespace {
+
+// One field of a line: a quoted text or an unquoted number text.
+struct Field {
+    bool quoted = false;
+    QString text;
+};
+
+// Splits a line into its comma-separated fields; false when a quote is not closed or
+// something other than blanks follows a closing quote.
+bool splitFields(const QString& line, std::vector<Field>& fields) {
+    fields.clear();
+    qsizetype i = 0;
+    const qsizetype size = line.size();
+    while (true) {
+        while (i < size && line[i] == u' ') ++i;
+        Field field;
+        if (i < size && line[i] == u'"') {
+            const qsizetype close = line.indexOf(u'"', i + 1);
+            if (close < 0) return false;
+            field.quoted = true;
+            field.text = line.mid(i + 1, close - i - 1);
+            i = close + 1;
+            while (i < size && line[i] == u' ') ++i;
+            if (i < size && line[i] != u',') return false;
+        } else {
+            const qsizetype comma = line.indexOf(u',', i);
+            const qsizetype end = comma < 0 ? size : comma;
+            field.text = line.mid(i, end - i).trimmed();
+            i = end;
+        }
+        fields.push_back(field);
+        if (i >= size) return true;
+        ++i;  // the comma
+    }
+}
+
+// A non-negative number with up to four decimals.
+bool readNumber(const Field& field, Money* out) {
+    if (field.quoted || field.text.isEmpty()) return false;
+    const QChar first = field.text[0];
+    if (!first.isDigit() && first != u'.') return false;
+    return Money::parse(field.text, out);
+}
+
+bool readWhole(const Field& field, int low, int high, int* out) {
+    Money value;
+    if (!readNumber(field, &value) || value.units() % Money::kScale != 0) return false;
+    const int64_t whole = value.wholePart();
+    if (whole < low || whole > high) return false;
+    *out = static_cast<int>(whole);
+    return true;
+}
+
+MortgageFileRead failure(const QString& reason) {
+    MortgageFileRead read;
+    read.reason = reason;
+    return read;
+}
+
+QString badField(int number) { return QStringLiteral("field %1 of line 1 is wrong").arg(number); }
+
+}  // namespace
+
+MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
+    if (bytes.size() > kMortgageFileMaxBytes) return failure(QStringLiteral("the file is too large"));
+    if (bytes.contains('\0')) return failure(QStringLiteral("the file is not text"));
+    const QString text = QString::fromUtf8(bytes);
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+    }
+
+    std::vector<Field> f;
+    if (lines.isEmpty() || !splitFields(lines[0], f) || f.size() != 15) {
+        return failure(QStringLiteral("line 1 does not hold fifteen fields"));
+    }
+    MortgageFileRecord r;
+    if (!readNumber(f[0], &r.principal)) return failure(badField(1));
+    if (!readNumber(f[1], &r.rate)) return failure(badField(2));
+    if (!readNumber(f[2], &r.term)) return failure(badField(3));
+    if (!f[3].quoted) return failure(badField(4));
+    r.compounding = f[3].text;
+    if (!f[4].quoted) return failure(badField(5));
+    r.frequency = f[4].text;
+    if (!f[5].quoted) return failure(badField(6));
+    r.firstPayDate = parseShortDate(f[5].text);
+    if (!r.firstPayDate.isValid()) return failure(badField(6));
+    if (!readWhole(f[6], 0, 1, &r.showDates)) return failure(badField(7));
+    if (!readWhole(f[7], 0, 4, &r.daysChoice)) return failure(badField(8));
+    if (!readWhole(f[8], 0, 32767, &r.subMode)) return failure(badField(9));
+    int prePayYears = 0;
+    if (!readWhole(f[9], 0, kScheduleYears, &prePayYears)) return failure(badField(10));
+    if (!readWhole(f[10], 0, kScheduleYears, &r.prePayCount)) return failure(badField(11));
+    if (!readWhole(f[11], 1, 2, &r.mortMode)) return failure(badField(12));
+    if (expectedMode != 0 && r.mortMode != expectedMode) {
+        return failure(r.mortMode == 2 ? QStringLiteral("the file holds a personal loan")
+                                       : QStringLiteral("the file holds a mortgage"));
+    }
+    Money days;
+    if (!readNumber(f[12], &days)) return failure(badField(13));
+    r.daysInYear = static_cast<float>(days.toDouble());
+    if (!f[13].quoted) return failure(badField(14));
+    Money ignored;
+    if (!readNumber(f[14], &ignored)) return failure(badField(15));
+
+    for (int i = 1; i <= prePayYears; ++i) {
+        if (i >= lines.size() || !splitFields(lines[i], f) || f.size() != 2) {
+            return failure(QStringLiteral("additional payment line %1 is missing").arg(i));
+        }
+        Money year;
+        Money amount;
+        if (!readNumber(f[0], &year) || !readNumber(f[1], &amount)) {
+            return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
+        }
+        r.prePayRows.emplace_back(year, amount);
+    }
+    MortgageFileRead read;
+    read.record = std::move(r);
+    return read;
+}
+
+MortgageFileRead readMortgageFile(const QString& path, int expectedMode) {
+    const QFileInfo info(path);
+    // Only regular files: a directory, device or pipe is not a data file (and could hang).
+    if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
+    if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
+    if (info.size() > kMortgageFileMaxBytes) return failure(QStringLiteral("the file is too large"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
+    const QByteArray bytes = file.read(kMortgageFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) return failure(file.errorString());
+    return parseMortgageFile(bytes, expectedMode);
+}
+
+QByteArray formatMortgageFile(const MortgageFileRecord& r) {
+    const auto quoted = [](const QString& text) { return u'"' + text + u'"'; };
+    const QStringList fields{
+        r.principal.toPlainString(),
+        r.rate.toPlainString(),
+        r.term.toPlainString(),
+        quoted(r.compounding),
+        quoted(r.frequency),
+        quoted(formatShortDate(r.firstPayDate)),
+        QString::number(r.showDates),
+        QString::number(r.daysChoice),
+        QString::number(r.subMode),
+        QString::number(r.prePayRows.size()),
+        QString::number(r.prePayCount),
+        QString::number(r.mortMode),
+        Money::fromDouble(r.daysInYear).toPlainString(),
+        quoted(QStringLiteral("O")),
+        QStringLiteral("0"),
+    };
+    QString text = fields.join(u',') + QStringLiteral("\r\n");
+    for (const auto& [year, amount] : r.prePayRows) {
+        text += year.toPlainString() + u',' + amount.toPlainString() + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+bool writeMortgageFile(const QString& path, const MortgageFileRecord& record, QString* reason) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.contains(u'*') || name.contains(u'?')) {
+        if (reason != nullptr) *reason = QStringLiteral("not a file name");
+        return false;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = formatMortgageFile(record);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (reason != nullptr) *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
+                                     const QString& compoundingText, const QString& frequencyText) {
+    MortgageFileRecord r;
+    const auto input = [&state](int i) {
+        return i < static_cast<int>(state.PlanInputs.size()) ? state.PlanInputs[i] : Money();
+    };
+    r.principal = input(1);
+    r.rate = input(2);
+    r.term = input(3);
+    r.compounding = compoundingText;
+    r.frequency = frequencyText;
+    r.firstPayDate = parseShortDate(state.FirstPayDate);
+    if (!r.firstPayDate.isValid()) r.firstPayDate = QDate::currentDate();
+    r.showDates = mortgage.ShowDates;
+    r.daysChoice = mortgage.DaysChoice;
+    r.subMode = state.SubMode;
+    r.prePayCount = mortgage.PrePayCount;
+    r.mortMode = state.MortMode;
+    r.daysInYear = mortgage.DaysInYear;
+    const int rows = std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
+    for (int i = 1; i <= rows; ++i) {
+        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, 1), mortgage.PrePayTable.at(i, 2));
+    }
+    return r;
+}
+
+void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& r) {
+    if (state.PlanInputs.size() < 4) state.PlanInputs.resize(6);
+    state.PlanInputs[1] = r.principal;
+    state.PlanInputs[2] = r.rate;
+    state.PlanInputs[3] = r.term;
+    state.FirstPayDate = formatShortDate(r.firstPayDate);
+    mortgage.ShowDates = r.showDates;
+    applyDaysChoice(mortgage, r.daysChoice);
+    state.SubMode = r.subMode == 1 ? 1 : 2;
+    mortgage.PrePayYears = static_cast<int>(r.prePayRows.size());
+    mortgage.PrePayCount = r.prePayCount;
+    state.MortMode = r.mortMode;
+    if (mortgage.PrePayTable.rows() < kScheduleYears + 1) mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
+    mortgage.PrePayTable.clear();
+    for (int i = 1; i <= mortgage.PrePayYears; ++i) {
+        mortgage.PrePayTable.at(i, 1) = r.prePayRows[i - 1].first;
+        mortgage.PrePayTable.at(i, 2) = r.prePayRows[i - 1].second;
+    }
+    state.GraphPoints = 0;
+}
+
+std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
+                                                   const QString& path, int expectedMode,
+                                                   QString* reason) {
+    MortgageFileRead read = readMortgageFile(path, expectedMode);
+    if (!read.record) {
+        if (reason != nullptr) *reason = read.reason;
+        return std::nullopt;
+    }
+    applyRecord(state, mortgage, *read.record);
+    return read.record;
+}

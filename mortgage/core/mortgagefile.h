@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include "money.h"
+#include "mortgagestate.h"
+#include "sharedstate.h"
+
+// The inputs and settings a mortgage (.UMD) or personal loan (.ULD) file holds.
+struct MortgageFileRecord {
+    Money principal;  // PlanInputs 1
+    Money rate;       // PlanInputs 2, percent
+    Money term;       // PlanInputs 3, years (loans: months / 12)
+    QString compounding;  // the Comperiod text, leading blanks included
+    QString frequency;    // the FreqPmt text
+    QDate firstPayDate;
+    int showDates = 0;
+    int daysChoice = 1;  // 0 to 3; 4 reads as 0
+    int subMode = 1;     // 1 annual totals, 2 every payment
+    int prePayCount = 0;
+    int mortMode = 1;  // 1 mortgage, 2 personal loan
+    float daysInYear = 365.0F;
+    // Rows 1 to PrePayYears of PrePayTable: the year number and the amount.
+    std::vector<std::pair<Money, Money>> prePayRows;
+};
+
+// What reading a file gives: the record, or nothing and the reason.
+struct MortgageFileRead {
+    std::optional<MortgageFileRecord> record;
+    QString reason;
+};
+
+// Largest file that is read: anything bigger is not a mortgage or loan file.
+constexpr qint64 kMortgageFileMaxBytes = 1024 * 1024;
+
+// Checks a whole file's text. `expectedMode` 1 or 2 refuses a file of the other mode;
+// 0 takes either.
+MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode = 0);
+// Reads a regular file of at most 1 MiB and checks it all; nothing is changed on failure.
+MortgageFileRead readMortgageFile(const QString& path, int expectedMode = 0);
+
+// The file text: line 1 with its fifteen fields, then the additional-payment lines, CR LF.
+QByteArray formatMortgageFile(const MortgageFileRecord& record);
+// Writes through a temporary file that replaces `path` only when complete; refuses a file
+// name holding "*" or "?". False with the reason when nothing was written.
+bool writeMortgageFile(const QString& path, const MortgageFileRecord& record,
+                       QString* reason = nullptr);
+
+// The record of the planner's current inputs and settings (PrePayYears rows).
+MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
+                                     const QString& compoundingText, const QString& frequencyText);
+// Puts a record into the planner as Open does: inputs, date, settings (the days-in-year
+// row of the choice, SubMode 1 or 2), PrePayYears, PrePayCount, MortMode and PrePayTable.
+// Results are blanked (GraphPoints 0); the caller shows the two list texts and recalculates.
+void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& record);
+
+// Open: reads and checks the whole file, then puts it into the planner (applyRecord).
+// A file that cannot be read or is of the wrong format changes nothing and gives no record
+// (the caller shows message 13); `reason` says why.
+std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
+                                                   const QString& path, int expectedMode,
+                                                   QString* reason = nullptr);

@@ -1,0 +1,55 @@
+#include "mortgagepoints.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void setPoint(MoneyTable& graphValues, int point, Money value) {
+    if (point >= graphValues.rows() || graphValues.columns() < 6) return;
+    graphValues.at(point, 1) = Money::fromInt(point);
+    graphValues.at(point, 5) = value;
+}
+
+}  // namespace
+
+int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
+    const double years = std::nearbyint(static_cast<double>(in.yearsToFinal) + 0.49);
+    if (!std::isfinite(years) || years < 0.0 || in.resultTable == nullptr) return 0;
+    const int Y = static_cast<int>(years);
+    const MoneyTable& table = *in.resultTable;
+    const int lastRow = std::min(in.lastRow, table.rows() - 1);
+    if (lastRow < 1) return 0;
+    if (in.subMode != 2) {
+        for (int j = 1; j <= Y; ++j) {
+            setPoint(graphValues, j + 1, table.at(std::min(j, lastRow), 4));
+        }
+    } else {
+        const int P = in.paymentsPerYear;
+        const Money one = Money::fromInt(1);
+        for (int i = 1; i <= Y; ++i) {
+            const int first = i == 1 ? 1 : (i - 1) * P;
+            const int last = std::min(i * P, lastRow);
+            // Past the last payment the debt is paid: its balance holds.
+            Money balance = table.at(std::min(first, lastRow), 4);
+            for (int row = first; row <= last; ++row) {
+                balance = table.at(row, 4);
+                if (balance <= one) break;
+            }
+            setPoint(graphValues, i + 1, balance);
+        }
+    }
+    setPoint(graphValues, 1, in.principal);
+    return Y;
+}
+
+int MortgagePoints(SharedState& state) {
+    MortgageChartInputs in;
+    in.resultTable = &state.ResultTable;
+    in.principal = state.PlanInputs.size() > 1 ? state.PlanInputs[1] : Money();
+    in.subMode = state.SubMode;
+    in.yearsToFinal = state.YearsToFinal;
+    in.paymentsPerYear = state.PaymentsPerYear;
+    in.lastRow = state.SubMode == 2 ? state.GraphPoints - 1 : state.GraphPoints;
+    return MortgagePoints(in, state.GraphValues);
+}

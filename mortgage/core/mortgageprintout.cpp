@@ -1,0 +1,216 @@
+#include "mortgageprintout.h"
+
+#include <cmath>
+
+#include "dates.h"
+#include "mortgagetexts.h"
+#include "numberformat.h"
+#include "printsetup.h"
+#include "rightalign.h"
+#include "waitcursor.h"
+
+namespace {
+
+const QString kRule = QString(75, u'_');
+const QString kHeadingA =
+    QStringLiteral(" Payment    Interest   Principal     Remaining    Cumulative     Cumulative");
+const QString kHeadingYear =
+    QStringLiteral("  Year       Payment     Payment       Balance      Interest      Principal");
+const QString kHeadingNumber =
+    QStringLiteral("No. Year     Payment     Payment       Balance      Interest      Principal");
+const QString kHeadingDate =
+    QStringLiteral("   Date      Payment     Payment       Balance      Interest      Principal");
+
+struct ModeTexts {
+    QString title;
+    QString inputCaptions[3];
+    QString resultCaptions[3];
+};
+
+const ModeTexts kMortgageTexts{
+    QStringLiteral(" Mortgage Table"),
+    {QStringLiteral("Principal      Annual        Amortization   Interest           Frequency"),
+     QStringLiteral("amount of      interest      period in      compounding        and type of"),
+     QStringLiteral("mortgage.      rate(%).      years.         periods in year.   each payment")},
+    {QStringLiteral("Days   Interest    No. of     No. years  Principal   Total paid    Total of"),
+     QStringLiteral("in     rate        payments   to final   + Interest  over life     interest"),
+     QStringLiteral("year   factor      each year  payment    payment     of mortgage   savings")}};
+
+const ModeTexts kLoanTexts{
+    QStringLiteral(" Personal Loan Table"),
+    {QStringLiteral("Principal      Annual        Length of      Interest           Frequency"),
+     QStringLiteral("amount of      interest      the loan       compounding        and type of"),
+     QStringLiteral("the loan.      rate(%).      in months.     periods in year.   each payment")},
+    {QStringLiteral("Days   Interest    No. of     No. months Principal   Total paid    Total of"),
+     QStringLiteral("in     rate        payments   to final   + Interest  over life     interest"),
+     QStringLiteral("year   factor      each year  payment    payment     of the loan   savings")}};
+
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    return text.mid(i);
+}
+
+class SchedulePrintout {
+public:
+    SchedulePrintout(SharedState& state, const MortgageState& mortgage, Printer& printer)
+        : mState(state), mMortgage(mortgage), mPrinter(printer) {}
+
+    // False when the printer could not finish the job.
+    bool print(const QString& compoundingText, const QString& frequencyText);
+
+private:
+    void line(const PrintLine& items) { mPrinter.printLine(items); }
+    void at(int column, const QString& text) {
+        line({PrintItem::column(column), PrintItem::text(text)});
+    }
+    void empty() { line({}); }
+    QString money(Money value, const QString& pattern, int width) const {
+        return RightAlign(formatNumber(value, pattern), width);
+    }
+    QString headingB() const;
+    void pageBreak();
+    void printRow(int row);
+
+    SharedState& mState;
+    const MortgageState& mMortgage;
+    Printer& mPrinter;
+    int mCounter = 0;
+};
+
+QString SchedulePrintout::headingB() const {
+    if (mState.SubMode != 2) return kHeadingYear;
+    return mMortgage.ShowDates == 1 ? kHeadingDate : kHeadingNumber;
+}
+
+void SchedulePrintout::pageBreak() {
+    empty();
+    empty();
+    at(40, QStringLiteral("Page ") + QString::number(mPrinter.page()));
+    mPrinter.newPage();
+    PrintFontSetup(mState, mPrinter);
+    empty();
+    at(2, kHeadingA);
+    at(2, headingB());
+    at(2, kRule);
+    empty();
+    mCounter = 7;
+}
+
+void SchedulePrintout::printRow(int row) {
+    const MoneyTable& t = mState.ResultTable;
+    QString first;
+    if (mMortgage.ShowDates == 1) {
+        first = formatShortDate(cellToDate(t.at(row, 7)));
+    } else if (mState.SubMode != 2) {
+        first = money(t.at(row, 1), QStringLiteral("####"), 5);
+    } else {
+        first = money(t.at(row, 1), QStringLiteral("####"), 4) +
+                money(t.at(row, 0), QStringLiteral("###"), 3);
+    }
+    const QString pattern = QStringLiteral("####,,###.00");
+    line({PrintItem::column(2), PrintItem::text(first), PrintItem::column(13),
+          PrintItem::text(money(t.at(row, 2), pattern, 9)), PrintItem::column(25),
+          PrintItem::text(money(t.at(row, 3), pattern, 9)), PrintItem::column(36),
+          PrintItem::text(money(t.at(row, 4), pattern, 12)), PrintItem::column(50),
+          PrintItem::text(money(t.at(row, 5), pattern, 12)), PrintItem::column(65),
+          PrintItem::text(money(t.at(row, 6), pattern, 12))});
+}
+
+bool SchedulePrintout::print(const QString& compoundingText, const QString& frequencyText) {
+    const ModeTexts& texts = mState.MortMode == 2 ? kLoanTexts : kMortgageTexts;
+    const QString& symbol = mState.CurrencySymbol;
+    const MortgageSummaryTexts summary = summaryTexts(mState, mMortgage);
+
+    PrintFontSetup(mState, mPrinter);
+    at(2, mState.HeaderText);
+    empty();
+    mCounter = 3 + 21;
+
+    at(32, texts.title);
+    at(2, kRule);
+    empty();
+    for (const QString& caption : texts.inputCaptions) at(2, caption);
+    empty();
+
+    const Money term = mState.MortMode == 2 ? mState.PlanInputs[3] * 12 : mState.PlanInputs[3];
+    line({PrintItem::column(2),
+          PrintItem::text(RightAlign(symbol + formatNumber(mState.PlanInputs[1], u"###,,###.00"_qs), 11)),
+          PrintItem::column(15),
+          PrintItem::text(money(mState.PlanInputs[2], u"###.000"_qs, 8) + u'%'),
+          PrintItem::column(29), PrintItem::text(money(term, u"###"_qs, 4)), PrintItem::column(40),
+          PrintItem::text(RightAlign(withoutLeadingBlanks(compoundingText), 16)),
+          PrintItem::column(61),
+          PrintItem::text(RightAlign(withoutLeadingBlanks(frequencyText), 16))});
+
+    at(2, kRule);
+    empty();
+    for (const QString& caption : texts.resultCaptions) at(2, caption);
+    empty();
+
+    const int n = mState.PaymentsPerYear;
+    double toFinal = static_cast<double>(mMortgage.ScheduleRows) / n;
+    if (mState.MortMode == 2) toFinal *= 12;
+    line({PrintItem::column(2), PrintItem::text(summary.InDays.trimmed()), PrintItem::column(9),
+          PrintItem::text(RightAlign(summary.PeriodicR.trimmed(), 10)), PrintItem::column(19),
+          PrintItem::text(RightAlign(formatNumber(static_cast<long long>(n), u"###.00"_qs), 7)),
+          PrintItem::column(31),
+          PrintItem::text(RightAlign(formatNumber(toFinal, u"###.00"_qs), 6)),
+          PrintItem::column(40),
+          PrintItem::text(RightAlign(symbol + formatNumber(mMortgage.Payment, u"##,,###.00"_qs), 10)),
+          PrintItem::column(53),
+          PrintItem::text(RightAlign(symbol + formatNumber(mMortgage.TotalPaid, u"###,,###.00"_qs), 12)),
+          PrintItem::column(65),
+          PrintItem::text(RightAlign(symbol + formatNumber(mMortgage.Savings, u"####,,###.00"_qs), 12))});
+
+    at(2, kRule);
+    empty();
+    at(2, kHeadingA);
+    at(2, headingB());
+    at(2, kRule);
+    empty();
+
+    const int rows = mState.SubMode == 2
+                         ? mState.GraphPoints - 1
+                         : static_cast<int>(std::nearbyint(static_cast<double>(mState.YearsToFinal) + 0.49));
+    for (int i = 1; i <= rows; ++i) {
+        printRow(i);
+        ++mCounter;
+        if (mCounter % mState.PageLen == 0) pageBreak();
+    }
+
+    at(2, kRule);
+    empty();
+    const MoneyTable& t = mState.ResultTable;
+    const QString pattern = QStringLiteral("####,,###.00");
+    line({PrintItem::column(2), PrintItem::text(QStringLiteral("Total:")), PrintItem::column(36),
+          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, 4), pattern), 12)),
+          PrintItem::column(50),
+          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, 5), pattern), 12)),
+          PrintItem::column(65),
+          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, 6), pattern), 12))});
+
+    if (!mMortgage.PrePayReport.isEmpty()) {
+        if (mMortgage.PrePayListed + 4 + mCounter > 57) pageBreak();
+        empty();
+        QStringList reportLines = mMortgage.PrePayReport.split(QStringLiteral("\r\n"));
+        if (reportLines.size() > 1 && reportLines.last().isEmpty()) reportLines.removeLast();
+        for (qsizetype i = 0; i < reportLines.size(); ++i) at(i == 0 ? 2 : 1, reportLines[i]);
+    }
+    return PrintEnd(mPrinter);
+}
+
+}  // namespace
+
+PrintOutcome PrintSchedule(SharedState& state, const MortgageState& mortgage,
+                           const QString& compoundingText, const QString& frequencyText,
+                           Printer& printer) {
+    if (state.GraphPoints == 0 || state.PaymentsPerYear <= 0 || state.PlanInputs.size() < 4) {
+        return PrintOutcome::NoData;
+    }
+    if (state.HeaderText == QStringLiteral("1")) return PrintOutcome::Cancelled;
+    WaitCursor wait;
+    return SchedulePrintout(state, mortgage, printer).print(compoundingText, frequencyText)
+               ? PrintOutcome::Printed
+               : PrintOutcome::NotWritten;
+}

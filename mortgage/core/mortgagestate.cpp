@@ -1,0 +1,85 @@
+#include "mortgagestate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sharedstate.h"
+
+namespace {
+
+constexpr DaysInYearRow kDaysRows[] = {
+    {365.25F, 26.08928571, 52.17857143},
+    {365.0F, 26.07142857, 52.14285714},
+    {364.0F, 26.0, 52.0},
+    {363.0F, 25.92857143, 51.85714286},
+};
+
+const QDate kDayZero(1899, 12, 30);
+
+}  // namespace
+
+DaysInYearRow daysInYearRow(int daysChoice) {
+    if (daysChoice < 0 || daysChoice > 3) daysChoice = 0;
+    return kDaysRows[daysChoice];
+}
+
+void applyDaysChoice(MortgageState& mortgage, int daysChoice) {
+    if (daysChoice < 0 || daysChoice > 3) daysChoice = 0;
+    const DaysInYearRow row = daysInYearRow(daysChoice);
+    mortgage.DaysChoice = daysChoice;
+    mortgage.DaysInYear = row.daysInYear;
+    mortgage.BiweeklyFactor = row.biweeklyFactor;
+    mortgage.WeeklyFactor = row.weeklyFactor;
+}
+
+void sizeMortgageTables(SharedState& state, MortgageState& mortgage) {
+    state.ResultTable.resize(kScheduleRows + 1, 8);
+    state.GraphValues.resize(kScheduleYears + 1, 7);
+    state.PlanInputs.assign(6, Money());
+    mortgage = MortgageState();
+    mortgage.AnnualTable.resize(kScheduleYears + 1, 8);
+    mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
+    applyDaysChoice(mortgage, 1);
+}
+
+void releaseMortgageTables(SharedState& state, MortgageState& mortgage) {
+    state.ResultTable.release();
+    state.GraphValues.release();
+    state.PlanInputs.clear();
+    mortgage.AnnualTable.release();
+    mortgage.PrePayTable.release();
+    state.GraphPoints = 0;
+    state.GraphSource = 0;
+    state.SubMode = 0;
+    state.EditStarted = 0;
+    mortgage.PrePayListed = 0;
+    mortgage.GridRows = 0;
+    mortgage.PrePayCount = 0;
+}
+
+void erasePrePayments(MortgageState& mortgage) {
+    mortgage.PrePayTable.clear();
+    mortgage.PrePayCount = 0;
+}
+
+void openPrePayments(const SharedState& state, MortgageState& mortgage) {
+    const double years = state.PlanInputs.size() > 3 ? state.PlanInputs[3].toDouble() : 0.0;
+    mortgage.PrePayYears = std::clamp(static_cast<int>(std::lround(years)), 0, kScheduleYears);
+    mortgage.GridRows = mortgage.PrePayYears + 1;
+    if (mortgage.PrePayTable.at(1, 2) == Money()) {
+        for (int y = 1; y <= mortgage.PrePayYears; ++y) {
+            mortgage.PrePayTable.at(y, 1) = Money::fromInt(y);
+        }
+    }
+}
+
+void acceptPrePayments(MortgageState& mortgage) {
+    mortgage.PrePayCount = 0;
+    for (int y = 1; y <= mortgage.PrePayYears; ++y) {
+        if (mortgage.PrePayTable.at(y, 2) > Money()) ++mortgage.PrePayCount;
+    }
+}
+
+Money dateToCell(const QDate& date) { return Money::fromInt(kDayZero.daysTo(date)); }
+
+QDate cellToDate(Money cell) { return kDayZero.addDays(cell.wholePart()); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "money.h"
+#include "moneytable.h"
+
+struct SharedState;
+
+// Capacity of the schedule: payment rows 1 to 2100 of ResultTable.
+constexpr int kScheduleRows = 2100;
+// Capacity of the yearly tables: years 1 to 45 (AnnualTable, PrePayTable, GraphValues).
+constexpr int kScheduleYears = 45;
+
+// One row of the days-in-year table; the factors are literal constants.
+struct DaysInYearRow {
+    float daysInYear;
+    double biweeklyFactor;
+    double weeklyFactor;
+};
+// The row of `daysChoice` (0: 365.25, 1: 365, 2: 364, 3: 363); any other choice gives row 0.
+DaysInYearRow daysInYearRow(int daysChoice);
+
+// The mortgage and loan planner's own values, owned by its window from load to exit.
+struct MortgageState {
+    // Settings of the three dialogs and the window's options.
+    int ShowDates = 0;  // 1 = payment dates wanted, 0 = payment numbers
+    int DaysChoice = 1;
+    float DaysInYear = 365.0F;
+    double BiweeklyFactor = 26.07142857;
+    double WeeklyFactor = 52.14285714;
+    // Rows 0 to 45: column 1 the year number, column 2 the additional payment of that year.
+    MoneyTable PrePayTable;
+    int PrePayYears = 0;  // rows of PrePayTable the dialog showed last (and a file holds)
+    int PrePayCount = 0;  // non-zero amounts when the dialog was last closed with OK
+    int GridRows = 26;
+
+    // Results of the last calculation.
+    MoneyTable AnnualTable;  // rows 0 to 45, columns 0 to 7: yearly sums
+    int PrePayListed = 0;    // additional payments named in PrePayReport
+    QString PrePayReport;    // the "Additional  Payments     Applied" listing, CR LF lines
+    int LastRow = 0;         // k: last row of the table (the year rows in annual mode)
+    int ScheduleRows = 0;    // last payment row of the schedule before annual sums
+    int AppliedPrePays = 0;  // additional payments the schedule applied
+    double Payment = 0.0;      // A, the payment of each period
+    double RateFactor = 0.0;   // the interest rate of one payment period
+    double NormalTotal = 0.0;  // what the plain monthly schedule pays over the full term
+    Money TotalPaid;           // total interest plus total principal
+    double Savings = 0.0;      // NormalTotal - TotalPaid, 0 below 10
+};
+
+// Load: sizes every table of the planner once (ResultTable 0-2100 x 0-7, AnnualTable
+// 0-45 x 0-7, GraphValues 0-45 x 0-6, PrePayTable 0-45 x 0-2, PlanInputs 0-5), all zero,
+// and puts the settings at their opening values (365 days, no dates, GridRows 26).
+void sizeMortgageTables(SharedState& state, MortgageState& mortgage);
+// Exit: releases the tables and zeroes the counters the window leaves behind.
+void releaseMortgageTables(SharedState& state, MortgageState& mortgage);
+// Sets DaysChoice (4 is taken as 0) and DaysInYear and both factors from its row.
+void applyDaysChoice(MortgageState& mortgage, int daysChoice);
+// Empties every additional payment (the term changed): amounts and years 0, PrePayCount 0.
+void erasePrePayments(MortgageState& mortgage);
+
+// The additional-payments dialog opening: PrePayYears = the term in years rounded (at most
+// 45), GridRows = PrePayYears + 1, and when year 1 holds no amount the year numbers 1 to
+// PrePayYears go into column 1.
+void openPrePayments(const SharedState& state, MortgageState& mortgage);
+// The dialog's OK: PrePayCount = the amounts above 0 in rows 1 to PrePayYears.
+void acceptPrePayments(MortgageState& mortgage);
+
+// Payment dates are kept in ResultTable column 7 as a day count (day 0 is 30 December 1899).
+Money dateToCell(const QDate& date);
+QDate cellToDate(Money cell);

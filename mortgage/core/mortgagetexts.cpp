@@ -1,0 +1,51 @@
+#include "mortgagetexts.h"
+
+#include "numberformat.h"
+#include "rightalign.h"
+
+MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState& mortgage) {
+    MortgageSummaryTexts t;
+    const int n = state.PaymentsPerYear;
+    if (n == 12 || n == 24) {
+        t.InDays = QStringLiteral("Normal");
+    } else {
+        t.InDays = formatNumber(static_cast<double>(mortgage.DaysInYear),
+                                mortgage.DaysInYear == 365.25F ? QStringLiteral("###.##")
+                                                               : QStringLiteral("###"));
+    }
+    t.PeriodicR = formatNumber(mortgage.RateFactor, QStringLiteral("0.########"));
+    t.NumPmtsYear = RightAlign(formatNumber(static_cast<long long>(n), QStringLiteral("###")), 12);
+    const QString& symbol = state.CurrencySymbol;
+    t.InMonthPI = RightAlign(symbol + formatNumber(mortgage.Payment, QStringLiteral("###,,###.00")), 12);
+    if (n > 0) {
+        double toFinal = static_cast<double>(mortgage.ScheduleRows) / n;
+        if (state.MortMode == 2) toFinal *= 12;
+        t.EndMortYear = RightAlign(formatNumber(toFinal, QStringLiteral("###.00")), 12);
+    }
+    t.AllPayments =
+        RightAlign(symbol + formatNumber(mortgage.TotalPaid, QStringLiteral("###,,###.00")), 12);
+    t.TotSavd = RightAlign(symbol + formatNumber(mortgage.Savings, QStringLiteral("###,,###.00")), 12);
+    return t;
+}
+
+namespace {
+
+Money input(const SharedState& state, int index) {
+    return index < static_cast<int>(state.PlanInputs.size()) ? state.PlanInputs[index] : Money();
+}
+
+}  // namespace
+
+QString principalBoxText(const SharedState& state) {
+    return RightAlign(state.CurrencySymbol + formatNumber(input(state, 1), QStringLiteral("####,,###.00")),
+                      16);
+}
+
+QString rateBoxText(const SharedState& state) {
+    return RightAlign(formatNumber(input(state, 2), QStringLiteral("###.000")), 14) + u'%';
+}
+
+QString termBoxText(const SharedState& state) {
+    const Money term = state.MortMode == 2 ? input(state, 3) * 12 : input(state, 3);
+    return RightAlign(formatNumber(term, QStringLiteral("###")), 16);
+}

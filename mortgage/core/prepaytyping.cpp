@@ -1,0 +1,25 @@
+#include "prepaytyping.h"
+
+#include "mortgageentries.h"
+
+namespace {
+
+constexpr int kMaxWholeDigits = 12;
+
+}  // namespace
+
+PrePayTyping::Outcome PrePayTyping::type(QChar character) {
+    const bool point = character == u'.';
+    if (!point && (character < u'0' || character > u'9')) return Outcome::Refused;
+    const qsizetype pointAt = mBuffer.indexOf(u'.');
+    if (pointAt >= 0 && mBuffer.size() - pointAt - 1 >= 2) return Outcome::Ignored;
+    if (!point && pointAt < 0) {
+        qsizetype whole = 0;
+        for (QChar c : mBuffer) whole += c.isDigit() ? 1 : 0;
+        if (whole >= kMaxWholeDigits) return Outcome::Ignored;
+    }
+    mBuffer += character;
+    return Outcome::Added;
+}
+
+Money PrePayTyping::amount() const { return leadingNumber(mBuffer); }

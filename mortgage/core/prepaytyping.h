@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "money.h"
+
+// The amount being typed into a cell of the additional payments grid. Each character is
+// checked against the text typed so far; the amount is the leading number of that text.
+class PrePayTyping {
+public:
+    enum class Outcome {
+        Refused,  // not part of an amount: the caller beeps
+        Ignored,  // a third decimal or a thirteenth whole digit: dropped without a beep
+        Added,    // the character is part of the amount now
+    };
+
+    void clear() { mBuffer.clear(); }
+    Outcome type(QChar character);
+    const QString& buffer() const { return mBuffer; }
+    Money amount() const;
+
+private:
+    QString mBuffer;
+};

@@ -1,0 +1,80 @@
+#include "schedulegridtexts.h"
+
+#include <algorithm>
+
+#include "dates.h"
+#include "mortgagemode.h"
+#include "numberformat.h"
+#include "rightalign.h"
+
+namespace {
+
+const QString kAmountPattern = QStringLiteral("####,,###.00");
+
+// The years named by the "Additional  Payments     Applied" report: after its two heading
+// lines, one line per year, " Year   " and the year right-aligned in three characters.
+std::vector<int> listedYears(const QString& report) {
+    std::vector<int> years;
+    const QStringList lines = report.split(QStringLiteral("\r\n"));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        bool ok = false;
+        const int year = lines[i].mid(8, 3).trimmed().toInt(&ok);
+        if (ok && year >= 1 && year <= kScheduleYears) years.push_back(year);
+    }
+    return years;
+}
+
+}  // namespace
+
+int scheduleGridRows(int gridRows, int prePayCount) {
+    const int extra = prePayCount > 0 ? prePayCount + 4 : 0;
+    return std::max(23, gridRows + 4 + extra);
+}
+
+ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageState& mortgage)
+    : mState(state),
+      mMortgage(mortgage),
+      mTableRows(mortgage.LastRow),
+      mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount)),
+      mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport) : std::vector<int>()) {}
+
+QString ScheduleGridTexts::heading(int column) const {
+    if (column == 0) return firstColumnHeading(mState.SubMode, mMortgage.ShowDates);
+    return column < kColumns ? scheduleHeadings().at(column - 1) : QString();
+}
+
+QString ScheduleGridTexts::tableText(int row, int column) const {
+    const MoneyTable& table = mState.ResultTable;
+    if (column > 0) return formatNumber(table.at(row, column + 1), kAmountPattern);
+    if (mMortgage.ShowDates == 1) return formatShortDate(cellToDate(table.at(row, 7)));
+    const QString number = RightAlign(formatNumber(table.at(row, 1), QStringLiteral("####")), 4);
+    if (mState.SubMode != 2) return number;
+    return number + RightAlign(formatNumber(table.at(row, 0), QStringLiteral("###")), 8);
+}
+
+QString ScheduleGridTexts::text(int row, int column) const {
+    if (row < 1 || column < 0 || column >= kColumns || mTableRows < 1) return QString();
+    if (row <= mTableRows) return tableText(row, column);
+    const int below = row - mTableRows;
+    if (below == 2) {
+        if (column == 0) return QStringLiteral("Total:");
+        if (column < 3) return QString();
+        return mState.CurrencySymbol +
+               formatNumber(mState.ResultTable.at(mTableRows, column + 1), kAmountPattern);
+    }
+    if (mListedYears.empty()) return QString();
+    if (below == 4) {
+        static const QString kTitles[] = {QStringLiteral("Additional "), QStringLiteral("Payments  "),
+                                          QStringLiteral("Applied  ")};
+        return column < 3 ? kTitles[column] : QString();
+    }
+    const int entry = below - 6;
+    if (entry < 0 || entry >= static_cast<int>(mListedYears.size())) return QString();
+    const int year = mListedYears[static_cast<size_t>(entry)];
+    if (column == 0) {
+        return QStringLiteral("Year  ") +
+               RightAlign(formatNumber(mMortgage.PrePayTable.at(year, 1), QStringLiteral("###")), 3);
+    }
+    if (column == 2) return formatNumber(mMortgage.PrePayTable.at(year, 2), QStringLiteral("###,,###.00"));
+    return QString();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "mortgagestate.h"
+#include "sharedstate.h"
+
+// Rows of the schedule grid, the heading row included: GridRows + 4, plus PrePayCount + 4
+// when additional payments were made, never fewer than 23.
+int scheduleGridRows(int gridRows, int prePayCount);
+
+// The texts of the schedule grid after a calculation: the table rows, two rows below them
+// the "Total:" row and, with additional payments, their listing further down. Reads the
+// shared results; any cell can be asked for in any order.
+class ScheduleGridTexts {
+public:
+    static constexpr int kColumns = 6;
+
+    ScheduleGridTexts(const SharedState& state, const MortgageState& mortgage);
+
+    int rowCount() const { return mRowCount; }
+    QString heading(int column) const;
+    // The text of a body cell (grid row 1 and down); "" for a blank cell.
+    QString text(int row, int column) const;
+
+private:
+    QString tableText(int row, int column) const;
+
+    const SharedState& mState;
+    const MortgageState& mMortgage;
+    int mTableRows;
+    int mRowCount;
+    std::vector<int> mListedYears;  // the years of the engine's additional payments listing
+};

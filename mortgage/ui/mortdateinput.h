@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+#include "sharedstate.h"
+
+class EntryBox;
+class QPushButton;
+
+// "Date Input": the date of the first payment (FirstPayDate), in the short date form.
+class MortDateInput : public QDialog {
+    Q_OBJECT
+public:
+    explicit MortDateInput(SharedState& state, QWidget* parent = nullptr);
+
+private:
+    void storeDate();
+
+    SharedState& mState;
+    EntryBox* mInDate;
+    QPushButton* mOkExit;
+};

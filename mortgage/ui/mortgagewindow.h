@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+
+#include "mortgagestate.h"
+#include "plannerhost.h"
+#include "sharedstate.h"
+
+class EntryBox;
+class Grid;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The mortgage and loan window (`MortgageCalc`): five entries, seven result fields, the
+// schedule grid or the Quick Help text, and the buttons of the window. MortMode decides
+// between mortgage tables (1) and personal loan tables (2) when it opens.
+class MortgageWindow : public QWidget {
+    Q_OBJECT
+public:
+    MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+
+    MortgageState& mortgage() { return mMortgage; }
+    // Runs the calculation and shows its results (the "&Calculate" button).
+    void calculate();
+    // Blanks the results and sets GraphPoints to 0 (every change of an input).
+    void clearResults();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class WindowReporter;
+
+    void buildControls();
+    void load();
+    void storePrincipal();
+    void storeRate();
+    void storeTerm();
+    void listPicked();
+    void moveFocusOn(QWidget* from);
+    void showSummary(bool rates, bool payment, bool schedule);
+    void fillGrid();
+    void setupGrid();
+    void quickHelp();
+    void viewDates();
+    void additionalPayments();
+    void daysInYear();
+    void showGraph();
+    void printSchedule();
+    void openFile();
+    void saveFile();
+    void exitToMenu();
+
+    SharedState& mState;
+    PlannerHost& mHost;
+    MortgageState mMortgage;
+
+    QLabel* mInDays = nullptr;
+    QLabel* mPeriodicR = nullptr;
+    QLabel* mNumPmtsYear = nullptr;
+    QLabel* mEndMortYear = nullptr;
+    QLabel* mInMonthPI = nullptr;
+    QLabel* mAllPayments = nullptr;
+    QLabel* mTotSavd = nullptr;
+    QLabel* mLabel1 = nullptr;
+    QLabel* mLabel2 = nullptr;
+    QLabel* mLabel3 = nullptr;
+    QLabel* mLabel8 = nullptr;
+    QLabel* mLabel11 = nullptr;
+    EntryBox* mInPrincipal = nullptr;
+    QComboBox* mInRate = nullptr;
+    EntryBox* mRateBox = nullptr;
+    QComboBox* mInTerm = nullptr;
+    EntryBox* mTermBox = nullptr;
+    QComboBox* mComperiod = nullptr;
+    QComboBox* mFreqPmt = nullptr;
+    QPushButton* mDateNumber = nullptr;
+    QPushButton* mAddPrePay = nullptr;
+    QPushButton* mShowIrf = nullptr;
+    QRadioButton* mOption1 = nullptr;
+    QRadioButton* mOption2 = nullptr;
+    Grid* mGrid = nullptr;
+    QPlainTextEdit* mTextBox = nullptr;
+    QPushButton* mExit = nullptr;
+    QPushButton* mPrinter = nullptr;
+    QPushButton* mGraphs = nullptr;
+    QPushButton* mHelp = nullptr;
+    QPushButton* mLoadFile = nullptr;
+    QPushButton* mSaveFile = nullptr;
+    QPushButton* mCalc = nullptr;
+};
+
+// The factory the container uses for "Planning your &Mortgage" and "Planning your &Loans".
+QWidget* createMortgageWindow(SharedState& state, PlannerHost& host);

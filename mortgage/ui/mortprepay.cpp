@@ -1,0 +1,119 @@
+#include "mortprepay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "grid.h"
+#include "numberformat.h"
+#include "placement.h"
+#include "windowcontrols.h"
+
+namespace {
+
+const QString kAmountPattern = QStringLiteral("###,,###.00");
+constexpr int kMinimumRows = 20;
+
+}  // namespace
+
+MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* parent)
+    : QDialog(parent), mMortgage(mortgage) {
+    setObjectName(QStringLiteral("MortPrePay"));
+    setWindowTitle(QStringLiteral("Additional Payments"));
+    setFixedSize(twipsRect(0, 0, 2475, 5310).size());
+    useWindowFont(this);
+    WindowControls c(this);
+    mGrid = c.grid("PGrid", 180, 0, 2115, 4815);
+    mGrid->setAccessibleName(QStringLiteral("Additional Payments"));
+    c.strip("Label1", 15, 4860, 2420, 420);
+    QPushButton* use = c.button(QStringLiteral("&OK"), "UsePrePay", 120, 4920, 795, 330);
+    QPushButton* erase = c.button(QStringLiteral("&Erase all"), "DoNotUse", 1230, 4920, 1110, 330);
+    installPlacement(*this, DialogKind::AdditionalPayments, state);
+
+    const double term = state.PlanInputs.size() > 3 ? state.PlanInputs[3].toDouble() : 0.0;
+    mMortgage.PrePayYears = std::clamp(static_cast<int>(std::lround(term)), 0, kScheduleYears);
+    mMortgage.GridRows = mMortgage.PrePayYears + 1;
+    mGrid->setColumnCount(2);
+    mGrid->setRowCount(std::max(kMinimumRows, mMortgage.GridRows));
+    mGrid->setHeadingHeightTwips(480);
+    mGrid->setColumnWidthTwips(0, 200);
+    mGrid->setColumnWidthTwips(1, 490);
+    mGrid->setColumnAlignment(0, Qt::AlignHCenter);
+    mGrid->setColumnAlignment(1, Qt::AlignRight);
+    mGrid->setText(0, 0, QStringLiteral("Year Number"));
+    mGrid->setText(0, 1, QStringLiteral("Amount of Payment"));
+    MoneyTable& table = mMortgage.PrePayTable;
+    const bool fresh = table.at(1, 2) == Money();
+    for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
+        if (fresh) table.at(row, 1) = Money::fromInt(row);
+        mGrid->setText(row, 0, formatNumber(table.at(row, 1), QStringLiteral("###")));
+        mGrid->setText(row, 1, formatNumber(table.at(row, 2), QStringLiteral("###,###.00")));
+    }
+    mGrid->selectCell(mRow, mColumn);
+
+    connect(mGrid, &Grid::cellClicked, this, &MortPrePay::remember);
+    connect(mGrid, &Grid::currentCellChanged, this, &MortPrePay::remember);
+    connect(mGrid, &Grid::focusGained, this, [this] { mGrid->selectCell(mRow, mColumn); });
+    connect(mGrid, &Grid::keyPressed, this, &MortPrePay::keyPressed);
+    connect(mGrid, &Grid::characterTyped, this, &MortPrePay::characterTyped);
+    connect(use, &QPushButton::clicked, this, &MortPrePay::useAmounts);
+    connect(erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
+}
+
+void MortPrePay::remember(int row, int column) {
+    if (!mGrid->hasSelection() || row < 1) return;
+    mRow = row;
+    mColumn = column;
+    mTyping.clear();
+}
+
+void MortPrePay::setAmount(Money amount) {
+    mMortgage.PrePayTable.at(mRow, 2) = amount;
+    mMortgage.PrePayTable.at(mRow, 1) = Money::fromInt(mRow);
+    mGrid->setText(mRow, 1, formatNumber(amount, kAmountPattern));
+}
+
+void MortPrePay::keyPressed(int qtKey) {
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) {
+        mGrid->sendDownArrow();
+        return;
+    }
+    if (qtKey != Qt::Key_Delete && qtKey != Qt::Key_Backspace) return;
+    mGrid->selectCell(mRow, mColumn);
+    mTyping.clear();
+    // Delete clears the amount of the remembered row, Backspace only in the amount column.
+    const bool clears = qtKey == Qt::Key_Delete || mColumn == 1;
+    if (clears && inTerm(mRow)) setAmount(Money());
+}
+
+void MortPrePay::characterTyped(QChar character) {
+    if (character == u'"' || mColumn != 1) return;
+    if (!inTerm(mRow)) {
+        QApplication::beep();  // no year of the term to pay in
+        return;
+    }
+    switch (mTyping.type(character)) {
+        case PrePayTyping::Outcome::Refused: QApplication::beep(); return;
+        case PrePayTyping::Outcome::Ignored: return;
+        case PrePayTyping::Outcome::Added: break;
+    }
+    mGrid->selectCell(mRow, mColumn);
+    setAmount(mTyping.amount());
+}
+
+void MortPrePay::useAmounts() {
+    int count = 0;
+    for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
+        if (mMortgage.PrePayTable.at(row, 2) > Money()) ++count;
+    }
+    mMortgage.PrePayCount = count;
+    accept();
+}
+
+void MortPrePay::eraseAll() {
+    for (int row = 1; row <= mMortgage.PrePayYears; ++row) mMortgage.PrePayTable.at(row, 2) = Money();
+    mMortgage.PrePayCount = 0;
+    accept();
+}

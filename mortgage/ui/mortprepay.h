@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include "mortgagestate.h"
+#include "prepaytyping.h"
+#include "sharedstate.h"
+
+class Grid;
+
+// "Additional Payments": one additional payment of principal for each year of the term,
+// stored in PrePayTable while it is typed.
+class MortPrePay : public QDialog {
+    Q_OBJECT
+public:
+    MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* parent = nullptr);
+
+private:
+    void remember(int row, int column);
+    void keyPressed(int qtKey);
+    void characterTyped(QChar character);
+    void setAmount(Money amount);
+    bool inTerm(int row) const { return row >= 1 && row <= mMortgage.PrePayYears; }
+    void useAmounts();
+    void eraseAll();
+
+    MortgageState& mMortgage;
+    Grid* mGrid;
+    int mRow = 1;  // the remembered cell
+    int mColumn = 1;
+    PrePayTyping mTyping;
+};

@@ -1,0 +1,152 @@
+#include "windowcontrols.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "grid.h"
+#include "placement.h"
+
+namespace {
+
+const QColor kCyan(0, 255, 255);
+const QColor kGreen(192, 255, 192);
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Lets the headings of a grid take two lines of its heading row.
+class WrappingHeaderStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            header != nullptr && element == CE_HeaderLabel) {
+            QStyleOptionHeader wrapped(*header);
+            wrapped.textAlignment = Qt::Alignment(int(wrapped.textAlignment) | Qt::TextWordWrap);
+            QProxyStyle::drawControl(element, &wrapped, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
+QString accessibleCaption(const QString& caption) {
+    QString text = caption;
+    text.remove(u'&');
+    return text.simplified();
+}
+
+void useWindowFont(QWidget* window) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    window->setFont(font);
+}
+
+template <typename W>
+W* WindowControls::place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect(left, top, width, height));
+    return widget;
+}
+
+QLabel* WindowControls::label(const QString& caption, int left, int top, int width, int height,
+                              const char* name) {
+    auto* label = place(new QLabel(caption, mParent), name, left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleName(accessibleCaption(caption));
+    return label;
+}
+
+QLabel* WindowControls::resultField(const char* name, int left, int top, int width, int height) {
+    auto* field = place(new QLabel(mParent), name, left, top, width, height);
+    field->setFrameShape(QFrame::Panel);
+    field->setFrameShadow(QFrame::Sunken);
+    field->setAutoFillBackground(true);
+    setBackground(field, QPalette::Window, kGreen);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
+}
+
+EntryBox* WindowControls::entryBox(SharedState& state, EntryKind kind, const char* name, int left,
+                                   int top, int width, int height, const QLabel* label) {
+    auto* box = place(new EntryBox(state, kind, mParent), name, left, top, width, height);
+    if (label != nullptr) box->setAccessibleName(accessibleCaption(label->text()));
+    return box;
+}
+
+QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const char* name,
+                                      int left, int top, int width, int height, EntryBox** box) {
+    auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
+    combo->setEditable(true);
+    *box = new EntryBox(state, kind, combo);
+    (*box)->setObjectName(QString::fromLatin1(name) + QStringLiteral("Text"));
+    combo->setLineEdit(*box);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);  // the list must not complete what is typed
+    return combo;
+}
+
+QComboBox* WindowControls::listCombo(const char* name, int left, int top, int width, int height,
+                                     const QLabel* label) {
+    auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
+    combo->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 0); color: black; }"));
+    combo->setAccessibleName(accessibleCaption(label->text()));
+    return combo;
+}
+
+QPushButton* WindowControls::button(const QString& caption, const char* name, int left, int top,
+                                    int width, int height) {
+    auto* button = place(new QPushButton(caption, mParent), name, left, top, width, height);
+    button->setAccessibleName(accessibleCaption(caption));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* WindowControls::option(const QString& caption, const char* name, int left, int top,
+                                     int width, int height, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent != nullptr ? parent : mParent);
+    place(option, name, left, top, width, height);
+    option->setAccessibleName(accessibleCaption(caption));
+    return option;
+}
+
+Grid* WindowControls::grid(const char* name, int left, int top, int width, int height) {
+    auto* grid = place(new Grid(mParent), name, left, top, width, height);
+    grid->horizontalHeader()->setDefaultSectionSize(twipsToPixels(kStandardColumnTwips));
+    auto* style = new WrappingHeaderStyle;
+    style->setParent(grid->horizontalHeader());
+    grid->horizontalHeader()->setStyle(style);
+    return grid;
+}
+
+QPlainTextEdit* WindowControls::helpPanel(const char* name, int left, int top, int width,
+                                          int height) {
+    auto* panel = place(new QPlainTextEdit(mParent), name, left, top, width, height);
+    panel->setReadOnly(true);
+    panel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel->setAccessibleName(QStringLiteral("Quick Help"));
+    setBackground(panel, QPalette::Base, kCyan);
+    panel->hide();
+    return panel;
+}
+
+QFrame* WindowControls::strip(const char* name, int left, int top, int width, int height) {
+    auto* frame = place(new QFrame(mParent), name, left, top, width, height);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->lower();
+    return frame;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The data-file kinds (FileKind) the file dialog offers.
+constexpr int kFileKindBudget = 1;
+constexpr int kFileKindNetWorth = 2;
+constexpr int kFileKindMortgage = 3;
+constexpr int kFileKindLoan = 4;
+constexpr int kFileKindCancelled = 6;  // set by the dialog when the user cancels
+
+struct FileKindInfo {
+    int kind;
+    QString pattern;      // file list pattern, e.g. "*.bgt"
+    QString typeCaption;  // e.g. "Budget Database (*.bgt)"
+    QString extension;    // required extension in upper case, e.g. ".BGT"
+    QString refusal;      // text shown for another extension, e.g. "Must use .BGT"
+};
+
+// The row of `kind` (1 to 4), or nullptr for any other number.
+const FileKindInfo* fileKindInfo(int kind);
+
+// The extension of a typed name: everything from its first "." on, in upper case
+// (empty without a "."). A "." in a directory part therefore counts too.
+QString typedExtension(const QString& name);
+// True when `name` ends in the kind's extension by the rule above.
+bool hasRequiredExtension(const FileKindInfo& info, const QString& name);
+
+// True when `name` matches one of the ";"-separated wildcard patterns ("*", "?"),
+// without regard to case; "*.*" matches every name.
+bool matchesPattern(const QString& name, const QString& pattern);
+// True when a name holds a wildcard ("*" or "?"); such a name is not created as a file.
+bool isBadSaveName(const QString& name);

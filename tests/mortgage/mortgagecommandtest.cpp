@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "mortgagecommand.h"
+
+namespace {
+
+struct CommandRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QStringList outLines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+CommandRun runMortgage(const QStringList& args) {
+    CommandRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = runMortgageCommand(args, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+CommandRun runPrint(const QStringList& args) {
+    CommandRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = runPrintCommand(args, out, err);
+    return run;
+}
+
+TEST(MortgageCommand, SummaryOfTheDefaultMortgage) {
+    const CommandRun run = runMortgage({"--summary"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty());
+    EXPECT_EQ(run.out, QStringLiteral("days: Normal\n"
+                                      "factor: 0.0084375\n"
+                                      "payments_per_year: 12\n"
+                                      "to_final: 25.00\n"
+                                      "payment: $917.53\n"
+                                      "total_paid: $275,258.20\n"
+                                      "savings: $.00\n"));
+}
+
+TEST(MortgageCommand, SummaryFollowsTheOptions) {
+    const struct {
+        QStringList args;
+        QStringList expected;
+    } cases[] = {
+        {{"--summary", "--loan"},
+         {"payment: $508.45", "to_final: 48.00", "total_paid: $24,405.75"}},
+        {{"--summary", "--frequency", "biweekly-acc"},
+         {"days: 365", "factor: 0.00387476", "payments_per_year: 26", "to_final: 18.54",
+          "payment: $458.76", "total_paid: $220,861.40", "savings: $54,396.79"}},
+        {{"--summary", "--compounding", "semiannual"}, {"payment: $902.91"}},
+        {{"--summary", "--all", "--extra", "2:10000"}, {"to_final: 18.08"}},
+        {{"--summary", "--frequency", "2weeks", "--days", "365.25"}, {"days: 365.25"}},
+        {{"--summary", "--principal", "20000", "--rate", "10.125", "--term", "4"},
+         {"payment: $508.45"}},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = runMortgage(c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.args.join(u' ').toStdString();
+        for (const QString& line : c.expected) {
+            EXPECT_TRUE(run.outLines().contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
+        }
+    }
+}
+
+TEST(MortgageCommand, CsvOfEveryPayment) {
+    const CommandRun run = runMortgage({"--csv", "--all"});
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = run.outLines();
+    ASSERT_EQ(lines.size(), 301);
+    EXPECT_EQ(lines[0], QStringLiteral("row,year,date,interest,principal,balance,"
+                                       "cumulative_interest,cumulative_principal"));
+    // The first interest is 100,000 x 0.0084375.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,1,,843.7500,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[12].startsWith(QStringLiteral("12,1,,")));
+    EXPECT_TRUE(lines[13].startsWith(QStringLiteral("13,2,,")));
+    EXPECT_TRUE(lines[300].startsWith(QStringLiteral("300,25,,")));
+    EXPECT_TRUE(lines[300].endsWith(QStringLiteral(",0.0000,175258.1967,100000.0000")))
+        << lines[300].toStdString();
+}
+
+TEST(MortgageCommand, CsvOfAnnualTotalsAndOfDates) {
+    const CommandRun annual = runMortgage({"--csv"});
+    ASSERT_EQ(annual.exitCode, 0);
+    ASSERT_EQ(annual.outLines().size(), 26);
+    EXPECT_TRUE(annual.outLines()[25].startsWith(QStringLiteral("25,,,")));
+
+    const CommandRun dated =
+        runMortgage({"--csv", "--all", "--frequency", "semimonthly", "--dates", "1/31/2025"});
+    ASSERT_EQ(dated.exitCode, 0);
+    const QStringList lines = dated.outLines();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,,2025-01-31,")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2,,2025-02-14,")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("3,,2025-02-28,")));
+
+    const CommandRun annualDates = runMortgage({"--csv", "--dates", "2025-03-10"});
+    EXPECT_TRUE(annualDates.outLines()[2].startsWith(QStringLiteral("2,,2026-03-10,")));
+}
+
+TEST(MortgageCommand, RefusedCalculationsExitWithOne) {
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"--rate", "0"}, "Wrong or missing entry, try again.\n"},
+        {{"--term", "0", "--csv"}, "Wrong or missing entry, try again.\n"},
+        {{"--term", "41"}, "Wrong entry, 40 Years limit.\n"},
+        {{"--loan", "--term", "481"}, "Wrong entry, 40 Years limit.\n"},
+        {{"--principal", "0", "--term", "40", "--frequency", "1week"},
+         "Wrong or missing entry, try again.\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = runMortgage(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QString::fromLatin1(c.message));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(MortgageCommand, BadOptionsExitWithTwoAndOneLine) {
+    const QStringList cases[] = {
+        {"--frobnicate"},
+        {"--rate"},
+        {"--rate", "ten"},
+        {"--rate", "7.1255"},
+        {"--principal", "100.123"},
+        {"--principal", "1234567890123"},
+        {"--term", "2.5"},
+        {"--compounding", "weekly"},
+        {"--frequency", "Monthly"},
+        {"--days", "360"},
+        {"--dates", "someday"},
+        {"--extra", "2"},
+        {"--extra", "26:100"},
+        {"--loan", "--extra", "5:100"},
+        {"--extra", "2:1x"},
+        {"--font", "gothic"},
+        {"--header", "say \"hi\""},
+    };
+    for (const QStringList& args : cases) {
+        const CommandRun run = runMortgage(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("kestrova mortgage: ")));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(MortgageCommand, ExtraAmountsAreTakenAsTheDialogTakesThem) {
+    // A third decimal is ignored as the additional-payments grid ignores it.
+    const CommandRun run = runMortgage({"--csv", "--all", "--extra", "2:1234.567"});
+    ASSERT_EQ(run.exitCode, 0);
+    const CommandRun plain = runMortgage({"--csv", "--all"});
+    const double extra = run.outLines()[13].split(u',')[4].toDouble() -
+                         plain.outLines()[13].split(u',')[4].toDouble();
+    EXPECT_NEAR(extra, 1234.56, 1e-9);
+}
+
+TEST(MortgageCommand, WritesThePrintoutWithoutCsvOrSummary) {
+    const CommandRun run = runMortgage({"--header", "Our house"});
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n');
+    EXPECT_EQ(lines[1], QStringLiteral(" Our house"));
+    EXPECT_EQ(lines[3], QStringLiteral("                                Mortgage Table"));
+    EXPECT_FALSE(run.out.contains(u'\f'));  // 25 year rows fit one page
+    EXPECT_TRUE(run.out.contains(QStringLiteral(" Total:")));
+}
+
+TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("HOUSE.UMD"));
+    const CommandRun save = runMortgage(
+        {"--all", "--frequency", "biweekly-acc", "--extra", "3:5000", "--save", path});
+    ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+    EXPECT_TRUE(save.out.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("100000,10.125,25,\"      Monthly\",\" Biweekly(Acc)\",\""));
+    EXPECT_TRUE(bytes.contains("\",0,1,2,25,1,1,365,\"O\",0\r\n1,0\r\n2,0\r\n3,5000\r\n4,0\r\n"));
+
+    const CommandRun printed = runPrint({path, "--font", "courier"});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    const CommandRun direct = runMortgage(
+        {"--all", "--frequency", "biweekly-acc", "--extra", "3:5000", "--font", "courier"});
+    EXPECT_EQ(printed.out, direct.out);
+    EXPECT_TRUE(printed.out.contains(QStringLiteral(" Year     3              5,000.00")));
+
+    const CommandRun loanName = runMortgage({"--loan", "--save", path});
+    EXPECT_EQ(loanName.exitCode, 1);
+    EXPECT_EQ(loanName.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.ULD\n"));
+    const CommandRun wildcard = runMortgage({"--save", dir.filePath(QStringLiteral("*.UMD"))});
+    EXPECT_EQ(wildcard.exitCode, 1);
+    EXPECT_EQ(wildcard.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"));
+}
+
+TEST(PrintCommand, RefusesWhatItCannotRead) {
+    QTemporaryDir dir;
+    const QString junk = dir.filePath(QStringLiteral("JUNK.UMD"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not,a,mortgage\r\n");
+    file.close();
+    const QString message =
+        QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n");
+    for (const QString& path : {junk, dir.filePath(QStringLiteral("MISSING.UMD")), dir.path()}) {
+        const CommandRun run = runPrint({path});
+        EXPECT_EQ(run.exitCode, 1) << path.toStdString();
+        EXPECT_EQ(run.err, message);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(runPrint({}).exitCode, 2);
+    EXPECT_EQ(runPrint({junk, "--pages"}).exitCode, 2);
+    EXPECT_EQ(runPrint({junk, "--font"}).exitCode, 2);
+}
+
+TEST(CommandLine, TheProgramRunsTheSubcommands) {
+    QProcess process;
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE), {"mortgage", "--loan", "--summary"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput())
+                    .contains(QStringLiteral("payment: $508.45\n")));
+
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE), {"mortgage", "--rate", "0"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("Wrong or missing entry, try again.\n"));
+
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE), {"mortgage", "--bogus"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "amortization.h"
+#include "mortgagestate.h"
+#include "sharedstate.h"
+
+// Records what the calculation reports.
+class RecordingReporter : public ScheduleReporter {
+public:
+    void clearResults() override { events.push_back(Event::Cleared); }
+    void ratesKnown() override { events.push_back(Event::Rates); }
+    void paymentKnown() override { events.push_back(Event::Payment); }
+    void showMessage(int msgNum) override { messages.push_back(msgNum); }
+
+    enum class Event { Cleared, Rates, Payment };
+    std::vector<Event> events;
+    std::vector<int> messages;
+};
+
+// A mortgage or loan planner as its window opens, with the inputs a test sets.
+struct MortgageFixture {
+    MortgageFixture() {
+        sizeMortgageTables(state, mortgage);
+        state.CurrencySymbol = QStringLiteral("$");
+        state.MortMode = 1;
+        state.SubMode = 2;
+        setInputs("100000", "10.125", "25");
+    }
+
+    void setInputs(const char* principal, const char* rate, const char* years) {
+        Money::parse(QString::fromLatin1(principal), &state.PlanInputs[1]);
+        Money::parse(QString::fromLatin1(rate), &state.PlanInputs[2]);
+        Money::parse(QString::fromLatin1(years), &state.PlanInputs[3]);
+    }
+    // Loan mode with the term in months, held as months / 12 at four places.
+    void setLoan(const char* principal, const char* rate, int months) {
+        state.MortMode = 2;
+        setInputs(principal, rate, "0");
+        state.PlanInputs[3] = Money::fromDouble(months / 12.0);
+    }
+    void setExtra(int year, const char* amount) {
+        mortgage.PrePayTable.at(year, 1) = Money::fromInt(year);
+        Money::parse(QString::fromLatin1(amount), &mortgage.PrePayTable.at(year, 2));
+        mortgage.PrePayCount = 0;
+        for (int y = 1; y <= kScheduleYears; ++y) {
+            if (mortgage.PrePayTable.at(y, 2) > Money()) ++mortgage.PrePayCount;
+        }
+    }
+
+    bool calculate(const QString& frequency = kFreqMonthly, const QString& compounding = kCompMonthly) {
+        reporter = RecordingReporter();
+        return CalculateSchedule(state, mortgage, compounding, frequency, reporter);
+    }
+
+    Money cell(int row, int column) const { return state.ResultTable.at(row, column); }
+    QString fixed(int row, int column) const { return cell(row, column).toFixed4(); }
+
+    SharedState state;
+    MortgageState mortgage;
+    RecordingReporter reporter;
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "dates.h"
+#include "entrybox.h"
+#include "grid.h"
+#include "modal.h"
+#include "mortgagewindow.h"
+#include "plannerhost.h"
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+// A container stand-in that records what the window asks of it.
+class RecordingHost : public PlannerHost {
+public:
+    void setTitle(const QString& title) override { this->title = title; }
+    void exitToMenu() override { ++exits; }
+    void openGraph() override { ++graphs; }
+    void closeGraph() override {}
+    void showHelp() override {}
+
+    QString title;
+    int exits = 0;
+    int graphs = 0;
+};
+
+// One mortgage or loan window, shown and active, with helpers that act as a user would.
+class MortgageWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        EXPECT_EQ(ModalScripts::pending(), 0) << "a dialog the test expected was not shown";
+        EXPECT_EQ(ModalScripts::unexpected(), 0) << "a dialog the test did not expect was shown";
+        ModalScripts::setEnabled(true);
+    }
+
+    void open(int mortMode) {
+        ModalScripts::setEnabled(true);
+        state.MortMode = mortMode;
+        state.CurrencySymbol = QStringLiteral("$");
+        state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
+        window = std::make_unique<MortgageWindow>(state, host);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename W>
+    W* find(const char* name) {
+        W* widget = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    EntryBox* box(const char* name) { return find<EntryBox>(name); }
+    QString text(const char* name) {
+        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
+        if (auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(name))) {
+            return combo->currentText();
+        }
+        if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name))) {
+            return button->text();
+        }
+        return find<QLineEdit>(name)->text();
+    }
+    Grid* grid() { return find<Grid>("MGrid"); }
+    QString cell(int row, int column) { return grid()->text(row, column); }
+
+    // Focuses an entry control and types into it as the user would.
+    void typeInto(QWidget* control, const QString& keys) {
+        control->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    // Moves the focus on to another control, which ends the edit.
+    void leaveTo(const char* name) { find<QWidget>(name)->setFocus(Qt::TabFocusReason); }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    // Opens a drop-down list, moves to one of its entries and takes it with Enter.
+    void pick(const char* name, int index) {
+        auto* combo = find<QComboBox>(name);
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        list->setCurrentIndex(list->model()->index(index, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        for (int i = 0; i < 100 && list->isVisible(); ++i) QTest::qWait(10);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(combo->currentIndex(), index);
+    }
+    void calculate() { click("MCalc"); }
+
+    // The next dialog is the message window; its number is recorded.
+    void expectMessage() {
+        ModalScripts::push([this](QDialog&) { messages.push_back(state.MsgNum); });
+    }
+
+    SharedState state;
+    RecordingHost host;
+    std::unique_ptr<MortgageWindow> window;
+    std::vector<int> messages;
+};
