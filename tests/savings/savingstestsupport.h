@@ -14,27 +14,13 @@
 
 #include "modal.h"
 #include "placement.h"
-#include "plannerhost.h"
+#include "recordinghost.h"
 #include "sharedstate.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
-
-// A container that counts what the planner asks of it.
-class FakeHost : public PlannerHost {
-public:
-    void setTitle(const QString& title) override { this->title = title; }
-    void exitToMenu() override { ++exits; }
-    void openGraph() override { ++graphs; }
-    void closeGraph() override {}
-    void showHelp() override {}
-
-    QString title;
-    int exits = 0;
-    int graphs = 0;
-};
 
 // Answers the next message window and keeps the text it showed.
 inline void answerMessage(QStringList& shown) {

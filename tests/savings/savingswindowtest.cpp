@@ -59,7 +59,7 @@ protected:
     }
 
     SharedState state;
-    FakeHost host;
+    RecordingHost host;
     std::unique_ptr<SavingsWindow> window;
     int unexpected = 0;
 };

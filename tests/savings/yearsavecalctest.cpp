@@ -170,7 +170,7 @@ protected:
     QString annualText() { return child<QComboBox>(*window, "InInvest")->lineEdit()->text(); }
 
     SharedState state;
-    FakeHost host;
+    RecordingHost host;
     std::unique_ptr<SavingsWindow> window;
 };
 
