@@ -163,21 +163,16 @@ void SavingsWindow::buildControls() {
     fillBackground(this, kSavingsLightGrey);
 
     // Labels first, so the boxes they frame lie on top of them.
-    for (const EntrySpec& spec : entrySpecs()) {
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
-        label->setObjectName(QString::fromLatin1(spec.labelName));
-        label->setGeometry(rectFromTwips(spec.labelTwips));
+    auto wrappedLabel = [this](const QString& caption, const char* name, const QRect& twips) {
+        QLabel* label = addLabel(this, caption, name, twips);
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(labelFont());
+    };
+    for (const EntrySpec& spec : entrySpecs()) {
+        wrappedLabel(QString::fromLatin1(spec.caption), spec.labelName, spec.labelTwips);
     }
-    auto* calcLabel = new QLabel(
-        QStringLiteral(" Calculate for Amounts              Invested throughout each:"), this);
-    calcLabel->setObjectName(QStringLiteral("Label6"));
-    calcLabel->setGeometry(twipsRect(45, 5310, 2175, 1005));
-    calcLabel->setWordWrap(true);
-    calcLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    calcLabel->setFont(labelFont());
+    wrappedLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"),
+                 "Label6", {45, 5310, 2175, 1005});
 
     for (size_t i = 0; i < entrySpecs().size(); ++i) {
         const EntrySpec& spec = entrySpecs()[i];
@@ -210,9 +205,8 @@ void SavingsWindow::buildControls() {
         connect(edit, &EntryBox::editEnded, this, [this, entry] { storeEntry(*entry); });
     }
 
-    mYear = new QPushButton(QStringLiteral("&Year"), this);
-    mYear->setObjectName(QStringLiteral("YearSavings"));
-    mYear->setGeometry(twipsRect(585, 5850, 1005, 375));
+    mYear = addButton(this, QStringLiteral("&Year"), "YearSavings", {585, 5850, 1005, 375});
+    mYear->setAutoDefault(true);
 
     mGrid = new Grid(this);
     mGrid->setObjectName(QStringLiteral("SGrid"));
@@ -235,16 +229,11 @@ void SavingsWindow::buildControls() {
     mHelpText->installEventFilter(this);
     mHelpText->hide();
 
-    auto* strip = new QLabel(this);
-    strip->setObjectName(QStringLiteral("Label7"));
-    strip->setGeometry(twipsRect(0, 6345, 9510, 480));
+    QLabel* strip = addLabel(this, QString(), "Label7", {0, 6345, 9510, 480});
     fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rectFromTwips(twips));
-        b->setAccessibleName(spokenCaption(caption));
+        QPushButton* b = addButton(this, caption, name, twips);
         b->setAutoDefault(true);  // Enter presses the button that has the focus
         return b;
     };
@@ -253,8 +242,6 @@ void SavingsWindow::buildControls() {
     mGraphs = button(QStringLiteral("&Show Graph"), "SGraphs", {4050, 6390, 1500, 375});
     mHelp = button(kHelpCaption, "SHelp", {6030, 6390, 1410, 375});
     mCalc = button(QStringLiteral("&Calculate"), "SCalc", {7920, 6390, 1320, 375});
-    mYear->setAccessibleName(QStringLiteral("Year"));
-    mYear->setAutoDefault(true);
 
     connect(mCalc, &QPushButton::clicked, this, &SavingsWindow::calculate);
     connect(mHelp, &QPushButton::clicked, this, &SavingsWindow::toggleHelp);

@@ -21,13 +21,6 @@ constexpr size_t kRateIndex = 7;
 constexpr size_t kAmountIndex = 8;
 constexpr size_t kAnnualIndex = 2;
 
-QLabel* addLabel(QWidget* parent, const QString& caption, const char* name, QRect twips) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rectFromTwips(twips));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
 
 }  // namespace
 
@@ -96,11 +89,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rectFromTwips(twips));
-        b->setAccessibleName(spokenCaption(caption));
-        return b;
+        return addButton(this, caption, name, twips);
     };
     mExit = button(QStringLiteral("E&xit"), "YExit", {180, 1575, 1215, 375});
     mInsert = button(QStringLiteral("&Insert"), "YInsert", {2115, 1575, 1365, 375});
