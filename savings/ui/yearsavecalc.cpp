@@ -21,7 +21,6 @@ constexpr size_t kRateIndex = 7;
 constexpr size_t kAmountIndex = 8;
 constexpr size_t kAnnualIndex = 2;
 
-
 }  // namespace
 
 YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, QWidget* parent)
