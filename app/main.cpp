@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "mdicontainer.h"
@@ -63,7 +67,14 @@ void nameApplication() {
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Printing to a PDF needs the fonts of a GUI application, still without a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (std::find(argv + 2, argv + argc, std::string_view("--pdf")) != argv + argc) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     nameApplication();
     QStringList args = QCoreApplication::arguments();
     args.remove(0, 2);
