@@ -168,26 +168,26 @@ void SavingsWindow::buildControls() {
         label->setWordWrap(true);
         label->setFont(labelFont());
     };
-    for (const EntrySpec& spec : entrySpecs()) {
-        wrappedLabel(QString::fromLatin1(spec.caption), spec.labelName, spec.labelTwips);
+    for (const EntrySpec& layout : entrySpecs()) {
+        wrappedLabel(QString::fromLatin1(layout.caption), layout.labelName, layout.labelTwips);
     }
     wrappedLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"),
                  "Label6", {45, 5310, 2175, 1005});
 
     for (size_t i = 0; i < entrySpecs().size(); ++i) {
-        const EntrySpec& spec = entrySpecs()[i];
+        const EntrySpec& layout = entrySpecs()[i];
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::fromLatin1(spec.name));
+        combo->setObjectName(QString::fromLatin1(layout.name));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        const bool term = spec.box == SavingsBox::Term;
+        const bool term = layout.box == SavingsBox::Term;
         auto* edit = new EntryBox(mState, term ? EntryKind::Digits : EntryKind::Amount, combo);
-        edit->setObjectName(QString::fromLatin1(spec.name) + QStringLiteral("Text"));
+        edit->setObjectName(QString::fromLatin1(layout.name) + QStringLiteral("Text"));
         edit->setAlignment(Qt::AlignRight);
-        edit->setAllowMinus(spec.box == SavingsBox::Increase || spec.box == SavingsBox::Inflation);
+        edit->setAllowMinus(layout.box == SavingsBox::Increase || layout.box == SavingsBox::Inflation);
         combo->setLineEdit(edit);
-        combo->setGeometry(rectFromTwips(spec.boxTwips));
-        const QString spoken = spokenCaption(QString::fromLatin1(spec.caption));
+        combo->setGeometry(rectFromTwips(layout.boxTwips));
+        const QString spoken = spokenCaption(QString::fromLatin1(layout.caption));
         combo->setAccessibleName(spoken);
         edit->setAccessibleName(spoken);
         QPalette yellow = combo->palette();
@@ -196,7 +196,7 @@ void SavingsWindow::buildControls() {
         combo->setPalette(yellow);
         combo->installEventFilter(this);
         edit->installEventFilter(this);
-        mEntries[i] = {spec.box, spec.index, combo, edit};
+        mEntries[i] = {layout.box, layout.index, combo, edit};
 
         Entry* entry = &mEntries[i];
         connect(combo, &QComboBox::activated, this, [this] { clearResults(); });
@@ -267,10 +267,10 @@ void SavingsWindow::load() {
     setupGrid();
     for (size_t i = 0; i < mEntries.size(); ++i) {
         Entry& entry = mEntries[i];
-        const EntrySpec& spec = entrySpecs()[i];
-        const Money value = Money::fromInt(spec.startValue);
+        const EntrySpec& layout = entrySpecs()[i];
+        const Money value = Money::fromInt(layout.startValue);
         mState.PlanInputs[entry.index] = value;
-        entry.combo->addItems(spec.suggestions);
+        entry.combo->addItems(layout.suggestions);
         entry.combo->setCurrentIndex(-1);
         entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, false));
     }
