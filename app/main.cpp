@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "mdicontainer.h"

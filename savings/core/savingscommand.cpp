@@ -6,6 +6,7 @@
 
 #include "growthengine.h"
 #include "messages.h"
+#include "pdfprinter.h"
 #include "savingsdisplay.h"
 #include "savingsprintout.h"
 #include "textprinter.h"
@@ -183,6 +184,14 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (state.GraphPoints == 0) {
         reporter.report(1);
         return kExitRefused;
+    }
+    if (!pdfPath.isEmpty()) {
+        PdfPrinter printer(pdfPath, QStringLiteral("Investment Growth Calculation"));
+        if (!PrintSavingsTable(state, printer)) {
+            err << "kestrova savings: cannot write " << pdfPath << Qt::endl;
+            return kExitRefused;
+        }
+        return 0;
     }
     TextPrinter printer;
     PrintSavingsTable(state, printer);

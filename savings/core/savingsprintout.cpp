@@ -44,7 +44,7 @@ void tableLine(Printer& printer, const QString& first, const QString& invested,
 
 }  // namespace
 
-void PrintSavingsTable(SharedState& state, Printer& printer) {
+bool PrintSavingsTable(SharedState& state, Printer& printer) {
     const QString& symbol = state.CurrencySymbol;
     auto amount = [&](size_t index) {
         return RightAlign(symbol + formatNumber(entry(state, index), QStringLiteral("##,,###.00")),
@@ -106,5 +106,5 @@ void PrintSavingsTable(SharedState& state, Printer& printer) {
               symbol + formatNumber(table.at(totals, 2), kMoneyPattern),
               symbol + formatNumber(table.at(totals, 3), kMoneyPattern),
               symbol + formatNumber(table.at(totals, 4), kMoneyPattern));
-    PrintEnd(printer);
+    return PrintEnd(printer);
 }

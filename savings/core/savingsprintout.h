@@ -7,4 +7,5 @@
 // (HeaderText), the title, the six entries of PlanInputs, the year rows of
 // ResultTable with a page number at each page break, and the totals. The caller has
 // checked that there are results (GraphPoints above 0) and asked for the header.
-void PrintSavingsTable(SharedState& state, Printer& printer);
+// False when the printer could not write the job.
+bool PrintSavingsTable(SharedState& state, Printer& printer);

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOptionHeader>
 
 #include "entrybox.h"
@@ -18,17 +18,21 @@
 #include "modal.h"
 #include "numberformat.h"
 #include "placement.h"
+#include "printerheaderinput.h"
+#include "printjob.h"
+#include "savingscontrols.h"
 #include "savingshelp.h"
+#include "savingsprintout.h"
 #include "waitcursor.h"
 #include "yearsavecalc.h"
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
 const QColor kCyan(0, 255, 255);
 
 constexpr int kYearLimit = 50;
 constexpr int kStartGridRows = 26;
+constexpr int kMsgNoPrintData = 1;
 constexpr int kMsgNoGraphData = 2;
 constexpr int kMsgYearLimit = 4;
 
@@ -50,44 +54,62 @@ struct EntrySpec {
 
 const std::array<EntrySpec, 6>& entrySpecs() {
     static const std::array<EntrySpec, 6> specs = {{
-        {SavingsBox::LumpSum, 1, "InLumpInv", "Label5",
-         " Amount of  Lump Sum              Invested at Start.", {45, 180, 2175, 825},
-         {270, 640, 1695, 315}, 0,
+        {SavingsBox::LumpSum,
+         1,
+         "InLumpInv",
+         "Label5",
+         " Amount of  Lump Sum              Invested at Start.",
+         {45, 180, 2175, 825},
+         {270, 640, 1695, 315},
+         0,
          {"10000", "15000", "20000", "25000", "30000", "35000"}},
-        {SavingsBox::Annual, 2, "InInvest", "Label1",
-         " Annual Amount Invested          each Year.", {45, 1035, 2175, 825},
-         {270, 1485, 1700, 315}, 1000,
+        {SavingsBox::Annual,
+         2,
+         "InInvest",
+         "Label1",
+         " Annual Amount Invested          each Year.",
+         {45, 1035, 2175, 825},
+         {270, 1485, 1700, 315},
+         1000,
          {"1000", "1500", "2000", "2500", "3000", "3500"}},
-        {SavingsBox::Increase, 6, "InIncrRate", "Label8",
-         " Increase the annual                 Investment rate(%) by", {45, 1890, 2175, 825},
-         {270, 2340, 1700, 315}, 0, {"3", "4", "5", "6", "7"}},
-        {SavingsBox::Rate, 3, "InRate", "Label2", " Annual Interest/Growth            Rate (%).",
-         {45, 2745, 2175, 825}, {270, 3195, 1700, 315}, 20, {"10", "12.5", "15", "17.5", "20"}},
-        {SavingsBox::Inflation, 5, "inInflatRate", "Label4",
-         " Adjust Current Value for           Annual Inflation Rate(%).", {45, 3600, 2175, 825},
-         {270, 4050, 1700, 315}, 0, {"3", "4", "5", "6", "7"}},
-        {SavingsBox::Term, 4, "InTerm", "Label3", " Time in Years.", {45, 4470, 2175, 795},
-         {270, 4890, 1700, 315}, 25, {"5", "10", "15", "20", "25", "30"}},
+        {SavingsBox::Increase,
+         6,
+         "InIncrRate",
+         "Label8",
+         " Increase the annual                 Investment rate(%) by",
+         {45, 1890, 2175, 825},
+         {270, 2340, 1700, 315},
+         0,
+         {"3", "4", "5", "6", "7"}},
+        {SavingsBox::Rate,
+         3,
+         "InRate",
+         "Label2",
+         " Annual Interest/Growth            Rate (%).",
+         {45, 2745, 2175, 825},
+         {270, 3195, 1700, 315},
+         20,
+         {"10", "12.5", "15", "17.5", "20"}},
+        {SavingsBox::Inflation,
+         5,
+         "inInflatRate",
+         "Label4",
+         " Adjust Current Value for           Annual Inflation Rate(%).",
+         {45, 3600, 2175, 825},
+         {270, 4050, 1700, 315},
+         0,
+         {"3", "4", "5", "6", "7"}},
+        {SavingsBox::Term,
+         4,
+         "InTerm",
+         "Label3",
+         " Time in Years.",
+         {45, 4470, 2175, 795},
+         {270, 4890, 1700, 315},
+         25,
+         {"5", "10", "15", "20", "25", "30"}},
     }};
     return specs;
-}
-
-QRect rectFromTwips(const QRect& twips) {
-    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-// A caption as a screen reader reads it: no "&", no runs of blanks.
-QString spokenCaption(const QString& caption) {
-    QString text = caption;
-    text.remove(u'&');
-    return text.simplified();
-}
-
-void fillBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // The labels' captions wrap at their blanks into two lines of the label's width.
@@ -138,39 +160,34 @@ QWidget* createSavingsWindow(SharedState& state, PlannerHost& host) {
 
 void SavingsWindow::buildControls() {
     setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
-    fillBackground(this, kLightGrey);
+    fillBackground(this, kSavingsLightGrey);
 
     // Labels first, so the boxes they frame lie on top of them.
-    for (const EntrySpec& spec : entrySpecs()) {
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
-        label->setObjectName(QString::fromLatin1(spec.labelName));
-        label->setGeometry(rectFromTwips(spec.labelTwips));
+    auto wrappedLabel = [this](const QString& caption, const char* name, const QRect& twips) {
+        QLabel* label = addLabel(this, caption, name, twips);
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(labelFont());
+    };
+    for (const EntrySpec& layout : entrySpecs()) {
+        wrappedLabel(QString::fromLatin1(layout.caption), layout.labelName, layout.labelTwips);
     }
-    auto* calcLabel =
-        new QLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"), this);
-    calcLabel->setObjectName(QStringLiteral("Label6"));
-    calcLabel->setGeometry(twipsRect(45, 5310, 2175, 1005));
-    calcLabel->setWordWrap(true);
-    calcLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    calcLabel->setFont(labelFont());
+    wrappedLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"),
+                 "Label6", {45, 5310, 2175, 1005});
 
     for (size_t i = 0; i < entrySpecs().size(); ++i) {
-        const EntrySpec& spec = entrySpecs()[i];
+        const EntrySpec& layout = entrySpecs()[i];
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::fromLatin1(spec.name));
+        combo->setObjectName(QString::fromLatin1(layout.name));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        const bool term = spec.box == SavingsBox::Term;
+        const bool term = layout.box == SavingsBox::Term;
         auto* edit = new EntryBox(mState, term ? EntryKind::Digits : EntryKind::Amount, combo);
-        edit->setObjectName(QString::fromLatin1(spec.name) + QStringLiteral("Text"));
+        edit->setObjectName(QString::fromLatin1(layout.name) + QStringLiteral("Text"));
         edit->setAlignment(Qt::AlignRight);
-        edit->setAllowMinus(spec.box == SavingsBox::Increase || spec.box == SavingsBox::Inflation);
+        edit->setAllowMinus(layout.box == SavingsBox::Increase || layout.box == SavingsBox::Inflation);
         combo->setLineEdit(edit);
-        combo->setGeometry(rectFromTwips(spec.boxTwips));
-        const QString spoken = spokenCaption(QString::fromLatin1(spec.caption));
+        combo->setGeometry(rectFromTwips(layout.boxTwips));
+        const QString spoken = spokenCaption(QString::fromLatin1(layout.caption));
         combo->setAccessibleName(spoken);
         edit->setAccessibleName(spoken);
         QPalette yellow = combo->palette();
@@ -179,7 +196,7 @@ void SavingsWindow::buildControls() {
         combo->setPalette(yellow);
         combo->installEventFilter(this);
         edit->installEventFilter(this);
-        mEntries[i] = {spec.box, spec.index, combo, edit};
+        mEntries[i] = {layout.box, layout.index, combo, edit};
 
         Entry* entry = &mEntries[i];
         connect(combo, &QComboBox::activated, this, [this] { clearResults(); });
@@ -188,9 +205,8 @@ void SavingsWindow::buildControls() {
         connect(edit, &EntryBox::editEnded, this, [this, entry] { storeEntry(*entry); });
     }
 
-    mYear = new QPushButton(QStringLiteral("&Year"), this);
-    mYear->setObjectName(QStringLiteral("YearSavings"));
-    mYear->setGeometry(twipsRect(585, 5850, 1005, 375));
+    mYear = addButton(this, QStringLiteral("&Year"), "YearSavings", {585, 5850, 1005, 375});
+    mYear->setAutoDefault(true);
 
     mGrid = new Grid(this);
     mGrid->setObjectName(QStringLiteral("SGrid"));
@@ -213,16 +229,11 @@ void SavingsWindow::buildControls() {
     mHelpText->installEventFilter(this);
     mHelpText->hide();
 
-    auto* strip = new QLabel(this);
-    strip->setObjectName(QStringLiteral("Label7"));
-    strip->setGeometry(twipsRect(0, 6345, 9510, 480));
-    fillBackground(strip, kLightGrey);
+    QLabel* strip = addLabel(this, QString(), "Label7", {0, 6345, 9510, 480});
+    fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rectFromTwips(twips));
-        b->setAccessibleName(spokenCaption(caption));
+        QPushButton* b = addButton(this, caption, name, twips);
         b->setAutoDefault(true);  // Enter presses the button that has the focus
         return b;
     };
@@ -231,8 +242,6 @@ void SavingsWindow::buildControls() {
     mGraphs = button(QStringLiteral("&Show Graph"), "SGraphs", {4050, 6390, 1500, 375});
     mHelp = button(kHelpCaption, "SHelp", {6030, 6390, 1410, 375});
     mCalc = button(QStringLiteral("&Calculate"), "SCalc", {7920, 6390, 1320, 375});
-    mYear->setAccessibleName(QStringLiteral("Year"));
-    mYear->setAutoDefault(true);
 
     connect(mCalc, &QPushButton::clicked, this, &SavingsWindow::calculate);
     connect(mHelp, &QPushButton::clicked, this, &SavingsWindow::toggleHelp);
@@ -258,10 +267,10 @@ void SavingsWindow::load() {
     setupGrid();
     for (size_t i = 0; i < mEntries.size(); ++i) {
         Entry& entry = mEntries[i];
-        const EntrySpec& spec = entrySpecs()[i];
-        const Money value = Money::fromInt(spec.startValue);
+        const EntrySpec& layout = entrySpecs()[i];
+        const Money value = Money::fromInt(layout.startValue);
         mState.PlanInputs[entry.index] = value;
-        entry.combo->addItems(spec.suggestions);
+        entry.combo->addItems(layout.suggestions);
         entry.combo->setCurrentIndex(-1);
         entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, false));
     }
@@ -284,7 +293,8 @@ void SavingsWindow::setupGrid() {
                               "           Current              Value"};
     for (int c = 0; c < 4; ++c) {
         mGrid->setColumnWidthTwips(c, widen[c]);
-        mGrid->setColumnAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        mGrid->setColumnAlignment(c,
+                                  c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
         mGrid->setText(0, c, QString::fromLatin1(headings[c]));
     }
 }
@@ -313,7 +323,8 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
     }
     if (!typesText(key)) return false;
     const QChar typed = key->text().at(0);
-    const bool allowsMinus = entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
+    const bool allowsMinus =
+        entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
     if (typed == u'-' && allowsMinus) {
         // A minus starts a new entry.
         clearResults();
@@ -421,7 +432,8 @@ void SavingsWindow::showRows() {
     for (int row = 1; row <= yearRows; ++row) {
         mGrid->setText(row, 0, QString::number(table.at(row, 1).wholePart()));
         for (int c = 1; c <= 3; ++c) {
-            mGrid->setText(row, c, formatNumber(table.at(row, c + 1), QStringLiteral("####,,###.00")));
+            mGrid->setText(row, c,
+                           formatNumber(table.at(row, c + 1), QStringLiteral("####,,###.00")));
         }
     }
     const int totals = yearRows + 1;
@@ -453,7 +465,18 @@ void SavingsWindow::toggleHelp() {
     mHelpText->setPlainText(text);
 }
 
-void SavingsWindow::print() {}
+void SavingsWindow::print() {
+    if (mState.GraphPoints == 0) {
+        showMessage(mState, kMsgNoPrintData);
+        return;
+    }
+    if (!askPrintHeader(mState)) return;
+    std::unique_ptr<Printer> printer =
+        startPrintJob(mState, QStringLiteral("Investment Growth Calculation"));
+    if (!printer) return;
+    WaitCursor busy;
+    PrintSavingsTable(mState, *printer);
+}
 
 void SavingsWindow::showGraph() {
     if (mState.GraphPoints == 0) {
@@ -465,7 +488,8 @@ void SavingsWindow::showGraph() {
 }
 
 void SavingsWindow::openYearDialog() {
-    YearSaveCalc dialog(mState, [this] { showAnnualAmount(); }, this);
+    YearSaveCalc dialog(
+        mState, [this] { showAnnualAmount(); }, this);
     showModal(dialog);
     clearResults();
     mState.EditStarted = 0;

@@ -11,6 +11,7 @@
 #include "entrybox.h"
 #include "messagebox.h"
 #include "placement.h"
+#include "savingscontrols.h"
 #include "savingsdisplay.h"
 #include "yearamount.h"
 
@@ -20,21 +21,6 @@ constexpr size_t kRateIndex = 7;
 constexpr size_t kAmountIndex = 8;
 constexpr size_t kAnnualIndex = 2;
 
-QLabel* addLabel(QWidget* parent, const QString& caption, const char* name, QRect twips) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void fillBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, QWidget* parent)
@@ -42,7 +28,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     setObjectName(QStringLiteral("YearSaveCalc"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
     setFixedSize(twipsToPixels(5805), twipsToPixels(2025));
-    fillBackground(this, QColor(192, 192, 192));
+    fillBackground(this, kSavingsLightGrey);
     installPlacement(*this, DialogKind::YearSavings, mState);
     if (mState.PlanInputs.size() <= kAmountIndex) mState.PlanInputs.resize(kAmountIndex + 1);
     // The boxes start empty, so the figures behind them do too.
@@ -81,7 +67,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     auto option = [this](const QString& caption, const char* name, QRect twips) {
         auto* b = new QRadioButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        b->setGeometry(rectFromTwips(twips));
         b->setAccessibleName(caption);
         // A narrow face, so "Semiannually" fits the button's width.
         QFont narrow = b->font();
@@ -99,15 +85,10 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mMonthly->setChecked(true);
 
     auto* strip = addLabel(this, QString(), "Label5", {15, 1530, 5750, 480});
-    fillBackground(strip, QColor(192, 192, 192));
+    fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        QString spoken = caption;
-        b->setAccessibleName(spoken.remove(u'&'));
-        return b;
+        return addButton(this, caption, name, twips);
     };
     mExit = button(QStringLiteral("E&xit"), "YExit", {180, 1575, 1215, 375});
     mInsert = button(QStringLiteral("&Insert"), "YInsert", {2115, 1575, 1365, 375});
@@ -173,8 +154,8 @@ int YearSaveCalc::periods() const {
 
 void YearSaveCalc::calcYearAmount() {
     mYearResult = Money();
-    const YearAmount amount = CalcYearAmount(mState.PlanInputs[kAmountIndex],
-                                             mState.PlanInputs[kRateIndex], periods());
+    const YearAmount amount =
+        CalcYearAmount(mState.PlanInputs[kAmountIndex], mState.PlanInputs[kRateIndex], periods());
     if (amount.msgNum != 0) {
         mResult->clear();
         showMessage(mState, amount.msgNum);

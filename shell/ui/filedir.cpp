@@ -370,11 +370,7 @@ void FileDir::confirmName(const QString& typed) {
         setName(mPattern);
         return;
     }
-    // A typed path to a listed file opens it, as a double-click in its folder does.
-    if (withPath && listedFile(name) != nullptr) {
-        finish(name);
-        return;
-    }
+    // A typed path only moves the lists there: the user then picks the file in it.
     resetName();
 }
 

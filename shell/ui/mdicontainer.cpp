@@ -96,7 +96,7 @@ void MDIContainer::showMenu() {
 }
 
 void MDIContainer::openPlanner(Planner planner) {
-    const PlannerSpec spec = specFor(planner);
+    const PlannerSpec planned = specFor(planner);
     const PlannerFactory& factory = planner == Planner::Budget     ? mFactories.budget
                                     : planner == Planner::Savings  ? mFactories.savings
                                     : planner == Planner::NetWorth ? mFactories.netWorth
@@ -105,10 +105,10 @@ void MDIContainer::openPlanner(Planner planner) {
     QWidget* window = factory ? factory(mState, *this) : nullptr;
     if (window == nullptr) {
         auto* placeholder =
-            new PlaceholderWindow(QLatin1StringView(spec.name), QString::fromUtf8(spec.title),
+            new PlaceholderWindow(QLatin1StringView(planned.name), QString::fromUtf8(planned.title),
                                   QStringLiteral("E&xit to Menu"));
         connect(placeholder, &PlaceholderWindow::exitClicked, this, &MDIContainer::exitToMenu);
-        setTitle(QString::fromUtf8(spec.title));
+        setTitle(QString::fromUtf8(planned.title));
         window = placeholder;
     }
     mPlanner = addChild(window);

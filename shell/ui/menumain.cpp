@@ -72,11 +72,11 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     title->setAccessibleName(title->text());
 
     QWidget* previous = nullptr;
-    for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QLatin1StringView(spec.name));
+    for (const ButtonSpec& item : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(item.caption), this);
+        button->setObjectName(QLatin1StringView(item.name));
         button->setAccessibleName(button->text().remove(u'&'));
-        button->setGeometry(twipsRect(3450, spec.top, 2700, 400));
+        button->setGeometry(twipsRect(3450, item.top, 2700, 400));
         if (previous != nullptr) setTabOrder(previous, button);
         previous = button;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "savingscommand.h"
 
 namespace {
@@ -116,6 +119,22 @@ TEST(SavingsCommand, CourierBreaksAfterYear36) {
     const CommandRun standard = savings({"--years", "50", "--font", "standard"});
     EXPECT_TRUE(standard.out.split(u'\f')[0].contains(QStringLiteral("\n  31 ")));
     EXPECT_FALSE(standard.out.split(u'\f')[0].contains(QStringLiteral("\n  32 ")));
+}
+
+TEST(SavingsCommand, PdfPrintout) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("growth.pdf"));
+    const CommandRun r = savings({"--pdf", path, "--years", "50", "--header", "Plan"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.isEmpty());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    const CommandRun bad = savings({"--pdf", dir.filePath(QStringLiteral("missing/growth.pdf"))});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("kestrova savings: cannot write ")));
 }
 
 TEST(YearSaveCommand, AmountsAsTheDialogShowsThem) {

@@ -1,0 +1,405 @@
+#include <memory>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "grid.h"
+#include "placement.h"
+#include "printjob.h"
+#include "rightalign.h"
+#include "savingshelp.h"
+#include "savingstestsupport.h"
+#include "savingswindow.h"
+#include "textprinter.h"
+
+namespace {
+
+class SavingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.CurrencySymbol = QStringLiteral("$");
+        state.SubMode = 1;
+        unexpected = ModalScripts::unexpected();
+        window = std::make_unique<SavingsWindow>(state, host);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        EXPECT_EQ(ModalScripts::unexpected(), unexpected);
+        window.reset();
+    }
+
+    QComboBox* combo(const char* name) { return child<QComboBox>(*window, name); }
+    QString text(const char* name) { return combo(name)->lineEdit()->text(); }
+    QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
+    Grid* grid() { return child<Grid>(*window, "SGrid"); }
+    // Gives the box the focus as the Tab key would, and types into it.
+    void type(const char* name, const QString& keys) {
+        combo(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(combo(name), keys);
+    }
+    // Moves the focus on to another control of the window.
+    void leave() { button("YearSavings")->setFocus(Qt::TabFocusReason); }
+    void calculate() { QTest::mouseClick(button("SCalc"), Qt::LeftButton); }
+    void setYears(const char* years) {
+        type("InTerm", QString::fromLatin1(years));
+        leave();
+    }
+    QStringList row(int r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c) cells << grid()->text(r, c);
+        return cells;
+    }
+
+    SharedState state;
+    RecordingHost host;
+    std::unique_ptr<SavingsWindow> window;
+    int unexpected = 0;
+};
+
+}  // namespace
+
+TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
+    EXPECT_EQ(host.title, QStringLiteral("Investment Growth Calculations"));
+    EXPECT_EQ(text("InLumpInv"), RightAlign(QStringLiteral("$.00"), 16));
+    EXPECT_EQ(text("InInvest"), QStringLiteral("    $1,000.00"));
+    EXPECT_EQ(text("InIncrRate"), QString(11, u' ') + QStringLiteral(".00%"));
+    EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("20.00%"));
+    EXPECT_EQ(text("inInflatRate"), QString(11, u' ') + QStringLiteral(".00%"));
+    EXPECT_EQ(text("InTerm"), QString(15, u' ') + QStringLiteral("25"));
+    ASSERT_EQ(state.PlanInputs.size(), 9U);
+    const int expected[] = {0, 0, 1000, 20, 25, 0, 0, 0, 0};
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(state.PlanInputs[i], Money::fromInt(expected[i])) << i;
+    EXPECT_EQ(state.ResultTable.rows(), 102);
+    EXPECT_EQ(state.ResultTable.columns(), 6);
+
+    QStringList rates;
+    for (int i = 0; i < combo("InRate")->count(); ++i) rates << combo("InRate")->itemText(i);
+    EXPECT_EQ(rates, QStringList({"10", "12.5", "15", "17.5", "20"}));
+    EXPECT_EQ(combo("InLumpInv")->itemText(5), QStringLiteral("35000"));
+    EXPECT_EQ(combo("InTerm")->count(), 6);
+
+    EXPECT_EQ(grid()->rowCount(), 26);
+    EXPECT_EQ(grid()->columnCount(), 4);
+    EXPECT_EQ(grid()->text(0, 0), QStringLiteral("  Year    Number"));
+    EXPECT_EQ(grid()->text(0, 1), QStringLiteral("       Annual        Investment"));
+    EXPECT_EQ(grid()->text(0, 2), QStringLiteral("Interest/Growth Compounded"));
+    EXPECT_EQ(grid()->text(0, 3), QStringLiteral("           Current              Value"));
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_FALSE(child<QWidget>(*window, "STextBox")->isVisible());
+    EXPECT_EQ(state.GraphPoints, 0);
+}
+
+TEST_F(SavingsWindowTest, ControlsSitAtTheirPlaces) {
+    expectPlaces(*window,
+                 {
+                     {"Label5", 45, 180, 2175, 825},      {"InLumpInv", 270, 640, 1695, 315},
+                     {"Label1", 45, 1035, 2175, 825},     {"InInvest", 270, 1485, 1700, 315},
+                     {"Label8", 45, 1890, 2175, 825},     {"InIncrRate", 270, 2340, 1700, 315},
+                     {"Label2", 45, 2745, 2175, 825},     {"InRate", 270, 3195, 1700, 315},
+                     {"Label4", 45, 3600, 2175, 825},     {"inInflatRate", 270, 4050, 1700, 315},
+                     {"Label3", 45, 4470, 2175, 795},     {"InTerm", 270, 4890, 1700, 315},
+                     {"Label6", 45, 5310, 2175, 1005},    {"YearSavings", 585, 5850, 1005, 375},
+                     {"SGrid", 2295, 0, 7170, 6360},      {"STextBox", 2295, 0, 7170, 6360},
+                     {"Label7", 0, 6345, 9510, 480},      {"SExit", 315, 6390, 1500, 375},
+                     {"SPrinter", 2340, 6390, 1320, 375}, {"SGraphs", 4050, 6390, 1500, 375},
+                     {"SHelp", 6030, 6390, 1410, 375},    {"SCalc", 7920, 6390, 1320, 375},
+                 });
+    EXPECT_EQ(window->size(), twipsRect(0, 0, 9510, 6825).size());
+    EXPECT_EQ(child<QLabel>(*window, "Label8")->text(),
+              QStringLiteral(" Increase the annual                 Investment rate(%) by"));
+    EXPECT_EQ(combo("InLumpInv")->accessibleName(),
+              QStringLiteral("Amount of Lump Sum Invested at Start."));
+    EXPECT_EQ(button("SExit")->accessibleName(), QStringLiteral("Exit to Menu"));
+    EXPECT_EQ(button("SExit")->text(), QStringLiteral("E&xit to Menu"));
+}
+
+TEST_F(SavingsWindowTest, CalculateAtOnceShowsTheFirstHelpExample) {
+    calculate();
+    EXPECT_EQ(grid()->rowCount(), 29);
+    EXPECT_EQ(row(1), QStringList({"1", "1,000.00", "200.00", "1,200.00"}));
+    EXPECT_EQ(row(3), QStringList({"3", "1,000.00", "728.00", "4,368.00"}));
+    EXPECT_EQ(row(25)[0], QStringLiteral("25"));
+    EXPECT_EQ(row(25)[3], QStringLiteral("566,377.32"));
+    EXPECT_EQ(row(26), QStringList({"", "", "", ""}));
+    EXPECT_EQ(row(27), QStringList({"Total:", "$25,000.00", "$541,377.32", "$566,377.32"}));
+    EXPECT_EQ(row(28), QStringList({"", "", "", ""}));
+    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(state.GraphTitle, QStringLiteral("Investment value at end of each Year"));
+    EXPECT_EQ(grid()->currentRow(), 1);
+    EXPECT_EQ(grid()->currentColumn(), 0);
+}
+
+TEST_F(SavingsWindowTest, GridRowsFollowTheTime) {
+    struct Case {
+        const char* years;
+        int rows;
+        int totalsRow;
+    } const cases[] = {{"10", 26, 12}, {"50", 54, 52}, {"1", 26, 3}, {"30", 34, 32}};
+    for (const Case& c : cases) {
+        setYears(c.years);
+        calculate();
+        EXPECT_EQ(grid()->rowCount(), c.rows) << c.years;
+        EXPECT_EQ(grid()->text(c.totalsRow, 0), QStringLiteral("Total:")) << c.years;
+        EXPECT_EQ(grid()->text(c.totalsRow - 1, 0), QString()) << c.years;
+        EXPECT_EQ(grid()->text(c.totalsRow - 2, 0), QString::fromLatin1(c.years));
+        EXPECT_EQ(grid()->text(c.totalsRow + 1, 0), QString());
+    }
+}
+
+TEST_F(SavingsWindowTest, TimeZeroShowsYearOneButHasNoResults) {
+    setYears("0");
+    EXPECT_EQ(text("InTerm"), QString(17, u' '));  // "###" shows nothing for 0
+    calculate();
+    EXPECT_EQ(row(1), QStringList({"1", "1,000.00", "200.00", "1,200.00"}));
+    EXPECT_EQ(row(3), QStringList({"Total:", "$1,000.00", "$200.00", "$1,200.00"}));
+    EXPECT_EQ(state.GraphPoints, 0);
+    QStringList shown;
+    answerMessage(shown);
+    QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
+    answerMessage(shown);
+    QTest::mouseClick(button("SGraphs"), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList({"No data to print. Calculate.", "No data to graph. Calculate."}));
+    EXPECT_EQ(host.graphs, 0);
+}
+
+TEST_F(SavingsWindowTest, FirstKeyReplacesAndLeavingReformats) {
+    type("InRate", "7");
+    EXPECT_EQ(text("InRate"), QStringLiteral("7"));
+    leave();
+    EXPECT_EQ(text("InRate"), QString(10, u' ') + QStringLiteral("7.00%"));
+    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(7));
+    EXPECT_EQ(state.EditStarted, 0);
+
+    // The after-edit formats of the two amount boxes.
+    type("InLumpInv", "1234.5");
+    leave();
+    EXPECT_EQ(text("InLumpInv"), QStringLiteral("    $1,234.50"));
+    type("InInvest", "0");
+    leave();
+    EXPECT_EQ(text("InInvest"), QStringLiteral("         $.00"));
+    EXPECT_EQ(state.PlanInputs[2], Money());
+}
+
+TEST_F(SavingsWindowTest, FocusWithoutTypingChangesNothing) {
+    const QString before = text("InInvest");
+    combo("InInvest")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(combo("InInvest")->lineEdit()->selectedText(), before);
+    leave();
+    EXPECT_EQ(text("InInvest"), before);
+    EXPECT_EQ(state.PlanInputs[2], Money::fromInt(1000));
+}
+
+TEST_F(SavingsWindowTest, PickFromTheList) {
+    calculate();
+    QComboBox* rate = combo("InRate");
+    rate->setFocus(Qt::TabFocusReason);
+    rate->showPopup();
+    QAbstractItemView* view = rate->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect item = view->visualRect(rate->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(text("InRate"), QStringLiteral("12.5"));
+    EXPECT_EQ(state.GraphPoints, 0);  // a pick clears the results
+    EXPECT_EQ(grid()->text(1, 1), QString());
+    leave();
+    EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("12.50%"));
+    EXPECT_EQ(state.PlanInputs[3], Money::fromUnits(125000));
+}
+
+TEST_F(SavingsWindowTest, MinusSigns) {
+    type("inInflatRate", "-3");
+    leave();
+    EXPECT_EQ(text("inInflatRate"), QString(9, u' ') + QStringLiteral("-3.00%"));
+    EXPECT_EQ(state.PlanInputs[5], Money::fromInt(-3));
+
+    // A minus typed after digits starts the entry afresh.
+    type("InIncrRate", "5-2");
+    EXPECT_EQ(text("InIncrRate"), QStringLiteral("-2"));
+    leave();
+    EXPECT_EQ(state.PlanInputs[6], Money::fromInt(-2));
+
+    type("InRate", "-5");
+    EXPECT_EQ(text("InRate"), QStringLiteral("5"));
+    leave();
+    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(5));
+}
+
+TEST_F(SavingsWindowTest, YearsOverFiftyBecomeFifty) {
+    QStringList shown;
+    answerMessage(shown);
+    type("InTerm", "75");
+    QTest::keyClick(combo("InTerm"), Qt::Key_Return);
+    EXPECT_EQ(shown, QStringList{"Wrong entry, 50 Years limit."});
+    EXPECT_EQ(text("InTerm").trimmed(), QStringLiteral("50"));
+    EXPECT_EQ(state.PlanInputs[4], Money::fromInt(50));
+    EXPECT_EQ(QApplication::focusWidget(), button("SCalc"));
+    // Letters never reach the years box, not even as the first key.
+    type("InTerm", "x");
+    EXPECT_EQ(text("InTerm").trimmed(), QStringLiteral("50"));
+}
+
+TEST_F(SavingsWindowTest, EnterMovesThroughTheBoxesToCalculate) {
+    const char* order[] = {"InLumpInv", "InInvest",     "InIncrRate",
+                           "InRate",    "inInflatRate", "InTerm"};
+    combo(order[0])->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), combo(order[i])) << order[i];
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), button("SCalc"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses "&Calculate"
+    EXPECT_EQ(state.GraphPoints, 25);
+}
+
+TEST_F(SavingsWindowTest, AnEditEmptiesTheGridAtTheFirstKey) {
+    calculate();
+    ASSERT_EQ(state.GraphPoints, 25);
+    type("InInvest", "2");
+    EXPECT_EQ(state.GraphPoints, 0);
+    for (int r = 1; r < grid()->rowCount(); ++r) EXPECT_EQ(row(r), QStringList({"", "", "", ""}));
+    EXPECT_EQ(grid()->currentRow(), 1);
+}
+
+TEST_F(SavingsWindowTest, DeleteKeyClearsTheResults) {
+    calculate();
+    combo("InLumpInv")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo("InLumpInv"), Qt::Key_Delete);
+    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(grid()->text(1, 0), QString());
+}
+
+TEST_F(SavingsWindowTest, LeavingABoxEmptiesTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    combo("InInvest")->setFocus(Qt::TabFocusReason);
+    leave();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(SavingsWindowTest, QuickHelp) {
+    calculate();
+    QPushButton* help = button("SHelp");
+    auto* panel = child<QPlainTextEdit>(*window, "STextBox");
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(help->text(), QStringLiteral("Close &Help"));
+    EXPECT_EQ(state.HelpOpen, 1);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(grid()->isVisible());
+    EXPECT_FALSE(button("SPrinter")->isEnabled());
+    EXPECT_FALSE(button("SGraphs")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), panel);
+    QString expected = savingsHelpText(QStringLiteral("$"));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(panel->toPlainText(), expected);
+    EXPECT_TRUE(panel->toPlainText().startsWith(QStringLiteral("Click yellow box to change")));
+
+    // Keys cannot change the text; Enter goes to the first box.
+    QTest::keyClicks(panel, "abc");
+    QTest::keyClick(panel, Qt::Key_Backspace);
+    EXPECT_EQ(panel->toPlainText(), expected);
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), combo("InLumpInv"));
+
+    // An edit while the help is shown is stored but clears nothing.
+    type("InRate", "9");
+    leave();
+    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(9));
+    EXPECT_TRUE(panel->isVisible());
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(help->text(), QStringLiteral("Quick &Help"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_TRUE(button("SPrinter")->isEnabled());
+    EXPECT_EQ(state.HelpOpen, 0);
+    EXPECT_EQ(grid()->text(1, 1), QString());
+    QStringList shown;
+    answerMessage(shown);
+    QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{"No data to print. Calculate."});
+}
+
+TEST_F(SavingsWindowTest, CalculateClosesTheHelp) {
+    QTest::mouseClick(button("SHelp"), Qt::LeftButton);
+    calculate();
+    EXPECT_EQ(button("SHelp")->text(), QStringLiteral("Quick &Help"));
+    EXPECT_TRUE(grid()->isVisible());
+    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(grid()->text(27, 0), QStringLiteral("Total:"));
+}
+
+TEST_F(SavingsWindowTest, ShowGraphWithResults) {
+    calculate();
+    QTest::mouseClick(button("SGraphs"), Qt::LeftButton);
+    EXPECT_EQ(state.GraphSource, 1);
+    EXPECT_EQ(host.graphs, 1);
+}
+
+TEST_F(SavingsWindowTest, ResultOutOfRange) {
+    type("InLumpInv", "999999999999");
+    type("InRate", "999");
+    setYears("50");
+    QStringList shown;
+    answerMessage(shown);
+    calculate();
+    EXPECT_EQ(shown, QStringList{"Wrong or missing entry, try again."});
+    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(grid()->text(1, 0), QString());
+}
+
+TEST_F(SavingsWindowTest, PrintsTheTable) {
+    calculate();
+    QString printed;
+    class KeptText : public TextPrinter {
+    public:
+        explicit KeptText(QString& out) : mOut(out) {}
+        bool endDoc() override {
+            mOut = text();
+            return TextPrinter::endDoc();
+        }
+
+    private:
+        QString& mOut;
+    };
+    setPrinterMaker([&printed](const QString&) { return std::make_unique<KeptText>(printed); });
+    ModalScripts::push([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("PrinterHeaderInput"));
+        activate(dialog);
+        QTest::keyClicks(child<QWidget>(dialog, "InFName"), "Retirement");
+        QTest::mouseClick(child<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
+    setPrinterMaker({});
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("\n Retirement\n")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("$566,377.32")));
+
+    // A cancelled header prints nothing.
+    printed.clear();
+    setPrinterMaker([&printed](const QString&) { return std::make_unique<KeptText>(printed); });
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, "NAcept"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
+    setPrinterMaker({});
+    EXPECT_TRUE(printed.isEmpty());
+}
+
+TEST_F(SavingsWindowTest, ExitToMenuReleasesTheTables) {
+    calculate();
+    state.GraphSource = 1;
+    QTest::mouseClick(button("SExit"), Qt::LeftButton);
+    EXPECT_EQ(host.exits, 1);
+    EXPECT_EQ(state.ResultTable.rows(), 0);
+    EXPECT_TRUE(state.PlanInputs.empty());
+    EXPECT_EQ(state.SubMode, 0);
+    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(state.GraphSource, 0);
+}
