@@ -1,10 +1,9 @@
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "lockedfolder.h"
 #include "mortgagewindowfixture.h"
 #include "printjob.h"
 #include "textprinter.h"
@@ -180,16 +179,17 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
 }
 
 TEST_F(WindowFileTest, FailedSaveLeavesTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     open(1);
     calculate();
     write(u"house.umd"_qs, "old contents");
-    ASSERT_TRUE(QFile::setPermissions(mDir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    saveAs(u"house.umd"_qs, true);
-    QFile::setPermissions(mDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+    {
+        LockedFolder lock(mDir.path());
+        ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
+        saveAs(u"house.umd"_qs, true);
+    }
     EXPECT_EQ(messages, std::vector<int>{37});
     EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+    EXPECT_EQ(state.LastMortFile, QString());
 }
 
 TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {

@@ -18,24 +18,10 @@
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
-#include "plannerhost.h"
+#include "recordinghost.h"
 
 // Texts in failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-// A container stand-in that records what the window asks of it.
-class RecordingHost : public PlannerHost {
-public:
-    void setTitle(const QString& title) override { this->title = title; }
-    void exitToMenu() override { ++exits; }
-    void openGraph() override { ++graphs; }
-    void closeGraph() override {}
-    void showHelp() override {}
-
-    QString title;
-    int exits = 0;
-    int graphs = 0;
-};
 
 // One mortgage or loan window, shown and active, with helpers that act as a user would.
 class MortgageWindowTest : public ::testing::Test {
