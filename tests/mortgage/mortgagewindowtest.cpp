@@ -299,6 +299,23 @@ TEST_F(MortgageWindowTest, ListsRefuseTypedKeysAndEnterMovesOn) {
     EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
+TEST_F(MortgageWindowTest, ListsAreChosenFromByTheKeyboardToo) {
+    open(1);
+    window->mortgage().PrePayCount = 1;
+    auto* term = find<QComboBox>("InTerm");
+    term->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(term->currentText(), u"30"_qs);
+    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+    leaveTo("Comperiod");
+    EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"30.0000"_qs);
+    QTest::keyClick(find<QComboBox>("Comperiod"), Qt::Key_Down);
+    EXPECT_EQ(text("Comperiod"), u"    Bimonthly"_qs);
+    calculate();
+    // 100,000 x i / (1 - 1.016875^-180), i = 1.016875^0.5 - 1: 883.6846.
+    EXPECT_EQ(text("InMonthPI"), u"     $883.68"_qs);
+}
+
 TEST_F(MortgageWindowTest, EnterMovesAlongTheEntries) {
     open(1);
     box("InPrincipal")->setFocus(Qt::TabFocusReason);
