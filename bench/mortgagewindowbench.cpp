@@ -142,8 +142,10 @@ int main(int argc, char** argv) {
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.engine > 0.0) {
-        std::printf("ratio window calculate until the grid is filled / engine alone: %.2f "
-                    "(goal: at most 2)\n", reporter.window / reporter.engine);
+        std::printf(
+            "ratio window calculate until the grid is filled / engine alone: %.2f "
+            "(goal: at most 2)\n",
+            reporter.window / reporter.engine);
         std::printf("ratio window calculate and repaint / engine alone: %.2f\n",
                     reporter.painted / reporter.engine);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 #include "mortgagestate.h"
 #include "sharedstate.h"
@@ -36,5 +35,6 @@ private:
     int mRowCount;
     std::vector<int> mListedYears;
     QLocale mLocale;
-    QString mDateFormat;  // the short date form, found once  // the years of the engine's additional payments listing
+    QString mDateFormat;  // the short date form, found once  // the years of the engine's
+                          // additional payments listing
 };

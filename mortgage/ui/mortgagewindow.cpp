@@ -1,8 +1,5 @@
 #include "mortgagewindow.h"
 
-#include <iterator>
-#include <tuple>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
+#include <tuple>
 
 #include "amortization.h"
 #include "entrybox.h"
@@ -45,7 +44,8 @@ void emptyClipboard() { QGuiApplication::clipboard()->clear(); }
 
 // Focus that moved to another control of the program, not away with the window or a popup.
 bool isEditEnd(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -84,16 +84,22 @@ void MortgageWindow::buildControls() {
         return std::pair{label, result};
     };
     mInDays = field("Label15", " Days in     year.", 0, 735, "InDays", 45, 645).second;
-    mPeriodicR = field("Label14", " Interest rate         factor.", 720, 1230, "PeriodicR", 765, 1140).second;
+    mPeriodicR =
+        field("Label14", " Interest rate         factor.", 720, 1230, "PeriodicR", 765, 1140)
+            .second;
     mNumPmtsYear =
-        field("Label9", " No. of payments        each year.", 1935, 1525, "NumPmtsYear", 2070, 1260).second;
+        field("Label9", " No. of payments        each year.", 1935, 1525, "NumPmtsYear", 2070, 1260)
+            .second;
     std::tie(mLabel11, mEndMortYear) = field("Label11", " No. of years to           final payment.",
                                              3420, 1530, "EndMortYear", 3555, 1260);
-    mInMonthPI =
-        field("Label4", "  Principal+Interest          payment.", 4905, 1650, "InMonthPI", 5040, 1410).second;
+    mInMonthPI = field("Label4", "  Principal+Interest          payment.", 4905, 1650, "InMonthPI",
+                       5040, 1410)
+                     .second;
     std::tie(mLabel8, mAllPayments) = field("Label8", " Total paid over life    of mortgage.", 6525,
                                             1500, "AllPayments", 6615, 1350);
-    mTotSavd = field("Label5", " Total interest            savings.", 8010, 1455, "TotSavd", 8055, 1320).second;
+    mTotSavd =
+        field("Label5", " Total interest            savings.", 8010, 1455, "TotSavd", 8055, 1320)
+            .second;
 
     mLabel1 = c.label("", 0, 720, 1950, 825, "Label1");
     mInPrincipal = c.entryBox(mState, EntryKind::Amount, "InPrincipal", 135, 1170, 1680, 315);
@@ -102,9 +108,11 @@ void MortgageWindow::buildControls() {
     mRateBox->setDecimals(3);
     mLabel3 = c.label("", 0, 2340, 1950, 825, "Label3");
     mInTerm = c.entryCombo(mState, EntryKind::Digits, "InTerm", 135, 2790, 1680, 315, &mTermBox);
-    QLabel* label6 = c.label(" Interest compounding         periods per year.", 0, 3150, 1950, 825, "Label6");
+    QLabel* label6 =
+        c.label(" Interest compounding         periods per year.", 0, 3150, 1950, 825, "Label6");
     mComperiod = c.listCombo("Comperiod", 135, 3600, 1680, 315, label6);
-    QLabel* label10 = c.label(" Frequency and type of        each payment.", 0, 3960, 1950, 825, "Label10");
+    QLabel* label10 =
+        c.label(" Frequency and type of        each payment.", 0, 3960, 1950, 825, "Label10");
     mFreqPmt = c.listCombo("FreqPmt", 135, 4410, 1680, 315, label10);
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
     mAddPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
@@ -127,10 +135,10 @@ void MortgageWindow::buildControls() {
     mCalc = c.button("&Calculate", "MCalc", 8100, 6390, 1275, 375);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QWidget* const tabOrder[] = {mInPrincipal, mInRate,  mInTerm,   mComperiod, mFreqPmt,
-                                 mDateNumber, mAddPrePay, mShowIrf, mOption1,   mOption2,
-                                 mGrid,       mTextBox,  mExit,     mPrinter,   mGraphs,
-                                 mHelp,       mLoadFile, mSaveFile, mCalc};
+    QWidget* const tabOrder[] = {mInPrincipal, mInRate,    mInTerm,   mComperiod, mFreqPmt,
+                                 mDateNumber,  mAddPrePay, mShowIrf,  mOption1,   mOption2,
+                                 mGrid,        mTextBox,   mExit,     mPrinter,   mGraphs,
+                                 mHelp,        mLoadFile,  mSaveFile, mCalc};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
     for (EntryBox* box : {mInPrincipal, mRateBox, mTermBox}) {
@@ -139,7 +147,8 @@ void MortgageWindow::buildControls() {
     }
     connect(mInPrincipal, &EntryBox::editEnded, this,
             [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
-    connect(mRateBox, &EntryBox::editEnded, this, [this] { storeAmount(mRateBox, 2, rateBoxText); });
+    connect(mRateBox, &EntryBox::editEnded, this,
+            [this] { storeAmount(mRateBox, 2, rateBoxText); });
     connect(mTermBox, &EntryBox::editEnded, this, &MortgageWindow::storeTerm);
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -196,19 +205,20 @@ void MortgageWindow::load() {
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);
     mTermBox->setText(mode.termText);
-    const std::pair<QLabel*, QString> captions[] = {
-        {mLabel1, mode.principalCaption}, {mLabel2, mode.rateCaption},
-        {mLabel3, mode.termCaption},      {mLabel8, mode.totalPaidCaption},
-        {mLabel11, mode.finalPaymentCaption}};
+    const std::pair<QLabel*, QString> captions[] = {{mLabel1, mode.principalCaption},
+                                                    {mLabel2, mode.rateCaption},
+                                                    {mLabel3, mode.termCaption},
+                                                    {mLabel8, mode.totalPaidCaption},
+                                                    {mLabel11, mode.finalPaymentCaption}};
     for (const auto& [label, caption] : captions) {
         label->setText(caption);
         label->setAccessibleName(accessibleCaption(caption));
     }
     // Entries and result fields are read out by the captions beside them.
-    const std::pair<QWidget*, QLabel*> named[] = {
-        {mInPrincipal, mLabel1}, {mInRate, mLabel2},      {mRateBox, mLabel2},
-        {mInTerm, mLabel3},      {mTermBox, mLabel3},     {mAllPayments, mLabel8},
-        {mEndMortYear, mLabel11}};
+    const std::pair<QWidget*, QLabel*> named[] = {{mInPrincipal, mLabel1}, {mInRate, mLabel2},
+                                                  {mRateBox, mLabel2},     {mInTerm, mLabel3},
+                                                  {mTermBox, mLabel3},     {mAllPayments, mLabel8},
+                                                  {mEndMortYear, mLabel11}};
     for (const auto& [control, label] : named) control->setAccessibleName(label->accessibleName());
     mGrid->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
@@ -229,8 +239,8 @@ void MortgageWindow::setupGrid() {
 }
 
 void MortgageWindow::clearResults() {
-    for (QLabel* field : {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd,
-                          mAllPayments}) {
+    for (QLabel* field :
+         {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd, mAllPayments}) {
         field->clear();
     }
     mState.EditStarted = 1;
@@ -363,7 +373,8 @@ void MortgageWindow::quickHelp() {
     mGrid->hide();
     mTextBox->show();
     mTextBox->setFocus(Qt::OtherFocusReason);
-    mTextBox->setPlainText(quickHelpText(mState.MortMode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    mTextBox->setPlainText(
+        quickHelpText(mState.MortMode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void MortgageWindow::viewDates() {
@@ -411,7 +422,8 @@ void MortgageWindow::printSchedule() {
                                                  : QStringLiteral("Mortgage Table");
     std::unique_ptr<Printer> printer = startPrintJob(mState, jobName);
     if (printer) {
-        PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), *printer);
+        PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
+                      *printer);
     }
 }
 

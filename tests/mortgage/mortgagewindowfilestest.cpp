@@ -45,7 +45,8 @@ protected:
             ASSERT_NE(box, nullptr);
             box->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(box, header);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")),
+                              Qt::LeftButton);
         });
     }
 
@@ -88,7 +89,8 @@ TEST_F(WindowPrintTest, PrintsTheShownScheduleWithItsHeader) {
     const QString& out = texts.front();
     EXPECT_TRUE(out.contains(u" Car loan"_qs));
     EXPECT_TRUE(out.contains(u" Personal Loan Table"_qs));
-    EXPECT_TRUE(out.contains(u"No. Year     Payment     Payment       Balance      Interest      Principal"_qs));
+    EXPECT_TRUE(out.contains(
+        u"No. Year     Payment     Payment       Balance      Interest      Principal"_qs));
     EXPECT_TRUE(out.contains(u"Total:"_qs));
     EXPECT_TRUE(out.contains(u"Monthly"_qs));
 }
@@ -171,7 +173,7 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
     EXPECT_EQ(state.FileKind, 0);
 
-    saveAs(u"*.uld"_qs, true);  // the file window hands a pattern back
+    saveAs(u"*.uld"_qs, true);                              // the file window hands a pattern back
     ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
     saveAs(u"taken.uld"_qs, true);
     EXPECT_EQ(messages, (std::vector<int>{38, 38}));
@@ -209,7 +211,8 @@ TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
     const QString lastDate = cell(state.GraphPoints - 1, 0);
     const QString payment = text("InMonthPI");
     saveAs(u"car.uld"_qs);
-    EXPECT_TRUE(read(u"car.uld"_qs).startsWith("20000,10.125,4.1667,\"      Monthly\",\" Biweekly(Acc)\""));
+    EXPECT_TRUE(
+        read(u"car.uld"_qs).startsWith("20000,10.125,4.1667,\"      Monthly\",\" Biweekly(Acc)\""));
 
     open(2);  // a new visit starts from the defaults
     EXPECT_EQ(text("InTerm"), u"            48"_qs);
@@ -232,8 +235,9 @@ TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
 
 TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
     open(1);
-    write(u"quarter.umd"_qs, "100000,10.125,25,\"      Monthly\",\"      1 Week\",\"1/31/2027\","
-                             "0,4,1,0,0,1,365.25,\"O\",0\r\n");
+    write(u"quarter.umd"_qs,
+          "100000,10.125,25,\"      Monthly\",\"      1 Week\",\"1/31/2027\","
+          "0,4,1,0,0,1,365.25,\"O\",0\r\n");
     openFile(u"quarter.umd"_qs);
     EXPECT_EQ(window->mortgage().DaysChoice, 0);
     EXPECT_EQ(window->mortgage().DaysInYear, 365.25F);
@@ -243,13 +247,16 @@ TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
 TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
     const std::pair<const char*, QByteArray> files[] = {
         {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n"},
-        {"many.umd", "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
-                     "0,1,1,46,0,1,365,\"O\",0\r\n"},
-        {"short.umd", "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
-                      "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n"},
+        {"many.umd",
+         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
+         "0,1,1,46,0,1,365,\"O\",0\r\n"},
+        {"short.umd",
+         "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
+         "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n"},
         {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12)},
-        {"list.umd", "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
-                     "0,1,2,0,0,1,365,\"O\",0\r\n"},
+        {"list.umd",
+         "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
+         "0,1,2,0,0,1,365,\"O\",0\r\n"},
     };
     open(1);
     find<QRadioButton>("Option1")->click();

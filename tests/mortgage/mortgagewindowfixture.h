@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "dates.h"
 #include "entrybox.h"
@@ -21,7 +20,9 @@
 #include "recordinghost.h"
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // One mortgage or loan window, shown and active, with helpers that act as a user would.
 class MortgageWindowTest : public ::testing::Test {
@@ -51,7 +52,8 @@ protected:
     }
     EntryBox* box(const char* name) { return find<EntryBox>(name); }
     QString text(const char* name) {
-        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
+        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(name)))
+            return label->text();
         if (auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(name))) {
             return combo->currentText();
         }

@@ -52,11 +52,14 @@ TEST_F(MortgageWindowTest, EveryControlTheKeyboardReachesHasANameToReadOut) {
         open(mode);
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr) continue;
-            if (control->parentWidget() != window.get() && control->objectName().isEmpty()) continue;
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+            if (control->parentWidget() != window.get() && control->objectName().isEmpty())
+                continue;
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->objectName().toStdString();
         }
     }
-    EXPECT_EQ(find<QComboBox>("InTerm")->accessibleName(), u"Payback period of the loan in months."_qs);
+    EXPECT_EQ(find<QComboBox>("InTerm")->accessibleName(),
+              u"Payback period of the loan in months."_qs);
 }
 
 TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
@@ -213,7 +216,8 @@ TEST_F(MortgageWindowTest, GridHasRoomForTheAdditionalPayments) {
     open(1);
     find<QRadioButton>("Option1")->click();
     for (int year : {2, 3, 4}) window->mortgage().PrePayTable.at(year, 2) = Money::fromInt(1);
-    for (int year = 1; year <= 25; ++year) window->mortgage().PrePayTable.at(year, 1) = Money::fromInt(year);
+    for (int year = 1; year <= 25; ++year)
+        window->mortgage().PrePayTable.at(year, 1) = Money::fromInt(year);
     window->mortgage().PrePayCount = 3;
     calculate();
     EXPECT_EQ(cell(300, 0), u" 300      25"_qs);
