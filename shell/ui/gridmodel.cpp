@@ -106,7 +106,8 @@ void GridModel::fill(int row1, int column1, int row2, int column2, const QString
     const int right = std::min(std::max(column1, column2), mColumns - 1);
     if (top > bottom || left > right) return;
     if (bottom >= 1 && mSource) {
-        const bool wholeBody = top <= 1 && bottom == mRows - 1 && left == 0 && right == mColumns - 1;
+        const bool wholeBody =
+            top <= 1 && bottom == mRows - 1 && left == 0 && right == mColumns - 1;
         if (wholeBody) {
             mSource = nullptr;
             mMade.clear();
