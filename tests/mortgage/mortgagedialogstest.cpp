@@ -113,6 +113,18 @@ TEST_F(PrePayDialogTest, LoanTermGivesFourYearsInTwentyRows) {
     EXPECT_EQ(window->mortgage().PrePayYears, 4);
 }
 
+TEST_F(PrePayDialogTest, RowsBeyondTheTermTakeNoAmount) {
+    open(2);
+    run([this](QDialog& dialog, Grid& grid) {
+        clickCell(grid, 8, 1);
+        QTest::keyClicks(&grid, u"5"_qs);
+        EXPECT_EQ(grid.text(8, 1), QString());
+        EXPECT_EQ(amount(8), Money());
+        QTest::mouseClick(inDialog<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
+    });
+    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+}
+
 TEST_F(PrePayDialogTest, TypingStoresAmountsWithTwoDecimalsAndEnterMovesDown) {
     open(1);
     run([this](QDialog& dialog, Grid& grid) {

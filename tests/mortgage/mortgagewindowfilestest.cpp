@@ -224,6 +224,7 @@ TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
     EXPECT_EQ(text("MDateNumber"), u"&View Payment No."_qs);
     EXPECT_EQ(window->mortgage().DaysChoice, 3);
     EXPECT_EQ(window->mortgage().PrePayCount, 1);
+    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money::fromInt(500));
     EXPECT_GT(state.GraphPoints, 0);  // recalculated
     EXPECT_EQ(text("InMonthPI"), payment);
     EXPECT_EQ(text("InDays"), u"363"_qs);
