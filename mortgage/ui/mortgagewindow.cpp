@@ -249,7 +249,7 @@ void MortgageWindow::clearResults() {
     mGrid->clearBody();
     mGrid->selectCell(1, 0);
     if (mHelp->text() == kCloseHelp) {
-        mHelp->setText(kQuickHelp);
+        setCaption(mHelp, kQuickHelp);
         mPrinter->setEnabled(true);
         mGraphs->setEnabled(true);
         mTextBox->hide();
@@ -367,7 +367,7 @@ void MortgageWindow::quickHelp() {
         clearResults();
         return;
     }
-    mHelp->setText(kCloseHelp);
+    setCaption(mHelp, kCloseHelp);
     mPrinter->setEnabled(false);
     mGraphs->setEnabled(false);
     mGrid->hide();
@@ -380,12 +380,12 @@ void MortgageWindow::quickHelp() {
 void MortgageWindow::viewDates() {
     clearResults();
     if (mDateNumber->text() == kViewDates) {
-        mDateNumber->setText(kViewNumbers);
+        setCaption(mDateNumber, kViewNumbers);
         mMortgage.ShowDates = 1;
         MortDateInput dialog(mState, this);
         showModal(dialog);
     } else {
-        mDateNumber->setText(kViewDates);
+        setCaption(mDateNumber, kViewDates);
         mMortgage.ShowDates = 0;
     }
     mState.EditStarted = 0;
@@ -459,7 +459,7 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
     mTermBox->setText(termBoxText(mState));
     mComperiod->setCurrentText(record.compounding);
     mFreqPmt->setCurrentText(record.frequency);
-    mDateNumber->setText(mMortgage.ShowDates == 1 ? kViewNumbers : kViewDates);
+    setCaption(mDateNumber, mMortgage.ShowDates == 1 ? kViewNumbers : kViewDates);
     const int subMode = mState.SubMode;
     (subMode == 1 ? mOption2 : mOption1)->setChecked(true);
     mState.SubMode = subMode;

@@ -47,6 +47,11 @@ QString accessibleCaption(const QString& caption) {
     return text.simplified();
 }
 
+void setCaption(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setAccessibleName(accessibleCaption(caption));
+}
+
 void useWindowFont(QWidget* window) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);

@@ -250,6 +250,7 @@ TEST_F(MortgageWindowTest, QuickHelpSwapsTheTableForTheTextAndClosingBlanksIt) {
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_EQ(panel->toPlainText(), quickHelpText(1).replace(u"\r\n"_qs, u"\n"_qs));
     EXPECT_EQ(text("MHelp"), u"Close &Help"_qs);
+    EXPECT_EQ(find<QPushButton>("MHelp")->accessibleName(), u"Close Help"_qs);
     EXPECT_FALSE(find<QPushButton>("MPrinter")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("MGraphs")->isEnabled());
     EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs);
