@@ -144,6 +144,7 @@ void MortgageWindow::buildControls() {
     for (EntryBox* box : {mInPrincipal, mRateBox, mTermBox}) {
         connect(box, &EntryBox::userEdited, this, &MortgageWindow::clearResults);
         connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
+        box->installEventFilter(this);
     }
     connect(mInPrincipal, &EntryBox::editEnded, this,
             [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
@@ -300,6 +301,15 @@ void MortgageWindow::moveFocusOn(QWidget* from) {
 }
 
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool entry = watched == mInPrincipal || watched == mRateBox || watched == mTermBox;
+    if (entry) {
+        // Delete blanks the results first, then deletes as usual.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            clearResults();
+        }
+        return false;
+    }
     const bool list = watched == mComperiod || watched == mFreqPmt;
     if (event->type() == QEvent::FocusOut && list) {
         if (isEditEnd(static_cast<QFocusEvent*>(event))) emptyClipboard();

@@ -72,10 +72,24 @@ TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
     EXPECT_EQ(state.EditStarted, 0);
 }
 
+TEST_F(MortgageWindowTest, DeleteBlanksTheResultsEvenWithNothingToDelete) {
+    open(1);
+    calculate();
+    EntryBox* rate = box("InRateText");
+    rate->setFocus(Qt::MouseFocusReason);
+    rate->end(false);
+    QTest::keyClick(rate, Qt::Key_Delete);
+    EXPECT_EQ(rate->text(), u"        10.125%"_qs);
+    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(cell(1, 1), QString());
+    leaveTo("InPrincipal");
+    EXPECT_EQ(text("InRate"), u"        10.125%"_qs);  // stored again and shown in 14 + "%"
+}
+
 TEST_F(MortgageWindowTest, EmptiedPrincipalStoresZero) {
     open(1);
     EntryBox* principal = box("InPrincipal");
-    principal->setFocus(Qt::MouseFocusReason);
+    principal->setFocus(Qt::TabFocusReason);  // selects the whole text
     QTest::keyClick(principal, Qt::Key_Delete);
     EXPECT_EQ(principal->text(), QString());
     leaveTo("InRateText");
