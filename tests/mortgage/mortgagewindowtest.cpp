@@ -89,7 +89,8 @@ TEST_F(MortgageWindowTest, DeleteBlanksTheResultsEvenWithNothingToDelete) {
 TEST_F(MortgageWindowTest, EmptiedPrincipalStoresZero) {
     open(1);
     EntryBox* principal = box("InPrincipal");
-    principal->setFocus(Qt::TabFocusReason);  // selects the whole text
+    principal->setFocus(Qt::TabFocusReason);
+    principal->selectAll();  // as when the focus comes to the box
     QTest::keyClick(principal, Qt::Key_Delete);
     EXPECT_EQ(principal->text(), QString());
     leaveTo("InRateText");
