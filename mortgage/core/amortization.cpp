@@ -64,7 +64,7 @@ public:
     Calculation(SharedState& state, MortgageState& mortgage, ScheduleReporter& reporter)
         : mState(state), mMortgage(mortgage), mReporter(reporter), mTable(state.ResultTable) {}
 
-    // Steps 2 to 19; false after message 5.
+    // Everything after the reset; false after message 5.
     bool run(const QString& compoundingText, const QString& frequencyText);
 
 private:
