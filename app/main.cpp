@@ -3,9 +3,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <algorithm>
-#include <memory>
-#include <string_view>
 #include <vector>
 
 #include "mdicontainer.h"
@@ -67,14 +64,11 @@ void nameApplication() {
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // Printing to a PDF needs the fonts of a GUI application, still without a display.
-    std::unique_ptr<QCoreApplication> app;
-    if (std::find(argv + 2, argv + argc, std::string_view("--pdf")) != argv + argc) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // Fonts for PDF printouts need a GUI application; it never needs a display. Commands
+    // say all they have to say on their own streams, so Qt's notes are left out.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QGuiApplication app(argc, argv);
     nameApplication();
     QStringList args = QCoreApplication::arguments();
     args.remove(0, 2);

@@ -64,12 +64,13 @@ public:
     Calculation(SharedState& state, MortgageState& mortgage, ScheduleReporter& reporter)
         : mState(state), mMortgage(mortgage), mReporter(reporter), mTable(state.ResultTable) {}
 
-    // Steps 2 to 19; false after message 5.
+    // Everything after the reset; false after message 5.
     bool run(const QString& compoundingText, const QString& frequencyText);
 
 private:
     void checkCapacity() const;
-    QDate paymentDate(int counter);
+    // The date of payment `counter` (from 1) as a column 7 day count.
+    Money paymentDate(int counter);
     void trimLastRow(int k);
     int annualRows(int k);
     void listPrePayments(int yearRows);
@@ -80,7 +81,8 @@ private:
     MoneyTable& mTable;
     const FrequencyRow* mFrequency = nullptr;
     QDate mFirstDate;
-    QDate mPreviousDate;
+    int64_t mFirstDay = 0;     // mFirstDate as a day count
+    int64_t mPreviousDay = 0;  // the remembered date of the last payment
     int mDateOffset = 0;
     int mDateStep = 0;
     bool mMonthUnit = true;
@@ -96,15 +98,16 @@ void Calculation::checkCapacity() const {
     }
 }
 
-QDate Calculation::paymentDate(int counter) {
+Money Calculation::paymentDate(int counter) {
     if (mFrequency->paymentsPerYear == 24 && counter % 2 == 0) {
-        return addCalendarDays(mPreviousDate, 14);
+        return Money::fromInt(mPreviousDay + 14);
     }
     const int units = mDateStep + mDateOffset;
-    mPreviousDate = mMonthUnit ? addMonthsKeepingDay(mFirstDate, units)
-                               : addCalendarDays(mFirstDate, units);
+    // Calendar days are added to the day count itself; months go through the calendar.
+    mPreviousDay = mMonthUnit ? dateToCell(addMonthsKeepingDay(mFirstDate, units)).wholePart()
+                              : mFirstDay + units;
     mDateOffset += mDateStep;
-    return mPreviousDate;
+    return Money::fromInt(mPreviousDay);
 }
 
 void Calculation::trimLastRow(int k) {
@@ -144,7 +147,8 @@ int Calculation::annualRows(int k) {
     for (int y = 1; y <= yearRows; ++y) {
         mTable.at(y, 0) = Money();
         for (int c = 1; c <= 6; ++c) mTable.at(y, c) = annual.at(y, c);
-        mTable.at(y, 7) = dates ? dateToCell(addMonthsKeepingDay(mFirstDate, 12 * (y - 1))) : Money();
+        mTable.at(y, 7) =
+            dates ? dateToCell(addMonthsKeepingDay(mFirstDate, 12 * (y - 1))) : Money();
     }
     return yearRows;
 }
@@ -155,12 +159,13 @@ void Calculation::listPrePayments(int yearRows) {
     for (int y = 1; y <= yearRows && y <= kScheduleYears; ++y) {
         if (mMortgage.PrePayListed >= mMortgage.AppliedPrePays) break;
         if (!mApplied[y]) continue;
-        report += QStringLiteral(" Year   ") +
-                  RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 1), QStringLiteral("###")), 3) +
-                  QStringLiteral("          ") +
-                  RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 2), QStringLiteral("###,,###.00")),
-                             12) +
-                  QStringLiteral("\r\n");
+        report +=
+            QStringLiteral(" Year   ") +
+            RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 1), QStringLiteral("###")), 3) +
+            QStringLiteral("          ") +
+            RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 2), QStringLiteral("###,,###.00")),
+                       12) +
+            QStringLiteral("\r\n");
         ++mMortgage.PrePayListed;
     }
     mMortgage.PrePayReport = report;
@@ -179,10 +184,18 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     }
     if (mFrequency != nullptr) {
         switch (mFrequency->periods) {
-            case FactorKind::Twelve: f = 12.0; break;
-            case FactorKind::TwentyFour: f = 24.0; break;
-            case FactorKind::Biweekly: f = mMortgage.BiweeklyFactor; break;
-            case FactorKind::Weekly: f = mMortgage.WeeklyFactor; break;
+            case FactorKind::Twelve:
+                f = 12.0;
+                break;
+            case FactorKind::TwentyFour:
+                f = 24.0;
+                break;
+            case FactorKind::Biweekly:
+                f = mMortgage.BiweeklyFactor;
+                break;
+            case FactorKind::Weekly:
+                f = mMortgage.WeeklyFactor;
+                break;
         }
         mState.PaymentsPerYear = mFrequency->paymentsPerYear;
         mMonthUnit = mFrequency->monthUnit;
@@ -217,11 +230,20 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     mMortgage.NormalTotal = finite((P * monthlyRate / annuity) * 12.0 * Y.toDouble());
     double q = monthlyRate;
     switch (mFrequency->rate) {
-        case PaymentRate::Monthly: break;
-        case PaymentRate::Half: q = monthlyRate / 2.0; break;
-        case PaymentRate::TwelveOver26: q = monthlyRate * 12.0 / 26.0; break;
-        case PaymentRate::TwelveOver52: q = monthlyRate * 12.0 / 52.0; break;
-        case PaymentRate::Quarter: q = monthlyRate / 4.0; break;
+        case PaymentRate::Monthly:
+            break;
+        case PaymentRate::Half:
+            q = monthlyRate / 2.0;
+            break;
+        case PaymentRate::TwelveOver26:
+            q = monthlyRate * 12.0 / 26.0;
+            break;
+        case PaymentRate::TwelveOver52:
+            q = monthlyRate * 12.0 / 52.0;
+            break;
+        case PaymentRate::Quarter:
+            q = monthlyRate / 4.0;
+            break;
     }
     const double A = finite(P * q / annuity);
     mMortgage.Payment = A;
@@ -230,15 +252,22 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     const double months = (Y * Money::fromInt(12)).toDouble();
     int limit = 0;
     switch (mFrequency->limit) {
-        case RunLimit::Months: limit = roundToInt(months); break;
-        case RunLimit::Biweekly: limit = roundToInt(months / 12.0 * 26.0 + 50.0); break;
-        case RunLimit::Weekly: limit = roundToInt(months / 12.0 * 52.0 + 50.0); break;
+        case RunLimit::Months:
+            limit = roundToInt(months);
+            break;
+        case RunLimit::Biweekly:
+            limit = roundToInt(months / 12.0 * 26.0 + 50.0);
+            break;
+        case RunLimit::Weekly:
+            limit = roundToInt(months / 12.0 * 52.0 + 50.0);
+            break;
     }
 
     const bool dates = mMortgage.ShowDates == 1;
     if (dates) {
         mFirstDate = parseShortDate(mState.FirstPayDate);
         if (!mFirstDate.isValid()) throw WrongEntry();
+        mFirstDay = dateToCell(mFirstDate).wholePart();
     }
     const bool paymentDates = dates && everyPayment;
     const int n = mFrequency->paymentsPerYear;
@@ -250,15 +279,16 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     double sumInterest = 0.0;
     double sumPrincipal = 0.0;
     int year = 1;
+    int untilYearStarts = 1;
     int counter = 0;
     int k = 0;
     for (int i = 1; i <= limit; ++i) {
-        if (i > kScheduleRows) throw WrongEntry();
-        // Single precision, as the start of a year was always recognised.
-        const float quotient = static_cast<float>(i - 1) / static_cast<float>(n);
-        const float previous =
-            std::trunc(static_cast<float>(mTable.at(i - 1, 1).toDouble()) / static_cast<float>(n));
-        if (quotient == previous) {
+        // A year starts when i - 1 is a multiple of n. The tables always tested this with
+        // single-precision quotients; within 2100 rows and 52 payments a year that test and
+        // this count agree exactly (opensYear), and the count spares a division a row.
+        if (--untilYearStarts == 0) {
+            untilYearStarts = n;
+            const float quotient = static_cast<float>(i - 1) / static_cast<float>(n);
             year = static_cast<int>(quotient) + 1;
             if (year > kScheduleYears) throw WrongEntry();
             const Money extra = prePay.at(year, 2);
@@ -276,20 +306,22 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
         I = rho * B;
         Q = A - I;
         if (interest < 0.0) break;
+        if (i > kScheduleRows) throw WrongEntry();  // a row the table cannot hold
         sumInterest += interest;
         sumPrincipal += principal;
-        mTable.at(i, 1) = Money::fromInt(i);
-        mTable.at(i, 2) = Money::fromDouble(interest);
-        mTable.at(i, 3) = Money::fromDouble(principal);
-        mTable.at(i, 4) = Money::fromDouble(B);
-        mTable.at(i, 5) = Money::fromDouble(sumInterest);
-        mTable.at(i, 6) = Money::fromDouble(sumPrincipal);
+        Money* row = &mTable.at(i, 0);
+        row[1] = Money::fromInt(i);
+        row[2] = Money::fromDouble(interest);
+        row[3] = Money::fromDouble(principal);
+        row[4] = Money::fromDouble(B);
+        row[5] = Money::fromDouble(sumInterest);
+        row[6] = Money::fromDouble(sumPrincipal);
         if (paymentDates) {
-            mTable.at(i, 0) = Money();
-            mTable.at(i, 7) = dateToCell(paymentDate(++counter));
+            row[0] = Money();
+            row[7] = paymentDate(++counter);
         } else {
-            mTable.at(i, 0) = everyPayment ? Money::fromInt(year) : Money();
-            mTable.at(i, 7) = Money();
+            row[0] = everyPayment ? Money::fromInt(year) : Money();
+            row[7] = Money();
         }
         k = i;
     }
@@ -316,9 +348,16 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
 
 }  // namespace
 
+bool opensYear(int payment, int paymentsPerYear) {
+    const float quotient = static_cast<float>(payment - 1) / static_cast<float>(paymentsPerYear);
+    const float whole =
+        std::trunc(static_cast<float>(payment - 1) / static_cast<float>(paymentsPerYear));
+    return quotient == whole;
+}
+
 const QStringList& frequencyTexts() {
-    static const QStringList texts{kFreqMonthly,   kFreqSemimonthly, kFreqTwoWeeks,
-                                   kFreqOneWeek,   kFreqBiweeklyAcc, kFreqWeeklyAcc};
+    static const QStringList texts{kFreqMonthly, kFreqSemimonthly, kFreqTwoWeeks,
+                                   kFreqOneWeek, kFreqBiweeklyAcc, kFreqWeeklyAcc};
     return texts;
 }
 

@@ -23,13 +23,17 @@ inline const QString kCompAnnual = QStringLiteral("       Annual");
 const QStringList& frequencyTexts();
 const QStringList& compoundingTexts();
 
+// True when payment `payment` (from 1) opens a year of `paymentsPerYear` payments, by the
+// single-precision test of the tables: (payment - 1) / n equals its whole part.
+bool opensYear(int payment, int paymentsPerYear);
+
 // What the calculation tells its caller while it runs. The window fills its result
 // fields from the hooks and shows messages with the message window; the command
 // line writes messages on stderr.
 class ScheduleReporter {
 public:
     virtual ~ScheduleReporter() = default;
-    // Step 1: the results are blanked (the window's ClearResults; HelpOpen is 0 by then).
+    // At the start: the results are blanked (the window's ClearResults; HelpOpen is 0 by then).
     virtual void clearResults() {}
     // Days in year and interest rate factor are known (result fields 1 and 2).
     virtual void ratesKnown() {}
@@ -43,6 +47,5 @@ public:
 // settings: fills ResultTable, MortgageState's results, PaymentsPerYear, YearsToFinal,
 // GraphPoints and GraphTitle. The tables must have been sized (sizeMortgageTables).
 // Returns false after reporting message 5 or 3; GraphPoints is then 0.
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
-                       const QString& compoundingText, const QString& frequencyText,
-                       ScheduleReporter& reporter);
+bool CalculateSchedule(SharedState& state, MortgageState& mortgage, const QString& compoundingText,
+                       const QString& frequencyText, ScheduleReporter& reporter);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -14,6 +13,7 @@
 #include "mortgagefile.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
+#include "pdfprinter.h"
 #include "textprinter.h"
 
 namespace {
@@ -41,14 +41,15 @@ const char* const kMortgageUsage =
     "  --summary          write the seven result fields\n"
     "  --header TEXT      header line of the printout\n"
     "  --font F           courier|standard: printout font (58 or 53 lines a page)\n"
+    "  --pdf OUT.pdf      write the printout as a PDF\n"
     "  --save FILE        write the data file (.UMD, or .ULD with --loan)\n"
-    "Without --csv, --summary or --save the printout is written on stdout.\n"
+    "Without --csv, --summary, --pdf or --save the printout is written on stdout.\n"
     "Exit status: 0 done, 1 calculation or file refused, 2 bad option.\n";
 
 const char* const kPrintUsage =
-    "Usage: kestrova print FILE [--header TEXT] [--font courier|standard]\n"
+    "Usage: kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "Opens a mortgage (.UMD) or personal loan (.ULD) file, recalculates it and writes\n"
-    "its printout on stdout (pages separated by form feeds).\n"
+    "its printout on stdout (pages separated by form feeds), or as a PDF.\n"
     "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
 
 // A bad option: one line on stderr, exit status 2.
@@ -73,13 +74,14 @@ struct NamedText {
 };
 
 const NamedText kCompoundingNames[] = {
-    {"monthly", &kCompMonthly},     {"bimonthly", &kCompBimonthly}, {"quarterly", &kCompQuarterly},
-    {"semiannual", &kCompSemiannual}, {"annual", &kCompAnnual},
+    {"monthly", &kCompMonthly},     {"bimonthly", &kCompBimonthly},
+    {"quarterly", &kCompQuarterly}, {"semiannual", &kCompSemiannual},
+    {"annual", &kCompAnnual},
 };
 
 const NamedText kFrequencyNames[] = {
-    {"monthly", &kFreqMonthly},         {"semimonthly", &kFreqSemimonthly},
-    {"2weeks", &kFreqTwoWeeks},         {"1week", &kFreqOneWeek},
+    {"monthly", &kFreqMonthly},          {"semimonthly", &kFreqSemimonthly},
+    {"2weeks", &kFreqTwoWeeks},          {"1week", &kFreqOneWeek},
     {"biweekly-acc", &kFreqBiweeklyAcc}, {"weekly-acc", &kFreqWeeklyAcc},
 };
 
@@ -115,12 +117,19 @@ int wholeValue(const QString& option, const QString& value) {
 struct PrintOptions {
     QString header;
     int fontChoice = 0;
+    QString pdfPath;  // empty: the text on stdout
 };
 
 bool printOption(const QString& option, const QString& value, PrintOptions& print) {
     if (option == QStringLiteral("--header")) {
-        if (value.contains(u'"')) throw BadOption{QStringLiteral("--header must not hold a double quote")};
+        if (value.contains(u'"'))
+            throw BadOption{QStringLiteral("--header must not hold a double quote")};
         print.header = value;
+        return true;
+    }
+    if (option == QStringLiteral("--pdf")) {
+        if (value.isEmpty()) throw BadOption{QStringLiteral("--pdf needs a file name")};
+        print.pdfPath = value;
         return true;
     }
     if (option == QStringLiteral("--font")) {
@@ -154,12 +163,24 @@ bool calculate(Planner& p, QTextStream& err) {
     return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
 }
 
-int printText(Planner& p, const PrintOptions& print, QTextStream& out) {
+// The printout on `out`, or into the PDF file of the options.
+int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err) {
     p.state.HeaderText = print.header;
     p.state.PrinterFontChoice = print.fontChoice;
-    TextPrinter printer;
-    PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer);
-    out << printer.text();
+    if (print.pdfPath.isEmpty()) {
+        TextPrinter printer;
+        PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer);
+        out << printer.text();
+        return 0;
+    }
+    const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
+                                                : QStringLiteral("Mortgage Table");
+    PdfPrinter printer(print.pdfPath, title);
+    if (PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer) !=
+        PrintOutcome::Printed) {
+        err << "kestrova: the PDF could not be written: " << print.pdfPath << '\n';
+        return kExitRefused;
+    }
     return 0;
 }
 
@@ -181,8 +202,12 @@ void writeCsv(const Planner& p, QTextStream& out) {
 void writeSummary(const Planner& p, QTextStream& out) {
     const MortgageSummaryTexts t = summaryTexts(p.state, p.mortgage);
     const std::pair<const char*, const QString*> fields[] = {
-        {"days", &t.InDays},         {"factor", &t.PeriodicR},   {"payments_per_year", &t.NumPmtsYear},
-        {"to_final", &t.EndMortYear}, {"payment", &t.InMonthPI}, {"total_paid", &t.AllPayments},
+        {"days", &t.InDays},
+        {"factor", &t.PeriodicR},
+        {"payments_per_year", &t.NumPmtsYear},
+        {"to_final", &t.EndMortYear},
+        {"payment", &t.InMonthPI},
+        {"total_paid", &t.AllPayments},
         {"savings", &t.TotSavd},
     };
     for (const auto& [name, text] : fields) out << name << ": " << text->trimmed() << '\n';
@@ -210,16 +235,31 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             out << kMortgageUsage;
             return 0;
         }
-        if (option == QStringLiteral("--loan")) { loan = true; continue; }
-        if (option == QStringLiteral("--all")) { every = true; continue; }
-        if (option == QStringLiteral("--csv")) { csv = true; continue; }
-        if (option == QStringLiteral("--summary")) { summary = true; continue; }
+        if (option == QStringLiteral("--loan")) {
+            loan = true;
+            continue;
+        }
+        if (option == QStringLiteral("--all")) {
+            every = true;
+            continue;
+        }
+        if (option == QStringLiteral("--csv")) {
+            csv = true;
+            continue;
+        }
+        if (option == QStringLiteral("--summary")) {
+            summary = true;
+            continue;
+        }
         static const QStringList valued{
-            QStringLiteral("--principal"), QStringLiteral("--rate"),  QStringLiteral("--term"),
-            QStringLiteral("--compounding"), QStringLiteral("--frequency"), QStringLiteral("--days"),
-            QStringLiteral("--dates"),     QStringLiteral("--extra"), QStringLiteral("--header"),
-            QStringLiteral("--font"),      QStringLiteral("--save")};
-        if (!valued.contains(option)) throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
+            QStringLiteral("--principal"), QStringLiteral("--rate"),
+            QStringLiteral("--term"),      QStringLiteral("--compounding"),
+            QStringLiteral("--frequency"), QStringLiteral("--days"),
+            QStringLiteral("--dates"),     QStringLiteral("--extra"),
+            QStringLiteral("--header"),    QStringLiteral("--font"),
+            QStringLiteral("--save"),      QStringLiteral("--pdf")};
+        if (!valued.contains(option))
+            throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
         if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
         const QString value = args[++i];
         if (printOption(option, value, print)) continue;
@@ -237,13 +277,16 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             const QStringList days{QStringLiteral("365.25"), QStringLiteral("365"),
                                    QStringLiteral("364"), QStringLiteral("363")};
             daysChoice = static_cast<int>(days.indexOf(value));
-            if (daysChoice < 0) throw BadOption{QStringLiteral("bad value '%1' for --days").arg(value)};
+            if (daysChoice < 0)
+                throw BadOption{QStringLiteral("bad value '%1' for --days").arg(value)};
         } else if (option == QStringLiteral("--dates")) {
             firstDate = parseShortDate(value);
-            if (!firstDate->isValid()) throw BadOption{QStringLiteral("bad date '%1' for --dates").arg(value)};
+            if (!firstDate->isValid())
+                throw BadOption{QStringLiteral("bad date '%1' for --dates").arg(value)};
         } else if (option == QStringLiteral("--extra")) {
             const qsizetype colon = value.indexOf(u':');
-            if (colon < 0) throw BadOption{QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value)};
+            if (colon < 0)
+                throw BadOption{QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value)};
             // The additional-payments dialog keeps two decimals of what is typed.
             QString amount = value.mid(colon + 1);
             const qsizetype point = amount.indexOf(u'.');
@@ -261,7 +304,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     s.PlanInputs[1] = amountValue(QStringLiteral("--principal"),
                                   principal.value_or(loan ? u"20000"_qs : u"100000"_qs), 2);
     s.PlanInputs[2] = amountValue(QStringLiteral("--rate"), rate.value_or(u"10.125"_qs), 3);
-    const int termValue = wholeValue(QStringLiteral("--term"), term.value_or(loan ? u"48"_qs : u"25"_qs));
+    const int termValue =
+        wholeValue(QStringLiteral("--term"), term.value_or(loan ? u"48"_qs : u"25"_qs));
     s.PlanInputs[3] = loan ? Money::fromDouble(termValue / 12.0) : Money::fromInt(termValue);
     applyDaysChoice(p.mortgage, daysChoice);
     if (firstDate) {
@@ -290,15 +334,17 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!calculate(p, err)) return kExitRefused;
     if (savePath) {
         QString reason;
-        if (!writeMortgageFile(*savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency),
-                               &reason)) {
+        if (!writeMortgageFile(
+                *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency), &reason)) {
             err << messageText(loan ? 38 : 37, s) << '\n';
             return kExitRefused;
         }
     }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
-    if (!csv && !summary && !savePath) return printText(p, print, out);
+    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath)) {
+        return printSchedule(p, print, out, err);
+    }
     return 0;
 }
 
@@ -312,10 +358,12 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
             return 0;
         }
         if (option.startsWith(u'-') && option.size() > 1) {
-            if (option != QStringLiteral("--header") && option != QStringLiteral("--font")) {
+            if (option != QStringLiteral("--header") && option != QStringLiteral("--font") &&
+                option != QStringLiteral("--pdf")) {
                 throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
             }
-            if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
+            if (i + 1 >= args.size())
+                throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
             printOption(option, args[++i], print);
             continue;
         }
@@ -335,7 +383,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     p.compounding = record->compounding;
     p.frequency = record->frequency;
     if (!calculate(p, err)) return kExitRefused;
-    return printText(p, print, out);
+    return printSchedule(p, print, out, err);
 }
 
 template <typename Command>
@@ -357,19 +405,4 @@ int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return guarded(printCommand, args, out, err, "print");
-}
-
-int runMortgageCommandLine(int argc, char* argv[]) {
-    if (argc < 2) return -1;
-    const QString name = QString::fromLocal8Bit(argv[1]);
-    if (name != QStringLiteral("mortgage") && name != QStringLiteral("print")) return -1;
-    QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(2);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int rc = name == QStringLiteral("mortgage") ? runMortgageCommand(args, out, err)
-                                                       : runPrintCommand(args, out, err);
-    out.flush();
-    err.flush();
-    return rc;
 }

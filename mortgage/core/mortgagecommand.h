@@ -12,7 +12,3 @@ int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& e
 // `kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]`: opens a
 // mortgage or loan file, recalculates and prints its printout. Exit codes as above.
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-
-// Runs the subcommand named by argv[1] ("mortgage" or "print") on stdout and stderr;
-// -1 when argv[1] names neither.
-int runMortgageCommandLine(int argc, char* argv[]);

@@ -71,7 +71,8 @@ QString badField(int number) { return QStringLiteral("field %1 of line 1 is wron
 }  // namespace
 
 MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
-    if (bytes.size() > kMortgageFileMaxBytes) return failure(QStringLiteral("the file is too large"));
+    if (bytes.size() > kMortgageFileMaxBytes)
+        return failure(QStringLiteral("the file is too large"));
     if (bytes.contains('\0')) return failure(QStringLiteral("the file is not text"));
     const QString text = QString::fromUtf8(bytes);
     QStringList lines = text.split(u'\n');
@@ -133,7 +134,8 @@ MortgageFileRead readMortgageFile(const QString& path, int expectedMode) {
     // Only regular files: a directory, device or pipe is not a data file (and could hang).
     if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
     if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
-    if (info.size() > kMortgageFileMaxBytes) return failure(QStringLiteral("the file is too large"));
+    if (info.size() > kMortgageFileMaxBytes)
+        return failure(QStringLiteral("the file is too large"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
     const QByteArray bytes = file.read(kMortgageFileMaxBytes + 1);
@@ -202,7 +204,8 @@ MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageSta
     r.prePayCount = mortgage.PrePayCount;
     r.mortMode = state.MortMode;
     r.daysInYear = mortgage.DaysInYear;
-    const int rows = std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
+    const int rows =
+        std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
     for (int i = 1; i <= rows; ++i) {
         r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, 1), mortgage.PrePayTable.at(i, 2));
     }
@@ -221,7 +224,8 @@ void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFile
     mortgage.PrePayYears = static_cast<int>(r.prePayRows.size());
     mortgage.PrePayCount = r.prePayCount;
     state.MortMode = r.mortMode;
-    if (mortgage.PrePayTable.rows() < kScheduleYears + 1) mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
+    if (mortgage.PrePayTable.rows() < kScheduleYears + 1)
+        mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
     mortgage.PrePayTable.clear();
     for (int i = 1; i <= mortgage.PrePayYears; ++i) {
         mortgage.PrePayTable.at(i, 1) = r.prePayRows[i - 1].first;

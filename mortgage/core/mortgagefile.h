@@ -14,9 +14,9 @@
 
 // The inputs and settings a mortgage (.UMD) or personal loan (.ULD) file holds.
 struct MortgageFileRecord {
-    Money principal;  // PlanInputs 1
-    Money rate;       // PlanInputs 2, percent
-    Money term;       // PlanInputs 3, years (loans: months / 12)
+    Money principal;      // PlanInputs 1
+    Money rate;           // PlanInputs 2, percent
+    Money term;           // PlanInputs 3, years (loans: months / 12)
     QString compounding;  // the Comperiod text, leading blanks included
     QString frequency;    // the FreqPmt text
     QDate firstPayDate;

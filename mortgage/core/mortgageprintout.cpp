@@ -135,7 +135,8 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
 
     const Money term = mState.MortMode == 2 ? mState.PlanInputs[3] * 12 : mState.PlanInputs[3];
     line({PrintItem::column(2),
-          PrintItem::text(RightAlign(symbol + formatNumber(mState.PlanInputs[1], u"###,,###.00"_qs), 11)),
+          PrintItem::text(
+              RightAlign(symbol + formatNumber(mState.PlanInputs[1], u"###,,###.00"_qs), 11)),
           PrintItem::column(15),
           PrintItem::text(money(mState.PlanInputs[2], u"###.000"_qs, 8) + u'%'),
           PrintItem::column(29), PrintItem::text(money(term, u"###"_qs, 4)), PrintItem::column(40),
@@ -157,11 +158,14 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
           PrintItem::column(31),
           PrintItem::text(RightAlign(formatNumber(toFinal, u"###.00"_qs), 6)),
           PrintItem::column(40),
-          PrintItem::text(RightAlign(symbol + formatNumber(mMortgage.Payment, u"##,,###.00"_qs), 10)),
+          PrintItem::text(
+              RightAlign(symbol + formatNumber(mMortgage.Payment, u"##,,###.00"_qs), 10)),
           PrintItem::column(53),
-          PrintItem::text(RightAlign(symbol + formatNumber(mMortgage.TotalPaid, u"###,,###.00"_qs), 12)),
+          PrintItem::text(
+              RightAlign(symbol + formatNumber(mMortgage.TotalPaid, u"###,,###.00"_qs), 12)),
           PrintItem::column(65),
-          PrintItem::text(RightAlign(symbol + formatNumber(mMortgage.Savings, u"####,,###.00"_qs), 12))});
+          PrintItem::text(
+              RightAlign(symbol + formatNumber(mMortgage.Savings, u"####,,###.00"_qs), 12))});
 
     at(2, kRule);
     empty();
@@ -170,9 +174,10 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     at(2, kRule);
     empty();
 
-    const int rows = mState.SubMode == 2
-                         ? mState.GraphPoints - 1
-                         : static_cast<int>(std::nearbyint(static_cast<double>(mState.YearsToFinal) + 0.49));
+    const int rows =
+        mState.SubMode == 2
+            ? mState.GraphPoints - 1
+            : static_cast<int>(std::nearbyint(static_cast<double>(mState.YearsToFinal) + 0.49));
     for (int i = 1; i <= rows; ++i) {
         printRow(i);
         ++mCounter;

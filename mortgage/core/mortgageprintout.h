@@ -8,9 +8,9 @@
 
 enum class PrintOutcome {
     Printed,
-    NoData,     // nothing calculated since the last change: the caller shows message 1
-    Cancelled,  // HeaderText is "1": the header dialog was cancelled, nothing printed
-    NotWritten, // printed, but the printer could not finish the job (a PDF not written)
+    NoData,      // nothing calculated since the last change: the caller shows message 1
+    Cancelled,   // HeaderText is "1": the header dialog was cancelled, nothing printed
+    NotWritten,  // printed, but the printer could not finish the job (a PDF not written)
 };
 
 // Prints the last calculated schedule as the " Mortgage Table" or " Personal Loan Table":

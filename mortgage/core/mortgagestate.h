@@ -37,12 +37,12 @@ struct MortgageState {
     int GridRows = 26;
 
     // Results of the last calculation.
-    MoneyTable AnnualTable;  // rows 0 to 45, columns 0 to 7: yearly sums
-    int PrePayListed = 0;    // additional payments named in PrePayReport
-    QString PrePayReport;    // the "Additional  Payments     Applied" listing, CR LF lines
-    int LastRow = 0;         // k: last row of the table (the year rows in annual mode)
-    int ScheduleRows = 0;    // last payment row of the schedule before annual sums
-    int AppliedPrePays = 0;  // additional payments the schedule applied
+    MoneyTable AnnualTable;    // rows 0 to 45, columns 0 to 7: yearly sums
+    int PrePayListed = 0;      // additional payments named in PrePayReport
+    QString PrePayReport;      // the "Additional  Payments     Applied" listing, CR LF lines
+    int LastRow = 0;           // k: last row of the table (the year rows in annual mode)
+    int ScheduleRows = 0;      // last payment row of the schedule before annual sums
+    int AppliedPrePays = 0;    // additional payments the schedule applied
     double Payment = 0.0;      // A, the payment of each period
     double RateFactor = 0.0;   // the interest rate of one payment period
     double NormalTotal = 0.0;  // what the plain monthly schedule pays over the full term

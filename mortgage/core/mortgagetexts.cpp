@@ -9,14 +9,15 @@ MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState&
     if (n == 12 || n == 24) {
         t.InDays = QStringLiteral("Normal");
     } else {
-        t.InDays = formatNumber(static_cast<double>(mortgage.DaysInYear),
-                                mortgage.DaysInYear == 365.25F ? QStringLiteral("###.##")
-                                                               : QStringLiteral("###"));
+        t.InDays = formatNumber(
+            static_cast<double>(mortgage.DaysInYear),
+            mortgage.DaysInYear == 365.25F ? QStringLiteral("###.##") : QStringLiteral("###"));
     }
     t.PeriodicR = formatNumber(mortgage.RateFactor, QStringLiteral("0.########"));
     t.NumPmtsYear = RightAlign(formatNumber(static_cast<long long>(n), QStringLiteral("###")), 12);
     const QString& symbol = state.CurrencySymbol;
-    t.InMonthPI = RightAlign(symbol + formatNumber(mortgage.Payment, QStringLiteral("###,,###.00")), 12);
+    t.InMonthPI =
+        RightAlign(symbol + formatNumber(mortgage.Payment, QStringLiteral("###,,###.00")), 12);
     if (n > 0) {
         double toFinal = static_cast<double>(mortgage.ScheduleRows) / n;
         if (state.MortMode == 2) toFinal *= 12;
@@ -24,7 +25,8 @@ MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState&
     }
     t.AllPayments =
         RightAlign(symbol + formatNumber(mortgage.TotalPaid, QStringLiteral("###,,###.00")), 12);
-    t.TotSavd = RightAlign(symbol + formatNumber(mortgage.Savings, QStringLiteral("###,,###.00")), 12);
+    t.TotSavd =
+        RightAlign(symbol + formatNumber(mortgage.Savings, QStringLiteral("###,,###.00")), 12);
     return t;
 }
 
@@ -37,8 +39,8 @@ Money input(const SharedState& state, int index) {
 }  // namespace
 
 QString principalBoxText(const SharedState& state) {
-    return RightAlign(state.CurrencySymbol + formatNumber(input(state, 1), QStringLiteral("####,,###.00")),
-                      16);
+    return RightAlign(
+        state.CurrencySymbol + formatNumber(input(state, 1), QStringLiteral("####,,###.00")), 16);
 }
 
 QString rateBoxText(const SharedState& state) {

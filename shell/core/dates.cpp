@@ -4,9 +4,14 @@
 
 namespace {
 
+const QRegularExpression& yearField() {
+    static const QRegularExpression pattern(QStringLiteral("y+"));
+    return pattern;
+}
+
 QString twoDigitYearFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yy"));
+    format.replace(yearField(), QStringLiteral("yy"));
     return format;
 }
 
@@ -14,7 +19,7 @@ QString twoDigitYearFormat(const QLocale& locale) {
 
 QString shortDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+    format.replace(yearField(), QStringLiteral("yyyy"));
     return format;
 }
 
@@ -26,7 +31,8 @@ QDate parseShortDate(const QString& text, const QLocale& locale, const QDate& to
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};
     QDate date = QDate::fromString(t, Qt::ISODate);
-    if (date.isValid() && QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")).match(t).hasMatch()) {
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (date.isValid() && iso.match(t).hasMatch()) {
         return date;
     }
     date = locale.toDate(t, shortDateFormat(locale));
@@ -38,9 +44,10 @@ QDate parseShortDate(const QString& text, const QLocale& locale, const QDate& to
     date = locale.toDate(t, twoDigitYearFormat(locale));
     if (!date.isValid()) return {};
     // Qt reads "yy" as 19yy; move it into the fifty years around today.
+    const QDate now = today.isValid() ? today : QDate::currentDate();
     int year = 1900 + date.year() % 100;
-    while (year < today.year() - 50) year += 100;
-    while (year > today.year() + 49) year -= 100;
+    while (year < now.year() - 50) year += 100;
+    while (year > now.year() + 49) year -= 100;
     return QDate(year, date.month(), date.day());
 }
 

@@ -8,9 +8,10 @@
 QString shortDateFormat(const QLocale& locale = QLocale());
 QString formatShortDate(const QDate& date, const QLocale& locale = QLocale());
 // Reads the locale's short form with a two- or four-digit year (a two-digit year is
-// taken within fifty years of `today`) or yyyy-mm-dd; an invalid date when neither fits.
+// taken within fifty years of `today`, today's date when invalid) or yyyy-mm-dd; an
+// invalid date when neither fits.
 QDate parseShortDate(const QString& text, const QLocale& locale = QLocale(),
-                     const QDate& today = QDate::currentDate());
+                     const QDate& today = QDate());
 // Months added keeping the day of the month (the last day of a shorter month).
 QDate addMonthsKeepingDay(const QDate& date, int months);
 QDate addCalendarDays(const QDate& date, int days);

@@ -24,13 +24,7 @@ int64_t divideRounded(__int128 value) {
 
 }  // namespace
 
-Money Money::fromInt(int64_t whole) {
-    int64_t units = 0;
-    if (__builtin_mul_overflow(whole, kScale, &units)) throw MoneyOverflow();
-    return Money(units);
-}
-
-Money Money::fromDouble(double value) {
+Money Money::fromDoubleExact(double value) {
     if (!std::isfinite(value)) throw MoneyOverflow();
     // A double's 53-bit mantissa times 10000 (625 x 16) fits the 64-bit mantissa of
     // long double, so this product is exact and the rounding below is correct.

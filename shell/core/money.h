@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -19,10 +20,25 @@ public:
 
     constexpr Money() = default;
     // Whole units, exactly (Money(12) is 12.0000).
-    static Money fromInt(int64_t whole);
+    static Money fromInt(int64_t whole) {
+        int64_t units = 0;
+        if (__builtin_mul_overflow(whole, kScale, &units)) throw MoneyOverflow();
+        return Money(units);
+    }
     // Rounds to the nearest ten-thousandth, ties to even; throws MoneyOverflow
     // for values outside the range or not finite.
-    static Money fromDouble(double value);
+    static Money fromDouble(double value) {
+        // Inline for amounts below 2^51 ten-thousandths: the rounded product lies within a
+        // quarter of the exact one, so rounding it gives the answer unless it lies exactly
+        // halfway between two counts (then, and for NaN and large values, the exact path).
+        const double scaled = value * 10000.0;
+        if (std::fabs(scaled) < 0x1p51) {
+            const double rounded = std::rint(scaled);  // default mode: ties to even
+            const double rest = scaled - rounded;
+            if (std::fabs(rest) != 0.5) return Money(static_cast<int64_t>(rounded));
+        }
+        return fromDoubleExact(value);
+    }
     static constexpr Money fromUnits(int64_t units) { return Money(units); }
     // Reads a decimal text such as "-1234.5"; no grouping, no symbol. Empty
     // result when the text is not a plain number or out of range.
@@ -50,6 +66,8 @@ public:
     friend constexpr bool operator==(Money, Money) = default;
 
 private:
+    // fromDouble with the exact product of the value and 10000.
+    static Money fromDoubleExact(double value);
     constexpr explicit Money(int64_t units) : mUnits(units) {}
     int64_t mUnits = 0;
 };

@@ -6,9 +6,10 @@
 
 PdfPrinter::PdfPrinter(const QString& path, const QString& title) : mPath(path), mWriter(path) {
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    // Narrow margins, so that 58 lines of 11 point type fit on one sheet.
+    // Narrow margins, so that a page of 58 lines of 11 point type and the three lines of
+    // its page break (61 in all) fit on one Letter sheet.
     mWriter.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                      QPageLayout::Portrait, QMarginsF(36, 18, 36, 18),
+                                      QPageLayout::Portrait, QMarginsF(36, 12, 36, 12),
                                       QPageLayout::Point));
     mWriter.setResolution(720);  // whole pixels for every point size: no rounded font sizes
     mWriter.setCreator(QStringLiteral("Kestrova"));

@@ -40,6 +40,8 @@ struct SharedState {
     QString ChosenPath;  // ends in the native separator when a file was chosen
     QString ChosenFileName;
     QString CurrentFileName;
+    QString LastMortFile;  // the last mortgage (.UMD) file opened or saved in this run
+    QString LastLoanFile;  // the same for personal loan (.ULD) files
     QString HeaderText;  // "1" = printout cancelled
     int RecNum = 0;      // 0 = cancelled
     int RecNumList = 0;  // 1 income, 2 expense

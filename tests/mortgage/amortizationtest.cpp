@@ -35,8 +35,8 @@ const FigureCase kFigures[] = {
      "0.0084375", 300, "25.00", "$275,258.20", "$.00"},
     {"biweeklyAccelerated", 1, "100000", "10.125", 25, &kCompMonthly, &kFreqBiweeklyAcc, 1, 0, "",
      "$458.76", "0.00387476", 482, "18.54", "$220,861.40", "$54,396.79"},
-    {"semiannualCompounding", 1, "100000", "10.125", 25, &kCompSemiannual, &kFreqMonthly, 1, 0,
-     "", "$902.91", "", 300, "25.00", "", ""},
+    {"semiannualCompounding", 1, "100000", "10.125", 25, &kCompSemiannual, &kFreqMonthly, 1, 0, "",
+     "$902.91", "", 300, "25.00", "", ""},
     {"extraInYearTwo", 1, "100000", "10.125", 25, &kCompMonthly, &kFreqMonthly, 1, 2, "10000",
      "$917.53", "0.0084375", 217, "18.08", "", ""},
     {"loan48Months", 2, "20000", "10.125", 48, &kCompMonthly, &kFreqMonthly, 1, 0, "", "$508.45",
@@ -145,9 +145,8 @@ TEST(AdditionalPayments, AddedToThePrincipalOfTheFirstPaymentOfTheYear) {
     EXPECT_EQ(f.cell(13, 4), plain.cell(13, 4) - Money::fromInt(10000));
     EXPECT_EQ(f.mortgage.AppliedPrePays, 1);
     EXPECT_EQ(f.mortgage.PrePayListed, 1);
-    EXPECT_EQ(f.mortgage.PrePayReport,
-              QStringLiteral("Additional  Payments     Applied\r\n\r\n"
-                             " Year     2             10,000.00\r\n"));
+    EXPECT_EQ(f.mortgage.PrePayReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
+                                                      " Year     2             10,000.00\r\n"));
 }
 
 TEST(AdditionalPayments, NotSmallerThanTheBalanceLessThePreviousPrincipalIsIgnored) {
@@ -163,7 +162,8 @@ TEST(AdditionalPayments, NotSmallerThanTheBalanceLessThePreviousPrincipalIsIgnor
     EXPECT_EQ(equal.mortgage.AppliedPrePays, 0);
     EXPECT_EQ(equal.cell(13, 3), plain.cell(13, 3));
     EXPECT_EQ(equal.mortgage.ScheduleRows, 300);
-    EXPECT_EQ(equal.mortgage.PrePayReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"));
+    EXPECT_EQ(equal.mortgage.PrePayReport,
+              QStringLiteral("Additional  Payments     Applied\r\n\r\n"));
     EXPECT_EQ(equal.mortgage.PrePayListed, 0);
 
     MortgageFixture below;
@@ -187,10 +187,9 @@ TEST(AdditionalPayments, ListingNamesExactlyTheAppliedYears) {
     EXPECT_EQ(f.mortgage.PrePayCount, 3);
     EXPECT_EQ(f.mortgage.AppliedPrePays, 2);
     EXPECT_EQ(f.mortgage.PrePayListed, 2);
-    EXPECT_EQ(f.mortgage.PrePayReport,
-              QStringLiteral("Additional  Payments     Applied\r\n\r\n"
-                             " Year     3              1,234.50\r\n"
-                             " Year     5                500.00\r\n"));
+    EXPECT_EQ(f.mortgage.PrePayReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
+                                                      " Year     3              1,234.50\r\n"
+                                                      " Year     5                500.00\r\n"));
 }
 
 TEST(AdditionalPayments, EveryStartOfYearRoundsThePrincipalToFourPlaces) {
@@ -207,8 +206,8 @@ TEST(PaymentDates, SemimonthlyAlternatesMonthsAndFourteenDays) {
     f.mortgage.ShowDates = 1;
     f.state.FirstPayDate = QStringLiteral("3/5/2025");
     ASSERT_TRUE(f.calculate(kFreqSemimonthly));
-    const QDate expected[] = {{2025, 3, 5}, {2025, 3, 19}, {2025, 4, 5},
-                              {2025, 4, 19}, {2025, 5, 5}, {2025, 5, 19}};
+    const QDate expected[] = {{2025, 3, 5},  {2025, 3, 19}, {2025, 4, 5},
+                              {2025, 4, 19}, {2025, 5, 5},  {2025, 5, 19}};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(cellToDate(f.cell(i, 7)), expected[i - 1]) << i;
     EXPECT_EQ(f.cell(1, 0), Money());  // no year numbers with dates
 }
@@ -405,6 +404,20 @@ TEST(Amortization, BadFirstDateFailsOnlyWhenDatesAreWanted) {
     EXPECT_EQ(f.reporter.messages, std::vector<int>{3});
     f.state.SubMode = 1;
     EXPECT_FALSE(f.calculate());
+}
+
+}  // namespace
+
+namespace {
+
+// The schedule counts payments to find the start of each year; over the whole capacity
+// this is the single-precision test the tables always used.
+TEST(Amortization, YearStartsAreTheMultiplesOfThePaymentsPerYear) {
+    for (int n : {12, 24, 26, 52}) {
+        for (int i = 1; i <= kScheduleRows + 1; ++i) {
+            EXPECT_EQ(opensYear(i, n), (i - 1) % n == 0) << i << " " << n;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "mortgagecommand.h"
@@ -67,7 +68,8 @@ TEST(MortgageCommand, SummaryFollowsTheOptions) {
         const CommandRun run = runMortgage(c.args);
         EXPECT_EQ(run.exitCode, 0) << c.args.join(u' ').toStdString();
         for (const QString& line : c.expected) {
-            EXPECT_TRUE(run.outLines().contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
+            EXPECT_TRUE(run.outLines().contains(line)) << line.toStdString() << "\n"
+                                                       << run.out.toStdString();
         }
     }
 }
@@ -128,22 +130,14 @@ TEST(MortgageCommand, RefusedCalculationsExitWithOne) {
 
 TEST(MortgageCommand, BadOptionsExitWithTwoAndOneLine) {
     const QStringList cases[] = {
-        {"--frobnicate"},
-        {"--rate"},
-        {"--rate", "ten"},
-        {"--rate", "7.1255"},
-        {"--principal", "100.123"},
-        {"--principal", "1234567890123"},
-        {"--term", "2.5"},
-        {"--compounding", "weekly"},
-        {"--frequency", "Monthly"},
-        {"--days", "360"},
-        {"--dates", "someday"},
-        {"--extra", "2"},
-        {"--extra", "26:100"},
-        {"--loan", "--extra", "5:100"},
-        {"--extra", "2:1x"},
-        {"--font", "gothic"},
+        {"--frobnicate"},           {"--rate"},
+        {"--rate", "ten"},          {"--rate", "7.1255"},
+        {"--principal", "100.123"}, {"--principal", "1234567890123"},
+        {"--term", "2.5"},          {"--compounding", "weekly"},
+        {"--frequency", "Monthly"}, {"--days", "360"},
+        {"--dates", "someday"},     {"--extra", "2"},
+        {"--extra", "26:100"},      {"--loan", "--extra", "5:100"},
+        {"--extra", "2:1x"},        {"--font", "gothic"},
         {"--header", "say \"hi\""},
     };
     for (const QStringList& args : cases) {
@@ -179,8 +173,8 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("HOUSE.UMD"));
-    const CommandRun save = runMortgage(
-        {"--all", "--frequency", "biweekly-acc", "--extra", "3:5000", "--save", path});
+    const CommandRun save =
+        runMortgage({"--all", "--frequency", "biweekly-acc", "--extra", "3:5000", "--save", path});
     ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
     EXPECT_TRUE(save.out.isEmpty());
     QFile file(path);
@@ -202,6 +196,60 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
     const CommandRun wildcard = runMortgage({"--save", dir.filePath(QStringLiteral("*.UMD"))});
     EXPECT_EQ(wildcard.exitCode, 1);
     EXPECT_EQ(wildcard.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"));
+}
+
+// The pages of a printout as lines: blank lines left out, the common left margin taken off.
+QList<QStringList> pagesOf(const QString& text) {
+    QList<QStringList> pages;
+    for (const QString& page : text.split(u'\f', Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString& line : page.split(u'\n')) {
+            if (!line.trimmed().isEmpty()) lines.append(line);
+        }
+        qsizetype margin = 1000;
+        for (const QString& line : lines) {
+            qsizetype blanks = 0;
+            while (line.at(blanks) == u' ') ++blanks;
+            margin = std::min(margin, blanks);
+        }
+        for (QString& line : lines) line = line.mid(margin);
+        pages.append(lines);
+    }
+    return pages;
+}
+
+TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schedule.pdf"));
+    const QStringList options = {"--all",   "--extra",  "2:10000",   "--font",
+                                 "courier", "--header", "Lake house"};
+    const CommandRun written = runMortgage(options + QStringList{"--pdf", pdf});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_TRUE(written.out.isEmpty());
+    const CommandRun text = runMortgage(options);
+
+    // 11 point "Courier New" is 6.6 points a character.
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                QStringLiteral("6.6"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QList<QStringList> paper = pagesOf(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> expected = pagesOf(text.out);
+    ASSERT_EQ(paper.size(), expected.size());
+    ASSERT_EQ(paper.size(), 5);  // 217 payments: 34, then 51 a page
+    for (qsizetype i = 0; i < paper.size(); ++i) EXPECT_EQ(paper[i], expected[i]) << i;
+    EXPECT_EQ(paper.last().last(), QStringLiteral("Year     2             10,000.00"));
+
+    const CommandRun printed = runPrint({dir.filePath(QStringLiteral("none.UMD")), "--pdf", pdf});
+    EXPECT_EQ(printed.exitCode, 1);
+    const CommandRun unwritable =
+        runMortgage({"--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(
+        unwritable.err.startsWith(QStringLiteral("kestrova: the PDF could not be written")));
 }
 
 TEST(PrintCommand, RefusesWhatItCannotRead) {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
+#include <QString>
+
 #include "amortization.h"
+#include "dates.h"
 #include "mortgagestate.h"
 #include "sharedstate.h"
+
+// Shows texts as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Records what the calculation reports.
 class RecordingReporter : public ScheduleReporter {
@@ -26,6 +35,7 @@ struct MortgageFixture {
         state.CurrencySymbol = QStringLiteral("$");
         state.MortMode = 1;
         state.SubMode = 2;
+        state.FirstPayDate = formatShortDate(QDate::currentDate());  // as the menu leaves it
         setInputs("100000", "10.125", "25");
     }
 
@@ -49,7 +59,8 @@ struct MortgageFixture {
         }
     }
 
-    bool calculate(const QString& frequency = kFreqMonthly, const QString& compounding = kCompMonthly) {
+    bool calculate(const QString& frequency = kFreqMonthly,
+                   const QString& compounding = kCompMonthly) {
         reporter = RecordingReporter();
         return CalculateSchedule(state, mortgage, compounding, frequency, reporter);
     }

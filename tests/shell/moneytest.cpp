@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 #include "money.h"
 
@@ -45,6 +47,30 @@ TEST(Money, OverflowIsAnErrorNotAWrap) {
     EXPECT_THROW(Money::fromDouble(std::numeric_limits<double>::infinity()), MoneyOverflow);
     EXPECT_THROW(Money::fromInt(std::numeric_limits<int64_t>::max() / 1000), MoneyOverflow);
     EXPECT_NO_THROW(Money::fromDouble(922337203685477.0));
+}
+
+TEST(Money, FromDoubleIsTheExactProductRoundedTiesToEven) {
+    // Reference: the product in long double is exact (53-bit mantissa times 625 x 16).
+    const auto reference = [](double v) {
+        return static_cast<int64_t>(std::nearbyintl(static_cast<long double>(v) * 10000.0L));
+    };
+    std::mt19937_64 random(20261222);
+    std::uniform_real_distribution<double> amounts(-1e9, 1e9);
+    std::uniform_int_distribution<int64_t> units(-4000000000000LL, 4000000000000LL);
+    for (int i = 0; i < 200000; ++i) {
+        const double any = amounts(random);
+        EXPECT_EQ(Money::fromDouble(any).units(), reference(any)) << any;
+        // Next to a half unit: the double nearest (k + 0.5) / 10000 and its neighbours.
+        const double half = (static_cast<double>(units(random)) + 0.5) / 10000.0;
+        for (double v : {std::nextafter(half, -1e300), half, std::nextafter(half, 1e300)}) {
+            EXPECT_EQ(Money::fromDouble(v).units(), reference(v)) << v;
+        }
+    }
+    // Exact halves: odd multiples of 1/32 are k + 0.5 ten-thousandths.
+    for (int j = -99; j <= 99; j += 2) {
+        const double v = j / 32.0 * 7;
+        EXPECT_EQ(Money::fromDouble(v).units(), reference(v)) << v;
+    }
 }
 
 TEST(Money, ParsesPlainDecimals) {

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "dates.h"
+#include "mortgagefile.h"
+#include "mortgagefixture.h"
+#include "mortgagetexts.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Everything a file can change in a planner, as texts.
+QStringList snapshot(const SharedState& s, const MortgageState& m) {
+    QStringList v;
+    for (int i = 1; i <= 3; ++i) v << s.PlanInputs[i].toFixed4();
+    v << s.FirstPayDate << QString::number(m.ShowDates) << QString::number(m.DaysChoice)
+      << QString::number(static_cast<double>(m.DaysInYear)) << QString::number(m.BiweeklyFactor)
+      << QString::number(s.SubMode) << QString::number(m.PrePayYears)
+      << QString::number(m.PrePayCount) << QString::number(s.MortMode);
+    for (int y = 0; y <= kScheduleYears; ++y) {
+        v << m.PrePayTable.at(y, 1).toFixed4() << m.PrePayTable.at(y, 2).toFixed4();
+    }
+    return v;
+}
+
+// A planner that has calculated and saved, and a fresh one that opens what it saved.
+struct RoundTrip : ::testing::Test {
+    void saveAndOpen(const QString& frequency = kFreqMonthly) {
+        ASSERT_TRUE(saved.calculate(frequency));
+        path = dir.filePath(saved.state.MortMode == 2 ? QStringLiteral("LOAN.ULD")
+                                                      : QStringLiteral("HOUSE.UMD"));
+        QString reason;
+        ASSERT_TRUE(writeMortgageFile(
+            path, recordFromPlanner(saved.state, saved.mortgage, kCompMonthly, frequency), &reason))
+            << reason.toStdString();
+        const auto record =
+            openMortgageFile(opened.state, opened.mortgage, path, saved.state.MortMode, &reason);
+        ASSERT_TRUE(record.has_value()) << reason.toStdString();
+        EXPECT_EQ(record->compounding, kCompMonthly);
+        EXPECT_EQ(record->frequency, frequency);
+        EXPECT_EQ(opened.state.GraphPoints, 0);
+        EXPECT_EQ(snapshot(opened.state, opened.mortgage), snapshot(saved.state, saved.mortgage));
+        ASSERT_TRUE(opened.calculate(record->frequency, record->compounding));
+        EXPECT_EQ(opened.state.GraphPoints, saved.state.GraphPoints);
+        for (int row = 1; row <= saved.mortgage.LastRow; ++row) {
+            for (int c = 0; c <= 7; ++c)
+                ASSERT_EQ(opened.cell(row, c), saved.cell(row, c)) << row << c;
+        }
+        const MortgageSummaryTexts a = summaryTexts(saved.state, saved.mortgage);
+        const MortgageSummaryTexts b = summaryTexts(opened.state, opened.mortgage);
+        EXPECT_EQ(a.AllPayments, b.AllPayments);
+        EXPECT_EQ(a.EndMortYear, b.EndMortYear);
+        EXPECT_EQ(opened.mortgage.PrePayReport, saved.mortgage.PrePayReport);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    MortgageFixture saved;
+    MortgageFixture opened;
+};
+
+TEST_F(RoundTrip, DefaultMortgageIsOneLine) {
+    saved.state.SubMode = 1;
+    saved.state.FirstPayDate = formatShortDate(QDate(2026, 12, 22));
+    opened.setInputs("1", "2", "3");
+    saveAndOpen();
+    EXPECT_EQ(readAll(path), QByteArray("100000,10.125,25,\"      Monthly\",\"      Monthly\","
+                                        "\"12/22/2026\",0,1,1,0,0,1,365,\"O\",0\r\n"));
+}
+
+TEST_F(RoundTrip, LoanOfFiftyMonths) {
+    saved.setLoan("20000", "10.125", 50);
+    saved.state.SubMode = 1;
+    saveAndOpen();
+    EXPECT_TRUE(readAll(path).startsWith("20000,10.125,4.1667,"));
+    EXPECT_EQ(opened.state.MortMode, 2);
+    EXPECT_EQ(termBoxText(opened.state).trimmed(), QStringLiteral("50"));
+}
+
+TEST_F(RoundTrip, EveryPaymentWithDates) {
+    saved.state.SubMode = 2;
+    saved.mortgage.ShowDates = 1;
+    saved.state.FirstPayDate = QStringLiteral("1/31/2025");
+    applyDaysChoice(saved.mortgage, 0);
+    saveAndOpen(kFreqBiweeklyAcc);
+    EXPECT_TRUE(readAll(path).contains("\" Biweekly(Acc)\",\"1/31/2025\",1,0,2,0,0,1,365.25,"));
+    EXPECT_EQ(opened.state.SubMode, 2);
+    EXPECT_EQ(opened.mortgage.ShowDates, 1);
+    EXPECT_EQ(cellToDate(opened.cell(2, 7)), QDate(2025, 2, 14));
+}
+
+TEST_F(RoundTrip, AdditionalPayments) {
+    saved.state.SubMode = 2;
+    openPrePayments(saved.state, saved.mortgage);
+    Money::parse(QStringLiteral("10000"), &saved.mortgage.PrePayTable.at(2, 2));
+    Money::parse(QStringLiteral("1234.56"), &saved.mortgage.PrePayTable.at(7, 2));
+    acceptPrePayments(saved.mortgage);
+    ASSERT_EQ(saved.mortgage.PrePayCount, 2);
+    saveAndOpen();
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.contains(",0,1,2,25,2,1,365,\"O\",0\r\n1,0\r\n2,10000\r\n3,0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n7,1234.56\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n25,0\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 26);
+    EXPECT_EQ(opened.mortgage.PrePayListed, 2);
+}
+
+TEST(MortgageFile, DaysChoiceFourOpensWith365AndAQuarter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("OLD.UMD"));
+    ASSERT_TRUE(writeBytes(path,
+                           "100000,10.125,25,\"      Monthly\",\"      2 Weeks\",\"3/1/2024\","
+                           "0,4,1,0,0,1,365,\"O\",0\r\n"));
+    MortgageFixture f;
+    const auto record = openMortgageFile(f.state, f.mortgage, path, 1);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(f.mortgage.DaysChoice, 0);
+    EXPECT_EQ(f.mortgage.DaysInYear, 365.25F);
+    EXPECT_EQ(f.mortgage.BiweeklyFactor, 26.08928571);
+    EXPECT_EQ(f.state.SubMode, 1);
+}
+
+TEST(MortgageFile, ReadingToleratesLineFeedsBlanksAndOtherDateForms) {
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"100000 , 10.125,25 ,\"      Monthly\",\"      "
+         "Monthly\",\"1/5/26\",0,1,1,1,1,1,365,\"O\",0\n"
+         " 2 , 500 \n",
+         {2026, 1, 5}},
+        {"100000,10.125,25,\"      Monthly\",\"      "
+         "Monthly\",\"2030-07-04\",0,1,1,0,0,1,365,\"O\",0",
+         {2030, 7, 4}},
+        {"100000,10.125,25,\"      Monthly\",\"      "
+         "Monthly\",\"12/31/1999\",0,1,1,0,0,1,365,\"O\",0\r\n"
+         "\r\n",
+         {1999, 12, 31}},
+    };
+    for (const auto& c : cases) {
+        const MortgageFileRead read = parseMortgageFile(c.text, 1);
+        ASSERT_TRUE(read.record.has_value()) << c.text << " " << read.reason.toStdString();
+        EXPECT_EQ(read.record->firstPayDate, c.date);
+        EXPECT_EQ(read.record->principal, Money::fromInt(100000));
+        EXPECT_EQ(read.record->term, Money::fromInt(25));
+    }
+    const MortgageFileRead first = parseMortgageFile(cases[0].text, 1);
+    ASSERT_EQ(first.record->prePayRows.size(), 1U);
+    EXPECT_EQ(first.record->prePayRows[0].second, Money::fromInt(500));
+}
+
+// Makes a folder that cannot be written, even for a user who may write anywhere.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& path) : mPath(path.toLocal8Bit()) {
+        ::chmod(mPath.constData(), 0555);
+        if (::access(mPath.constData(), W_OK) != 0) return;
+        const int fd = ::open(mPath.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            mImmutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    ~LockedFolder() {
+        if (mImmutable) {
+            const int fd = ::open(mPath.constData(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        ::chmod(mPath.constData(), 0755);
+    }
+    bool locked() const {
+        const QByteArray probe = mPath + "/probe";
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.constData());
+        return false;
+    }
+
+private:
+    QByteArray mPath;
+    bool mImmutable = false;
+};
+
+TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/HOUSE.UMD");
+    ASSERT_TRUE(writeBytes(path, "old contents\r\n"));
+    MortgageFixture f;
+    ASSERT_TRUE(f.calculate());
+    const MortgageFileRecord record =
+        recordFromPlanner(f.state, f.mortgage, kCompMonthly, kFreqMonthly);
+    {
+        LockedFolder lock(folder);
+        ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
+        QString reason;
+        EXPECT_FALSE(writeMortgageFile(path, record, &reason));
+        EXPECT_FALSE(reason.isEmpty());
+    }
+    EXPECT_EQ(readAll(path), QByteArray("old contents\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"HOUSE.UMD"});
+
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY*.UMD")), record));
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY?.UMD")), record));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("MY*.UMD"))));
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("none/HOUSE.UMD")), record));
+    EXPECT_TRUE(writeMortgageFile(path, record));
+    EXPECT_TRUE(readAll(path).startsWith("100000,10.125,25,"));
+}
+
+const QByteArray kGoodLine =
+    "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/1/2026\",0,1,2,2,1,1,365,\"O\",0\r\n";
+
+struct BadFile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+const BadFile kBadFiles[] = {
+    {"tooFewFields",
+     [](const QString& p) { writeBytes(p, "100000,10.125,25,\"      Monthly\"\r\n"); }},
+    {"tooManyFields",
+     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",7\r\n1,0\r\n2,5\r\n"); }},
+    {"fieldTenAbove45",
+     [](const QString& p) {
+         QByteArray b =
+             "100000,10.125,25,\"      Monthly\",\"      "
+             "Monthly\",\"1/1/2026\",0,1,2,46,1,1,365,\"O\",0\r\n";
+         for (int i = 1; i <= 46; ++i) b += QByteArray::number(i) + ",0\r\n";
+         writeBytes(p, b);
+     }},
+    {"truncatedPrePayments", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n"); }},
+    {"badPrePaymentLine",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,\"x\"\r\n"); }},
+    {"binaryJunk",
+     [](const QString& p) {
+         QByteArray b;
+         for (int i = 0; i < 4096; ++i) b += static_cast<char>((i * 7919) % 256);
+         writeBytes(p, b);
+     }},
+    {"empty", [](const QString& p) { writeBytes(p, ""); }},
+    {"badDate",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace("1/1/2026", "soon") + "1,0\r\n2,5\r\n");
+     }},
+    {"textForNumber",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace("10.125", "\"10.125\"") + "1,0\r\n2,5\r\n");
+     }},
+    {"negativePrincipal",
+     [](const QString& p) { writeBytes(p, "-" + kGoodLine + "1,0\r\n2,5\r\n"); }},
+    {"unclosedQuote",
+     [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("\"O\"", "\"O")); }},
+    {"loanFileAsMortgage",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace(",1,365,", ",2,365,") + "1,0\r\n2,5\r\n");
+     }},
+    {"showDatesTwo",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace(",0,1,2,2,", ",2,1,2,2,") + "1,0\r\n2,5\r\n");
+     }},
+    {"tooLarge",
+     [](const QString& p) {
+         writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n'));
+     }},
+    {"directory", [](const QString& p) { QDir().mkdir(p); }},
+    {"pipe", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
+    {"missing", [](const QString&) {}},
+};
+
+class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFiles, LeaveThePlannerAsItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BAD.UMD"));
+    GetParam().make(path);
+    MortgageFixture f;
+    f.setExtra(3, "777");
+    f.mortgage.PrePayYears = 25;
+    f.mortgage.ShowDates = 1;
+    f.state.FirstPayDate = QStringLiteral("6/30/2024");
+    applyDaysChoice(f.mortgage, 3);
+    ASSERT_TRUE(f.calculate(kFreqTwoWeeks));
+    const QStringList before = snapshot(f.state, f.mortgage);
+    QString reason;
+    EXPECT_FALSE(openMortgageFile(f.state, f.mortgage, path, 1, &reason).has_value());
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(snapshot(f.state, f.mortgage), before);
+    EXPECT_GT(f.state.GraphPoints, 0);  // the results stay
+}
+
+INSTANTIATE_TEST_SUITE_P(MortgageFile, BadFiles, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MortgageFile, TheGoodLineItselfOpens) {
+    const MortgageFileRead read = parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", 1);
+    ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
+    EXPECT_EQ(read.record->prePayRows.size(), 2U);
+    EXPECT_EQ(read.record->subMode, 2);
+    EXPECT_EQ(read.record->prePayCount, 1);
+}
+
+}  // namespace
