@@ -3,9 +3,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <algorithm>
-#include <memory>
-#include <string_view>
 #include <vector>
 
 #include "mdicontainer.h"

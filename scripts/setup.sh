@@ -5,7 +5,12 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PURPOSE="${1:-run}"
-BUILD_DIR="${KESTROVA_BUILD_DIR:-$ROOT/build/release}"
+# The program alone builds apart from the tests, so switching scripts rebuilds nothing.
+if [ "$PURPOSE" = test ]; then
+    BUILD_DIR="${KESTROVA_BUILD_DIR:-$ROOT/build/release}"
+else
+    BUILD_DIR="${KESTROVA_BUILD_DIR:-$ROOT/build/program}"
+fi
 
 wanted_packages() {
     while read -r line; do

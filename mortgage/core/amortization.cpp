@@ -64,7 +64,7 @@ public:
     Calculation(SharedState& state, MortgageState& mortgage, ScheduleReporter& reporter)
         : mState(state), mMortgage(mortgage), mReporter(reporter), mTable(state.ResultTable) {}
 
-    // Steps 2 to 19; false after message 5.
+    // Everything after the reset; false after message 5.
     bool run(const QString& compoundingText, const QString& frequencyText);
 
 private:
@@ -283,7 +283,6 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     int counter = 0;
     int k = 0;
     for (int i = 1; i <= limit; ++i) {
-        if (i > kScheduleRows) throw WrongEntry();
         // A year starts when i - 1 is a multiple of n. The tables always tested this with
         // single-precision quotients; within 2100 rows and 52 payments a year that test and
         // this count agree exactly (opensYear), and the count spares a division a row.
@@ -307,6 +306,7 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
         I = rho * B;
         Q = A - I;
         if (interest < 0.0) break;
+        if (i > kScheduleRows) throw WrongEntry();  // a row the table cannot hold
         sumInterest += interest;
         sumPrincipal += principal;
         Money* row = &mTable.at(i, 0);

@@ -33,7 +33,7 @@ bool opensYear(int payment, int paymentsPerYear);
 class ScheduleReporter {
 public:
     virtual ~ScheduleReporter() = default;
-    // Step 1: the results are blanked (the window's ClearResults; HelpOpen is 0 by then).
+    // At the start: the results are blanked (the window's ClearResults; HelpOpen is 0 by then).
     virtual void clearResults() {}
     // Days in year and interest rate factor are known (result fields 1 and 2).
     virtual void ratesKnown() {}

@@ -142,8 +142,10 @@ TEST_F(FileDirTest, OpensInTheLastFolderWithTheKindsPattern) {
             EXPECT_EQ(listed(dialog, "FileListBox"), c.files);
             EXPECT_EQ(listed(dialog, "DirsBox").mid(listed(dialog, "DirsBox").size() - 2),
                       (QStringList{"Archive", "Data"}));
+            // A folder on no listed volume (inside a chroot, say) belongs to the root.
+            const QString volume = QStorageInfo(mDir.path()).rootPath();
             EXPECT_EQ(child<QComboBox>(dialog, "DriveDropDown")->currentData().toString(),
-                      QStorageInfo(mDir.path()).rootPath());
+                      volume.isEmpty() ? QDir::rootPath() : volume);
             dialog.close();
         }));
         EXPECT_EQ(mState.FileKind, kFileKindCancelled);
