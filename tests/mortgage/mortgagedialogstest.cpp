@@ -1,19 +1,13 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "findchild.h"
 #include "mortdateinput.h"
 #include "mortgagewindowfixture.h"
 #include "mortirftable.h"
 #include "mortprepay.h"
 
 namespace {
-
-template <typename W>
-W* inDialog(QDialog& dialog, const char* name) {
-    W* widget = dialog.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 void activate(QDialog& dialog) {
     dialog.activateWindow();
@@ -26,16 +20,16 @@ TEST_F(MortgageWindowTest, DateDialogFirstKeyReplacesTheDateAndShowsFourDigits) 
     open(1);
     ModalScripts::push([this](QDialog& dialog) {
         activate(dialog);
-        auto* date = inDialog<EntryBox>(dialog, "InDate");
+        auto* date = child<EntryBox>(dialog, "InDate");
         EXPECT_EQ(date->text(), u"1/31/2027"_qs);
         EXPECT_EQ(dialog.windowTitle(), u"Date Input"_qs);
         date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(date, u"2/3/28"_qs);
         EXPECT_EQ(date->text(), u"2/3/28"_qs);
         QTest::keyClick(date, Qt::Key_Return);  // on to OK, which ends the edit
-        EXPECT_EQ(QApplication::focusWidget(), inDialog<QPushButton>(dialog, "OkExit"));
+        EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(dialog, "OkExit"));
         EXPECT_EQ(date->text(), u"2/3/2028"_qs);
-        QTest::mouseClick(inDialog<QPushButton>(dialog, "OkExit"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "OkExit"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     });
     click("MDateNumber");
@@ -47,18 +41,18 @@ TEST_F(MortgageWindowTest, DateDialogRefusesTextThatIsNoDate) {
     open(1);
     ModalScripts::push([this](QDialog& dialog) {
         activate(dialog);
-        auto* date = inDialog<EntryBox>(dialog, "InDate");
+        auto* date = child<EntryBox>(dialog, "InDate");
         for (const QString& typed : {u"someday"_qs, u"2/30/2027"_qs}) {
             date->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(date, typed);
             expectMessage();
-            inDialog<QPushButton>(dialog, "OkExit")->setFocus(Qt::TabFocusReason);
+            child<QPushButton>(dialog, "OkExit")->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(date->text(), u"1/31/2027"_qs) << typed.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), date) << typed.toStdString();
         }
         date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(date, u"2027-06-15"_qs);
-        inDialog<QPushButton>(dialog, "OkExit")->setFocus(Qt::TabFocusReason);
+        child<QPushButton>(dialog, "OkExit")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(date->text(), u"6/15/2027"_qs);
         dialog.accept();
     });
@@ -79,7 +73,7 @@ protected:
     void run(const std::function<void(QDialog&, Grid&)>& script) {
         ModalScripts::push([script](QDialog& dialog) {
             activate(dialog);
-            Grid* grid = inDialog<Grid>(dialog, "PGrid");
+            Grid* grid = child<Grid>(dialog, "PGrid");
             grid->setFocus(Qt::TabFocusReason);
             script(dialog, *grid);
         });
@@ -120,7 +114,7 @@ TEST_F(PrePayDialogTest, RowsBeyondTheTermTakeNoAmount) {
         QTest::keyClicks(&grid, u"5"_qs);
         EXPECT_EQ(grid.text(8, 1), QString());
         EXPECT_EQ(amount(8), Money());
-        QTest::mouseClick(inDialog<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
     EXPECT_EQ(window->mortgage().PrePayCount, 0);
 }
@@ -149,7 +143,7 @@ TEST_F(PrePayDialogTest, TypingStoresAmountsWithTwoDecimalsAndEnterMovesDown) {
         EXPECT_EQ(grid.text(3, 0), u"3"_qs);
         QTest::keyClick(&grid, Qt::Key_Delete);
         EXPECT_EQ(amount(3), Money());
-        QTest::mouseClick(inDialog<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
     EXPECT_EQ(window->mortgage().PrePayCount, 2);  // years 2 and 5
     EXPECT_EQ(amount(5).toFixed4(), u"25.0000"_qs);
@@ -161,12 +155,12 @@ TEST_F(PrePayDialogTest, EraseAllEmptiesEveryAmount) {
     run([](QDialog& dialog, Grid& grid) {
         clickCell(grid, 2, 1);
         QTest::keyClicks(&grid, u"100"_qs);
-        QTest::mouseClick(inDialog<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
     EXPECT_EQ(window->mortgage().PrePayCount, 1);
     run([](QDialog& dialog, Grid& grid) {
         EXPECT_EQ(grid.text(2, 1), u"100.00"_qs);
-        QTest::mouseClick(inDialog<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton);
     });
     EXPECT_EQ(window->mortgage().PrePayCount, 0);
     EXPECT_EQ(amount(2), Money());
@@ -177,7 +171,7 @@ TEST_F(PrePayDialogTest, AppliedPaymentsShowUnderTheTable) {
     run([](QDialog& dialog, Grid& grid) {
         clickCell(grid, 2, 1);
         QTest::keyClicks(&grid, u"10000"_qs);
-        QTest::mouseClick(inDialog<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
     find<QRadioButton>("Option1")->click();
     calculate();
@@ -194,9 +188,9 @@ TEST_F(MortgageWindowTest, DaysInYearChangesTwoWeeklyResultsOnly) {
         ModalScripts::push([](QDialog& dialog) {
             activate(dialog);
             EXPECT_EQ(dialog.windowTitle(), u"Accelerated payments"_qs);
-            EXPECT_TRUE(inDialog<QRadioButton>(dialog, "IRFactor1")->isChecked());
-            QTest::mouseClick(inDialog<QRadioButton>(dialog, "IRFactor2"), Qt::LeftButton);
-            QTest::mouseClick(inDialog<QPushButton>(dialog, "ExitMort"), Qt::LeftButton);
+            EXPECT_TRUE(child<QRadioButton>(dialog, "IRFactor1")->isChecked());
+            QTest::mouseClick(child<QRadioButton>(dialog, "IRFactor2"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, "ExitMort"), Qt::LeftButton);
         });
         click("MShowIRF");
     };

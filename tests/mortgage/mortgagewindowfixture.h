@@ -14,6 +14,7 @@
 
 #include "dates.h"
 #include "entrybox.h"
+#include "findchild.h"
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
@@ -46,9 +47,7 @@ protected:
 
     template <typename W>
     W* find(const char* name) {
-        W* widget = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return child<W>(*window, name);
     }
     EntryBox* box(const char* name) { return find<EntryBox>(name); }
     QString text(const char* name) {
