@@ -38,7 +38,45 @@ ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageSta
       mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount)),
       mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport)
                                             : std::vector<int>()),
-      mDateFormat(shortDateFormat(mLocale)) {}
+      mDateFormat(shortDateFormat(mLocale)) {
+    // "M/d/yyyy" and the like are put together here; names of days or months, and digits
+    // other than 0 to 9, are left to QLocale.
+    const bool latinDigits = mLocale.zeroDigit() == QStringLiteral("0");
+    for (qsizetype i = 0; latinDigits && i < mDateFormat.size();) {
+        const QChar c = mDateFormat.at(i);
+        qsizetype run = 1;
+        while (i + run < mDateFormat.size() && mDateFormat.at(i + run) == c) ++run;
+        if (c == u'd' || c == u'M' || c == u'y') {
+            if (run > 2 && c != u'y') {
+                mDateParts.clear();
+                break;
+            }
+            mDateParts.push_back({c, static_cast<int>(run), QString()});
+        } else if (c.isLetter() || c == u'\'') {
+            mDateParts.clear();
+            break;
+        } else {
+            mDateParts.push_back({QChar(), 0, mDateFormat.mid(i, run)});
+        }
+        i += run;
+    }
+}
+
+QString ScheduleGridTexts::dateText(const QDate& date) const {
+    if (mDateParts.empty() || !date.isValid()) return mLocale.toString(date, mDateFormat);
+    QString text;
+    for (const DatePart& part : mDateParts) {
+        if (part.field.isNull()) {
+            text += part.text;
+            continue;
+        }
+        const int value = part.field == u'd'   ? date.day()
+                          : part.field == u'M' ? date.month()
+                                               : date.year();
+        text += QString::number(value).rightJustified(part.width, u'0');
+    }
+    return text;
+}
 
 QString ScheduleGridTexts::heading(int column) const {
     if (column == 0) return firstColumnHeading(mState.SubMode, mMortgage.ShowDates);

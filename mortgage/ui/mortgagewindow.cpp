@@ -50,14 +50,21 @@ bool isEditEnd(const QFocusEvent* event) {
 
 }  // namespace
 
-// Fills the result fields while the calculation runs and shows its messages.
+// Notes how far the calculation came and shows its messages; the window fills the result
+// fields known by then when it ends (nothing is drawn before that).
 class WindowReporter : public ScheduleReporter {
 public:
     explicit WindowReporter(MortgageWindow& window) : mWindow(window) {}
     void clearResults() override { mWindow.clearResults(); }
-    void ratesKnown() override { mWindow.showSummary(true, false, false); }
-    void paymentKnown() override { mWindow.showSummary(false, true, false); }
-    void showMessage(int msgNum) override { ::showMessage(mWindow.mState, msgNum); }
+    void ratesKnown() override { rates = true; }
+    void paymentKnown() override { payment = true; }
+    void showMessage(int msgNum) override {
+        mWindow.showSummary(rates, payment, false);  // the fields filled before the message
+        ::showMessage(mWindow.mState, msgNum);
+    }
+
+    bool rates = false;
+    bool payment = false;
 
 private:
     MortgageWindow& mWindow;
@@ -246,7 +253,7 @@ void MortgageWindow::clearResults() {
     }
     mState.EditStarted = 1;
     if (mState.HelpOpen == 1) return;
-    mTextBox->clear();
+    if (!mTextBox->document()->isEmpty()) mTextBox->clear();
     mGrid->clearBody();
     mGrid->selectCell(1, 0);
     if (mHelp->text() == kCloseHelp) {
@@ -357,7 +364,7 @@ void MortgageWindow::calculate() {
                            reporter)) {
         return;
     }
-    showSummary(false, false, true);
+    showSummary(reporter.rates, reporter.payment, true);
     fillGrid();
 }
 

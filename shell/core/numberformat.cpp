@@ -1,8 +1,8 @@
 #include "numberformat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <vector>
+#include <cstdint>
 
 namespace {
 
@@ -79,7 +79,59 @@ QString render(Decimal d, const QString& patternText) {
 
 }  // namespace
 
+namespace {
+
+// The pattern last asked for, read once (tables format thousands of cells alike).
+const Pattern& cachedPattern(const QString& patternText) {
+    thread_local bool known = false;
+    thread_local QString lastText;
+    thread_local Pattern last;
+    if (!known || patternText != lastText) {
+        last = parsePattern(patternText);
+        lastText = patternText;
+        known = true;
+    }
+    return last;
+}
+
+// Money shown with a fixed number of decimals, in whole numbers only; the same text as
+// render() gives for such a pattern.
+QString renderFixedMoney(Money value, const Pattern& p) {
+    static constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    const int64_t units = value.units();
+    const bool negative = units < 0;
+    const uint64_t magnitude =
+        negative ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    const uint64_t step = kPowers[4 - p.requiredDecimals];
+    const uint64_t rounded = magnitude / step + ((magnitude % step) * 2 >= step ? 1 : 0);
+    const uint64_t whole = rounded / kPowers[p.requiredDecimals];
+    uint64_t frac = rounded % kPowers[p.requiredDecimals];
+
+    char buffer[64];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    for (int i = 0; i < p.requiredDecimals; ++i) {
+        *--at = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+    }
+    if (p.requiredDecimals > 0) *--at = '.';
+    uint64_t rest = whole;
+    int digits = 0;
+    while (rest > 0 || digits < p.minWholeDigits) {
+        if (p.grouped && digits > 0 && digits % 3 == 0) *--at = ',';
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+        ++digits;
+    }
+    if (negative && rounded != 0) *--at = '-';
+    return QString::fromLatin1(at, end - at);
+}
+
+}  // namespace
+
 QString formatNumber(Money value, const QString& pattern) {
+    const Pattern& p = cachedPattern(pattern);
+    if (p.optionalDecimals == 0 && p.requiredDecimals <= 4) return renderFixedMoney(value, p);
     Decimal d;
     const QString fixed = value.toFixed4();
     d.negative = fixed.startsWith(u'-');
@@ -95,14 +147,12 @@ QString formatNumber(double value, const QString& pattern) {
     if (!std::isfinite(value)) return QString();
     Decimal d;
     d.negative = std::signbit(value);
-    // glibc prints the exact binary value to the requested precision.
-    std::vector<char> buffer(400);
-    const int n = std::snprintf(buffer.data(), buffer.size(), "%.60f", std::fabs(value));
-    if (n >= static_cast<int>(buffer.size())) {
-        buffer.resize(n + 1);
-        std::snprintf(buffer.data(), buffer.size(), "%.60f", std::fabs(value));
-    }
-    const QString text = QString::fromLatin1(buffer.data());
+    // The binary value to sixty decimals, correctly rounded (as printf's "%.60f" gives it).
+    char buffer[400];
+    const std::to_chars_result printed = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60);
+    if (printed.ec != std::errc()) return QString();
+    const QString text = QString::fromLatin1(buffer, printed.ptr - buffer);
     const qsizetype point = text.indexOf(u'.');
     d.whole = text.left(point);
     while (!d.whole.isEmpty() && d.whole[0] == u'0') d.whole.remove(0, 1);

@@ -60,6 +60,7 @@ const QString& GridModel::bodyText(int row, int column) const {
     if (row >= 1 && mSource && !mMade[at]) {
         mTexts[at] = mSource(row, column);
         mMade[at] = true;
+        mMadeCells.push_back(at);
     }
     return mTexts[at];
 }
@@ -71,12 +72,27 @@ void GridModel::keepSourceTexts() {
     }
     mSource = nullptr;
     mMade.clear();
+    mMadeCells.clear();
+    mBodyBlank = false;
+}
+
+void GridModel::blankBody() {
+    if (mSource) {
+        // Only the texts made since the source was set are in the body.
+        for (const size_t at : mMadeCells) mTexts[at].clear();
+    } else if (!mBodyBlank) {
+        for (int r = 1; r < mRows; ++r) {
+            for (int c = 0; c < mColumns; ++c) cell(r, c).clear();
+        }
+    }
+    mSource = nullptr;
+    mMade.clear();
+    mMadeCells.clear();
+    mBodyBlank = true;
 }
 
 void GridModel::setBodySource(TextSource source) {
-    for (int r = 1; r < mRows; ++r) {
-        for (int c = 0; c < mColumns; ++c) cell(r, c).clear();
-    }
+    blankBody();
     mSource = std::move(source);
     mMade.assign(mTexts.size(), false);
     if (mRows > 1 && mColumns > 0) {
@@ -87,7 +103,10 @@ void GridModel::setBodySource(TextSource source) {
 
 void GridModel::setText(int row, int column, const QString& text) {
     if (!inRange(row, column)) return;
-    if (row >= 1) keepSourceTexts();
+    if (row >= 1) {
+        keepSourceTexts();
+        mBodyBlank = false;
+    }
     QString& target = cell(row, column);
     if (target == text) return;
     target = text;
@@ -105,18 +124,20 @@ void GridModel::fill(int row1, int column1, int row2, int column2, const QString
     const int left = std::max(std::min(column1, column2), 0);
     const int right = std::min(std::max(column1, column2), mColumns - 1);
     if (top > bottom || left > right) return;
-    if (bottom >= 1 && mSource) {
-        const bool wholeBody =
-            top <= 1 && bottom == mRows - 1 && left == 0 && right == mColumns - 1;
-        if (wholeBody) {
-            mSource = nullptr;
-            mMade.clear();
-        } else {
-            keepSourceTexts();
+    const bool wholeBody = top <= 1 && bottom == mRows - 1 && left == 0 && right == mColumns - 1;
+    if (bottom >= 1 && wholeBody && text.isEmpty()) {
+        blankBody();
+        if (top == 0) {
+            for (int c = left; c <= right; ++c) cell(0, c).clear();
         }
-    }
-    for (int r = top; r <= bottom; ++r) {
-        for (int c = left; c <= right; ++c) cell(r, c) = text;
+    } else {
+        if (bottom >= 1) {
+            keepSourceTexts();
+            mBodyBlank = false;
+        }
+        for (int r = top; r <= bottom; ++r) {
+            for (int c = left; c <= right; ++c) cell(r, c) = text;
+        }
     }
     if (top == 0) Q_EMIT headerDataChanged(Qt::Horizontal, left, right);
     if (bottom >= 1) {

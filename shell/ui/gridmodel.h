@@ -48,6 +48,7 @@ public:
 private:
     const QString& bodyText(int row, int column) const;
     void keepSourceTexts();
+    void blankBody();
 
     bool inRange(int row, int column) const {
         return row >= 0 && row < mRows && column >= 0 && column < mColumns;
@@ -65,5 +66,7 @@ private:
     std::vector<Qt::Alignment> mAlignments;
     bool mFixedFirstColumn = false;
     TextSource mSource;
-    mutable std::vector<bool> mMade;  // per cell while a source is set: its text was made
+    mutable std::vector<bool> mMade;          // per cell while a source is set: its text was made
+    mutable std::vector<size_t> mMadeCells;   // the cells made, to blank them again quickly
+    bool mBodyBlank = true;                   // no body cell holds a text of its own
 };
