@@ -3,6 +3,8 @@
 // Goal: the first ratio printed at the end at most 2. The grid makes the texts of the rows
 // it shows, so "filled" is: calculated, result fields set, and the texts of the rows on
 // screen made. The second ratio adds the repaint of the whole window, for information.
+// Figures are steadier with the process kept on one processor:
+//   xvfb-run -a taskset -c 2 build/bench/mortgage_window_bench
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -63,17 +63,27 @@ ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageSta
 }
 
 QString ScheduleGridTexts::dateText(const QDate& date) const {
-    if (mDateParts.empty() || !date.isValid()) return mLocale.toString(date, mDateFormat);
+    if (mDateParts.empty() || !date.isValid() || date.year() < 1 || date.year() > 9999) {
+        return mLocale.toString(date, mDateFormat);
+    }
     QString text;
+    text.reserve(12);
     for (const DatePart& part : mDateParts) {
         if (part.field.isNull()) {
             text += part.text;
             continue;
         }
-        const int value = part.field == u'd'   ? date.day()
-                          : part.field == u'M' ? date.month()
-                                               : date.year();
-        text += QString::number(value).rightJustified(part.width, u'0');
+        int value = part.field == u'd'   ? date.day()
+                    : part.field == u'M' ? date.month()
+                                         : date.year();
+        char digits[4];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (int pad = count; pad < part.width; ++pad) text += u'0';
+        while (count > 0) text += QLatin1Char(digits[--count]);
     }
     return text;
 }
