@@ -32,5 +32,6 @@ QLabel* addLabel(QWidget* parent, const QString& caption, const char* name, cons
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rectFromTwips(twips));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleName(spokenCaption(caption));
     return label;
 }

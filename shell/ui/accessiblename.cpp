@@ -21,7 +21,7 @@ public:
                 return field->accessibleName();
             case QAccessible::Value:
             case QAccessible::Description:
-                return field->text();
+                return field->text().trimmed();
             default:
                 return QAccessibleWidget::text(kind);
         }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -10,7 +14,6 @@
 #include <QSet>
 #include <QTest>
 #include <QWidget>
-#include <string>
 
 // Checks of what a screen reader and a keyboard user get from a window: every control
 // the user can reach has a name to read, Tab visits every control the mouse can use,
@@ -148,7 +151,8 @@ inline void expectKeyboardReachesAll(QWidget& top) {
 }
 
 // The control `name` is named after the caption of label `labelName`; a result label
-// also gives its figure as its description.
+// also gives its figure (without the blanks that right-align it) as its value or
+// description.
 inline void expectLabelledBy(QWidget& top, const char* name, const char* labelName) {
     auto* widget = top.findChild<QWidget*>(QString::fromLatin1(name));
     auto* label = top.findChild<QLabel*>(QString::fromLatin1(labelName));
@@ -158,7 +162,8 @@ inline void expectLabelledBy(QWidget& top, const char* name, const char* labelNa
     if (auto* field = qobject_cast<QLabel*>(widget); field != nullptr && !field->text().isEmpty()) {
         const QString value = accessibleText(widget, QAccessible::Value);
         const QString description = accessibleText(widget, QAccessible::Description);
-        EXPECT_TRUE(value == field->text() || description == field->text())
+        const QString shown = field->text().trimmed();
+        EXPECT_TRUE(value == shown || description == shown)
             << name << " shows \"" << field->text().toStdString() << "\" but reads value \""
             << value.toStdString() << "\", description \"" << description.toStdString() << '"';
     }
