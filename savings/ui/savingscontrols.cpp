@@ -11,12 +11,6 @@ QRect rectFromTwips(const QRect& twips) {
     return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-QString spokenCaption(const QString& caption) {
-    QString text = caption;
-    text.remove(u'&');
-    return text.simplified();
-}
-
 void fillBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -38,5 +32,6 @@ QLabel* addLabel(QWidget* parent, const QString& caption, const char* name, cons
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rectFromTwips(twips));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleName(spokenCaption(caption));
     return label;
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include "accessiblename.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -13,8 +15,6 @@ inline const QColor kSavingsLightGrey(192, 192, 192);
 
 // A rectangle given in twips, in device-independent pixels.
 QRect rectFromTwips(const QRect& twips);
-// A caption as a screen reader reads it: no "&", no runs of blanks.
-QString spokenCaption(const QString& caption);
 // Paints the widget's background in `colour`.
 void fillBackground(QWidget* widget, const QColor& colour);
 // A button with its caption, control name and place in twips; its accessible name is

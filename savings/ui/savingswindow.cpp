@@ -167,9 +167,13 @@ void SavingsWindow::buildControls() {
         QLabel* label = addLabel(this, caption, name, twips);
         label->setWordWrap(true);
         label->setFont(labelFont());
+        return label;
     };
-    for (const EntrySpec& layout : entrySpecs()) {
-        wrappedLabel(QString::fromLatin1(layout.caption), layout.labelName, layout.labelTwips);
+    std::array<QLabel*, 6> labels{};
+    for (size_t i = 0; i < entrySpecs().size(); ++i) {
+        const EntrySpec& layout = entrySpecs()[i];
+        labels[i] =
+            wrappedLabel(QString::fromLatin1(layout.caption), layout.labelName, layout.labelTwips);
     }
     wrappedLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"),
                  "Label6", {45, 5310, 2175, 1005});
@@ -184,12 +188,15 @@ void SavingsWindow::buildControls() {
         auto* edit = new EntryBox(mState, term ? EntryKind::Digits : EntryKind::Amount, combo);
         edit->setObjectName(QString::fromLatin1(layout.name) + QStringLiteral("Text"));
         edit->setAlignment(Qt::AlignRight);
-        edit->setAllowMinus(layout.box == SavingsBox::Increase || layout.box == SavingsBox::Inflation);
+        edit->setAllowMinus(layout.box == SavingsBox::Increase ||
+                            layout.box == SavingsBox::Inflation);
         combo->setLineEdit(edit);
         combo->setGeometry(rectFromTwips(layout.boxTwips));
         const QString spoken = spokenCaption(QString::fromLatin1(layout.caption));
         combo->setAccessibleName(spoken);
         edit->setAccessibleName(spoken);
+        // A drop-down list is read with the label it is labelled by.
+        labels[i]->setBuddy(combo);
         QPalette yellow = combo->palette();
         yellow.setColor(QPalette::Base, QColor(255, 255, 0));
         yellow.setColor(QPalette::Button, QColor(255, 255, 0));

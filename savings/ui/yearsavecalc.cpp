@@ -36,19 +36,24 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mState.PlanInputs[kAmountIndex] = Money();
     mState.EditStarted = 0;
 
-    addLabel(this, QStringLiteral(" Amount of each Investment"), "Label2", {90, 135, 2580, 315});
-    addLabel(this, QStringLiteral(" Annual Interest/Growth (%)"), "Label3", {90, 585, 2580, 315});
-    addLabel(this, QStringLiteral(" Amount at end of Year"), "Label4", {90, 1035, 2580, 315});
+    QLabel* depositLabel = addLabel(this, QStringLiteral(" Amount of each Investment"), "Label2",
+                                    {90, 135, 2580, 315});
+    QLabel* rateLabel = addLabel(this, QStringLiteral(" Annual Interest/Growth (%)"), "Label3",
+                                 {90, 585, 2580, 315});
+    QLabel* resultLabel =
+        addLabel(this, QStringLiteral(" Amount at end of Year"), "Label4", {90, 1035, 2580, 315});
     addLabel(this, QStringLiteral("      Invested"), "Label1", {4140, 90, 1545, 1320});
 
     mDeposit = new EntryBox(mState, EntryKind::Amount, this);
     mDeposit->setObjectName(QStringLiteral("inDeposit"));
     mDeposit->setGeometry(twipsRect(2655, 135, 1320, 315));
-    mDeposit->setAccessibleName(QStringLiteral("Amount of each Investment"));
+    mDeposit->setAccessibleName(spokenCaption(depositLabel->text()));
+    depositLabel->setBuddy(mDeposit);
     mRate = new EntryBox(mState, EntryKind::Amount, this);
     mRate->setObjectName(QStringLiteral("inRate"));
     mRate->setGeometry(twipsRect(2655, 585, 1320, 315));
-    mRate->setAccessibleName(QStringLiteral("Annual Interest/Growth (%)"));
+    mRate->setAccessibleName(spokenCaption(rateLabel->text()));
+    rateLabel->setBuddy(mRate);
     for (EntryBox* box : {mDeposit, mRate}) {
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
@@ -58,10 +63,11 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mResult->setObjectName(QStringLiteral("ResultAnt"));
     mResult->setGeometry(twipsRect(2655, 1035, 1320, 315));
     mResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    mResult->setAccessibleName(QStringLiteral("Amount at end of Year"));
+    nameResultField(mResult, resultLabel->text());
     mResult->setFrameShape(QFrame::Panel);
     mResult->setFrameShadow(QFrame::Sunken);
     mResult->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    mResult->setFocusPolicy(Qt::StrongFocus);  // the keyboard reaches it as the mouse does
     fillBackground(mResult, QColor(0, 255, 0));
 
     auto option = [this](const QString& caption, const char* name, QRect twips) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "accessiblename.h"
 #include "entrybox.h"
 #include "placement.h"
 #include "rightalign.h"
@@ -23,7 +24,7 @@ constexpr int kNameLength = 97;
 QLabel* makeLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1StringView(name));
-    label->setAccessibleName(text.trimmed());
+    label->setAccessibleName(spokenCaption(text));
     return label;
 }
 
@@ -33,7 +34,7 @@ EntryBox* makeBox(SharedState& state, const char* name, int maxLength, QLabel* l
     box->setObjectName(QLatin1StringView(name));
     box->setMaxLength(maxLength);
     box->setRefuseDoubleQuote(true);
-    box->setAccessibleName(label->text().trimmed());
+    box->setAccessibleName(spokenCaption(label->text()));
     label->setBuddy(box);
     return box;
 }
@@ -70,7 +71,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
 
     mExit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
     mExit->setObjectName(QStringLiteral("ExitFonts"));
-    mExit->setAccessibleName(QStringLiteral("Exit to Menu"));
+    mExit->setAccessibleName(spokenCaption(mExit->text()));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(currencyLabel);

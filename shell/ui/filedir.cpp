@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
+#include "accessiblename.h"
 #include "filekinds.h"
 #include "modal.h"
 #include "placement.h"
@@ -35,6 +36,7 @@ qsizetype lastSeparator(const QString& text) {
 QLabel* makeLabel(const QString& caption, const char* name, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(spokenCaption(caption));
     return label;
 }
 
@@ -82,19 +84,21 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     label2->setBuddy(mDirectories);
     label3->setBuddy(mDrives);
     mName->setObjectName(QStringLiteral("TextBox"));
-    mName->setAccessibleName(QStringLiteral("File Name"));
+    mName->setAccessibleName(spokenCaption(label1->text()));
     mFiles->setObjectName(QStringLiteral("FileListBox"));
     mFiles->setAccessibleName(QStringLiteral("Files"));
     mDirectories->setObjectName(QStringLiteral("DirsBox"));
-    mDirectories->setAccessibleName(QStringLiteral("Directory"));
+    mDirectories->setAccessibleName(spokenCaption(label2->text()));
     mPathSpec->setObjectName(QStringLiteral("PathSpec"));
-    mPathSpec->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nameResultField(mPathSpec, label2->text());
+    // The folder shown can be read and copied from the keyboard as well.
+    mPathSpec->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    mPathSpec->setFocusPolicy(Qt::StrongFocus);
     mDrives->setObjectName(QStringLiteral("DriveDropDown"));
-    mDrives->setAccessibleName(QStringLiteral("Drives"));
+    mDrives->setAccessibleName(spokenCaption(label3->text()));
     mFileTypes->setObjectName(QStringLiteral("FileTypes"));
     mFileTypes->setText(mKind->typeCaption);
-    mFileTypes->setAccessibleName(QStringLiteral("List files of Type"));
-    mFileTypes->setAccessibleDescription(mKind->typeCaption);
+    nameResultField(mFileTypes, label4->text());
     mFirstButton->setObjectName(QStringLiteral("DlgButton0"));
     mFirstButton->setAccessibleName(saveAs ? QStringLiteral("Save") : QStringLiteral("Open"));
     mFirstButton->setDefault(true);
@@ -122,7 +126,8 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 4, 1);
     setTabOrder(mName, mFiles);
-    setTabOrder(mFiles, mDirectories);
+    setTabOrder(mFiles, mPathSpec);
+    setTabOrder(mPathSpec, mDirectories);
     setTabOrder(mDirectories, mDrives);
     setTabOrder(mDrives, mFirstButton);
     setTabOrder(mFirstButton, mCancelButton);
@@ -202,7 +207,6 @@ bool FileDir::setDirectory(const QString& path, QString* error) {
     }
     mDirectory = QDir::cleanPath(info.absoluteFilePath());
     mPathSpec->setText(QDir::toNativeSeparators(mDirectory));
-    mPathSpec->setAccessibleName(mPathSpec->text());
     fillDirectories();
     fillFiles();
     fillDrives();

@@ -196,6 +196,8 @@ bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QMdiSubWindow* MDIContainer::addChild(QWidget* widget) {
+    // The frame is read by its window's title: the container's caption when it has none.
+    if (widget->windowTitle().isEmpty()) widget->setWindowTitle(windowTitle());
     QMdiSubWindow* child = mArea->addSubWindow(widget, Qt::FramelessWindowHint);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setObjectName(widget->objectName() + QStringLiteral("Frame"));

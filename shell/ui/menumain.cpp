@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "aboutbox.h"
+#include "accessiblename.h"
 #include "changefnt.h"
 #include "dates.h"
 #include "modal.h"
@@ -75,7 +76,7 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     for (const ButtonSpec& item : kButtons) {
         auto* button = new QPushButton(QString::fromUtf8(item.caption), this);
         button->setObjectName(QLatin1StringView(item.name));
-        button->setAccessibleName(button->text().remove(u'&'));
+        button->setAccessibleName(spokenCaption(button->text()));
         button->setGeometry(twipsRect(3450, item.top, 2700, 400));
         if (previous != nullptr) setTabOrder(previous, button);
         previous = button;

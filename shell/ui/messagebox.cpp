@@ -32,6 +32,8 @@ Amsgbox::Amsgbox(SharedState& state, QWidget* parent)
     mText->setObjectName(QStringLiteral("Textmsg"));
     mText->setPlainText(messageText(state.MsgNum, state));
     mText->setAccessibleName(mText->toPlainText());
+    // Tab leaves the text for the button; it never types into the message.
+    mText->setTabChangesFocus(true);
     mText->setUndoRedoEnabled(false);
     mText->setContextMenuPolicy(Qt::NoContextMenu);
     mText->setAcceptDrops(false);
@@ -39,6 +41,9 @@ Amsgbox::Amsgbox(SharedState& state, QWidget* parent)
     mText->setFixedSize(twipsToPixels(3600), twipsToPixels(1100));
     mExit->setObjectName(QStringLiteral("AmsgExit"));
     mExit->setAccessibleName(QStringLiteral("Exit"));
+    // The focus starts on the button: a screen reader reads the message with it.
+    mExit->setAccessibleDescription(mText->toPlainText());
+    setAccessibleDescription(mText->toPlainText());
     mExit->setDefault(true);
     connect(mExit, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -60,7 +65,8 @@ bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == mText && (event->type() == QEvent::InputMethod || event->type() == QEvent::Drop)) {
+    if (watched == mText &&
+        (event->type() == QEvent::InputMethod || event->type() == QEvent::Drop)) {
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessiblename.h"
 #include "entrybox.h"
 
 NumberInputDialog::NumberInputDialog(SharedState& state, const QString& question, DialogKind kind,
@@ -15,7 +16,8 @@ NumberInputDialog::NumberInputDialog(SharedState& state, const QString& question
     label->setObjectName(QStringLiteral("Label1"));
     label->setBuddy(mValue);
     mValue->setObjectName(QStringLiteral("CurVal"));
-    mValue->setAccessibleName(question.simplified());
+    label->setAccessibleName(spokenCaption(question));
+    mValue->setAccessibleName(spokenCaption(question));
     mValue->setFirstKeyReplaces(false);
     if (state.SelRow != 0) mValue->setText(QString::number(state.SelRow));
     state.SelRow = 0;

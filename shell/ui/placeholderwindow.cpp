@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessiblename.h"
 #include "placement.h"
 
 PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& title,
@@ -18,7 +19,7 @@ PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& title,
     label->setAccessibleName(label->text());
     auto* exit = new QPushButton(exitCaption, this);
     exit->setObjectName(QStringLiteral("Exit"));
-    exit->setAccessibleName(QString(exitCaption).remove(u'&'));
+    exit->setAccessibleName(spokenCaption(exitCaption));
     connect(exit, &QPushButton::clicked, this, &PlaceholderWindow::exitClicked);
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accessiblename.h"
 #include "entrybox.h"
 #include "modal.h"
 #include "placement.h"
@@ -35,7 +36,8 @@ PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
     label->setObjectName(QStringLiteral("FName"));
     label->setBuddy(mHeader);
     mHeader->setObjectName(QStringLiteral("InFName"));
-    mHeader->setAccessibleName(label->text().trimmed());
+    label->setAccessibleName(spokenCaption(label->text()));
+    mHeader->setAccessibleName(spokenCaption(label->text()));
     mHeader->setFirstKeyReplaces(false);
     mHeader->setRefuseDoubleQuote(true);
     mHeader->setMinimumWidth(twipsToPixels(4200));

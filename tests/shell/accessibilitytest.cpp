@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "aboutbox.h"
+#include "accessibility.h"
+#include "changefnt.h"
+#include "filedir.h"
+#include "filekinds.h"
+#include "fundcurvalinput.h"
+#include "helpwindow.h"
+#include "inrecnum.h"
+#include "mdicontainer.h"
+#include "messagebox.h"
+#include "printerheaderinput.h"
+#include "settingsfile.h"
+
+using accessibility::accessibleText;
+using accessibility::expectAccessible;
+
+namespace {
+
+class Windows : public ::testing::Test {
+protected:
+    // The menu makes the program's folder current; the next test keeps its own.
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(mFolder);
+    }
+
+    const QString mFolder = QDir::currentPath();
+
+    QTemporaryDir dir;
+    PersonalSettingsStore store{dir.path()};
+    SharedState state;
+};
+
+}  // namespace
+
+TEST_F(Windows, ContainerAndMenu) {
+    state.UserName = QStringLiteral("Ann Lee");
+    {
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"$\",\"Ann Lee\",0\r\n");
+    }
+    MDIContainer container(state, store, PlannerFactories{});
+    expectAccessible(*container.menu());
+    expectAccessible(container);
+    EXPECT_EQ(accessibleText(container.menu()->findChild<QWidget*>(QStringLiteral("Canadian")),
+                             QAccessible::Name)
+                  .toStdString(),
+              "Planning your Mortgage");
+}
+
+TEST_F(Windows, PlaceholderPlanner) {
+    MDIContainer container(state, store, PlannerFactories{});
+    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("ToBudget")),
+                      Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(container.planner(), nullptr);
+    expectAccessible(container);
+}
+
+TEST_F(Windows, Personalize) {
+    ChangeFnt window(state, store);
+    expectAccessible(window, {{"InCurrency", "Label3"}, {"InMyName", "Label2"}});
+}
+
+TEST_F(Windows, AboutNotice) {
+    AboutBox box(state);
+    expectAccessible(box);
+}
+
+TEST_F(Windows, HelpWindow) {
+    const QString path = dir.filePath(QStringLiteral("help.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("How to use the program.\n");
+    }
+    ::HelpWindow window;
+    ASSERT_TRUE(window.load(path));
+    expectAccessible(window);
+}
+
+TEST_F(Windows, MessageWindowReadsItsMessage) {
+    state.MsgNum = 1;
+    Amsgbox box(state);
+    expectAccessible(box);
+    const QString message =
+        box.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"))->toPlainText();
+    ASSERT_FALSE(message.isEmpty());
+    // The focus starts on the button; what it reads includes the message.
+    EXPECT_EQ(accessibleText(box.findChild<QWidget*>(QStringLiteral("AmsgExit")),
+                             QAccessible::Description)
+                  .toStdString(),
+              message.toStdString());
+    EXPECT_EQ(accessibleText(&box, QAccessible::Description).toStdString(), message.toStdString());
+}
+
+TEST_F(Windows, QuestionWindowReadsItsQuestion) {
+    state.YesNo = 1;
+    AllYesNo box(state);
+    expectAccessible(box);
+    const QString question = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    ASSERT_FALSE(question.isEmpty());
+    EXPECT_EQ(
+        accessibleText(box.findChild<QWidget*>(QStringLiteral("AllYes")), QAccessible::Description)
+            .toStdString(),
+        question.toStdString());
+    EXPECT_EQ(accessibleText(&box, QAccessible::Description).toStdString(), question.toStdString());
+}
+
+TEST_F(Windows, PrintHeaderDialog) {
+    PrinterHeaderInput dialog(state);
+    expectAccessible(dialog, {{"InFName", "FName"}});
+}
+
+TEST_F(Windows, RecordNumberDialogs) {
+    for (int deleting : {0, 1}) {
+        state.RecNumDelete = deleting;
+        InRecNum dialog(state);
+        expectAccessible(dialog, {{"CurVal", "Label1"}});
+    }
+}
+
+TEST_F(Windows, LineNumberDialog) {
+    FundCurValInput dialog(state);
+    expectAccessible(dialog, {{"CurVal", "Label1"}});
+    EXPECT_EQ(
+        accessibleText(dialog.findChild<QWidget*>(QStringLiteral("CurVal")), QAccessible::Name)
+            .toStdString(),
+        "Insert a blank line at line number");
+}
+
+TEST_F(Windows, FileDialog) {
+    QFile(dir.filePath(QStringLiteral("home.umd"))).open(QIODevice::WriteOnly);
+    state.ChosenPath = dir.path() + u'/';
+    for (bool saveAs : {false, true}) {
+        state.FileKind = kFileKindMortgage;
+        FileDir dialog(state, saveAs);
+        expectAccessible(dialog, {{"TextBox", "Label1"},
+                                  {"DirsBox", "Label2"},
+                                  {"DriveDropDown", "Label3"},
+                                  {"PathSpec", "Label2"},
+                                  {"FileTypes", "Label4"}});
+    }
+}

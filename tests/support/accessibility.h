@@ -1,0 +1,180 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QList>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+// Checks of what a screen reader and a keyboard user get from a window: every control
+// the user can reach has a name to read, Tab visits every control the mouse can use,
+// and boxes and result fields are named after the labels that caption them.
+namespace accessibility {
+
+// How a failure names a control: its control name and class.
+inline std::string describe(const QWidget* widget) {
+    return widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ')';
+}
+
+// A caption as it should be read: without the "&" marker and with single blanks.
+inline QString readCaption(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size()) ++i;  // "&&" reads as "&"
+        text.append(caption.at(i));
+    }
+    return text.simplified();
+}
+
+inline QString accessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(kind) : QString();
+}
+
+// The name a screen reader reads for a control. A drop-down list gives its current
+// text as its name on this desktop; it is named by the label it is labelled by.
+inline QString readName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face == nullptr) return {};
+    if (face->role() == QAccessible::ComboBox) {
+        const auto labels = face->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
+    }
+    return face->text(QAccessible::Name);
+}
+
+// The controls of `top`'s window a user can give the focus to: shown, taking the focus
+// in some way, and not passing it on to another control (that one is the control).
+inline QList<QWidget*> focusableControls(QWidget& top) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : top.findChildren<QWidget*>()) {
+        if (widget->window() != top.window() || widget->isWindow()) continue;
+        if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() != nullptr) continue;
+        if (!widget->isVisibleTo(&top)) continue;
+        controls.append(widget);
+    }
+    return controls;
+}
+
+// Every reachable control has a name; names are read captions, not raw ones.
+inline void expectNamedControls(QWidget& top) {
+    const QList<QWidget*> controls = focusableControls(top);
+    EXPECT_FALSE(controls.isEmpty()) << describe(&top);
+    for (QWidget* widget : controls) {
+        const QString name = readName(widget);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << describe(widget) << " has no accessible name";
+        EXPECT_EQ(name, name.simplified())
+            << describe(widget) << ": \"" << name.toStdString() << "\" has stray blanks";
+        EXPECT_FALSE(name.contains(u'&'))
+            << describe(widget) << ": \"" << name.toStdString() << "\" keeps its \"&\" marker";
+    }
+}
+
+// The control of `controls` that holds the focus now (or a control inside it).
+inline QWidget* focusedControl(const QList<QWidget*>& controls) {
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (controls.contains(widget)) return widget;
+    }
+    return nullptr;
+}
+
+// Whether the focus reached `widget` or a control inside it (a frame holding a window).
+inline bool wasReached(const QSet<QWidget*>& reached, QWidget* widget) {
+    for (QWidget* focused : reached) {
+        if (focused == widget || widget->isAncestorOf(focused)) return true;
+    }
+    return false;
+}
+
+// Makes `top`'s window active so that the focus moves as for a user.
+inline void activate(QWidget& top) {
+    QWidget* window = top.window();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
+}
+
+// Tab, from the first control of the tab order, visits every enabled control; option
+// buttons of one group count when the arrow keys reach them from one Tab reached.
+inline void expectKeyboardReachesAll(QWidget& top) {
+    activate(top);
+    QList<QWidget*> controls;
+    for (QWidget* widget : focusableControls(top)) {
+        if (widget->isEnabled()) controls.append(widget);
+    }
+    ASSERT_FALSE(controls.isEmpty()) << describe(&top);
+
+    // The first control of the tab order: the focus chain starts at the window.
+    QWidget* first = nullptr;
+    for (QWidget* widget = top.window()->nextInFocusChain(); widget != top.window();
+         widget = widget->nextInFocusChain()) {
+        if (controls.contains(widget)) {
+            first = widget;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr) << describe(&top);
+    first->setFocus(Qt::TabFocusReason);
+
+    QSet<QWidget*> reached;
+    for (qsizetype step = 0; step < 2 * controls.size() + 2; ++step) {
+        QWidget* focused = focusedControl(controls);
+        if (focused == nullptr) break;  // the focus left the window
+        reached.insert(focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Option buttons: the arrow keys move within a group.
+    for (QWidget* widget : controls) {
+        auto* option = qobject_cast<QAbstractButton*>(widget);
+        if (option == nullptr || !option->autoExclusive() || !reached.contains(widget)) continue;
+        option->setFocus(Qt::TabFocusReason);
+        for (int key : {Qt::Key_Down, Qt::Key_Up}) {
+            for (qsizetype step = 0; step < controls.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+                if (QWidget* focused = focusedControl(controls)) reached.insert(focused);
+            }
+        }
+    }
+    for (QWidget* widget : controls) {
+        EXPECT_TRUE(wasReached(reached, widget)) << describe(widget) << " is not reached by Tab";
+    }
+}
+
+// The control `name` is named after the caption of label `labelName`; a result label
+// also gives its figure (without the blanks that right-align it) as its value or
+// description.
+inline void expectLabelledBy(QWidget& top, const char* name, const char* labelName) {
+    auto* widget = top.findChild<QWidget*>(QString::fromLatin1(name));
+    auto* label = top.findChild<QLabel*>(QString::fromLatin1(labelName));
+    ASSERT_NE(widget, nullptr) << name;
+    ASSERT_NE(label, nullptr) << labelName;
+    EXPECT_EQ(readName(widget).toStdString(), readCaption(label->text()).toStdString()) << name;
+    if (auto* field = qobject_cast<QLabel*>(widget); field != nullptr && !field->text().isEmpty()) {
+        const QString value = accessibleText(widget, QAccessible::Value);
+        const QString description = accessibleText(widget, QAccessible::Description);
+        const QString shown = field->text().trimmed();
+        EXPECT_TRUE(value == shown || description == shown)
+            << name << " shows \"" << field->text().toStdString() << "\" but reads value \""
+            << value.toStdString() << "\", description \"" << description.toStdString() << '"';
+    }
+}
+
+// All three checks: names, keyboard reach and the label-backed fields.
+inline void expectAccessible(
+    QWidget& top, std::initializer_list<std::pair<const char*, const char*>> labelled = {}) {
+    expectNamedControls(top);
+    expectKeyboardReachesAll(top);
+    for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
+}
+
+}  // namespace accessibility
