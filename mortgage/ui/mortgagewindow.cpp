@@ -87,7 +87,7 @@ void MortgageWindow::buildControls() {
                      int fl, int fw) {
         QLabel* label = c.label(caption, l, 0, w, 735, labelName);
         QLabel* result = c.resultField(name, fl, 450, fw, 240);
-        result->setAccessibleName(accessibleCaption(label->text()));
+        nameResultField(result, label->text());
         return std::pair{label, result};
     };
     mInDays = field("Label15", " Days in     year.", 0, 735, "InDays", 45, 645).second;
@@ -220,14 +220,20 @@ void MortgageWindow::load() {
                                                     {mLabel11, mode.finalPaymentCaption}};
     for (const auto& [label, caption] : captions) {
         label->setText(caption);
-        label->setAccessibleName(accessibleCaption(caption));
+        label->setAccessibleName(spokenCaption(caption));
     }
     // Entries and result fields are read out by the captions beside them.
-    const std::pair<QWidget*, QLabel*> named[] = {{mInPrincipal, mLabel1}, {mInRate, mLabel2},
-                                                  {mRateBox, mLabel2},     {mInTerm, mLabel3},
-                                                  {mTermBox, mLabel3},     {mAllPayments, mLabel8},
-                                                  {mEndMortYear, mLabel11}};
+    const std::pair<QWidget*, QLabel*> named[] = {{mInPrincipal, mLabel1},
+                                                  {mInRate, mLabel2},
+                                                  {mRateBox, mLabel2},
+                                                  {mInTerm, mLabel3},
+                                                  {mTermBox, mLabel3}};
     for (const auto& [control, label] : named) control->setAccessibleName(label->accessibleName());
+    mLabel1->setBuddy(mInPrincipal);
+    mLabel2->setBuddy(mInRate);
+    mLabel3->setBuddy(mInTerm);
+    nameResultField(mAllPayments, mode.totalPaidCaption);
+    nameResultField(mEndMortYear, mode.finalPaymentCaption);
     mGrid->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
@@ -332,8 +338,9 @@ bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    // Characters are refused; keys that move through the list or the text pass.
-    if (key->text().isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // Characters are refused; Tab and the keys that move through the list or the text pass.
+    if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         return false;
     }
     QApplication::beep();

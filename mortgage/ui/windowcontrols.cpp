@@ -41,15 +41,9 @@ public:
 
 }  // namespace
 
-QString accessibleCaption(const QString& caption) {
-    QString text = caption;
-    text.remove(u'&');
-    return text.simplified();
-}
-
 void setCaption(QAbstractButton* button, const QString& caption) {
     button->setText(caption);
-    button->setAccessibleName(accessibleCaption(caption));
+    button->setAccessibleName(spokenCaption(caption));
 }
 
 void useWindowFont(QWidget* window) {
@@ -70,7 +64,7 @@ QLabel* WindowControls::label(const QString& caption, int left, int top, int wid
     auto* label = place(new QLabel(caption, mParent), name, left, top, width, height);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleName(accessibleCaption(caption));
+    label->setAccessibleName(spokenCaption(caption));
     return label;
 }
 
@@ -85,9 +79,12 @@ QLabel* WindowControls::resultField(const char* name, int left, int top, int wid
 }
 
 EntryBox* WindowControls::entryBox(SharedState& state, EntryKind kind, const char* name, int left,
-                                   int top, int width, int height, const QLabel* label) {
+                                   int top, int width, int height, QLabel* label) {
     auto* box = place(new EntryBox(state, kind, mParent), name, left, top, width, height);
-    if (label != nullptr) box->setAccessibleName(accessibleCaption(label->text()));
+    if (label != nullptr) {
+        box->setAccessibleName(spokenCaption(label->text()));
+        label->setBuddy(box);
+    }
     return box;
 }
 
@@ -104,18 +101,19 @@ QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const 
 }
 
 QComboBox* WindowControls::listCombo(const char* name, int left, int top, int width, int height,
-                                     const QLabel* label) {
+                                     QLabel* label) {
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     combo->setStyleSheet(
         QStringLiteral("QComboBox { background: rgb(255, 255, 0); color: black; }"));
-    combo->setAccessibleName(accessibleCaption(label->text()));
+    combo->setAccessibleName(spokenCaption(label->text()));
+    label->setBuddy(combo);
     return combo;
 }
 
 QPushButton* WindowControls::button(const QString& caption, const char* name, int left, int top,
                                     int width, int height) {
     auto* button = place(new QPushButton(caption, mParent), name, left, top, width, height);
-    button->setAccessibleName(accessibleCaption(caption));
+    button->setAccessibleName(spokenCaption(caption));
     button->setAutoDefault(false);
     return button;
 }
@@ -124,7 +122,7 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
                                      int width, int height, QWidget* parent) {
     auto* option = new QRadioButton(caption, parent != nullptr ? parent : mParent);
     place(option, name, left, top, width, height);
-    option->setAccessibleName(accessibleCaption(caption));
+    option->setAccessibleName(spokenCaption(caption));
     return option;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "accessiblename.h"
 #include "entrybox.h"
 #include "sharedstate.h"
 
@@ -14,9 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-
-// A caption as a screen reader reads it: without "&" and with single blanks.
-QString accessibleCaption(const QString& caption);
 
 // A button's new caption, also as the name a screen reader reads.
 void setCaption(QAbstractButton* button, const QString& caption);
@@ -37,13 +35,12 @@ public:
     QLabel* resultField(const char* name, int left, int top, int width, int height);
     // A yellow entry box; its accessible name is the caption of `label` when given.
     EntryBox* entryBox(SharedState& state, EntryKind kind, const char* name, int left, int top,
-                       int width, int height, const QLabel* label = nullptr);
+                       int width, int height, QLabel* label = nullptr);
     // An editable drop-down list whose text is typed into a yellow entry box (`box`).
     QComboBox* entryCombo(SharedState& state, EntryKind kind, const char* name, int left, int top,
                           int width, int height, EntryBox** box);
     // A yellow drop-down list whose text can only be chosen from the list.
-    QComboBox* listCombo(const char* name, int left, int top, int width, int height,
-                         const QLabel* label);
+    QComboBox* listCombo(const char* name, int left, int top, int width, int height, QLabel* label);
     QPushButton* button(const QString& caption, const char* name, int left, int top, int width,
                         int height);
     QRadioButton* option(const QString& caption, const char* name, int left, int top, int width,

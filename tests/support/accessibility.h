@@ -133,12 +133,12 @@ inline void expectKeyboardReachesAll(QWidget& top) {
         reached.insert(focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // Option buttons: the arrow keys move within a group.
+    // Option buttons: the arrow keys move within a group (a column or a row of them).
     for (QWidget* widget : controls) {
         auto* option = qobject_cast<QAbstractButton*>(widget);
         if (option == nullptr || !option->autoExclusive() || !reached.contains(widget)) continue;
         option->setFocus(Qt::TabFocusReason);
-        for (int key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
             for (qsizetype step = 0; step < controls.size(); ++step) {
                 QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
                 if (QWidget* focused = focusedControl(controls)) reached.insert(focused);
