@@ -1,12 +1,16 @@
 #include "accessiblename.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
 const char* const kResultFieldProperty = "kestrovaResultField";
+const char* const kNamedListProperty = "kestrovaNamedList";
 
 // A result field: named by its caption, its figure read as value and description.
 class ResultFieldAccessible : public QAccessibleWidget {
@@ -28,10 +32,83 @@ public:
     }
 };
 
+// A drop-down list read by its caption, its text as its value; its list (and the box
+// typed into, for an editable one) are its children, as for any drop-down list.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name:
+                return combo()->accessibleName();
+            case QAccessible::Value:
+                return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        state.editable = combo()->isEditable();
+        return state;
+    }
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable()) {
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        }
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible()) {
+                combo()->hidePopup();
+            } else {
+                combo()->showPopup();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// Replaces a reading of `widget` made before it was named.
+template <typename Reading>
+void dropOtherReading(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face != nullptr && dynamic_cast<Reading*>(face) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+}
+
+QAccessibleInterface* namedListFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    auto* combo = qobject_cast<QComboBox*>(object);
+    if (combo == nullptr || !combo->property(kNamedListProperty).toBool()) return nullptr;
+    return new NamedListAccessible(combo);
+}
+
 QAccessibleInterface* resultFieldFactory(const QString& className, QObject* object) {
     auto* field = qobject_cast<QLabel*>(object);
-    if (field == nullptr || !field->property(kResultFieldProperty).toBool()) return nullptr;
     Q_UNUSED(className);
+    if (field == nullptr || !field->property(kResultFieldProperty).toBool()) return nullptr;
     return new ResultFieldAccessible(field);
 }
 
@@ -55,9 +132,16 @@ void nameResultField(QLabel* field, const QString& caption) {
     Q_UNUSED(installed);
     field->setProperty(kResultFieldProperty, true);
     field->setAccessibleName(spokenCaption(caption));
-    // A plain label's reading, made before the field was named, is replaced.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
-    if (face != nullptr && dynamic_cast<ResultFieldAccessible*>(face) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    }
+    dropOtherReading<ResultFieldAccessible>(field);
+}
+
+void nameComboBox(QComboBox* combo, const QString& caption) {
+    static const bool installed = [] {
+        QAccessible::installFactory(namedListFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    combo->setProperty(kNamedListProperty, true);
+    combo->setAccessibleName(spokenCaption(caption));
+    dropOtherReading<NamedListAccessible>(combo);
 }

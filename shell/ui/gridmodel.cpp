@@ -119,8 +119,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!inRange(row, column)) return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return cell(row, column);
+        case Qt::AccessibleTextRole:
+            // Read without the blanks that align or wrap the text.
+            return cell(row, column).simplified();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(column) | Qt::AlignVCenter);
         case Qt::BackgroundRole:
@@ -140,8 +142,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return cell(0, section);
+        case Qt::AccessibleTextRole:
+            return cell(0, section).simplified();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         default:
