@@ -89,6 +89,11 @@ TEST_F(Windows, HelpWindow) {
     ::HelpWindow window;
     ASSERT_TRUE(window.load(path));
     expectAccessible(window);
+    // Announced as a window with its title.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Kestrova Help");
 }
 
 TEST_F(Windows, MessageWindowReadsItsMessage) {
