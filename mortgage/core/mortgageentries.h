@@ -10,8 +10,8 @@ Money leadingNumber(const QString& text);
 
 // A term typed into the term box, checked against the limit of its mode.
 struct TermEntry {
-    Money termYears;      // PlanInputs 3: years, or months / 12 rounded to four places
-    bool overLimit;       // the limit was taken instead (message 5)
-    QString limitText;    // "40" or "480", the box text when over the limit
+    Money termYears;    // PlanInputs 3: years, or months / 12 rounded to four places
+    bool overLimit;     // the limit was taken instead (message 5)
+    QString limitText;  // "40" or "480", the box text when over the limit
 };
 TermEntry termFromText(int mortMode, const QString& text);

@@ -44,7 +44,9 @@ struct HelpEntry {
 
 // Entries 3 to 5 face the principal, rate and term boxes.
 const HelpEntry kMortgageHelp[] = {
-    {u"Click any yellow box and type in numbers, deletes previous ones.  For results click Calculate.", 1},
+    {u"Click any yellow box and type in numbers, deletes previous ones.  For results click "
+     u"Calculate.",
+     1},
     {u"                             Press F1 key for more detailed information.", 2},
     {u"100,000.00", 4},
     {u"       6.125", 4},
@@ -52,15 +54,25 @@ const HelpEntry kMortgageHelp[] = {
     {u"Click down arrow to select different compound interest periods.", 1},
     {u"American = Monthly.  Canadian = Semi-Annual.", 2},
     {u"Click down arrow to select different payment frequencies.", 1},
-    {u"Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + Interest. Mortgage retired earlier.", 2},
+    {u"Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + "
+     u"Interest. Mortgage retired earlier.",
+     2},
     {u"Click 'View Payment Date' to show dates, toggles to 'View Payment No.' for numbers.", 2},
-    {u"Click 'Additional Payments'. Type the amount of payment. 'OK' accepts all changes, 'Erase all' sets all cells to 0. Effects all calculations unless Amortization changed or 'Erase all'. Amounts added at start of that year to Principal Payment.", 2},
-    {u"Click 'Days in Year' to change the way interest is computed when used with all 'Frequency and type of each payment' except Monthly and Semimonthly payments. Read 'How to use Program' for explanation.", 2},
+    {u"Click 'Additional Payments'. Type the amount of payment. 'OK' accepts all changes, 'Erase "
+     u"all' sets all cells to 0. Effects all calculations unless Amortization changed or 'Erase "
+     u"all'. Amounts added at start of that year to Principal Payment.",
+     2},
+    {u"Click 'Days in Year' to change the way interest is computed when used with all 'Frequency "
+     u"and type of each payment' except Monthly and Semimonthly payments. Read 'How to use "
+     u"Program' for explanation.",
+     2},
     {u"Show payments. Click option to show All payments or just the Annual totals.", 2},
 };
 
 const HelpEntry kLoanHelp[] = {
-    {u"Click any yellow box and type in numbers, deletes previous ones.  For results click Calculate.", 1},
+    {u"Click any yellow box and type in numbers, deletes previous ones.  For results click "
+     u"Calculate.",
+     1},
     {u"                             Press F1 key for more detailed information.", 2},
     {u"10,000.00", 4},
     {u"      6.125", 4},

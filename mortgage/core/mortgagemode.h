@@ -8,11 +8,11 @@
 // What the mortgage and loan window shows differently in its two modes
 // (MortMode 1 mortgage tables, 2 personal loan tables).
 struct MortgageModeTexts {
-    QString title;             // the container's caption
-    Money principal;           // PlanInputs 1, 2 and 3 when the window opens
+    QString title;    // the container's caption
+    Money principal;  // PlanInputs 1, 2 and 3 when the window opens
     Money rate;
     Money termYears;
-    QString rateText;          // InRate and InTerm when the window opens
+    QString rateText;  // InRate and InTerm when the window opens
     QString termText;
     QStringList termList;
     QString principalCaption;  // Label1, Label2, Label3, Label8 and Label11
@@ -20,8 +20,8 @@ struct MortgageModeTexts {
     QString termCaption;
     QString totalPaidCaption;
     QString finalPaymentCaption;
-    QString firstHeading;      // grid heading of column 0 before the first calculation
-    int termLimit;             // 40 years, or 480 months
+    QString firstHeading;  // grid heading of column 0 before the first calculation
+    int termLimit;         // 40 years, or 480 months
 };
 
 const MortgageModeTexts& mortgageModeTexts(int mortMode);

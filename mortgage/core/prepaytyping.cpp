@@ -16,7 +16,7 @@ PrePayTyping::Outcome PrePayTyping::type(QChar character) {
     if (!point && pointAt < 0) {
         qsizetype whole = 0;
         for (QChar c : mBuffer) whole += c.isDigit() ? 1 : 0;
-        if (whole >= kMaxWholeDigits) return Outcome::Ignored;
+        if (whole >= kMaxWholeDigits) return Outcome::Refused;
     }
     mBuffer += character;
     return Outcome::Added;

@@ -9,8 +9,8 @@
 class PrePayTyping {
 public:
     enum class Outcome {
-        Refused,  // not part of an amount: the caller beeps
-        Ignored,  // a third decimal or a thirteenth whole digit: dropped without a beep
+        Refused,  // not part of an amount, or a thirteenth whole digit: the caller beeps
+        Ignored,  // a third decimal: dropped without a beep
         Added,    // the character is part of the amount now
     };
 

@@ -36,7 +36,9 @@ ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageSta
       mMortgage(mortgage),
       mTableRows(mortgage.LastRow),
       mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount)),
-      mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport) : std::vector<int>()) {}
+      mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport)
+                                            : std::vector<int>()),
+      mDateFormat(shortDateFormat(mLocale)) {}
 
 QString ScheduleGridTexts::heading(int column) const {
     if (column == 0) return firstColumnHeading(mState.SubMode, mMortgage.ShowDates);
@@ -46,14 +48,19 @@ QString ScheduleGridTexts::heading(int column) const {
 QString ScheduleGridTexts::tableText(int row, int column) const {
     const MoneyTable& table = mState.ResultTable;
     if (column > 0) return formatNumber(table.at(row, column + 1), kAmountPattern);
-    if (mMortgage.ShowDates == 1) return formatShortDate(cellToDate(table.at(row, 7)));
+    if (mMortgage.ShowDates == 1)
+        return mLocale.toString(cellToDate(table.at(row, 7)), mDateFormat);
     const QString number = RightAlign(formatNumber(table.at(row, 1), QStringLiteral("####")), 4);
     if (mState.SubMode != 2) return number;
     return number + RightAlign(formatNumber(table.at(row, 0), QStringLiteral("###")), 8);
 }
 
 QString ScheduleGridTexts::text(int row, int column) const {
-    if (row < 1 || column < 0 || column >= kColumns || mTableRows < 1) return QString();
+    // Nothing once the tables are released or smaller than the schedule.
+    if (row < 1 || column < 0 || column >= kColumns || mTableRows < 1 ||
+        mTableRows >= mState.ResultTable.rows() || mMortgage.PrePayTable.rows() <= kScheduleYears) {
+        return QString();
+    }
     if (row <= mTableRows) return tableText(row, column);
     const int below = row - mTableRows;
     if (below == 2) {
@@ -64,7 +71,8 @@ QString ScheduleGridTexts::text(int row, int column) const {
     }
     if (mListedYears.empty()) return QString();
     if (below == 4) {
-        static const QString kTitles[] = {QStringLiteral("Additional "), QStringLiteral("Payments  "),
+        static const QString kTitles[] = {QStringLiteral("Additional "),
+                                          QStringLiteral("Payments  "),
                                           QStringLiteral("Applied  ")};
         return column < 3 ? kTitles[column] : QString();
     }
@@ -73,8 +81,10 @@ QString ScheduleGridTexts::text(int row, int column) const {
     const int year = mListedYears[static_cast<size_t>(entry)];
     if (column == 0) {
         return QStringLiteral("Year  ") +
-               RightAlign(formatNumber(mMortgage.PrePayTable.at(year, 1), QStringLiteral("###")), 3);
+               RightAlign(formatNumber(mMortgage.PrePayTable.at(year, 1), QStringLiteral("###")),
+                          3);
     }
-    if (column == 2) return formatNumber(mMortgage.PrePayTable.at(year, 2), QStringLiteral("###,,###.00"));
+    if (column == 2)
+        return formatNumber(mMortgage.PrePayTable.at(year, 2), QStringLiteral("###,,###.00"));
     return QString();
 }

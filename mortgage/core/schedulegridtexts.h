@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include <QLocale>
 #include <QString>
+#include <vector>
 
 #include "mortgagestate.h"
 #include "sharedstate.h"
@@ -13,7 +13,8 @@ int scheduleGridRows(int gridRows, int prePayCount);
 
 // The texts of the schedule grid after a calculation: the table rows, two rows below them
 // the "Total:" row and, with additional payments, their listing further down. Reads the
-// shared results; any cell can be asked for in any order.
+// shared results when a cell is asked for, in any order; the window's grid asks only for
+// the cells it shows.
 class ScheduleGridTexts {
 public:
     static constexpr int kColumns = 6;
@@ -32,5 +33,8 @@ private:
     const MortgageState& mMortgage;
     int mTableRows;
     int mRowCount;
-    std::vector<int> mListedYears;  // the years of the engine's additional payments listing
+    std::vector<int> mListedYears;
+    QLocale mLocale;
+    QString mDateFormat;  // the short date form, found once  // the years of the engine's
+                          // additional payments listing
 };

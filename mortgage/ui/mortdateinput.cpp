@@ -9,15 +9,14 @@
 #include "placement.h"
 #include "windowcontrols.h"
 
-MortDateInput::MortDateInput(SharedState& state, QWidget* parent)
-    : QDialog(parent), mState(state) {
+MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(parent), mState(state) {
     setObjectName(QStringLiteral("MortDateInput"));
     setWindowTitle(QStringLiteral("Date Input"));
     setFixedSize(twipsRect(0, 0, 2925, 1815).size());
     useWindowFont(this);
     WindowControls c(this);
-    QLabel* label = c.label(QStringLiteral(" Type in the date of the     first payment"), 540, 90, 1815,
-                            495, "Label1");
+    QLabel* label = c.label(QStringLiteral(" Type in the date of the     first payment"), 540, 90,
+                            1815, 495, "Label1");
     mInDate = c.entryBox(state, EntryKind::Text, "InDate", 870, 660, 1185, 315, label);
     mOkExit = c.button(QStringLiteral("&OK"), "OkExit", 840, 1245, 1245, 390);
     installPlacement(*this, DialogKind::FirstPaymentDate, state);
@@ -25,7 +24,8 @@ MortDateInput::MortDateInput(SharedState& state, QWidget* parent)
     mState.EditStarted = 0;
     const QDate first = parseShortDate(mState.FirstPayDate);
     mInDate->setText(first.isValid() ? formatShortDate(first) : mState.FirstPayDate);
-    connect(mInDate, &EntryBox::enterPressed, this, [this] { mOkExit->setFocus(Qt::TabFocusReason); });
+    connect(mInDate, &EntryBox::enterPressed, this,
+            [this] { mOkExit->setFocus(Qt::TabFocusReason); });
     connect(mInDate, &EntryBox::editEnded, this, &MortDateInput::storeDate);
     connect(mOkExit, &QPushButton::clicked, this, &QDialog::accept);
 }

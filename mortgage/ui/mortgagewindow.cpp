@@ -1,8 +1,5 @@
 #include "mortgagewindow.h"
 
-#include <iterator>
-#include <tuple>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,19 +9,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
+#include <tuple>
 
 #include "amortization.h"
 #include "entrybox.h"
+#include "filedir.h"
+#include "filekinds.h"
 #include "grid.h"
 #include "messagebox.h"
 #include "modal.h"
 #include "mortdateinput.h"
 #include "mortgageentries.h"
+#include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "mortirftable.h"
 #include "mortprepay.h"
 #include "placement.h"
+#include "printerheaderinput.h"
+#include "printjob.h"
 #include "schedulegridtexts.h"
 #include "windowcontrols.h"
 
@@ -39,7 +44,8 @@ void emptyClipboard() { QGuiApplication::clipboard()->clear(); }
 
 // Focus that moved to another control of the program, not away with the window or a popup.
 bool isEditEnd(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -78,16 +84,22 @@ void MortgageWindow::buildControls() {
         return std::pair{label, result};
     };
     mInDays = field("Label15", " Days in     year.", 0, 735, "InDays", 45, 645).second;
-    mPeriodicR = field("Label14", " Interest rate         factor.", 720, 1230, "PeriodicR", 765, 1140).second;
+    mPeriodicR =
+        field("Label14", " Interest rate         factor.", 720, 1230, "PeriodicR", 765, 1140)
+            .second;
     mNumPmtsYear =
-        field("Label9", " No. of payments        each year.", 1935, 1525, "NumPmtsYear", 2070, 1260).second;
+        field("Label9", " No. of payments        each year.", 1935, 1525, "NumPmtsYear", 2070, 1260)
+            .second;
     std::tie(mLabel11, mEndMortYear) = field("Label11", " No. of years to           final payment.",
                                              3420, 1530, "EndMortYear", 3555, 1260);
-    mInMonthPI =
-        field("Label4", "  Principal+Interest          payment.", 4905, 1650, "InMonthPI", 5040, 1410).second;
+    mInMonthPI = field("Label4", "  Principal+Interest          payment.", 4905, 1650, "InMonthPI",
+                       5040, 1410)
+                     .second;
     std::tie(mLabel8, mAllPayments) = field("Label8", " Total paid over life    of mortgage.", 6525,
                                             1500, "AllPayments", 6615, 1350);
-    mTotSavd = field("Label5", " Total interest            savings.", 8010, 1455, "TotSavd", 8055, 1320).second;
+    mTotSavd =
+        field("Label5", " Total interest            savings.", 8010, 1455, "TotSavd", 8055, 1320)
+            .second;
 
     mLabel1 = c.label("", 0, 720, 1950, 825, "Label1");
     mInPrincipal = c.entryBox(mState, EntryKind::Amount, "InPrincipal", 135, 1170, 1680, 315);
@@ -96,9 +108,11 @@ void MortgageWindow::buildControls() {
     mRateBox->setDecimals(3);
     mLabel3 = c.label("", 0, 2340, 1950, 825, "Label3");
     mInTerm = c.entryCombo(mState, EntryKind::Digits, "InTerm", 135, 2790, 1680, 315, &mTermBox);
-    QLabel* label6 = c.label(" Interest compounding         periods per year.", 0, 3150, 1950, 825, "Label6");
+    QLabel* label6 =
+        c.label(" Interest compounding         periods per year.", 0, 3150, 1950, 825, "Label6");
     mComperiod = c.listCombo("Comperiod", 135, 3600, 1680, 315, label6);
-    QLabel* label10 = c.label(" Frequency and type of        each payment.", 0, 3960, 1950, 825, "Label10");
+    QLabel* label10 =
+        c.label(" Frequency and type of        each payment.", 0, 3960, 1950, 825, "Label10");
     mFreqPmt = c.listCombo("FreqPmt", 135, 4410, 1680, 315, label10);
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
     mAddPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
@@ -108,6 +122,7 @@ void MortgageWindow::buildControls() {
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
     mGrid = c.grid("MGrid", 1935, 720, 7530, 5595);
+    mGrid->setAccessibleName(QStringLiteral("Payment schedule"));
     mTextBox = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
 
     c.strip("Label7", 0, 6300, 9510, 525);
@@ -120,18 +135,21 @@ void MortgageWindow::buildControls() {
     mCalc = c.button("&Calculate", "MCalc", 8100, 6390, 1275, 375);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QWidget* const tabOrder[] = {mInPrincipal, mInRate,  mInTerm,   mComperiod, mFreqPmt,
-                                 mDateNumber, mAddPrePay, mShowIrf, mOption1,   mOption2,
-                                 mGrid,       mTextBox,  mExit,     mPrinter,   mGraphs,
-                                 mHelp,       mLoadFile, mSaveFile, mCalc};
+    QWidget* const tabOrder[] = {mInPrincipal, mInRate,    mInTerm,   mComperiod, mFreqPmt,
+                                 mDateNumber,  mAddPrePay, mShowIrf,  mOption1,   mOption2,
+                                 mGrid,        mTextBox,   mExit,     mPrinter,   mGraphs,
+                                 mHelp,        mLoadFile,  mSaveFile, mCalc};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
     for (EntryBox* box : {mInPrincipal, mRateBox, mTermBox}) {
         connect(box, &EntryBox::userEdited, this, &MortgageWindow::clearResults);
         connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
+        box->installEventFilter(this);
     }
-    connect(mInPrincipal, &EntryBox::editEnded, this, &MortgageWindow::storePrincipal);
-    connect(mRateBox, &EntryBox::editEnded, this, &MortgageWindow::storeRate);
+    connect(mInPrincipal, &EntryBox::editEnded, this,
+            [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
+    connect(mRateBox, &EntryBox::editEnded, this,
+            [this] { storeAmount(mRateBox, 2, rateBoxText); });
     connect(mTermBox, &EntryBox::editEnded, this, &MortgageWindow::storeTerm);
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -188,16 +206,21 @@ void MortgageWindow::load() {
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);
     mTermBox->setText(mode.termText);
-    const std::pair<QLabel*, QString> captions[] = {
-        {mLabel1, mode.principalCaption}, {mLabel2, mode.rateCaption},
-        {mLabel3, mode.termCaption},      {mLabel8, mode.totalPaidCaption},
-        {mLabel11, mode.finalPaymentCaption}};
-    for (const auto& [label, caption] : captions) label->setText(caption);
-    mInPrincipal->setAccessibleName(accessibleCaption(mode.principalCaption));
-    mInRate->setAccessibleName(accessibleCaption(mode.rateCaption));
-    mInTerm->setAccessibleName(accessibleCaption(mode.termCaption));
-    mAllPayments->setAccessibleName(accessibleCaption(mode.totalPaidCaption));
-    mEndMortYear->setAccessibleName(accessibleCaption(mode.finalPaymentCaption));
+    const std::pair<QLabel*, QString> captions[] = {{mLabel1, mode.principalCaption},
+                                                    {mLabel2, mode.rateCaption},
+                                                    {mLabel3, mode.termCaption},
+                                                    {mLabel8, mode.totalPaidCaption},
+                                                    {mLabel11, mode.finalPaymentCaption}};
+    for (const auto& [label, caption] : captions) {
+        label->setText(caption);
+        label->setAccessibleName(accessibleCaption(caption));
+    }
+    // Entries and result fields are read out by the captions beside them.
+    const std::pair<QWidget*, QLabel*> named[] = {{mInPrincipal, mLabel1}, {mInRate, mLabel2},
+                                                  {mRateBox, mLabel2},     {mInTerm, mLabel3},
+                                                  {mTermBox, mLabel3},     {mAllPayments, mLabel8},
+                                                  {mEndMortYear, mLabel11}};
+    for (const auto& [control, label] : named) control->setAccessibleName(label->accessibleName());
     mGrid->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
@@ -217,8 +240,8 @@ void MortgageWindow::setupGrid() {
 }
 
 void MortgageWindow::clearResults() {
-    for (QLabel* field : {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd,
-                          mAllPayments}) {
+    for (QLabel* field :
+         {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd, mAllPayments}) {
         field->clear();
     }
     mState.EditStarted = 1;
@@ -227,7 +250,7 @@ void MortgageWindow::clearResults() {
     mGrid->clearBody();
     mGrid->selectCell(1, 0);
     if (mHelp->text() == kCloseHelp) {
-        mHelp->setText(kQuickHelp);
+        setCaption(mHelp, kQuickHelp);
         mPrinter->setEnabled(true);
         mGraphs->setEnabled(true);
         mTextBox->hide();
@@ -238,19 +261,10 @@ void MortgageWindow::clearResults() {
     mState.GraphPoints = 0;
 }
 
-void MortgageWindow::storePrincipal() {
+void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[1] = leadingNumber(mInPrincipal->text());
-        mInPrincipal->setText(principalBoxText(mState));
-        mState.EditStarted = 0;
-    }
-    emptyClipboard();
-}
-
-void MortgageWindow::storeRate() {
-    if (mState.EditStarted == 1) {
-        mState.PlanInputs[2] = leadingNumber(mRateBox->text());
-        mRateBox->setText(rateBoxText(mState));
+        mState.PlanInputs[static_cast<size_t>(input)] = leadingNumber(box->text());
+        box->setText(shown(mState));
         mState.EditStarted = 0;
     }
     emptyClipboard();
@@ -287,6 +301,15 @@ void MortgageWindow::moveFocusOn(QWidget* from) {
 }
 
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool entry = watched == mInPrincipal || watched == mRateBox || watched == mTermBox;
+    if (entry) {
+        // Delete blanks the results first, then deletes as usual.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            clearResults();
+        }
+        return false;
+    }
     const bool list = watched == mComperiod || watched == mFreqPmt;
     if (event->type() == QEvent::FocusOut && list) {
         if (isEditEnd(static_cast<QFocusEvent*>(event))) emptyClipboard();
@@ -342,14 +365,9 @@ void MortgageWindow::fillGrid() {
     mMortgage.GridRows = mMortgage.LastRow;
     const ScheduleGridTexts texts(mState, mMortgage);
     mGrid->setRowCount(texts.rowCount());
-    mGrid->clearBody();
     mGrid->setText(0, 0, texts.heading(0));
-    for (int row = 1; row < texts.rowCount(); ++row) {
-        for (int column = 0; column < ScheduleGridTexts::kColumns; ++column) {
-            QString text = texts.text(row, column);
-            if (!text.isEmpty()) mGrid->setText(row, column, text);
-        }
-    }
+    // Cells are formatted when they are shown, so a long schedule fills at once.
+    mGrid->setBodySource([texts](int row, int column) { return texts.text(row, column); });
     mGrid->selectCell(1, 0);
 }
 
@@ -359,24 +377,25 @@ void MortgageWindow::quickHelp() {
         clearResults();
         return;
     }
-    mHelp->setText(kCloseHelp);
+    setCaption(mHelp, kCloseHelp);
     mPrinter->setEnabled(false);
     mGraphs->setEnabled(false);
     mGrid->hide();
     mTextBox->show();
     mTextBox->setFocus(Qt::OtherFocusReason);
-    mTextBox->setPlainText(quickHelpText(mState.MortMode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    mTextBox->setPlainText(
+        quickHelpText(mState.MortMode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void MortgageWindow::viewDates() {
     clearResults();
     if (mDateNumber->text() == kViewDates) {
-        mDateNumber->setText(kViewNumbers);
+        setCaption(mDateNumber, kViewNumbers);
         mMortgage.ShowDates = 1;
         MortDateInput dialog(mState, this);
         showModal(dialog);
     } else {
-        mDateNumber->setText(kViewDates);
+        setCaption(mDateNumber, kViewDates);
         mMortgage.ShowDates = 0;
     }
     mState.EditStarted = 0;
@@ -404,16 +423,82 @@ void MortgageWindow::showGraph() {
 }
 
 void MortgageWindow::printSchedule() {
-    if (mState.GraphPoints == 0) showMessage(mState, 1);
+    if (mState.GraphPoints == 0) {
+        showMessage(mState, 1);
+        return;
+    }
+    if (!askPrintHeader(mState)) return;
+    const QString jobName = mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
+                                                 : QStringLiteral("Mortgage Table");
+    std::unique_ptr<Printer> printer = startPrintJob(mState, jobName);
+    if (printer) {
+        PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
+                      *printer);
+    }
 }
 
-void MortgageWindow::openFile() {}
+QString& MortgageWindow::lastFileName() {
+    return mState.MortMode == 2 ? mState.LastLoanFile : mState.LastMortFile;
+}
+
+void MortgageWindow::openFile() {
+    const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
+    if (chooseFile(mState, kind, false, lastFileName())) {
+        // The whole file is read and checked before anything of the window changes.
+        MortgageFileRead read =
+            readMortgageFile(mState.ChosenPath + mState.ChosenFileName, mState.MortMode);
+        const bool listed = read.record && compoundingTexts().contains(read.record->compounding) &&
+                            frequencyTexts().contains(read.record->frequency);
+        if (!listed) {
+            showMessage(mState, 13);
+            lastFileName().clear();
+        } else {
+            showRecord(*read.record);
+            lastFileName() = mState.ChosenFileName;
+            calculate();
+        }
+    }
+    activateWindow();
+    mState.FileKind = 0;
+}
+
+void MortgageWindow::showRecord(const MortgageFileRecord& record) {
+    applyRecord(mState, mMortgage, record);
+    mInPrincipal->setText(principalBoxText(mState));
+    mRateBox->setText(rateBoxText(mState));
+    mTermBox->setText(termBoxText(mState));
+    mComperiod->setCurrentText(record.compounding);
+    mFreqPmt->setCurrentText(record.frequency);
+    setCaption(mDateNumber, mMortgage.ShowDates == 1 ? kViewNumbers : kViewDates);
+    const int subMode = mState.SubMode;
+    (subMode == 1 ? mOption2 : mOption1)->setChecked(true);
+    mState.SubMode = subMode;
+    clearResults();
+    mState.EditStarted = 0;
+}
 
 void MortgageWindow::saveFile() {
-    if (mState.GraphPoints == 0) showMessage(mState, 15);
+    if (mState.GraphPoints == 0) {
+        showMessage(mState, 15);
+        return;
+    }
+    const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
+    if (chooseFile(mState, kind, true, lastFileName())) {
+        const MortgageFileRecord record = recordFromPlanner(
+            mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
+        if (isBadSaveName(mState.ChosenFileName) ||
+            !writeMortgageFile(mState.ChosenPath + mState.ChosenFileName, record)) {
+            showMessage(mState, kind == kFileKindLoan ? 38 : 37);
+        } else {
+            lastFileName() = mState.ChosenFileName;
+        }
+    }
+    activateWindow();
+    mState.FileKind = 0;
 }
 
 void MortgageWindow::exitToMenu() {
+    mGrid->clearBody();  // before the tables its texts come from are released
     releaseMortgageTables(mState, mMortgage);
     mTextBox->clear();
     mHost.exitToMenu();

@@ -7,6 +7,7 @@
 #include "sharedstate.h"
 
 class EntryBox;
+struct MortgageFileRecord;
 class Grid;
 class QComboBox;
 class QLabel;
@@ -36,8 +37,8 @@ private:
 
     void buildControls();
     void load();
-    void storePrincipal();
-    void storeRate();
+    // The principal (PlanInputs 1) or the rate (2) taken from its box, which is reformatted.
+    void storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&));
     void storeTerm();
     void listPicked();
     void moveFocusOn(QWidget* from);
@@ -51,7 +52,10 @@ private:
     void showGraph();
     void printSchedule();
     void openFile();
+    void showRecord(const MortgageFileRecord& record);
     void saveFile();
+    // LastMortFile or LastLoanFile, by the mode.
+    QString& lastFileName();
     void exitToMenu();
 
     SharedState& mState;

@@ -29,7 +29,9 @@ MortIrfTable::MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget*
         group->addButton(option, index);
     }
     if (QAbstractButton* chosen = group->button(mMortgage.DaysChoice)) chosen->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, this, [this](int index) { mMortgage.DaysChoice = index; });
+    connect(group, &QButtonGroup::idToggled, this, [this](int index, bool on) {
+        if (on) mMortgage.DaysChoice = index;
+    });
     c.label(QStringLiteral("Most Financial Institutions use 365"), 90, 2520, 3300, 285, "Label1");
     QPushButton* exit = c.button(QStringLiteral("E&xit"), "ExitMort", 1170, 2850, 1245, 375);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);

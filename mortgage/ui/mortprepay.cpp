@@ -1,10 +1,9 @@
 #include "mortprepay.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QApplication>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "grid.h"
 #include "numberformat.h"
@@ -95,9 +94,13 @@ void MortPrePay::characterTyped(QChar character) {
         return;
     }
     switch (mTyping.type(character)) {
-        case PrePayTyping::Outcome::Refused: QApplication::beep(); return;
-        case PrePayTyping::Outcome::Ignored: return;
-        case PrePayTyping::Outcome::Added: break;
+        case PrePayTyping::Outcome::Refused:
+            QApplication::beep();
+            return;
+        case PrePayTyping::Outcome::Ignored:
+            return;
+        case PrePayTyping::Outcome::Added:
+            break;
     }
     mGrid->selectCell(mRow, mColumn);
     setAmount(mTyping.amount());
@@ -113,7 +116,8 @@ void MortPrePay::useAmounts() {
 }
 
 void MortPrePay::eraseAll() {
-    for (int row = 1; row <= mMortgage.PrePayYears; ++row) mMortgage.PrePayTable.at(row, 2) = Money();
+    for (int row = 1; row <= mMortgage.PrePayYears; ++row)
+        mMortgage.PrePayTable.at(row, 2) = Money();
     mMortgage.PrePayCount = 0;
     accept();
 }

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QStyleOptionHeader>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionHeader>
 
 #include "grid.h"
 #include "placement.h"
@@ -45,6 +45,11 @@ QString accessibleCaption(const QString& caption) {
     QString text = caption;
     text.remove(u'&');
     return text.simplified();
+}
+
+void setCaption(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setAccessibleName(accessibleCaption(caption));
 }
 
 void useWindowFont(QWidget* window) {
@@ -101,7 +106,8 @@ QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const 
 QComboBox* WindowControls::listCombo(const char* name, int left, int top, int width, int height,
                                      const QLabel* label) {
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 0); color: black; }"));
+    combo->setStyleSheet(
+        QStringLiteral("QComboBox { background: rgb(255, 255, 0); color: black; }"));
     combo->setAccessibleName(accessibleCaption(label->text()));
     return combo;
 }

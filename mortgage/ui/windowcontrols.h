@@ -6,6 +6,7 @@
 #include "sharedstate.h"
 
 class Grid;
+class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -16,6 +17,9 @@ class QWidget;
 
 // A caption as a screen reader reads it: without "&" and with single blanks.
 QString accessibleCaption(const QString& caption);
+
+// A button's new caption, also as the name a screen reader reads.
+void setCaption(QAbstractButton* button, const QString& caption);
 
 // The font the window layouts are measured for, and the grids' standard column width.
 void useWindowFont(QWidget* window);

@@ -114,6 +114,10 @@ void Grid::fillRange(int row1, int column1, int row2, int column2, const QString
                              QItemSelectionModel::ClearAndSelect);
 }
 
+void Grid::setBodySource(std::function<QString(int row, int column)> source) {
+    mModel->setBodySource(std::move(source));
+}
+
 void Grid::clearBody() { mModel->fill(1, 0, rowCount() - 1, columnCount() - 1, QString()); }
 
 void Grid::selectCell(int row, int column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 class GridModel;
@@ -35,6 +36,8 @@ public:
     void fillRange(int row1, int column1, int row2, int column2, const QString& text);
     // Every cell below the heading row blanked.
     void clearBody();
+    // Body texts made only for the cells shown or read (GridModel::setBodySource).
+    void setBodySource(std::function<QString(int row, int column)> source);
     // Selection reduced to one body cell, which becomes current.
     void selectCell(int row, int column);
     // The current cell; -1 when there is none.

@@ -13,6 +13,7 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 void GridModel::setGridRowCount(int rows) {
     rows = std::max(rows, 1);
     if (rows == mRows) return;
+    keepSourceTexts();
     if (rows > mRows) {
         beginInsertRows(QModelIndex(), mRows - 1, rows - 2);
         mRows = rows;
@@ -29,6 +30,7 @@ void GridModel::setGridRowCount(int rows) {
 void GridModel::setGridColumnCount(int columns) {
     columns = std::max(columns, 0);
     if (columns == mColumns) return;
+    keepSourceTexts();
     std::vector<QString> texts(static_cast<size_t>(mRows) * columns);
     const int kept = std::min(columns, mColumns);
     for (int r = 0; r < mRows; ++r) {
@@ -50,11 +52,42 @@ void GridModel::setGridColumnCount(int columns) {
 }
 
 QString GridModel::text(int row, int column) const {
-    return inRange(row, column) ? cell(row, column) : QString();
+    return inRange(row, column) ? bodyText(row, column) : QString();
+}
+
+const QString& GridModel::bodyText(int row, int column) const {
+    const size_t at = static_cast<size_t>(row) * mColumns + column;
+    if (row >= 1 && mSource && !mMade[at]) {
+        mTexts[at] = mSource(row, column);
+        mMade[at] = true;
+    }
+    return mTexts[at];
+}
+
+void GridModel::keepSourceTexts() {
+    if (!mSource) return;
+    for (int r = 1; r < mRows; ++r) {
+        for (int c = 0; c < mColumns; ++c) bodyText(r, c);
+    }
+    mSource = nullptr;
+    mMade.clear();
+}
+
+void GridModel::setBodySource(TextSource source) {
+    for (int r = 1; r < mRows; ++r) {
+        for (int c = 0; c < mColumns; ++c) cell(r, c).clear();
+    }
+    mSource = std::move(source);
+    mMade.assign(mTexts.size(), false);
+    if (mRows > 1 && mColumns > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(mRows - 2, mColumns - 1),
+                           {Qt::DisplayRole, Qt::AccessibleTextRole});
+    }
 }
 
 void GridModel::setText(int row, int column, const QString& text) {
     if (!inRange(row, column)) return;
+    if (row >= 1) keepSourceTexts();
     QString& target = cell(row, column);
     if (target == text) return;
     target = text;
@@ -72,6 +105,16 @@ void GridModel::fill(int row1, int column1, int row2, int column2, const QString
     const int left = std::max(std::min(column1, column2), 0);
     const int right = std::min(std::max(column1, column2), mColumns - 1);
     if (top > bottom || left > right) return;
+    if (bottom >= 1 && mSource) {
+        const bool wholeBody =
+            top <= 1 && bottom == mRows - 1 && left == 0 && right == mColumns - 1;
+        if (wholeBody) {
+            mSource = nullptr;
+            mMade.clear();
+        } else {
+            keepSourceTexts();
+        }
+    }
     for (int r = top; r <= bottom; ++r) {
         for (int c = left; c <= right; ++c) cell(r, c) = text;
     }
@@ -119,10 +162,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!inRange(row, column)) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return cell(row, column);
+            return bodyText(row, column);
         case Qt::AccessibleTextRole:
             // Read without the blanks that align or wrap the text.
-            return cell(row, column).simplified();
+            return bodyText(row, column).simplified();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(column) | Qt::AlignVCenter);
         case Qt::BackgroundRole:

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The texts of a grid in one flat vector, row by row. Grid row 0 is the heading row,
@@ -24,6 +25,13 @@ public:
     // Every cell of the grid rectangle (bounds in any order, clipped) gets `text`.
     void fill(int row1, int column1, int row2, int column2, const QString& text);
 
+    // Body texts made only when a cell is shown or read: `source(row, column)` gives the
+    // text of a body cell (grid row 1 and down), once; the text is kept. A long table then
+    // costs only the cells on screen. Writing a body cell makes every text and ends the
+    // source; blanking the whole body just ends it.
+    using TextSource = std::function<QString(int row, int column)>;
+    void setBodySource(TextSource source);
+
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
     // Column 0 drawn like the headings.
@@ -38,6 +46,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    const QString& bodyText(int row, int column) const;
+    void keepSourceTexts();
+
     bool inRange(int row, int column) const {
         return row >= 0 && row < mRows && column >= 0 && column < mColumns;
     }
@@ -50,7 +61,9 @@ private:
 
     int mRows = 1;
     int mColumns = 0;
-    std::vector<QString> mTexts;
+    mutable std::vector<QString> mTexts;  // mutable: texts of a source are made when read
     std::vector<Qt::Alignment> mAlignments;
     bool mFixedFirstColumn = false;
+    TextSource mSource;
+    mutable std::vector<bool> mMade;  // per cell while a source is set: its text was made
 };

@@ -8,13 +8,17 @@ TEST(QuickHelp, MortgageTextHasItsLineBreaks) {
     const QStringList lines = quickHelpText(1).split(u"\r\n"_qs);
     // 13 entries followed by 28 breaks in all.
     ASSERT_EQ(lines.size(), 29);
-    EXPECT_EQ(lines[0], u"Click any yellow box and type in numbers, deletes previous ones.  For results click Calculate."_qs);
-    EXPECT_EQ(lines[1], u"                             Press F1 key for more detailed information."_qs);
+    EXPECT_EQ(
+        lines[0],
+        u"Click any yellow box and type in numbers, deletes previous ones.  For results click Calculate."_qs);
+    EXPECT_EQ(lines[1],
+              u"                             Press F1 key for more detailed information."_qs);
     EXPECT_EQ(lines[3], u"100,000.00"_qs);  // facing the principal box
     EXPECT_EQ(lines[7], u"       6.125"_qs);
     EXPECT_EQ(lines[11], u"           25"_qs);
     EXPECT_EQ(lines[14], u"Click down arrow to select different compound interest periods."_qs);
-    EXPECT_EQ(lines[26], u"Show payments. Click option to show All payments or just the Annual totals."_qs);
+    EXPECT_EQ(lines[26],
+              u"Show payments. Click option to show All payments or just the Annual totals."_qs);
     EXPECT_TRUE(quickHelpText(1).endsWith(u"totals.\r\n\r\n"_qs));
 }
 
@@ -25,10 +29,13 @@ TEST(QuickHelp, LoanTextHasItsLineBreaks) {
     EXPECT_EQ(lines[7], u"      6.125"_qs);
     EXPECT_EQ(lines[11], u"          60"_qs);
     EXPECT_EQ(lines[15], u"Monthly.   Almost all Loans are based on monthly compounding."_qs);
-    EXPECT_EQ(lines[18], u"Monthly.   All Loans are based on one payment each month, 12 payments each"_qs);
-    EXPECT_EQ(lines[19], u"               year during the payback period. Same as a Normal mortgage."_qs);
+    EXPECT_EQ(lines[18],
+              u"Monthly.   All Loans are based on one payment each month, 12 payments each"_qs);
+    EXPECT_EQ(lines[19],
+              u"               year during the payback period. Same as a Normal mortgage."_qs);
     EXPECT_EQ(lines[22], u"        numbers."_qs);
-    EXPECT_EQ(lines[28], u"Show Payments. Click option to show All payments or just the Annual totals."_qs);
+    EXPECT_EQ(lines[28],
+              u"Show Payments. Click option to show All payments or just the Annual totals."_qs);
 }
 
 TEST(ModeTexts, DifferByMode) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,30 +9,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "dates.h"
 #include "entrybox.h"
+#include "findchild.h"
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
-#include "plannerhost.h"
+#include "recordinghost.h"
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-// A container stand-in that records what the window asks of it.
-class RecordingHost : public PlannerHost {
-public:
-    void setTitle(const QString& title) override { this->title = title; }
-    void exitToMenu() override { ++exits; }
-    void openGraph() override { ++graphs; }
-    void closeGraph() override {}
-    void showHelp() override {}
-
-    QString title;
-    int exits = 0;
-    int graphs = 0;
-};
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // One mortgage or loan window, shown and active, with helpers that act as a user would.
 class MortgageWindowTest : public ::testing::Test {
@@ -59,13 +47,12 @@ protected:
 
     template <typename W>
     W* find(const char* name) {
-        W* widget = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return child<W>(*window, name);
     }
     EntryBox* box(const char* name) { return find<EntryBox>(name); }
     QString text(const char* name) {
-        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
+        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(name)))
+            return label->text();
         if (auto* combo = window->findChild<QComboBox*>(QString::fromLatin1(name))) {
             return combo->currentText();
         }

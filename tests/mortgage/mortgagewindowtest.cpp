@@ -47,6 +47,21 @@ TEST_F(MortgageWindowTest, OpensWithTheLoanDefaults) {
     EXPECT_EQ(cell(0, 0), u" Year Number"_qs);
 }
 
+TEST_F(MortgageWindowTest, EveryControlTheKeyboardReachesHasANameToReadOut) {
+    for (int mode : {1, 2}) {
+        open(mode);
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr) continue;
+            if (control->parentWidget() != window.get() && control->objectName().isEmpty())
+                continue;
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(find<QComboBox>("InTerm")->accessibleName(),
+              u"Payback period of the loan in months."_qs);
+}
+
 TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
     open(1);
     typeInto(box("InPrincipal"), u"150000"_qs);
@@ -57,10 +72,25 @@ TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
     EXPECT_EQ(state.EditStarted, 0);
 }
 
+TEST_F(MortgageWindowTest, DeleteBlanksTheResultsEvenWithNothingToDelete) {
+    open(1);
+    calculate();
+    EntryBox* rate = box("InRateText");
+    rate->setFocus(Qt::MouseFocusReason);
+    rate->end(false);
+    QTest::keyClick(rate, Qt::Key_Delete);
+    EXPECT_EQ(rate->text(), u"        10.125%"_qs);
+    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(cell(1, 1), QString());
+    leaveTo("InPrincipal");
+    EXPECT_EQ(text("InRate"), u"        10.125%"_qs);  // stored again and shown in 14 + "%"
+}
+
 TEST_F(MortgageWindowTest, EmptiedPrincipalStoresZero) {
     open(1);
     EntryBox* principal = box("InPrincipal");
-    principal->setFocus(Qt::MouseFocusReason);
+    principal->setFocus(Qt::TabFocusReason);
+    principal->selectAll();  // as when the focus comes to the box
     QTest::keyClick(principal, Qt::Key_Delete);
     EXPECT_EQ(principal->text(), QString());
     leaveTo("InRateText");
@@ -201,7 +231,8 @@ TEST_F(MortgageWindowTest, GridHasRoomForTheAdditionalPayments) {
     open(1);
     find<QRadioButton>("Option1")->click();
     for (int year : {2, 3, 4}) window->mortgage().PrePayTable.at(year, 2) = Money::fromInt(1);
-    for (int year = 1; year <= 25; ++year) window->mortgage().PrePayTable.at(year, 1) = Money::fromInt(year);
+    for (int year = 1; year <= 25; ++year)
+        window->mortgage().PrePayTable.at(year, 1) = Money::fromInt(year);
     window->mortgage().PrePayCount = 3;
     calculate();
     EXPECT_EQ(cell(300, 0), u" 300      25"_qs);
@@ -234,6 +265,7 @@ TEST_F(MortgageWindowTest, QuickHelpSwapsTheTableForTheTextAndClosingBlanksIt) {
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_EQ(panel->toPlainText(), quickHelpText(1).replace(u"\r\n"_qs, u"\n"_qs));
     EXPECT_EQ(text("MHelp"), u"Close &Help"_qs);
+    EXPECT_EQ(find<QPushButton>("MHelp")->accessibleName(), u"Close Help"_qs);
     EXPECT_FALSE(find<QPushButton>("MPrinter")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("MGraphs")->isEnabled());
     EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs);
@@ -285,6 +317,23 @@ TEST_F(MortgageWindowTest, ListsRefuseTypedKeysAndEnterMovesOn) {
     compounding->setFocus(Qt::TabFocusReason);
     QTest::keyClick(compounding, Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
+TEST_F(MortgageWindowTest, ListsAreChosenFromByTheKeyboardToo) {
+    open(1);
+    window->mortgage().PrePayCount = 1;
+    auto* term = find<QComboBox>("InTerm");
+    term->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(term->currentText(), u"30"_qs);
+    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+    leaveTo("Comperiod");
+    EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"30.0000"_qs);
+    QTest::keyClick(find<QComboBox>("Comperiod"), Qt::Key_Down);
+    EXPECT_EQ(text("Comperiod"), u"    Bimonthly"_qs);
+    calculate();
+    // 100,000 x i / (1 - 1.016875^-180), i = 1.016875^0.5 - 1: 883.6846.
+    EXPECT_EQ(text("InMonthPI"), u"     $883.68"_qs);
 }
 
 TEST_F(MortgageWindowTest, EnterMovesAlongTheEntries) {

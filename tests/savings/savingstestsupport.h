@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "findchild.h"
 #include "modal.h"
 #include "placement.h"
 #include "recordinghost.h"
@@ -37,13 +38,6 @@ inline void activate(QDialog& dialog) {
     dialog.activateWindow();
     // The window system counts a dialog as active with its parent, so wait for the focus.
     EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }));
-}
-
-template <typename T>
-T* child(QWidget& parent, const char* name) {
-    T* found = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
 }
 
 // A control's documented place, in twips.

@@ -5,19 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "findchild.h"
 #include "messagebox.h"
 #include "modal.h"
-
-namespace {
-
-template <typename T>
-T* child(QDialog& dialog, const char* name) {
-    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-}  // namespace
 
 TEST(Amsgbox, ShowsTheCatalogueTextAndRefusesTyping) {
     SharedState state;

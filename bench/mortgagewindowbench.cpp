@@ -1,0 +1,154 @@
+// Calculate on the largest schedule (weekly payments over 40 years, every payment, with
+// dates) until the window's grid is filled, against the engine alone on the same schedule.
+// Goal: the first ratio printed at the end at most 2. The grid makes the texts of the rows
+// it shows, so "filled" is: calculated, result fields set, and the texts of a screenful of
+// rows made. The second ratio adds the repaint of the window, for information.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <cstdio>
+
+#include "amortization.h"
+#include "dates.h"
+#include "grid.h"
+#include "modal.h"
+#include "mortgagewindow.h"
+
+namespace {
+
+const QString kWeekly = QStringLiteral("      1 Week");
+
+class QuietHost : public PlannerHost {
+public:
+    void setTitle(const QString&) override {}
+    void exitToMenu() override {}
+    void openGraph() override {}
+    void closeGraph() override {}
+    void showHelp() override {}
+};
+
+class QuietReporter : public ScheduleReporter {
+public:
+    void showMessage(int msgNum) override { std::fprintf(stderr, "message %d\n", msgNum); }
+};
+
+void prepare(SharedState& state) {
+    state.MortMode = 1;
+    state.CurrencySymbol = QStringLiteral("$");
+    state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
+}
+
+void largestSchedule(SharedState& state, MortgageState& mortgage) {
+    state.PlanInputs[3] = Money::fromInt(40);
+    state.SubMode = 2;
+    mortgage.ShowDates = 1;
+}
+
+void BM_EngineAlone(benchmark::State& run) {
+    SharedState state;
+    prepare(state);
+    MortgageState mortgage;
+    sizeMortgageTables(state, mortgage);
+    state.PlanInputs[1] = Money::fromInt(100000);
+    state.PlanInputs[2] = Money::fromUnits(101250);
+    largestSchedule(state, mortgage);
+    QuietReporter reporter;
+    for (auto _ : run) {
+        CalculateSchedule(state, mortgage, QStringLiteral("      Monthly"), kWeekly, reporter);
+    }
+    run.counters["rows"] = state.GraphPoints - 1;
+}
+BENCHMARK(BM_EngineAlone)->Unit(benchmark::kMicrosecond);
+
+// The window set to the largest schedule, shown and painted once.
+struct LargestScheduleWindow {
+    LargestScheduleWindow() : window(state, host) {
+        window.show();
+        window.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+        window.findChild<QComboBox*>(QStringLiteral("FreqPmt"))->setCurrentText(kWeekly);
+        largestSchedule(state, window.mortgage());
+        grid = window.findChild<Grid*>(QStringLiteral("MGrid"));
+        QApplication::processEvents();
+    }
+    // The texts of the rows the grid shows (about 25; 40 asked for).
+    int readScreenful() const {
+        qsizetype characters = 0;
+        for (int row = 1; row <= 40; ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                characters += grid->text(row, column).size();
+            }
+        }
+        return static_cast<int>(characters);
+    }
+    SharedState state = [] {
+        SharedState s;
+        prepare(s);
+        return s;
+    }();
+    QuietHost host;
+    MortgageWindow window;
+    Grid* grid = nullptr;
+};
+
+void BM_WindowCalculate(benchmark::State& run) {
+    LargestScheduleWindow w;
+    for (auto _ : run) {
+        w.window.calculate();
+        benchmark::DoNotOptimize(w.readScreenful());
+    }
+    run.counters["rows"] = w.state.GraphPoints - 1;
+    run.counters["grid rows"] = w.grid->rowCount();
+}
+BENCHMARK(BM_WindowCalculate)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowCalculateAndRepaint(benchmark::State& run) {
+    LargestScheduleWindow w;
+    for (auto _ : run) {
+        w.window.calculate();
+        w.window.repaint();
+    }
+}
+BENCHMARK(BM_WindowCalculateAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// Remembers the time per iteration of each benchmark for the ratio.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (name == "BM_EngineAlone") engine = run.GetAdjustedRealTime();
+            if (name == "BM_WindowCalculate") window = run.GetAdjustedRealTime();
+            if (name == "BM_WindowCalculateAndRepaint") painted = run.GetAdjustedRealTime();
+        }
+    }
+    double engine = 0.0;
+    double window = 0.0;
+    double painted = 0.0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    ModalScripts::setEnabled(true);  // a message would not wait for a click
+    benchmark::Initialize(&argc, argv);
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.engine > 0.0) {
+        std::printf(
+            "ratio window calculate until the grid is filled / engine alone: %.2f "
+            "(goal: at most 2)\n",
+            reporter.window / reporter.engine);
+        std::printf("ratio window calculate and repaint / engine alone: %.2f\n",
+                    reporter.painted / reporter.engine);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,281 @@
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "lockedfolder.h"
+#include "mortgagewindowfixture.h"
+#include "printjob.h"
+#include "textprinter.h"
+
+namespace {
+
+// A text printer that hands its whole text over when the job ends (the window owns the
+// printer only while it prints).
+class KeepingPrinter : public TextPrinter {
+public:
+    explicit KeepingPrinter(std::vector<QString>& texts) : mTexts(texts) {}
+    bool endDoc() override {
+        const bool ended = TextPrinter::endDoc();
+        mTexts.push_back(text());
+        return ended;
+    }
+
+private:
+    std::vector<QString>& mTexts;
+};
+
+// Print jobs go into text printers whose texts the test keeps.
+class WindowPrintTest : public MortgageWindowTest {
+protected:
+    void SetUp() override {
+        setPrinterMaker([this](const QString& jobName) {
+            jobNames.push_back(jobName);
+            return std::make_unique<KeepingPrinter>(texts);
+        });
+    }
+    void TearDown() override {
+        setPrinterMaker({});
+        MortgageWindowTest::TearDown();
+    }
+    // The next dialog is the header window; `header` is typed and the printout continued.
+    void answerHeader(const QString& header) {
+        ModalScripts::push([header](QDialog& dialog) {
+            auto* box = dialog.findChild<EntryBox*>(QStringLiteral("InFName"));
+            ASSERT_NE(box, nullptr);
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(box, header);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")),
+                              Qt::LeftButton);
+        });
+    }
+
+    std::vector<QString> jobNames;
+    std::vector<QString> texts;  // one for each printout that ended
+};
+
+TEST_F(WindowPrintTest, PrintingNeedsACalculation) {
+    open(1);
+    expectMessage();
+    click("MPrinter");
+    EXPECT_EQ(messages, std::vector<int>{1});
+    calculate();
+    typeInto(box("InPrincipal"), u"5"_qs);  // any change blanks the results
+    expectMessage();
+    click("MPrinter");
+    EXPECT_EQ(messages, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(jobNames.empty());
+}
+
+TEST_F(WindowPrintTest, CancelledHeaderPrintsNothing) {
+    open(1);
+    calculate();
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
+    });
+    click("MPrinter");
+    EXPECT_EQ(state.HeaderText, u"1"_qs);
+    EXPECT_TRUE(jobNames.empty());
+}
+
+TEST_F(WindowPrintTest, PrintsTheShownScheduleWithItsHeader) {
+    open(2);
+    find<QRadioButton>("Option1")->click();
+    calculate();
+    answerHeader(u"Car loan"_qs);
+    click("MPrinter");
+    ASSERT_EQ(jobNames, std::vector<QString>{u"Personal Loan Table"_qs});
+    ASSERT_EQ(texts.size(), 1U);
+    const QString& out = texts.front();
+    EXPECT_TRUE(out.contains(u" Car loan"_qs));
+    EXPECT_TRUE(out.contains(u" Personal Loan Table"_qs));
+    EXPECT_TRUE(out.contains(
+        u"No. Year     Payment     Payment       Balance      Interest      Principal"_qs));
+    EXPECT_TRUE(out.contains(u"Total:"_qs));
+    EXPECT_TRUE(out.contains(u"Monthly"_qs));
+}
+
+// The window with a folder of its own for the file window to open in.
+class WindowFileTest : public MortgageWindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
+    QString folder() const { return QDir::toNativeSeparators(mDir.path()) + QDir::separator(); }
+    QString path(const QString& name) const { return mDir.filePath(name); }
+    QByteArray read(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed.
+    void answerFile(const QString& name) {
+        state.ChosenPath = folder();
+        ModalScripts::push([name](QDialog& dialog) {
+            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
+            ASSERT_NE(box, nullptr);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, name);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
+                              Qt::LeftButton);
+        });
+    }
+    // Saves or opens `name`; with `message`, the message window that follows is expected.
+    void saveAs(const QString& name, bool message = false) {
+        answerFile(name);
+        if (message) expectMessage();
+        click("MSaveFile");
+    }
+    void openFile(const QString& name, bool message = false) {
+        answerFile(name);
+        if (message) expectMessage();
+        click("MLoadFile");
+    }
+
+    QTemporaryDir mDir;
+};
+
+TEST_F(WindowFileTest, DefaultMortgageSavesAsOneLine) {
+    open(1);
+    calculate();
+    saveAs(u"house.umd"_qs);
+    EXPECT_EQ(read(u"house.umd"_qs),
+              QByteArray("100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
+                         "0,1,1,0,0,1,365,\"O\",0\r\n"));
+    EXPECT_EQ(state.LastMortFile, u"house.umd"_qs);
+    EXPECT_EQ(state.FileKind, 0);
+    EXPECT_EQ(state.GraphPoints, 25);  // the results stay shown
+}
+
+TEST_F(WindowFileTest, SavingNeedsACalculation) {
+    open(1);
+    expectMessage();
+    click("MSaveFile");
+    calculate();
+    pick("FreqPmt", 1);
+    expectMessage();
+    click("MSaveFile");
+    EXPECT_EQ(messages, (std::vector<int>{15, 15}));
+    EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
+    open(2);
+    calculate();
+    saveAs(u"car.uld"_qs);
+    ASSERT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    state.ChosenPath = folder();
+    ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
+    click("MSaveFile");
+    EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    EXPECT_EQ(state.FileKind, 0);
+
+    saveAs(u"*.uld"_qs, true);                              // the file window hands a pattern back
+    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
+    saveAs(u"taken.uld"_qs, true);
+    EXPECT_EQ(messages, (std::vector<int>{38, 38}));
+    EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
+}
+
+TEST_F(WindowFileTest, FailedSaveLeavesTheOldFile) {
+    open(1);
+    calculate();
+    write(u"house.umd"_qs, "old contents");
+    {
+        LockedFolder lock(mDir.path());
+        ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
+        saveAs(u"house.umd"_qs, true);
+    }
+    EXPECT_EQ(messages, std::vector<int>{37});
+    EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+    EXPECT_EQ(state.LastMortFile, QString());
+}
+
+TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
+    open(2);
+    typeInto(box("InTermText"), u"50"_qs);
+    leaveTo("InPrincipal");
+    find<QRadioButton>("Option1")->click();
+    ModalScripts::push([](QDialog& dialog) { dialog.accept(); });
+    click("MDateNumber");
+    pick("FreqPmt", 4);
+    window->mortgage().PrePayYears = 4;
+    window->mortgage().PrePayTable.at(2, 1) = Money::fromInt(2);
+    window->mortgage().PrePayTable.at(2, 2) = Money::fromInt(500);
+    window->mortgage().PrePayCount = 1;
+    applyDaysChoice(window->mortgage(), 3);
+    calculate();
+    const QString lastDate = cell(state.GraphPoints - 1, 0);
+    const QString payment = text("InMonthPI");
+    saveAs(u"car.uld"_qs);
+    EXPECT_TRUE(
+        read(u"car.uld"_qs).startsWith("20000,10.125,4.1667,\"      Monthly\",\" Biweekly(Acc)\""));
+
+    open(2);  // a new visit starts from the defaults
+    EXPECT_EQ(text("InTerm"), u"            48"_qs);
+    openFile(u"car.uld"_qs);
+    EXPECT_EQ(text("InTerm"), u"              50"_qs);
+    EXPECT_EQ(text("FreqPmt"), u" Biweekly(Acc)"_qs);
+    EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
+    EXPECT_EQ(state.SubMode, 2);
+    EXPECT_EQ(text("MDateNumber"), u"&View Payment No."_qs);
+    EXPECT_EQ(window->mortgage().DaysChoice, 3);
+    EXPECT_EQ(window->mortgage().PrePayCount, 1);
+    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money::fromInt(500));
+    EXPECT_GT(state.GraphPoints, 0);  // recalculated
+    EXPECT_EQ(text("InMonthPI"), payment);
+    EXPECT_EQ(text("InDays"), u"363"_qs);
+    EXPECT_EQ(cell(1, 0), u"1/31/2027"_qs);
+    EXPECT_EQ(cell(state.GraphPoints - 1, 0), lastDate);
+    EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    EXPECT_EQ(state.FileKind, 0);
+}
+
+TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
+    open(1);
+    write(u"quarter.umd"_qs,
+          "100000,10.125,25,\"      Monthly\",\"      1 Week\",\"1/31/2027\","
+          "0,4,1,0,0,1,365.25,\"O\",0\r\n");
+    openFile(u"quarter.umd"_qs);
+    EXPECT_EQ(window->mortgage().DaysChoice, 0);
+    EXPECT_EQ(window->mortgage().DaysInYear, 365.25F);
+    EXPECT_EQ(text("InDays"), u"365.25"_qs);
+}
+
+TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
+    const std::pair<const char*, QByteArray> files[] = {
+        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n"},
+        {"many.umd",
+         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
+         "0,1,1,46,0,1,365,\"O\",0\r\n"},
+        {"short.umd",
+         "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
+         "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n"},
+        {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12)},
+        {"list.umd",
+         "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
+         "0,1,2,0,0,1,365,\"O\",0\r\n"},
+    };
+    open(1);
+    find<QRadioButton>("Option1")->click();
+    calculate();
+    for (const auto& [name, bytes] : files) {
+        write(QString::fromLatin1(name), bytes);
+        state.LastMortFile = u"before.umd"_qs;
+        messages.clear();
+        openFile(QString::fromLatin1(name), true);
+        EXPECT_EQ(messages, std::vector<int>{13}) << name;
+        EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"100000.0000"_qs) << name;
+        EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"25.0000"_qs) << name;
+        EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
+        EXPECT_EQ(state.SubMode, 2) << name;
+        EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
+        EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
+        EXPECT_EQ(state.LastMortFile, QString()) << name;
+    }
+}
+
+}  // namespace
