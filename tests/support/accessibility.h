@@ -159,12 +159,13 @@ inline void expectLabelledBy(QWidget& top, const char* name, const char* labelNa
     }
 }
 
-// All three checks: names, keyboard reach and the label-backed fields.
+// All three checks: names, the label-backed fields and keyboard reach.
 inline void expectAccessible(
     QWidget& top, std::initializer_list<std::pair<const char*, const char*>> labelled = {}) {
+    // The fields first: the walk moves the focus, which may end edits.
     expectNamedControls(top);
-    expectKeyboardReachesAll(top);
     for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
+    expectKeyboardReachesAll(top);
 }
 
 }  // namespace accessibility
