@@ -9,12 +9,10 @@
 
 namespace {
 
-const char* const kResultFieldProperty = "kestrovaResultField";
-const char* const kNamedListProperty = "kestrovaNamedList";
-
 // A result field: named by its caption, its figure read as value and description.
 class ResultFieldAccessible : public QAccessibleWidget {
 public:
+    static constexpr const char* kProperty = "kestrovaResultField";
     explicit ResultFieldAccessible(QLabel* field)
         : QAccessibleWidget(field, QAccessible::StaticText) {}
 
@@ -36,6 +34,7 @@ public:
 // typed into, for an editable one) are its children, as for any drop-down list.
 class NamedListAccessible : public QAccessibleWidget {
 public:
+    static constexpr const char* kProperty = "kestrovaNamedList";
     explicit NamedListAccessible(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
@@ -89,27 +88,30 @@ private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// Replaces a reading of `widget` made before it was named.
-template <typename Reading>
-void dropOtherReading(QWidget* widget) {
+// Reads the widgets of kind `Widget` marked for it through `Reading`.
+template <typename Reading, typename Widget>
+QAccessibleInterface* readingFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    auto* widget = qobject_cast<Widget*>(object);
+    if (widget == nullptr || !widget->property(Reading::kProperty).toBool()) return nullptr;
+    return new Reading(widget);
+}
+
+// Marks `widget` to be read through `Reading`, named by `caption`; a reading made
+// before it was marked is replaced.
+template <typename Reading, typename Widget>
+void readAs(Widget* widget, const QString& caption) {
+    static const bool installed = [] {
+        QAccessible::installFactory(readingFactory<Reading, Widget>);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(Reading::kProperty, true);
+    widget->setAccessibleName(spokenCaption(caption));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     if (face != nullptr && dynamic_cast<Reading*>(face) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     }
-}
-
-QAccessibleInterface* namedListFactory(const QString& className, QObject* object) {
-    Q_UNUSED(className);
-    auto* combo = qobject_cast<QComboBox*>(object);
-    if (combo == nullptr || !combo->property(kNamedListProperty).toBool()) return nullptr;
-    return new NamedListAccessible(combo);
-}
-
-QAccessibleInterface* resultFieldFactory(const QString& className, QObject* object) {
-    auto* field = qobject_cast<QLabel*>(object);
-    Q_UNUSED(className);
-    if (field == nullptr || !field->property(kResultFieldProperty).toBool()) return nullptr;
-    return new ResultFieldAccessible(field);
 }
 
 }  // namespace
@@ -125,23 +127,9 @@ QString spokenCaption(const QString& caption) {
 }
 
 void nameResultField(QLabel* field, const QString& caption) {
-    static const bool installed = [] {
-        QAccessible::installFactory(resultFieldFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    field->setProperty(kResultFieldProperty, true);
-    field->setAccessibleName(spokenCaption(caption));
-    dropOtherReading<ResultFieldAccessible>(field);
+    readAs<ResultFieldAccessible>(field, caption);
 }
 
 void nameComboBox(QComboBox* combo, const QString& caption) {
-    static const bool installed = [] {
-        QAccessible::installFactory(namedListFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    combo->setProperty(kNamedListProperty, true);
-    combo->setAccessibleName(spokenCaption(caption));
-    dropOtherReading<NamedListAccessible>(combo);
+    readAs<NamedListAccessible>(combo, caption);
 }
