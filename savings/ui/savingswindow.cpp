@@ -175,8 +175,9 @@ void SavingsWindow::buildControls() {
         labels[i] =
             wrappedLabel(QString::fromLatin1(layout.caption), layout.labelName, layout.labelTwips);
     }
-    wrappedLabel(QStringLiteral(" Calculate for Amounts              Invested throughout each:"),
-                 "Label6", {45, 5310, 2175, 1005});
+    QLabel* yearLabel = wrappedLabel(
+        QStringLiteral(" Calculate for Amounts              Invested throughout each:"), "Label6",
+        {45, 5310, 2175, 1005});
 
     for (size_t i = 0; i < entrySpecs().size(); ++i) {
         const EntrySpec& layout = entrySpecs()[i];
@@ -193,9 +194,8 @@ void SavingsWindow::buildControls() {
         combo->setLineEdit(edit);
         combo->setGeometry(rectFromTwips(layout.boxTwips));
         const QString spoken = spokenCaption(QString::fromLatin1(layout.caption));
-        combo->setAccessibleName(spoken);
+        nameComboBox(combo, spoken);
         edit->setAccessibleName(spoken);
-        // A drop-down list is read with the label it is labelled by.
         labels[i]->setBuddy(combo);
         QPalette yellow = combo->palette();
         yellow.setColor(QPalette::Base, QColor(255, 255, 0));
@@ -214,6 +214,8 @@ void SavingsWindow::buildControls() {
 
     mYear = addButton(this, QStringLiteral("&Year"), "YearSavings", {585, 5850, 1005, 375});
     mYear->setAutoDefault(true);
+    // The label above the button says what it is for.
+    mYear->setAccessibleDescription(spokenCaption(yearLabel->text()));
 
     mGrid = new Grid(this);
     mGrid->setObjectName(QStringLiteral("SGrid"));

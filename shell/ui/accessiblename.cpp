@@ -1,16 +1,18 @@
 #include "accessiblename.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
-
-const char* const kResultFieldProperty = "kestrovaResultField";
 
 // A result field: named by its caption, its figure read as value and description.
 class ResultFieldAccessible : public QAccessibleWidget {
 public:
+    static constexpr const char* kProperty = "kestrovaResultField";
     explicit ResultFieldAccessible(QLabel* field)
         : QAccessibleWidget(field, QAccessible::StaticText) {}
 
@@ -28,11 +30,88 @@ public:
     }
 };
 
-QAccessibleInterface* resultFieldFactory(const QString& className, QObject* object) {
-    auto* field = qobject_cast<QLabel*>(object);
-    if (field == nullptr || !field->property(kResultFieldProperty).toBool()) return nullptr;
+// A drop-down list read by its caption, its text as its value; its list (and the box
+// typed into, for an editable one) are its children, as for any drop-down list.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    static constexpr const char* kProperty = "kestrovaNamedList";
+    explicit NamedListAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name:
+                return combo()->accessibleName();
+            case QAccessible::Value:
+                return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        state.editable = combo()->isEditable();
+        return state;
+    }
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable()) {
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        }
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible()) {
+                combo()->hidePopup();
+            } else {
+                combo()->showPopup();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// Reads the widgets of kind `Widget` marked for it through `Reading`.
+template <typename Reading, typename Widget>
+QAccessibleInterface* readingFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
-    return new ResultFieldAccessible(field);
+    auto* widget = qobject_cast<Widget*>(object);
+    if (widget == nullptr || !widget->property(Reading::kProperty).toBool()) return nullptr;
+    return new Reading(widget);
+}
+
+// Marks `widget` to be read through `Reading`, named by `caption`; a reading made
+// before it was marked is replaced.
+template <typename Reading, typename Widget>
+void readAs(Widget* widget, const QString& caption) {
+    static const bool installed = [] {
+        QAccessible::installFactory(readingFactory<Reading, Widget>);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(Reading::kProperty, true);
+    widget->setAccessibleName(spokenCaption(caption));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face != nullptr && dynamic_cast<Reading*>(face) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
 }
 
 }  // namespace
@@ -48,16 +127,9 @@ QString spokenCaption(const QString& caption) {
 }
 
 void nameResultField(QLabel* field, const QString& caption) {
-    static const bool installed = [] {
-        QAccessible::installFactory(resultFieldFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    field->setProperty(kResultFieldProperty, true);
-    field->setAccessibleName(spokenCaption(caption));
-    // A plain label's reading, made before the field was named, is replaced.
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
-    if (face != nullptr && dynamic_cast<ResultFieldAccessible*>(face) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    }
+    readAs<ResultFieldAccessible>(field, caption);
+}
+
+void nameComboBox(QComboBox* combo, const QString& caption) {
+    readAs<NamedListAccessible>(combo, caption);
 }

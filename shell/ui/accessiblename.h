@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLabel;
 
 // A caption as a screen reader reads it: without the "&" marker ("&&" reads as "&"),
@@ -11,3 +12,7 @@ QString spokenCaption(const QString& caption);
 // Makes `field`, a read-only label showing a figure, a result field: a screen reader
 // reads `caption` as its name and the figure shown as its value and description.
 void nameResultField(QLabel* field, const QString& caption);
+
+// Names a drop-down list after its caption. On this desktop a list is otherwise named
+// by its current text; the text is read as its value.
+void nameComboBox(QComboBox* combo, const QString& caption);

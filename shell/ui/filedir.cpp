@@ -95,7 +95,7 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     mPathSpec->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     mPathSpec->setFocusPolicy(Qt::StrongFocus);
     mDrives->setObjectName(QStringLiteral("DriveDropDown"));
-    mDrives->setAccessibleName(spokenCaption(label3->text()));
+    nameComboBox(mDrives, label3->text());
     mFileTypes->setObjectName(QStringLiteral("FileTypes"));
     mFileTypes->setText(mKind->typeCaption);
     nameResultField(mFileTypes, label4->text());

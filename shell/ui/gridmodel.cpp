@@ -183,8 +183,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!inRange(row, column)) return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return bodyText(row, column);
+        case Qt::AccessibleTextRole:
+            // Read without the blanks that align or wrap the text.
+            return bodyText(row, column).simplified();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(columnAlignment(column) | Qt::AlignVCenter);
         case Qt::BackgroundRole:
@@ -204,8 +206,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return cell(0, section);
+        case Qt::AccessibleTextRole:
+            return cell(0, section).simplified();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         default:

@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -30,7 +29,7 @@ QString findHelpFile(const QString& programFolder) {
 }
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), mText(new QTextBrowser(this)) {
+    : QMainWindow(parent, Qt::Window), mText(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kestrova Help"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,9 +37,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     mText->setAccessibleName(QStringLiteral("Help text"));
     mText->setOpenLinks(false);
     mText->setLineWrapMode(QTextEdit::WidgetWidth);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mText);
+    setCentralWidget(mText);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QTextBrowser;
 
@@ -11,8 +11,9 @@ inline constexpr const char* kHelpFileName = "ksvuse.hlp";
 // empty when neither holds a readable one.
 QString findHelpFile(const QString& programFolder);
 
-// The program's help viewer: a maximized, read-only window showing the help file.
-class HelpWindow : public QWidget {
+// The program's help viewer: a maximized, read-only window showing the help file
+// (a main window, so that a screen reader announces it as a window).
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +29,34 @@ TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
     RecordingHost host;
     SavingsWindow window(state, host);
     expectAccessible(window, kEntryLabels);
+
+    // An entry list is read by its caption, with the typed figure as its value.
+    auto* lump = window.findChild<QComboBox*>(QStringLiteral("InLumpInv"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lump);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Value).toStdString(), lump->lineEdit()->text().toStdString());
+    EXPECT_EQ(list->childCount(), 2);
+    // Headings are read without the blanks that wrap them.
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("SGrid")));
+    ASSERT_NE(table, nullptr);
+    QStringList headings;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* cell = table->child(i);
+        if (cell != nullptr && cell->role() == QAccessible::ColumnHeader) {
+            headings.append(cell->text(QAccessible::Name));
+        }
+    }
+    EXPECT_EQ(headings.join(u'|').toStdString(),
+              "Year Number|Annual Investment|Interest/Growth Compounded|Current Value");
+
+    EXPECT_EQ(
+        accessibility::accessibleText(window.findChild<QWidget*>(QStringLiteral("YearSavings")),
+                                      QAccessible::Description)
+            .toStdString(),
+        "Calculate for Amounts Invested throughout each:");
+
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SHelp")), Qt::LeftButton);
     expectAccessible(window, kEntryLabels);
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "aboutbox.h"
+#include "accessiblename.h"
 #include "accessibility.h"
 #include "changefnt.h"
 #include "filedir.h"
@@ -88,6 +89,11 @@ TEST_F(Windows, HelpWindow) {
     ::HelpWindow window;
     ASSERT_TRUE(window.load(path));
     expectAccessible(window);
+    // Announced as a window with its title.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Kestrova Help");
 }
 
 TEST_F(Windows, MessageWindowReadsItsMessage) {
@@ -151,5 +157,23 @@ TEST_F(Windows, FileDialog) {
                                   {"DriveDropDown", "Label3"},
                                   {"PathSpec", "Label2"},
                                   {"FileTypes", "Label4"}});
+    }
+}
+
+TEST(SpokenCaption, DropsTheMarkerAndFoldsBlanks) {
+    struct Case {
+        const char* caption;
+        const char* spoken;
+    } const cases[] = {
+        {"E&xit to Menu", "Exit to Menu"},
+        {" Principal amount of             mortgage.", "Principal amount of mortgage."},
+        {" Type in record number  to delete ", "Type in record number to delete"},
+        {"Income && Expenses", "Income & Expenses"},
+        {"&", "&"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(spokenCaption(QString::fromLatin1(c.caption)).toStdString(), c.spoken)
+            << c.caption;
     }
 }

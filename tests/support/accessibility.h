@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <string>
-#include <utility>
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +10,9 @@
 #include <QSet>
 #include <QTest>
 #include <QWidget>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 // Checks of what a screen reader and a keyboard user get from a window: every control
 // the user can reach has a name to read, Tab visits every control the mouse can use,
@@ -40,17 +39,8 @@ inline QString accessibleText(QWidget* widget, QAccessible::Text kind) {
     return face != nullptr ? face->text(kind) : QString();
 }
 
-// The name a screen reader reads for a control. A drop-down list gives its current
-// text as its name on this desktop; it is named by the label it is labelled by.
-inline QString readName(QWidget* widget) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (face == nullptr) return {};
-    if (face->role() == QAccessible::ComboBox) {
-        const auto labels = face->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
-    }
-    return face->text(QAccessible::Name);
-}
+// The name a screen reader reads for a control.
+inline QString readName(QWidget* widget) { return accessibleText(widget, QAccessible::Name); }
 
 // The controls of `top`'s window a user can give the focus to: shown, taking the focus
 // in some way, and not passing it on to another control (that one is the control).
@@ -169,12 +159,13 @@ inline void expectLabelledBy(QWidget& top, const char* name, const char* labelNa
     }
 }
 
-// All three checks: names, keyboard reach and the label-backed fields.
+// All three checks: names, the label-backed fields and keyboard reach.
 inline void expectAccessible(
     QWidget& top, std::initializer_list<std::pair<const char*, const char*>> labelled = {}) {
+    // The fields first: the walk moves the focus, which may end edits.
     expectNamedControls(top);
-    expectKeyboardReachesAll(top);
     for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
+    expectKeyboardReachesAll(top);
 }
 
 }  // namespace accessibility
