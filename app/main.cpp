@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <vector>
 
+#include "accessiblename.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    installAccessibleReadings();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));

@@ -30,18 +30,19 @@ public:
     }
 };
 
-// A drop-down list read by its caption, its text as its value; its list (and the box
-// typed into, for an editable one) are its children, as for any drop-down list.
+// A drop-down list read by its accessible name (this desktop's own reading names it by
+// its text), its text as its value; its list (and the box typed into, for an editable
+// one) are its children, as for any drop-down list.
 class NamedListAccessible : public QAccessibleWidget {
 public:
-    static constexpr const char* kProperty = "kestrovaNamedList";
     explicit NamedListAccessible(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
             case QAccessible::Name:
-                return combo()->accessibleName();
+                if (!combo()->accessibleName().isEmpty()) return combo()->accessibleName();
+                return text(QAccessible::Value);
             case QAccessible::Value:
                 return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
             default:
@@ -88,26 +89,24 @@ private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// Reads the widgets of kind `Widget` marked for it through `Reading`.
-template <typename Reading, typename Widget>
-QAccessibleInterface* readingFactory(const QString& className, QObject* object) {
+QAccessibleInterface* resultFieldFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
-    auto* widget = qobject_cast<Widget*>(object);
-    if (widget == nullptr || !widget->property(Reading::kProperty).toBool()) return nullptr;
-    return new Reading(widget);
+    auto* field = qobject_cast<QLabel*>(object);
+    if (field == nullptr || !field->property(ResultFieldAccessible::kProperty).toBool()) {
+        return nullptr;
+    }
+    return new ResultFieldAccessible(field);
 }
 
-// Marks `widget` to be read through `Reading`, named by `caption`; a reading made
-// before it was marked is replaced.
-template <typename Reading, typename Widget>
-void readAs(Widget* widget, const QString& caption) {
-    static const bool installed = [] {
-        QAccessible::installFactory(readingFactory<Reading, Widget>);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    widget->setProperty(Reading::kProperty, true);
-    widget->setAccessibleName(spokenCaption(caption));
+QAccessibleInterface* namedListFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    auto* combo = qobject_cast<QComboBox*>(object);
+    return combo != nullptr ? new NamedListAccessible(combo) : nullptr;
+}
+
+// Replaces a reading of `widget` made before it was named.
+template <typename Reading>
+void dropOtherReading(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     if (face != nullptr && dynamic_cast<Reading*>(face) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
@@ -126,10 +125,24 @@ QString spokenCaption(const QString& caption) {
     return text.simplified();
 }
 
+void installAccessibleReadings() {
+    static const bool installed = [] {
+        QAccessible::installFactory(resultFieldFactory);
+        QAccessible::installFactory(namedListFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 void nameResultField(QLabel* field, const QString& caption) {
-    readAs<ResultFieldAccessible>(field, caption);
+    installAccessibleReadings();
+    field->setProperty(ResultFieldAccessible::kProperty, true);
+    field->setAccessibleName(spokenCaption(caption));
+    dropOtherReading<ResultFieldAccessible>(field);
 }
 
 void nameComboBox(QComboBox* combo, const QString& caption) {
-    readAs<NamedListAccessible>(combo, caption);
+    installAccessibleReadings();
+    combo->setAccessibleName(spokenCaption(caption));
+    dropOtherReading<NamedListAccessible>(combo);
 }

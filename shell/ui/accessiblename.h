@@ -13,6 +13,10 @@ QString spokenCaption(const QString& caption);
 // reads `caption` as its name and the figure shown as its value and description.
 void nameResultField(QLabel* field, const QString& caption);
 
-// Names a drop-down list after its caption. On this desktop a list is otherwise named
-// by its current text; the text is read as its value.
+// Names a drop-down list after its caption; its text is read as its value.
 void nameComboBox(QComboBox* combo, const QString& caption);
+
+// Installs the program's own readings, once the application object exists: result
+// fields with their figures, and drop-down lists by their accessible names (this
+// desktop otherwise reads a list by its current text).
+void installAccessibleReadings();

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
+#include "accessiblename.h"
 #include "modal.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     QApplication app(argc, argv);
+    installAccessibleReadings();
     ModalScripts::setEnabled(true);
     return RUN_ALL_TESTS();
 }
