@@ -4,10 +4,6 @@
 
 #include "money.h"
 
-// The value a box's text stands for: the number at its start, blanks skipped;
-// a text that does not start with a number gives 0.
-Money leadingNumber(const QString& text);
-
 // A term typed into the term box, checked against the limit of its mode.
 struct TermEntry {
     Money termYears;    // PlanInputs 3: years, or months / 12 rounded to four places

@@ -22,4 +22,4 @@ PrePayTyping::Outcome PrePayTyping::type(QChar character) {
     return Outcome::Added;
 }
 
-Money PrePayTyping::amount() const { return leadingNumber(mBuffer); }
+Money PrePayTyping::amount() const { return Money::leadingNumber(mBuffer); }

@@ -276,7 +276,7 @@ void MortgageWindow::clearResults() {
 
 void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[static_cast<size_t>(input)] = leadingNumber(box->text());
+        mState.PlanInputs[static_cast<size_t>(input)] = Money::leadingNumber(box->text());
         box->setText(shown(mState));
         mState.EditStarted = 0;
     }

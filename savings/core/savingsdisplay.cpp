@@ -9,8 +9,6 @@ QString percentText(Money value, int width) {
     return RightAlign(formatNumber(value, QStringLiteral("###.00")), width) + u'%';
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 }  // namespace
 
 QString savingsBoxText(SavingsBox box, Money value, const QString& symbol, bool afterEdit) {
@@ -39,24 +37,3 @@ QString yearAmountText(Money value, const QString& symbol) {
 
 QString yearRateText(Money value) { return percentText(value, 15); }
 
-Money savingsEntryValue(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == u' ') ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) ++i;
-    bool anyDigit = false;
-    while (i < text.size() && isAsciiDigit(text.at(i))) {
-        ++i;
-        anyDigit = true;
-    }
-    if (i < text.size() && text.at(i) == u'.') {
-        ++i;
-        while (i < text.size() && isAsciiDigit(text.at(i))) {
-            ++i;
-            anyDigit = true;
-        }
-    }
-    Money value;
-    if (!anyDigit || !Money::parse(text.mid(start, i - start), &value)) return Money();
-    return value;
-}

@@ -17,6 +17,3 @@ QString yearAmountText(Money value, const QString& symbol);
 // The dialog's rate: "###.00" right-aligned to 15 characters, then "%".
 QString yearRateText(Money value);
 
-// The value an entry box's text stands for: the number at its start, blanks
-// skipped; a text that does not start with a number gives 0.
-Money savingsEntryValue(const QString& text);

@@ -375,12 +375,12 @@ void SavingsWindow::moveFocusOn(const Entry& entry) {
 
 void SavingsWindow::storeEntry(Entry& entry) {
     if (entry.box == SavingsBox::Term &&
-        savingsEntryValue(entry.edit->text()) > Money::fromInt(kYearLimit)) {
+        Money::leadingNumber(entry.edit->text()) > Money::fromInt(kYearLimit)) {
         showMessage(mState, kMsgYearLimit);
         entry.edit->setText(QString::number(kYearLimit));
     }
     if (mState.EditStarted == 1) {
-        const Money value = savingsEntryValue(entry.edit->text());
+        const Money value = Money::leadingNumber(entry.edit->text());
         mState.PlanInputs[entry.index] = value;
         entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, true));
         mState.EditStarted = 0;

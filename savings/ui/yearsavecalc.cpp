@@ -134,7 +134,7 @@ bool YearSaveCalc::eventFilter(QObject* watched, QEvent* event) {
 
 void YearSaveCalc::storeAmount() {
     if (mState.EditStarted == 1) {
-        const Money value = savingsEntryValue(mDeposit->text());
+        const Money value = Money::leadingNumber(mDeposit->text());
         mState.PlanInputs[kAmountIndex] = value;
         mDeposit->setText(yearAmountText(value, mState.CurrencySymbol));
         mState.EditStarted = 0;
@@ -144,7 +144,7 @@ void YearSaveCalc::storeAmount() {
 
 void YearSaveCalc::storeRate() {
     if (mState.EditStarted == 1) {
-        const Money value = savingsEntryValue(mRate->text());
+        const Money value = Money::leadingNumber(mRate->text());
         mState.PlanInputs[kRateIndex] = value;
         mRate->setText(yearRateText(value));
         mState.EditStarted = 0;

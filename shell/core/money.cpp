@@ -66,6 +66,22 @@ bool Money::parse(const QString& text, Money* out) {
     return true;
 }
 
+Money Money::leadingNumber(const QString& text) {
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ') ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) ++i;
+    bool anyDigit = false;
+    for (; i < text.size() && isDigit(text.at(i)); ++i) anyDigit = true;
+    if (i < text.size() && text.at(i) == u'.') {
+        for (++i; i < text.size() && isDigit(text.at(i)); ++i) anyDigit = true;
+    }
+    Money value;
+    if (!anyDigit || !parse(text.mid(start, i - start), &value)) return Money();
+    return value;
+}
+
 QString Money::toFixed4() const {
     const bool negative = mUnits < 0;
     const unsigned __int128 magnitude =

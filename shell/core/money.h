@@ -43,6 +43,9 @@ public:
     // Reads a decimal text such as "-1234.5"; no grouping, no symbol. Empty
     // result when the text is not a plain number or out of range.
     static bool parse(const QString& text, Money* out);
+    // The value an entry box's text stands for: the number at its start, blanks
+    // skipped; a text that does not start with a number (or is out of range) gives 0.
+    static Money leadingNumber(const QString& text);
 
     constexpr int64_t units() const { return mUnits; }
     double toDouble() const { return static_cast<double>(mUnits) / kScale; }

@@ -92,3 +92,36 @@ TEST(Money, ParsesPlainDecimals) {
         }
     }
 }
+
+namespace {
+
+struct LeadingCase {
+    const char* text;
+    const char* expected;  // four decimals
+};
+
+}  // namespace
+
+TEST(LeadingNumber, TakesTheNumberAtTheStart) {
+    const LeadingCase cases[] = {
+        {"150000", "150000.0000"},
+        {"   42.5abc", "42.5000"},
+        {"$100,000.00", "0.0000"},
+        {"100,000.00", "100.0000"},
+        {"", "0.0000"},
+        {"   ", "0.0000"},
+        {"7.125%", "7.1250"},
+        {"1234.56789", "1234.5678"},
+        {".5", "0.5000"},
+        {"12.", "12.0000"},
+        {"-3", "-3.0000"},
+        {"abc12", "0.0000"},
+        {".", "0.0000"},
+        {"99999999999999999999", "0.0000"},
+    };
+    for (const LeadingCase& c : cases) {
+        EXPECT_EQ(Money::leadingNumber(QString::fromLatin1(c.text)).toFixed4(), QLatin1String(c.expected))
+            << c.text;
+    }
+}
+
