@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "mortgagecommand.h"
+#include "printedlines.h"
 
 namespace {
 
@@ -198,26 +199,6 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
     EXPECT_EQ(wildcard.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"));
 }
 
-// The pages of a printout as lines: blank lines left out, the common left margin taken off.
-QList<QStringList> pagesOf(const QString& text) {
-    QList<QStringList> pages;
-    for (const QString& page : text.split(u'\f', Qt::SkipEmptyParts)) {
-        QStringList lines;
-        for (const QString& line : page.split(u'\n')) {
-            if (!line.trimmed().isEmpty()) lines.append(line);
-        }
-        qsizetype margin = 1000;
-        for (const QString& line : lines) {
-            qsizetype blanks = 0;
-            while (line.at(blanks) == u' ') ++blanks;
-            margin = std::min(margin, blanks);
-        }
-        for (QString& line : lines) line = line.mid(margin);
-        pages.append(lines);
-    }
-    return pages;
-}
-
 TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         GTEST_SKIP() << "pdftotext is not installed";
@@ -236,8 +217,8 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
                                                 QStringLiteral("6.6"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper = pagesOf(QString::fromUtf8(process.readAllStandardOutput()));
-    const QList<QStringList> expected = pagesOf(text.out);
+    const QList<QStringList> paper = printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> expected = printedPages(text.out);
     ASSERT_EQ(paper.size(), expected.size());
     ASSERT_EQ(paper.size(), 5);  // 217 payments: 34, then 51 a page
     for (qsizetype i = 0; i < paper.size(); ++i) EXPECT_EQ(paper[i], expected[i]) << i;

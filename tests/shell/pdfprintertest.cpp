@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "pdfprinter.h"
+#include "printedlines.h"
 #include "printsetup.h"
 #include "rightalign.h"
 #include "textprinter.h"
@@ -27,22 +28,6 @@ QString pdfText(const QString& path) {
 
 bool havePdfToText() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-// Lines of the PDF text without the blank lines, the left margin taken off.
-QStringList printedLines(const QString& page) {
-    QStringList lines;
-    for (const QString& line : page.split(u'\n')) {
-        if (!line.trimmed().isEmpty()) lines.append(line);
-    }
-    qsizetype margin = 1000;
-    for (const QString& line : lines) {
-        qsizetype blanks = 0;
-        while (line.at(blanks) == u' ') ++blanks;
-        margin = std::min(margin, blanks);
-    }
-    for (QString& line : lines) line = line.mid(margin);
-    return lines;
 }
 
 const PrintLine kTable[] = {
