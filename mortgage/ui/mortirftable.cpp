@@ -16,6 +16,7 @@ MortIrfTable::MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget*
     setFixedSize(twipsRect(0, 0, 3495, 3330).size());
     auto* frame = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setAccessibleName(spokenCaption(frame->title()));  // read with each option
     frame->setGeometry(twipsRect(90, 90, 3315, 2370));
     useWindowFont(this);
     WindowControls c(this);

@@ -66,6 +66,14 @@ inline void expectNamedControls(QWidget& top) {
             << describe(widget) << ": \"" << name.toStdString() << "\" has stray blanks";
         EXPECT_FALSE(name.contains(u'&'))
             << describe(widget) << ": \"" << name.toStdString() << "\" keeps its \"&\" marker";
+        // What labels it (a frame's title, a buddy label) is read with it.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+            const QString caption = label->text(QAccessible::Name);
+            EXPECT_EQ(caption, caption.simplified())
+                << describe(widget) << " is labelled by \"" << caption.toStdString()
+                << "\" with stray blanks";
+        }
     }
 }
 
