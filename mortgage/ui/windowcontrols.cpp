@@ -152,5 +152,6 @@ QFrame* WindowControls::strip(const char* name, int left, int top, int width, in
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Raised);
     frame->lower();
+    markDecoration(frame);
     return frame;
 }

@@ -239,6 +239,7 @@ void SavingsWindow::buildControls() {
     mHelpText->hide();
 
     QLabel* strip = addLabel(this, QString(), "Label7", {0, 6345, 9510, 480});
+    markDecoration(strip);
     fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {

@@ -91,6 +91,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mMonthly->setChecked(true);
 
     auto* strip = addLabel(this, QString(), "Label5", {15, 1530, 5750, 480});
+    markDecoration(strip);
     fillBackground(strip, kSavingsLightGrey);
 
     auto button = [this](const QString& caption, const char* name, QRect twips) {

@@ -89,6 +89,23 @@ private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A painted background or strip: read as a plain pane, not as a blank text or a frame.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    static constexpr const char* kProperty = "kestrovaDecoration";
+    explicit DecorationAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Client) {}
+};
+
+QAccessibleInterface* decorationFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->property(DecorationAccessible::kProperty).toBool()) {
+        return nullptr;
+    }
+    return new DecorationAccessible(widget);
+}
+
 QAccessibleInterface* resultFieldFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
     auto* field = qobject_cast<QLabel*>(object);
@@ -129,6 +146,7 @@ void installAccessibleReadings() {
     static const bool installed = [] {
         QAccessible::installFactory(resultFieldFactory);
         QAccessible::installFactory(namedListFactory);
+        QAccessible::installFactory(decorationFactory);
         return true;
     }();
     Q_UNUSED(installed);
@@ -145,4 +163,10 @@ void nameComboBox(QComboBox* combo, const QString& caption) {
     installAccessibleReadings();
     combo->setAccessibleName(spokenCaption(caption));
     dropOtherReading<NamedListAccessible>(combo);
+}
+
+void markDecoration(QWidget* widget) {
+    installAccessibleReadings();
+    widget->setProperty(DecorationAccessible::kProperty, true);
+    dropOtherReading<DecorationAccessible>(widget);
 }

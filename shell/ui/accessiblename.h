@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QWidget;
 
 // A caption as a screen reader reads it: without the "&" marker ("&&" reads as "&"),
 // without blanks around it and with single blanks where the caption wraps.
@@ -16,7 +17,10 @@ void nameResultField(QLabel* field, const QString& caption);
 // Names a drop-down list after its caption; its text is read as its value.
 void nameComboBox(QComboBox* combo, const QString& caption);
 
+// Marks `widget`, a painted background or strip, to be read as a plain pane.
+void markDecoration(QWidget* widget);
+
 // Installs the program's own readings, once the application object exists: result
-// fields with their figures, and drop-down lists by their accessible names (this
-// desktop otherwise reads a list by its current text).
+// fields with their figures, drop-down lists by their accessible names (this desktop
+// otherwise reads a list by its current text) and decorations as plain panes.
 void installAccessibleReadings();

@@ -44,6 +44,7 @@ QLabel* panel(const char* name, const QString& colour, QRect twips, QWidget* par
     label->setObjectName(QLatin1StringView(name));
     label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setAutoFillBackground(true);
+    markDecoration(label);
     label->setStyleSheet(
         QStringLiteral("QLabel { background: %1; border: 1px solid #404040; }").arg(colour));
     return label;

@@ -30,6 +30,7 @@ void checkNextDialog(std::vector<std::pair<const char*, const char*>> labelled) 
         dialog.activateWindow();
         for (int i = 0; i < 100 && QApplication::activeWindow() != &dialog; ++i) QTest::qWait(10);
         accessibility::expectNamedControls(dialog);
+        accessibility::expectNoBlankTexts(dialog);
         accessibility::expectKeyboardReachesAll(dialog);
         for (const auto& [name, label] : labelled)
             accessibility::expectLabelledBy(dialog, name, label);

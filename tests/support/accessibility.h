@@ -77,6 +77,19 @@ inline void expectNamedControls(QWidget& top) {
     }
 }
 
+// No shown text or frame reads as a blank: decorations are read as plain panes.
+inline void expectNoBlankTexts(QWidget& top) {
+    for (QWidget* widget : top.findChildren<QWidget*>()) {
+        if (widget->window() != top.window() || !widget->isVisibleTo(&top)) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        if (face == nullptr) continue;
+        const QAccessible::Role role = face->role();
+        if (role != QAccessible::StaticText && role != QAccessible::Border) continue;
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+            << describe(widget) << " reads as a blank";
+    }
+}
+
 // The control of `controls` that holds the focus now (or a control inside it).
 inline QWidget* focusedControl(const QList<QWidget*>& controls) {
     for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
@@ -172,6 +185,7 @@ inline void expectAccessible(
     QWidget& top, std::initializer_list<std::pair<const char*, const char*>> labelled = {}) {
     // The fields first: the walk moves the focus, which may end edits.
     expectNamedControls(top);
+    expectNoBlankTexts(top);
     for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
     expectKeyboardReachesAll(top);
 }
