@@ -97,22 +97,13 @@ public:
         : QAccessibleWidget(widget, QAccessible::Client) {}
 };
 
-QAccessibleInterface* decorationFactory(const QString& className, QObject* object) {
+// Reads the widgets of kind `Widget` marked for it through `Reading`.
+template <typename Reading, typename Widget>
+QAccessibleInterface* markedFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || !widget->property(DecorationAccessible::kProperty).toBool()) {
-        return nullptr;
-    }
-    return new DecorationAccessible(widget);
-}
-
-QAccessibleInterface* resultFieldFactory(const QString& className, QObject* object) {
-    Q_UNUSED(className);
-    auto* field = qobject_cast<QLabel*>(object);
-    if (field == nullptr || !field->property(ResultFieldAccessible::kProperty).toBool()) {
-        return nullptr;
-    }
-    return new ResultFieldAccessible(field);
+    auto* widget = qobject_cast<Widget*>(object);
+    if (widget == nullptr || !widget->property(Reading::kProperty).toBool()) return nullptr;
+    return new Reading(widget);
 }
 
 QAccessibleInterface* namedListFactory(const QString& className, QObject* object) {
@@ -121,7 +112,7 @@ QAccessibleInterface* namedListFactory(const QString& className, QObject* object
     return combo != nullptr ? new NamedListAccessible(combo) : nullptr;
 }
 
-// Replaces a reading of `widget` made before it was named.
+// Replaces a reading of `widget` made before it was named or marked.
 template <typename Reading>
 void dropOtherReading(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -144,9 +135,9 @@ QString spokenCaption(const QString& caption) {
 
 void installAccessibleReadings() {
     static const bool installed = [] {
-        QAccessible::installFactory(resultFieldFactory);
+        QAccessible::installFactory(markedFactory<ResultFieldAccessible, QLabel>);
         QAccessible::installFactory(namedListFactory);
-        QAccessible::installFactory(decorationFactory);
+        QAccessible::installFactory(markedFactory<DecorationAccessible, QWidget>);
         return true;
     }();
     Q_UNUSED(installed);
