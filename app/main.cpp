@@ -31,7 +31,24 @@ constexpr const char* kUsage =
     "  --home DIR   folder of the settings file (default: the program's folder,\n"
     "               or the per-user data folder when that cannot be written)\n"
     "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
+    "  --version    show the version and exit\n"
+    "\n"
+    "Commands (they need no display):\n"
+    "  mortgage [--loan] [--principal P] [--rate R] [--term T] [--compounding C]\n"
+    "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
+    "           [--csv] [--summary] [--pdf OUT.pdf] [--save FILE] [--header TEXT]\n"
+    "           [--font courier|standard]\n"
+    "                a mortgage or loan schedule, as CSV, summary, printout or file;\n"
+    "                C: monthly|bimonthly|quarterly|semiannual|annual,\n"
+    "                F: monthly|semimonthly|2weeks|1week|biweekly-acc|weekly-acc,\n"
+    "                D: 365.25|365|364|363\n"
+    "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
+    "                the printout of a .UMD or .ULD file\n"
+    "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
+    "          [--years N] [--csv | --pdf OUT.pdf] [--header TEXT] [--font ...]\n"
+    "                the investment growth table\n"
+    "  yearsave --amount A --rate R [--monthly|--quarterly|--semiannually]\n"
+    "                the amount at the end of the year of investments made in it\n";
 
 // A command of the command line; it runs without a display.
 struct Subcommand {
