@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <iterator>
@@ -30,13 +29,13 @@
 #include "placement.h"
 #include "printerheaderinput.h"
 #include "printjob.h"
+#include "quickhelppanel.h"
 #include "schedulegridtexts.h"
 #include "windowcontrols.h"
 
 namespace {
 
 const QString kQuickHelp = QStringLiteral("Quick &Help");
-const QString kCloseHelp = QStringLiteral("Close &Help");
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
 
@@ -140,6 +139,7 @@ void MortgageWindow::buildControls() {
     mLoadFile = c.button("&Open", "MLoadFile", 6210, 6390, 870, 375);
     mSaveFile = c.button("S&ave", "MSaveFile", 7155, 6390, 870, 375);
     mCalc = c.button("&Calculate", "MCalc", 8100, 6390, 1275, 375);
+    mTextBox->attach(mHelp, mGrid, {mPrinter, mGraphs});
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
     QWidget* const tabOrder[] = {mInPrincipal, mInRate,    mInTerm,   mComperiod, mFreqPmt,
@@ -259,17 +259,7 @@ void MortgageWindow::clearResults() {
     }
     mState.EditStarted = 1;
     if (mState.HelpOpen == 1) return;
-    if (!mTextBox->document()->isEmpty()) mTextBox->clear();
-    mGrid->clearBody();
-    mGrid->selectCell(1, 0);
-    if (mHelp->text() == kCloseHelp) {
-        setCaption(mHelp, kQuickHelp);
-        mPrinter->setEnabled(true);
-        mGraphs->setEnabled(true);
-        mTextBox->hide();
-        mGrid->show();
-        mState.EditStarted = 0;
-    }
+    if (mTextBox->closeAndBlank()) mState.EditStarted = 0;
     mState.HelpOpen = 0;
     mState.GraphPoints = 0;
 }
@@ -387,18 +377,11 @@ void MortgageWindow::fillGrid() {
 
 void MortgageWindow::quickHelp() {
     mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
-    if (mHelp->text() != kQuickHelp) {
+    if (mTextBox->isShown()) {
         clearResults();
         return;
     }
-    setCaption(mHelp, kCloseHelp);
-    mPrinter->setEnabled(false);
-    mGraphs->setEnabled(false);
-    mGrid->hide();
-    mTextBox->show();
-    mTextBox->setFocus(Qt::OtherFocusReason);
-    mTextBox->setPlainText(
-        quickHelpText(mState.MortMode).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    mTextBox->showHelp(quickHelpText(mState.MortMode));
 }
 
 void MortgageWindow::viewDates() {

@@ -11,7 +11,7 @@ struct MortgageFileRecord;
 class Grid;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
+class QuickHelpPanel;
 class QPushButton;
 class QRadioButton;
 
@@ -87,7 +87,7 @@ private:
     QRadioButton* mOption1 = nullptr;
     QRadioButton* mOption2 = nullptr;
     Grid* mGrid = nullptr;
-    QPlainTextEdit* mTextBox = nullptr;
+    QuickHelpPanel* mTextBox = nullptr;
     QPushButton* mExit = nullptr;
     QPushButton* mPrinter = nullptr;
     QPushButton* mGraphs = nullptr;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,10 +10,10 @@
 
 #include "grid.h"
 #include "placement.h"
+#include "quickhelppanel.h"
 
 namespace {
 
-const QColor kCyan(0, 255, 255);
 const QColor kGreen(192, 255, 192);
 
 void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -40,11 +39,6 @@ public:
 };
 
 }  // namespace
-
-void setCaption(QAbstractButton* button, const QString& caption) {
-    button->setText(caption);
-    button->setAccessibleName(spokenCaption(caption));
-}
 
 void useWindowFont(QWidget* window) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -135,16 +129,9 @@ Grid* WindowControls::grid(const char* name, int left, int top, int width, int h
     return grid;
 }
 
-QPlainTextEdit* WindowControls::helpPanel(const char* name, int left, int top, int width,
+QuickHelpPanel* WindowControls::helpPanel(const char* name, int left, int top, int width,
                                           int height) {
-    auto* panel = place(new QPlainTextEdit(mParent), name, left, top, width, height);
-    panel->setReadOnly(true);
-    panel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    panel->setAccessibleName(QStringLiteral("Quick Help"));
-    setBackground(panel, QPalette::Base, kCyan);
-    panel->hide();
-    return panel;
+    return place(new QuickHelpPanel(mParent, name), name, left, top, width, height);
 }
 
 QFrame* WindowControls::strip(const char* name, int left, int top, int width, int height) {

@@ -11,13 +11,10 @@ class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
+class QuickHelpPanel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-
-// A button's new caption, also as the name a screen reader reads.
-void setCaption(QAbstractButton* button, const QString& caption);
 
 // The font the window layouts are measured for, and the grids' standard column width.
 void useWindowFont(QWidget* window);
@@ -47,7 +44,7 @@ public:
                          int height, QWidget* parent = nullptr);
     Grid* grid(const char* name, int left, int top, int width, int height);
     // The cyan read-only text panel of Quick Help, hidden at first.
-    QPlainTextEdit* helpPanel(const char* name, int left, int top, int width, int height);
+    QuickHelpPanel* helpPanel(const char* name, int left, int top, int width, int height);
     // The strip behind a row of buttons.
     QFrame* strip(const char* name, int left, int top, int width, int height);
 

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionHeader>
@@ -20,6 +19,7 @@
 #include "placement.h"
 #include "printerheaderinput.h"
 #include "printjob.h"
+#include "quickhelppanel.h"
 #include "savingscontrols.h"
 #include "savingshelp.h"
 #include "savingsprintout.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-const QColor kCyan(0, 255, 255);
 
 constexpr int kYearLimit = 50;
 constexpr int kStartGridRows = 26;
@@ -37,7 +36,6 @@ constexpr int kMsgNoGraphData = 2;
 constexpr int kMsgYearLimit = 4;
 
 const QString kHelpCaption = QStringLiteral("Quick &Help");
-const QString kCloseHelpCaption = QStringLiteral("Close &Help");
 
 // One entry box of the window, as laid out.
 struct EntrySpec {
@@ -222,21 +220,9 @@ void SavingsWindow::buildControls() {
     mGrid->setGeometry(twipsRect(2295, 0, 7170, 6360));
     mGrid->setAccessibleName(QStringLiteral("Investment growth table"));
 
-    mHelpText = new QPlainTextEdit(this);
-    mHelpText->setObjectName(QStringLiteral("STextBox"));
+    mHelpText = new QuickHelpPanel(this, "STextBox");
     mHelpText->setGeometry(twipsRect(2295, 0, 7170, 6360));
-    mHelpText->setReadOnly(true);
-    mHelpText->setUndoRedoEnabled(false);
-    mHelpText->setAcceptDrops(false);
-    mHelpText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    mHelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mHelpText->setAccessibleName(QStringLiteral("Quick Help"));
-    QPalette cyan = mHelpText->palette();
-    cyan.setColor(QPalette::Base, kCyan);
-    cyan.setColor(QPalette::Text, Qt::black);
-    mHelpText->setPalette(cyan);
     mHelpText->installEventFilter(this);
-    mHelpText->hide();
 
     QLabel* strip = addLabel(this, QString(), "Label7", {0, 6345, 9510, 480});
     markDecoration(strip);
@@ -252,6 +238,7 @@ void SavingsWindow::buildControls() {
     mGraphs = button(QStringLiteral("&Show Graph"), "SGraphs", {4050, 6390, 1500, 375});
     mHelp = button(kHelpCaption, "SHelp", {6030, 6390, 1410, 375});
     mCalc = button(QStringLiteral("&Calculate"), "SCalc", {7920, 6390, 1320, 375});
+    mHelpText->attach(mHelp, mGrid, {mPrinter, mGraphs});
 
     connect(mCalc, &QPushButton::clicked, this, &SavingsWindow::calculate);
     connect(mHelp, &QPushButton::clicked, this, &SavingsWindow::toggleHelp);
@@ -397,18 +384,7 @@ void SavingsWindow::showAnnualAmount() {
 void SavingsWindow::clearResults() {
     mState.EditStarted = 1;
     if (mState.HelpOpen == 1) return;
-    mHelpText->clear();
-    mGrid->clearBody();
-    mGrid->selectCell(1, 0);
-    if (mHelp->text() == kCloseHelpCaption) {
-        mHelp->setText(kHelpCaption);
-        mHelp->setAccessibleName(spokenCaption(kHelpCaption));
-        mPrinter->setEnabled(true);
-        mGraphs->setEnabled(true);
-        mHelpText->hide();
-        mGrid->show();
-        mState.EditStarted = 0;
-    }
+    if (mHelpText->closeAndBlank()) mState.EditStarted = 0;
     mState.HelpOpen = 0;
     mState.GraphPoints = 0;
 }
@@ -459,20 +435,11 @@ void SavingsWindow::showRows() {
 
 void SavingsWindow::toggleHelp() {
     mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
-    if (mHelp->text() != kHelpCaption) {
+    if (mHelpText->isShown()) {
         clearResults();
         return;
     }
-    mHelp->setText(kCloseHelpCaption);
-    mHelp->setAccessibleName(spokenCaption(kCloseHelpCaption));
-    mPrinter->setEnabled(false);
-    mGraphs->setEnabled(false);
-    mGrid->hide();
-    mHelpText->show();
-    mHelpText->setFocus(Qt::OtherFocusReason);
-    QString text = savingsHelpText(mState.CurrencySymbol);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    mHelpText->setPlainText(text);
+    mHelpText->showHelp(savingsHelpText(mState.CurrencySymbol));
 }
 
 void SavingsWindow::print() {

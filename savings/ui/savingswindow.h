@@ -11,7 +11,7 @@
 class EntryBox;
 class Grid;
 class QComboBox;
-class QPlainTextEdit;
+class QuickHelpPanel;
 class QPushButton;
 
 // The savings and investment growth window (SavingsCalc): six entries, the
@@ -57,7 +57,7 @@ private:
     PlannerHost& mHost;
     std::array<Entry, 6> mEntries;
     Grid* mGrid = nullptr;
-    QPlainTextEdit* mHelpText = nullptr;
+    QuickHelpPanel* mHelpText = nullptr;
     QPushButton* mYear = nullptr;
     QPushButton* mExit = nullptr;
     QPushButton* mPrinter = nullptr;

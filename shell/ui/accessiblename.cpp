@@ -1,5 +1,6 @@
 #include "accessiblename.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -160,4 +161,9 @@ void markDecoration(QWidget* widget) {
     installAccessibleReadings();
     widget->setProperty(DecorationAccessible::kProperty, true);
     dropOtherReading<DecorationAccessible>(widget);
+}
+
+void setCaption(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setAccessibleName(spokenCaption(caption));
 }

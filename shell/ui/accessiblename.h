@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -9,6 +10,9 @@ class QWidget;
 // A caption as a screen reader reads it: without the "&" marker ("&&" reads as "&"),
 // without blanks around it and with single blanks where the caption wraps.
 QString spokenCaption(const QString& caption);
+
+// Sets a button's caption and the name a screen reader reads for it.
+void setCaption(QAbstractButton* button, const QString& caption);
 
 // Makes `field`, a read-only label showing a figure, a result field: a screen reader
 // reads `caption` as its name and the figure shown as its value and description.

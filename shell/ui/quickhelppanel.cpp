@@ -1,0 +1,59 @@
+#include "quickhelppanel.h"
+
+#include <QAbstractButton>
+
+#include "accessiblename.h"
+#include "grid.h"
+
+namespace {
+
+const QString kQuickHelp = QStringLiteral("Quick &Help");
+const QString kCloseHelp = QStringLiteral("Close &Help");
+
+}  // namespace
+
+QuickHelpPanel::QuickHelpPanel(QWidget* parent, const char* objectName) : QPlainTextEdit(parent) {
+    setObjectName(QLatin1StringView(objectName));
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setAccessibleName(QStringLiteral("Quick Help"));
+    QPalette cyan = palette();
+    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+    cyan.setColor(QPalette::Text, Qt::black);
+    setPalette(cyan);
+    hide();
+}
+
+void QuickHelpPanel::attach(QAbstractButton* button, Grid* table,
+                            const QList<QWidget*>& disabledWhileShown) {
+    mButton = button;
+    mTable = table;
+    mDisabledWhileShown = disabledWhileShown;
+}
+
+bool QuickHelpPanel::isShown() const { return mButton->text() == kCloseHelp; }
+
+void QuickHelpPanel::showHelp(const QString& text) {
+    setCaption(mButton, kCloseHelp);
+    for (QWidget* widget : mDisabledWhileShown) widget->setEnabled(false);
+    mTable->hide();
+    show();
+    setFocus(Qt::OtherFocusReason);
+    QString lines = text;
+    setPlainText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+bool QuickHelpPanel::closeAndBlank() {
+    if (!document()->isEmpty()) clear();
+    mTable->clearBody();
+    mTable->selectCell(1, 0);
+    if (!isShown()) return false;
+    setCaption(mButton, kQuickHelp);
+    for (QWidget* widget : mDisabledWhileShown) widget->setEnabled(true);
+    hide();
+    mTable->show();
+    return true;
+}
