@@ -43,14 +43,9 @@ void sizeMortgageTables(SharedState& state, MortgageState& mortgage) {
 }
 
 void releaseMortgageTables(SharedState& state, MortgageState& mortgage) {
-    state.ResultTable.release();
-    state.GraphValues.release();
-    state.PlanInputs.clear();
+    releasePlannerTables(state);
     mortgage.AnnualTable.release();
     mortgage.PrePayTable.release();
-    state.GraphPoints = 0;
-    state.GraphSource = 0;
-    state.SubMode = 0;
     state.EditStarted = 0;
     mortgage.PrePayListed = 0;
     mortgage.GridRows = 0;

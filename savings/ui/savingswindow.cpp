@@ -473,11 +473,6 @@ void SavingsWindow::openYearDialog() {
 }
 
 void SavingsWindow::exitToMenu() {
-    mState.ResultTable.release();
-    mState.PlanInputs.clear();
-    mState.GraphValues.release();
-    mState.SubMode = 0;
-    mState.GraphPoints = 0;
-    mState.GraphSource = 0;
+    releasePlannerTables(mState);
     mHost.exitToMenu();
 }

@@ -63,3 +63,13 @@ struct SharedState {
     std::vector<BudgetRecord> IncomeTable;
     std::vector<BudgetRecord> ExpenseTable;
 };
+
+// Empties the open planner's tables and hand-over values when its window closes.
+inline void releasePlannerTables(SharedState& state) {
+    state.ResultTable.release();
+    state.GraphValues.release();
+    state.PlanInputs.clear();
+    state.GraphPoints = 0;
+    state.GraphSource = 0;
+    state.SubMode = 0;
+}
