@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 #include "grid.h"
 #include "numberformat.h"
@@ -31,9 +30,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     QPushButton* erase = c.button(QStringLiteral("&Erase all"), "DoNotUse", 1230, 4920, 1110, 330);
     installPlacement(*this, DialogKind::AdditionalPayments, state);
 
-    const double term = state.PlanInputs.size() > 3 ? state.PlanInputs[3].toDouble() : 0.0;
-    mMortgage.PrePayYears = std::clamp(static_cast<int>(std::lround(term)), 0, kScheduleYears);
-    mMortgage.GridRows = mMortgage.PrePayYears + 1;
+    openPrePayments(state, mMortgage);
     mGrid->setColumnCount(2);
     mGrid->setRowCount(std::max(kMinimumRows, mMortgage.GridRows));
     mGrid->setHeadingHeightTwips(480);
@@ -43,10 +40,8 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     mGrid->setColumnAlignment(1, Qt::AlignRight);
     mGrid->setText(0, 0, QStringLiteral("Year Number"));
     mGrid->setText(0, 1, QStringLiteral("Amount of Payment"));
-    MoneyTable& table = mMortgage.PrePayTable;
-    const bool fresh = table.at(1, 2) == Money();
+    const MoneyTable& table = mMortgage.PrePayTable;
     for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
-        if (fresh) table.at(row, 1) = Money::fromInt(row);
         mGrid->setText(row, 0, formatNumber(table.at(row, 1), QStringLiteral("###")));
         mGrid->setText(row, 1, formatNumber(table.at(row, 2), QStringLiteral("###,###.00")));
     }
@@ -107,11 +102,7 @@ void MortPrePay::characterTyped(QChar character) {
 }
 
 void MortPrePay::useAmounts() {
-    int count = 0;
-    for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
-        if (mMortgage.PrePayTable.at(row, 2) > Money()) ++count;
-    }
-    mMortgage.PrePayCount = count;
+    acceptPrePayments(mMortgage);
     accept();
 }
 
