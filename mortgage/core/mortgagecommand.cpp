@@ -14,6 +14,7 @@
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "pdfprinter.h"
+#include "printoptions.h"
 #include "textprinter.h"
 
 namespace {
@@ -113,36 +114,11 @@ int wholeValue(const QString& option, const QString& value) {
     return value.toInt();
 }
 
-// Printout settings shared by both commands.
-struct PrintOptions {
-    QString header;
-    int fontChoice = 0;
-    QString pdfPath;  // empty: the text on stdout
-};
-
 bool printOption(const QString& option, const QString& value, PrintOptions& print) {
-    if (option == QStringLiteral("--header")) {
-        if (value.contains(u'"'))
-            throw BadOption{QStringLiteral("--header must not hold a double quote")};
-        print.header = value;
-        return true;
-    }
-    if (option == QStringLiteral("--pdf")) {
-        if (value.isEmpty()) throw BadOption{QStringLiteral("--pdf needs a file name")};
-        print.pdfPath = value;
-        return true;
-    }
-    if (option == QStringLiteral("--font")) {
-        if (value == QStringLiteral("courier")) {
-            print.fontChoice = 1;
-        } else if (value == QStringLiteral("standard")) {
-            print.fontChoice = 0;
-        } else {
-            throw BadOption{QStringLiteral("bad value '%1' for --font").arg(value)};
-        }
-        return true;
-    }
-    return false;
+    QString error;
+    if (!readPrintOption(option, value, print, &error)) return false;
+    if (!error.isEmpty()) throw BadOption{error};
+    return true;
 }
 
 // The planner of one command: state sized as the window sizes it.

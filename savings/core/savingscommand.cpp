@@ -7,6 +7,7 @@
 #include "growthengine.h"
 #include "messages.h"
 #include "pdfprinter.h"
+#include "printoptions.h"
 #include "savingsdisplay.h"
 #include "savingsprintout.h"
 #include "textprinter.h"
@@ -131,7 +132,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         {QStringLiteral("--inflation"), {5, true, 2}}, {QStringLiteral("--years"), {4, false, 0}},
     };
     bool csv = false;
-    QString pdfPath;
+    PrintOptions print;
     OptionReader reader(args, err, "savings");
     while (!reader.atEnd()) {
         const QString option = reader.next();
@@ -151,26 +152,15 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
             if (!value)
                 return reader.fail(QStringLiteral("bad value '%1' for %2").arg(*text, option));
             state.PlanInputs[e->second.index] = *value;
-        } else if (option == QStringLiteral("--pdf")) {
-            if (text->isEmpty()) return reader.fail(QStringLiteral("--pdf needs a file name"));
-            pdfPath = *text;
-        } else if (option == QStringLiteral("--header")) {
-            if (text->contains(u'"')) {
-                return reader.fail(QStringLiteral("the header may not hold a double quote"));
-            }
-            state.HeaderText = *text;
-        } else if (option == QStringLiteral("--font")) {
-            if (*text == QStringLiteral("courier")) {
-                state.PrinterFontChoice = 1;
-            } else if (*text == QStringLiteral("standard")) {
-                state.PrinterFontChoice = 0;
-            } else {
-                return reader.fail(QStringLiteral("--font takes courier or standard"));
-            }
+        } else if (QString error; readPrintOption(option, *text, print, &error)) {
+            if (!error.isEmpty()) return reader.fail(error);
         } else {
             return reader.fail(QStringLiteral("unknown option '%1'").arg(option));
         }
     }
+    state.HeaderText = print.header;
+    state.PrinterFontChoice = print.fontChoice;
+    const QString& pdfPath = print.pdfPath;
     if (csv && !pdfPath.isEmpty())
         return reader.fail(QStringLiteral("--csv and --pdf exclude each other"));
 
