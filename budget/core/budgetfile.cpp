@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "budgetlists.h"
@@ -209,23 +208,10 @@ BudgetFileData budgetFileData(const SharedState& state) {
     return data;
 }
 
-bool writeBudgetBytes(const QString& path, const QByteArray& bytes, QString* reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (reason != nullptr) *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
-bool saveBudgetFile(const SharedState& state, const QString& path, QString* reason) {
+WriteOutcome saveBudgetFile(const SharedState& state, const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || isBadSaveName(name)) {
-        if (reason != nullptr) *reason = QStringLiteral("not a file name");
-        return false;
-    }
-    return writeBudgetBytes(path, formatBudgetFile(budgetFileData(state)), reason);
+    if (name.isEmpty() || isBadSaveName(name)) return {false, QStringLiteral("not a file name")};
+    return writeFileSafely(path, formatBudgetFile(budgetFileData(state)));
 }
 
 bool openBudgetFile(SharedState& state, const QString& path, QString* reason) {

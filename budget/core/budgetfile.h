@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "budgetrecord.h"
+#include "safefilewriter.h"
 #include "sharedstate.h"
 
 // The two lists a budget (.BGT) file holds, each in file order (index 0 is record 1).
@@ -37,12 +38,10 @@ QByteArray formatBudgetFile(const BudgetFileData& data);
 // The lists of the budget in memory, in their order.
 BudgetFileData budgetFileData(const SharedState& state);
 
-// Writes `bytes` so that `path` is replaced only by the complete file; an existing file
-// stays as it was when anything fails. False with the system's reason.
-bool writeBudgetBytes(const QString& path, const QByteArray& bytes, QString* reason);
-// Writes the budget in memory to `path`; refuses a name holding "*" or "?". False with the
-// reason when nothing was written.
-bool saveBudgetFile(const SharedState& state, const QString& path, QString* reason = nullptr);
+// Writes the budget in memory to `path` through the safe writer, so an existing file stays
+// as it was when anything fails; refuses a name holding "*" or "?". Not ok with the reason
+// when nothing was written.
+WriteOutcome saveBudgetFile(const SharedState& state, const QString& path);
 
 // Reads `path` whole and only then puts its lists into the budget (counts set, room for 500
 // records). A file that cannot be read changes nothing and returns false with the reason;

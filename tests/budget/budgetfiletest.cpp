@@ -3,27 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "budgetfile.h"
 #include "budgetfixture.h"
+#include "filebytes.h"
 #include "lockedfolder.h"
 
 namespace {
 
 constexpr auto kIncome = BudgetList::Income;
 constexpr auto kExpense = BudgetList::Expense;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 }  // namespace
 
@@ -37,7 +27,7 @@ TEST(BudgetFile, SalaryAndRentRoundTripByteForByte) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("HOME.BGT"));
-    ASSERT_TRUE(saveBudgetFile(f.state, path));
+    ASSERT_TRUE(saveBudgetFile(f.state, path).ok);
     EXPECT_EQ(readAll(path), expected);
 
     BudgetFixture g;
@@ -46,7 +36,7 @@ TEST(BudgetFile, SalaryAndRentRoundTripByteForByte) {
     EXPECT_EQ(g.state.NumExp, 1);
     EXPECT_EQ(g.record(kExpense, 1).budgeted, Money::fromInt(11400));
     const QString again = dir.filePath(QStringLiteral("AGAIN.BGT"));
-    ASSERT_TRUE(saveBudgetFile(g.state, again));
+    ASSERT_TRUE(saveBudgetFile(g.state, again).ok);
     EXPECT_EQ(readAll(again), expected);
 }
 
@@ -123,9 +113,9 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
 TEST(BudgetFile, AFailedOpenKeepsTheBudgetInMemory) {
     QTemporaryDir dir;
     const QString shortFile = dir.filePath(QStringLiteral("SHORT.BGT"));
-    writeAll(shortFile, "3\r\n1,\"a\",1,1,1\r\n2,\"b\",1,1,1\r\n");
+    ASSERT_TRUE(writeBytes(shortFile, "3\r\n1,\"a\",1,1,1\r\n2,\"b\",1,1,1\r\n"));
     const QString big = dir.filePath(QStringLiteral("BIG.BGT"));
-    writeAll(big, QByteArray(kBudgetFileMaxBytes + 1, ' '));
+    ASSERT_TRUE(writeBytes(big, QByteArray(kBudgetFileMaxBytes + 1, ' ')));
     for (const QString& path : {shortFile, big, dir.filePath(QStringLiteral("NONE.BGT")),
                                 dir.path(), QStringLiteral("/dev/zero")}) {
         BudgetFixture f;
@@ -141,7 +131,7 @@ TEST(BudgetFile, AFailedOpenKeepsTheBudgetInMemory) {
 TEST(BudgetFile, OpeningReplacesBothListsAndTheSortRenumbers) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Z.BGT"));
-    writeAll(path, "2\r\n1,\"zed\",5,1,5\r\n2,\"Abe\",7,1,7\r\n0\r\n");
+    ASSERT_TRUE(writeBytes(path, "2\r\n1,\"zed\",5,1,5\r\n2,\"Abe\",7,1,7\r\n0\r\n"));
     BudgetFixture f;
     f.add(kExpense, "old", "1", "1", "1");
     ASSERT_TRUE(openBudgetFile(f.state, path));
@@ -159,15 +149,15 @@ TEST(BudgetFile, AFailedSaveKeepsTheOldFile) {
     const QString folder = dir.filePath(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/HOME.BGT");
-    writeAll(path, "0\r\n0\r\n");
+    ASSERT_TRUE(writeBytes(path, "0\r\n0\r\n"));
     BudgetFixture f;
     f.add(kIncome, "Salary", "1500", "26", "1500");
     {
         const LockedFolder lock(folder);
         if (!lock.locked()) GTEST_SKIP() << "this user can write into any folder";
-        QString reason;
-        EXPECT_FALSE(saveBudgetFile(f.state, path, &reason));
-        EXPECT_FALSE(reason.isEmpty());
+        const WriteOutcome saved = saveBudgetFile(f.state, path);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_FALSE(saved.reason.isEmpty());
     }
     EXPECT_EQ(readAll(path), QByteArray("0\r\n0\r\n"));
 }
@@ -177,9 +167,23 @@ TEST(BudgetFile, NamesWithWildcardsAreNotWritten) {
     BudgetFixture f;
     f.add(kIncome, "Salary", "1500", "26", "1500");
     for (const char* name : {"*.bgt", "A?.BGT"}) {
-        QString reason;
-        EXPECT_FALSE(saveBudgetFile(f.state, dir.filePath(QString::fromLatin1(name)), &reason));
-        EXPECT_FALSE(reason.isEmpty());
+        const WriteOutcome saved = saveBudgetFile(f.state, dir.filePath(QString::fromLatin1(name)));
+        EXPECT_FALSE(saved.ok);
+        EXPECT_FALSE(saved.reason.isEmpty());
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(BudgetFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("HOME.BGT"));
+    ASSERT_TRUE(writeBytes(path, "0\r\n0\r\n"));
+    BudgetFixture f;
+    f.add(kIncome, "Salary", "1500", "26", "1500");
+    const WriteFaultInjection full(WriteStep::Write, ENOSPC);
+    const WriteOutcome saved = saveBudgetFile(f.state, path);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.reason, QStringLiteral("No space left on device"));
+    EXPECT_EQ(readAll(path), QByteArray("0\r\n0\r\n"));
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("HOME.BGT")});
 }
