@@ -28,7 +28,6 @@
 
 namespace {
 
-
 constexpr int kYearLimit = 50;
 constexpr int kStartGridRows = 26;
 constexpr int kMsgNoPrintData = 1;
@@ -115,14 +114,6 @@ QFont labelFont() {
     QFont font = QApplication::font();
     font.setPointSizeF(8.0);
     return font;
-}
-
-// A key that types text into a box (as opposed to moving or editing keys).
-bool typesText(const QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    return mods == Qt::NoModifier;
 }
 
 // Draws the grid's headings on as many lines as their blanks and the column width give.
@@ -318,7 +309,7 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
         clearResults();
         return false;
     }
-    if (!typesText(key)) return false;
+    if (!isTypingKey(key)) return false;
     const QChar typed = key->text().at(0);
     const bool allowsMinus =
         entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
@@ -328,11 +319,6 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
         entry.edit->clear();
         return false;
     }
-    if (entry.box == SavingsBox::Term && !(typed >= u'0' && typed <= u'9')) {
-        // The years box checks the key before the first key empties it.
-        QApplication::beep();
-        return true;
-    }
     return false;
 }
 
@@ -341,7 +327,7 @@ bool SavingsWindow::helpKey(QKeyEvent* key) {
         mEntries[0].combo->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const bool edits = typesText(key) || key->key() == Qt::Key_Backspace ||
+    const bool edits = isTypingKey(key) || key->key() == Qt::Key_Backspace ||
                        key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste) ||
                        key->matches(QKeySequence::Cut);
     if (edits) {
