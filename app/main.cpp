@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accessiblename.h"
+#include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -139,6 +140,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));
