@@ -30,6 +30,7 @@
 #include "printerheaderinput.h"
 #include "printjob.h"
 #include "quickhelppanel.h"
+#include "savefilechoice.h"
 #include "schedulegridtexts.h"
 #include "windowcontrols.h"
 
@@ -452,6 +453,7 @@ void MortgageWindow::openFile() {
         } else {
             showRecord(*read.record);
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = mState.ChosenPath + mState.ChosenFileName;
             calculate();
         }
     }
@@ -480,14 +482,18 @@ void MortgageWindow::saveFile() {
         return;
     }
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, true, lastFileName())) {
+    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile)) {
+        const int failureMessage = kind == kFileKindLoan ? 38 : 37;
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
         const MortgageFileRecord record = recordFromPlanner(
             mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-        if (isBadSaveName(mState.ChosenFileName) ||
-            !writeMortgageFile(mState.ChosenPath + mState.ChosenFileName, record)) {
-            showMessage(mState, kind == kFileKindLoan ? 38 : 37);
+        if (isBadSaveName(mState.ChosenFileName)) {
+            showMessage(mState, failureMessage);
+        } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
+            showMessage(mState, failureMessage, writeFailureLine(path, outcome));
         } else {
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = path;
         }
     }
     activateWindow();

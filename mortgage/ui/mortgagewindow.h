@@ -61,6 +61,7 @@ private:
     SharedState& mState;
     PlannerHost& mHost;
     MortgageState mMortgage;
+    QString mOwnFile;  // the file this window last opened or saved, as a full path
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;

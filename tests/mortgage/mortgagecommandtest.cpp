@@ -217,7 +217,8 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
                                                 QStringLiteral("6.6"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper = printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> paper =
+        printedPages(QString::fromUtf8(process.readAllStandardOutput()));
     const QList<QStringList> expected = printedPages(text.out);
     ASSERT_EQ(paper.size(), expected.size());
     ASSERT_EQ(paper.size(), 5);  // 217 payments: 34, then 51 a page
@@ -229,8 +230,10 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     const CommandRun unwritable =
         runMortgage({"--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(
-        unwritable.err.startsWith(QStringLiteral("kestrova: the PDF could not be written")));
+    EXPECT_EQ(unwritable.err,
+              QStringLiteral("kestrova mortgage: %1 could not be written: No such file or "
+                             "directory\n")
+                  .arg(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
 }
 
 TEST(PrintCommand, RefusesWhatItCannotRead) {
