@@ -44,8 +44,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The next dialog is a message; its text goes to `told`.
+    void expectMessage() {
+        ModalScripts::push([this](QDialog& dialog) {
+            told = static_cast<QMessageBox&>(dialog).text();
+            dialog.accept();
+        });
+    }
+    void typeName(const QString& text) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, text);
+    }
+
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
+    QString told;
     SharedState state;
     std::unique_ptr<ChangeFnt> window;
     QLineEdit* currency = nullptr;
@@ -166,14 +180,8 @@ TEST_F(Personalize, PastedTextLosesItsDoubleQuotes) {
 TEST_F(Personalize, AFileThatCannotBeWrittenIsNamedAndTheValuesStay) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
     open();
-    QString told;
-    ModalScripts::push([&](QDialog& dialog) {
-        told = static_cast<QMessageBox&>(dialog).text();
-        dialog.accept();
-    });
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("New Name"));
+    expectMessage();
+    typeName(QStringLiteral("New Name"));
     QTest::mouseClick(courierFont, Qt::LeftButton);
     QTest::mouseClick(exitFonts, Qt::LeftButton);
     EXPECT_EQ(ModalScripts::pending(), 0);
@@ -196,14 +204,8 @@ TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
     }
     const QByteArray old = fileBytes();
     open();
-    QString told;
-    ModalScripts::push([&](QDialog& dialog) {
-        told = static_cast<QMessageBox&>(dialog).text();
-        dialog.accept();
-    });
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("New Name"));
+    expectMessage();
+    typeName(QStringLiteral("New Name"));
     {
         const WriteFaultInjection fault(WriteStep::Write, ENOSPC);
         QTest::mouseClick(exitFonts, Qt::LeftButton);
