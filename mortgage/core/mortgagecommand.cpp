@@ -310,7 +310,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (savePath && (savePath->contains(u'*') || savePath->contains(u'?') ||
                      !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
-        err << messageText(loan ? 38 : 37, s) << '\n';
+        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
         return kExitRefused;
     }
 
@@ -319,7 +319,9 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const WriteOutcome outcome = writeMortgageFile(
             *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency));
         if (!outcome.ok) {
-            err << writeFailureText(messageText(loan ? 38 : 37, s), *savePath, outcome) << '\n';
+            err << writeFailureText(messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s),
+                                    *savePath, outcome)
+                << '\n';
             return kExitRefused;
         }
     }
@@ -360,7 +362,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::optional<MortgageFileRecord> record =
         openMortgageFile(p.state, p.mortgage, *path, mode);
     if (!record) {
-        err << messageText(13, p.state) << '\n';
+        err << messageText(kMsgFileNotFound, p.state) << '\n';
         return kExitRefused;
     }
     p.compounding = record->compounding;

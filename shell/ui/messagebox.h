@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "messagereporter.h"
 #include "sharedstate.h"
 
 class QLabel;
@@ -16,6 +17,16 @@ bool askQuestion(SharedState& state, int question);
 // Asks a question of the program's own that the catalogue does not hold, in the same
 // window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).
 bool askOwnQuestion(SharedState& state, const QString& question);
+
+// The windows' reporter: each message is shown in the message window.
+class MessageWindowReporter : public MessageReporter {
+public:
+    explicit MessageWindowReporter(SharedState& state) : mState(state) {}
+    void report(int msgNum) override { showMessage(mState, msgNum); }
+
+private:
+    SharedState& mState;
+};
 
 // The message window: the catalogue text for MsgNum, read-only, and "E&xit".
 class Amsgbox : public QDialog {
