@@ -7,6 +7,7 @@
 
 #include "accessiblename.h"
 #include "budgetcommand.h"
+#include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -153,6 +154,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));
