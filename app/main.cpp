@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accessiblename.h"
+#include "graphsall.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -71,7 +72,7 @@ PlannerFactories plannerFactories() {
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
     factories.netWorth = {};
-    factories.graphs = {};
+    factories.graphs = createGraphsWindow;
     return factories;
 }
 
