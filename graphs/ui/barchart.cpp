@@ -55,6 +55,9 @@ constexpr float kCameraHorizontal = -14.0F;
 constexpr float kCameraVertical = 16.0F;
 constexpr float kCameraZoom = 105.0F;
 
+// Lines across the two-dimensional chart before nice numbers are chosen for its axis.
+constexpr int kValueTicks = 5;
+
 // Samples of the three-dimensional picture when it is rendered into an image.
 constexpr int kImageSamples = 4;
 
@@ -101,10 +104,36 @@ BarChart::BarChart(QWidget* parent)
       mStack(new QStackedLayout(this)),
       mView(new QChartView),
       mChart(new QChart),
+      mSet(new QBarSet(QString())),
+      mLabels(new QBarCategoryAxis),
+      mValues(new QValueAxis),
       mPage3D(new QWidget),
       mTitle3D(new TitleStrip(mPage3D)) {
     mChart->legend()->hide();
     mChart->setAnimationOptions(QChart::NoAnimation);
+    mChart->setTitleFont(chartTitleFont());
+    mChart->setBackgroundPen(Qt::NoPen);
+    mChart->setBackgroundRoundness(0);
+    mChart->setPlotAreaBackgroundVisible(true);
+    auto* series = new QBarSeries;
+    series->append(mSet);
+    series->setBarWidth(0.7);
+    mChart->addSeries(series);
+    mChart->addAxis(mLabels, Qt::AlignBottom);
+    mChart->addAxis(mValues, Qt::AlignLeft);
+    series->attachAxis(mLabels);
+    series->attachAxis(mValues);
+    mLabels->setGridLineVisible(false);
+    // Small enough that the year numbers of a long table fit under their bars.
+    QFont labelFont = mLabels->labelsFont();
+    labelFont.setPointSize(8);
+    mLabels->setLabelsFont(labelFont);
+    mLabels->setTruncateLabels(false);
+    mValues->setLabelFormat(QStringLiteral("%.0f"));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
+        axis->setTitleVisible(false);
+    }
     mView->setChart(mChart);
     mView->setRenderHint(QPainter::Antialiasing);
     mView->setFrameShape(QFrame::NoFrame);
@@ -140,50 +169,29 @@ void BarChart::drawBars2D(const ChartPoints& points, bool colour) {
     mThreeD = false;
     mColour = colour;
     const ChartColours c = chartColours(colour);
-    mChart->removeAllSeries();
-    for (QAbstractAxis* axis : mChart->axes()) {
-        mChart->removeAxis(axis);
-        delete axis;
-    }
-
-    auto* set = new QBarSet(QString());
-    for (const double v : points.values) set->append(v);
-    QBrush brush(c.bar, c.barPattern);
-    set->setBrush(brush);
-    set->setPen(QPen(c.barOutline, 1));
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setBarWidth(0.7);
-    mChart->addSeries(series);
-
-    auto* labels = new QBarCategoryAxis;
-    labels->append(distinctLabels(points.labels));
-    auto* values = new QValueAxis;
+    // The same series and axes are redrawn: items Qt Charts removes linger in the scene
+    // until the event loop deletes them and would show in an image taken before.
+    mSet->remove(0, mSet->count());
+    for (const double v : points.values) mSet->append(v);
+    mSet->setBrush(QBrush(c.bar, c.barPattern));
+    mSet->setPen(QPen(c.barOutline, 1));
+    mLabels->setCategories(distinctLabels(points.labels));
     const auto [low, high] = valueRange(points.values);
-    values->setRange(low, high);
-    values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%.0f"));
+    // Nice numbers change the tick count, so each chart starts again from the same one.
+    mValues->setTickCount(kValueTicks);
+    mValues->setRange(low, high);
+    mValues->applyNiceNumbers();
     for (QAbstractAxis* axis :
-         {static_cast<QAbstractAxis*>(labels), static_cast<QAbstractAxis*>(values)}) {
+         {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
         axis->setLabelsBrush(c.text);
         axis->setLinePen(QPen(c.grid, 1));
         axis->setGridLinePen(QPen(c.grid, 1, Qt::DotLine));
-        axis->setTitleVisible(false);
     }
-    labels->setGridLineVisible(false);
-    mChart->addAxis(labels, Qt::AlignBottom);
-    mChart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(labels);
-    series->attachAxis(values);
 
     mChart->setTitle(points.title);
-    mChart->setTitleFont(chartTitleFont());
     mChart->setTitleBrush(c.text);
     mChart->setBackgroundBrush(c.background);
-    mChart->setBackgroundPen(Qt::NoPen);
-    mChart->setBackgroundRoundness(0);
     mChart->setPlotAreaBackgroundBrush(c.plotArea);
-    mChart->setPlotAreaBackgroundVisible(true);
     mStack->setCurrentWidget(mView);
     showPoints(points);
 }
@@ -266,7 +274,8 @@ QImage BarChart::image(qreal scale) {
     if (!mThreeD) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        mView->render(&painter);
+        // In logical pixels: the view would otherwise fill the image's device pixels.
+        mView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())), mView->viewport()->rect());
         return picture;
     }
     if (mBars == nullptr) return {};

@@ -6,7 +6,9 @@
 #include "chartpoints.h"
 
 class Q3DBars;
-class QBarSeries;
+class QBarCategoryAxis;
+class QBarSet;
+class QValueAxis;
 class QChart;
 class QChartView;
 class QLabel;
@@ -47,6 +49,9 @@ private:
     QStackedLayout* mStack;
     QChartView* mView;
     QChart* mChart;
+    QBarSet* mSet;  // the one data set, owned by the chart's series
+    QBarCategoryAxis* mLabels;
+    QValueAxis* mValues;
     QWidget* mPage3D;
     TitleStrip* mTitle3D;
     QWidget* mContainer3D = nullptr;

@@ -43,6 +43,9 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     mPrinter = c.button(QStringLiteral("&To Printer"), "Ptr", 1800, 6390, 1230, 375);
     mTwoD = c.button(QStringLiteral("Show Graph in &2D"), "Sav2D", 4950, 6390, 2220, 375);
     mThreeD = c.button(QStringLiteral("Show Graph in &3D"), "ThreeDee", 7245, 6390, 2130, 375);
+    for (QPushButton* button : {mExit, mPrinter, mTwoD, mThreeD}) {
+        button->setAutoDefault(true);  // Enter presses the button that has the focus
+    }
     setTabOrder(mThreeD, mTwoD);
     setTabOrder(mTwoD, mPrinter);
     setTabOrder(mPrinter, mExit);
