@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kExitRefused = 1;
-constexpr int kMsgNoGraphData = 2;
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "barchart.h"
 #include "chartprintout.h"
 #include "messagebox.h"
+#include "messages.h"
+#include "palette.h"
 #include "placement.h"
 #include "printjob.h"
 #include "waitcursor.h"
@@ -14,13 +16,9 @@ namespace {
 
 constexpr int kChart2D = 3;
 constexpr int kChart3D = 5;
-constexpr int kQuestionContinuePrint = 1;
-constexpr int kQuestionPrintInColour = 2;
 
 // The chart is printed this many times sharper than the screen shows it.
 constexpr qreal kPrintScale = 3.0;
-
-const QColor kBlue(0, 0, 255);
 
 }  // namespace
 
@@ -30,7 +28,7 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     useWindowFont(this);
     setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
     QPalette background = palette();
-    background.setColor(QPalette::Window, kBlue);
+    background.setColor(QPalette::Window, Palette::kBlueGraph);
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -43,9 +41,6 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     mPrinter = c.button(QStringLiteral("&To Printer"), "Ptr", 1800, 6390, 1230, 375);
     mTwoD = c.button(QStringLiteral("Show Graph in &2D"), "Sav2D", 4950, 6390, 2220, 375);
     mThreeD = c.button(QStringLiteral("Show Graph in &3D"), "ThreeDee", 7245, 6390, 2130, 375);
-    for (QPushButton* button : {mExit, mPrinter, mTwoD, mThreeD}) {
-        button->setAutoDefault(true);  // Enter presses the button that has the focus
-    }
     setTabOrder(mThreeD, mTwoD);
     setTabOrder(mTwoD, mPrinter);
     setTabOrder(mPrinter, mExit);
@@ -94,8 +89,8 @@ void GraphsAll::show3D() {
 }
 
 void GraphsAll::print() {
-    if (!askQuestion(mState, kQuestionContinuePrint)) return;
-    mColorPrint = askQuestion(mState, kQuestionPrintInColour) ? 1 : 0;
+    if (!askQuestion(mState, kAskContinuePrintout)) return;
+    mColorPrint = askQuestion(mState, kAskPrintInColour) ? 1 : 0;
     if (mChartKind == kChart3D) {
         DrawBars3D();
     } else {

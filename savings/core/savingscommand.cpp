@@ -161,7 +161,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (!Calculate(state, reporter)) return kExitRefused;
     if (!chart.path.isEmpty()) {
         if (state.GraphPoints == 0) {
-            reporter.report(2);
+            reporter.report(kMsgNoGraphData);
             return kExitRefused;
         }
         state.GraphSource = 1;
