@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "accessiblename.h"
+#include "budgetcommand.h"
+#include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -44,6 +46,12 @@ constexpr const char* kUsage =
     "                D: 365.25|365|364|363\n"
     "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "                the printout of a .UMD or .ULD file\n"
+    "  print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font ...] [--pdf OUT.pdf]\n"
+    "                the budget statement of a .BGT file;\n"
+    "                P: weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual,\n"
+    "                S: names-az|names-za|amounts-hi-lo|amounts-lo-hi\n"
+    "  export FILE.BGT --csv [--sort S]\n"
+    "                the records of a budget file as CSV\n"
     "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
     "          [--years N] [--csv | --pdf OUT.pdf] [--header TEXT] [--font ...]\n"
     "                the investment growth table\n"
@@ -56,10 +64,17 @@ struct Subcommand {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
+// `print` serves the files of every planner: budget files go to the budget planner.
+int runAnyPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return namesBudgetFile(args) ? runBudgetPrintCommand(args, out, err)
+                                 : runPrintCommand(args, out, err);
+}
+
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
+    {"export", runBudgetExportCommand},
     {"mortgage", runMortgageCommand},
-    {"print", runPrintCommand},
+    {"print", runAnyPrintCommand},
     {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
@@ -139,6 +154,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));
