@@ -1,7 +1,6 @@
 #include "mortgagewindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -32,6 +31,7 @@
 #include "readfailure.h"
 #include "savefilechoice.h"
 #include "schedulegridtexts.h"
+#include "waitcursor.h"
 #include "windowcontrols.h"
 
 namespace {
@@ -39,33 +39,7 @@ namespace {
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
 
-// Focus that moved to another control of the program, not away with the window or a popup.
-bool isEditEnd(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 }  // namespace
-
-// Notes how far the calculation came and shows its messages; the window fills the result
-// fields known by then when it ends (nothing is drawn before that).
-class WindowReporter : public ScheduleReporter {
-public:
-    explicit WindowReporter(MortgageWindow& window) : mWindow(window) {}
-    void clearResults() override { mWindow.clearResults(); }
-    void ratesKnown() override { rates = true; }
-    void paymentKnown() override { payment = true; }
-    void showMessage(int msgNum) override {
-        mWindow.showSummary(rates, payment, false);  // the fields filled before the message
-        mWindow.report(msgNum);
-    }
-
-    bool rates = false;
-    bool payment = false;
-
-private:
-    MortgageWindow& mWindow;
-};
 
 MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent)
     : PlannerWindow(state, host, "MortgageCalc", parent) {
@@ -279,10 +253,6 @@ void MortgageWindow::listPicked() {
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool list = watched == mComperiod || watched == mFreqPmt;
     if (!list) return PlannerWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        if (isEditEnd(static_cast<QFocusEvent*>(event))) QGuiApplication::clipboard()->clear();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -317,13 +287,23 @@ void MortgageWindow::showSummary(bool rates, bool payment, bool schedule) {
 }
 
 void MortgageWindow::calculate() {
-    WindowReporter reporter(*this);
-    if (!CalculateSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
-                           reporter)) {
-        return;
+    mState.HelpOpen = 0;
+    clearResults();
+    mState.EditStarted = 0;
+    KeptMessage refusal;  // shown once the busy pointer is gone
+    {
+        WaitCursor busy;
+        // The list texts become the engine's choices here.
+        if (CalculateSchedule(mState, mMortgage, compoundingFromText(mComperiod->currentText()),
+                              frequencyFromText(mFreqPmt->currentText()), refusal)) {
+            showSummary(true, true, true);
+            fillGrid();
+            return;
+        }
     }
-    showSummary(reporter.rates, reporter.payment, true);
-    fillGrid();
+    // The fields filled before the message: what the calculation had found.
+    showSummary(mMortgage.RatesKnown, mMortgage.PaymentKnown, false);
+    report(refusal.msgNum());
 }
 
 void MortgageWindow::fillGrid() {
