@@ -1,7 +1,11 @@
 #include "grid.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 #include "gridmodel.h"
@@ -154,8 +158,94 @@ void Grid::sendDownArrow() {
     keyPressEvent(&press);
 }
 
+QString Grid::rangeText(int top, int left, int bottom, int right) const {
+    // A cell shows its text aligned with blanks; a spreadsheet wants the figure alone.
+    const auto shown = [this](int row, int column) { return text(row, column).simplified(); };
+    while (bottom >= top) {
+        bool blank = true;
+        for (int c = left; c <= right && blank; ++c) blank = shown(bottom, c).isEmpty();
+        if (!blank) break;
+        --bottom;
+    }
+    QStringList lines;
+    QStringList cells;
+    for (int c = left; c <= right; ++c) cells << shown(0, c);
+    lines << cells.join(u'\t');
+    for (int r = top; r <= bottom; ++r) {
+        cells.clear();
+        for (int c = left; c <= right; ++c) cells << shown(r, c);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+QString Grid::selectionText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return {};
+    int top = rowCount();
+    int bottom = 0;
+    int left = columnCount();
+    int right = -1;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row() + 1);
+        bottom = std::max(bottom, index.row() + 1);
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    return rangeText(top, left, bottom, right);
+}
+
+QString Grid::tableText() const {
+    if (columnCount() == 0) return {};
+    return rangeText(1, 0, rowCount() - 1, columnCount() - 1);
+}
+
+void Grid::copySelection() {
+    const QString copied = selectionText();
+    if (!copied.isEmpty()) QGuiApplication::clipboard()->setText(copied);
+}
+
+void Grid::copyTable() {
+    const QString copied = tableText();
+    if (!copied.isEmpty()) QGuiApplication::clipboard()->setText(copied);
+}
+
+QMenu* Grid::createContextMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("GridMenu"));
+    QAction* copy = menu->addAction(tr("Copy"), this, &Grid::copySelection);
+    copy->setObjectName(QStringLiteral("GridCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelection());
+    QAction* table = menu->addAction(tr("Copy Table"), this, &Grid::copyTable);
+    table->setObjectName(QStringLiteral("GridCopyTable"));
+    return menu;
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // From the keyboard (the menu key) the menu opens at the current cell.
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard && currentIndex().isValid()) {
+        at = viewport()->mapToGlobal(visualRect(currentIndex()).center());
+    }
+    menu->popup(at);
+    event->accept();
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     Q_EMIT keyPressed(event->key());
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool printable = typed.size() == 1 && typed.at(0).isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -5,6 +5,7 @@
 #include <vector>
 
 class GridModel;
+class QMenu;
 
 // The program's table control: a table view over one model of texts. Row 0 is the
 // heading row (the horizontal header, centred); rows 1.. are the body. Cells are
@@ -47,6 +48,17 @@ public:
     // As if the user pressed Down (emits keyPressed and currentCellChanged).
     void sendDownArrow();
 
+    // The selected cells, or the whole table, as tab-separated lines for a spreadsheet:
+    // the headings of the columns first, then one line per row, each text as shown
+    // without its aligning blanks. Blank rows at the end are left out.
+    QString selectionText() const;
+    QString tableText() const;
+    // Those texts put on the clipboard (Ctrl+C, and "Copy" and "Copy Table").
+    void copySelection();
+    void copyTable();
+    // The context menu: "Copy" and "Copy Table"; the caller owns it.
+    QMenu* createContextMenu(QWidget* parent);
+
     GridModel* textModel() const { return mModel; }
 
 Q_SIGNALS:
@@ -63,8 +75,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QString rangeText(int top, int left, int bottom, int right) const;
     void applyColumnWidths();
     void setCurrentQuietly(const QModelIndex& index);
 

@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "dates.h"
+#include "filebytes.h"
 #include "lockedfolder.h"
 #include "mortgagefile.h"
 #include "mortgagefixture.h"
 #include "mortgagetexts.h"
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Everything a file can change in a planner, as texts.
 QStringList snapshot(const SharedState& s, const MortgageState& m) {
@@ -162,7 +152,6 @@ TEST(MortgageFile, ReadingToleratesLineFeedsBlanksAndOtherDateForms) {
     ASSERT_EQ(first.record->prePayRows.size(), 1U);
     EXPECT_EQ(first.record->prePayRows[0].second, Money::fromInt(500));
 }
-
 
 TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;

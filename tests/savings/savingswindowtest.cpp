@@ -1,12 +1,12 @@
-#include <memory>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "grid.h"
 #include "placement.h"
@@ -402,4 +402,26 @@ TEST_F(SavingsWindowTest, ExitToMenuReleasesTheTables) {
     EXPECT_EQ(state.SubMode, 0);
     EXPECT_EQ(state.GraphPoints, 0);
     EXPECT_EQ(state.GraphSource, 0);
+}
+
+TEST_F(SavingsWindowTest, TheGrowthTableCopiesWholeOrInPart) {
+    calculate();
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 29);  // headings, 25 years, a blank line, the totals, the end
+    EXPECT_EQ(lines[0].split(u'\t').size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Year Number\tAnnual Investment\t"
+                                       "Interest/Growth Compounded\tCurrent Value"));
+    EXPECT_EQ(lines[1], QStringLiteral("1\t1,000.00\t200.00\t1,200.00"));
+    EXPECT_EQ(lines[25].split(u'\t')[3], QStringLiteral("566,377.32"));
+    EXPECT_EQ(lines[26], QStringLiteral("\t\t\t"));
+    EXPECT_EQ(lines[27], QStringLiteral("Total:\t$25,000.00\t$541,377.32\t$566,377.32"));
+    EXPECT_EQ(lines[28], QString());
+
+    grid()->selectCell(3, 3);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Current Value\n4,368.00\n"));
 }

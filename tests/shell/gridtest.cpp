@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "grid.h"
 #include "gridmodel.h"
@@ -273,4 +278,80 @@ TEST_F(GridTest, FixedFirstColumnIsDrawnLikeTheHeadings) {
     grid->selectCell(1, 1);
     QTest::keyClick(grid, Qt::Key_Left);
     EXPECT_EQ(grid->currentColumn(), 0);
+}
+
+TEST_F(GridTest, CtrlCCopiesTheSelectionUnderItsHeadingsAsTabSeparatedLines) {
+    grid->setText(0, 1, QStringLiteral("  Head   one "));
+    grid->setText(3, 2, QStringLiteral("      1,234.50"));
+    grid->setFocus();
+    grid->fillRange(2, 1, 3, 2, QStringLiteral("x"));
+    grid->setText(2, 1, QStringLiteral("  .50"));
+    grid->setText(3, 1, QStringLiteral("r3c1"));
+    grid->setText(2, 2, QStringLiteral("r2c2"));
+    grid->setText(3, 2, QStringLiteral("      1,234.50"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    // The aligning blanks go, so a spreadsheet reads one figure per cell.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Head one\tHead 2\n.50\tr2c2\nr3c1\t1,234.50\n"));
+    // Copying changes neither the cells nor the selection.
+    EXPECT_EQ(grid->text(3, 2), QStringLiteral("      1,234.50"));
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 4);
+}
+
+TEST_F(GridTest, CtrlASelectsTheWholeTableAndBlankRowsAtTheEndAreLeftOut) {
+    grid->setRowCount(9);  // rows 6 to 8 stay blank
+    grid->setText(4, 1, QString());
+    grid->setFocus();
+    grid->selectCell(2, 1);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 8 * 3);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QString expected = QStringLiteral(
+        "Head 0\tHead 1\tHead 2\n"
+        "r1c0\tr1c1\tr1c2\nr2c0\tr2c1\tr2c2\nr3c0\tr3c1\tr3c2\n"
+        "r4c0\t\tr4c2\nr5c0\tr5c1\tr5c2\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_EQ(grid->tableText(), expected);
+}
+
+TEST_F(GridTest, ContextMenuOffersCopyAndCopyTable) {
+    grid->selectCell(5, 0);
+    std::unique_ptr<QMenu> menu(grid->createContextMenu(&window));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Copy Table"));
+    EXPECT_TRUE(actions[0]->isEnabled());
+    actions[0]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Head 0\nr5c0\n"));
+    actions[1]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), grid->tableText());
+    EXPECT_TRUE(grid->tableText().startsWith(QStringLiteral("Head 0\tHead 1\tHead 2\nr1c0\t")));
+
+    // With nothing selected only the whole table can be copied.
+    grid->selectionModel()->clearSelection();
+    menu.reset(grid->createContextMenu(&window));
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    EXPECT_TRUE(menu->actions()[1]->isEnabled());
+}
+
+TEST_F(GridTest, TheMenuKeyOpensTheContextMenuAtTheCurrentCell) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->selectCell(2, 1);
+    // What the menu key (or Shift+F10) sends to the focused control.
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), grid->mapToGlobal(QPoint()));
+    QApplication::sendEvent(grid, &event);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    EXPECT_EQ(menu->objectName(), QStringLiteral("GridMenu"));
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    EXPECT_EQ(menu->pos(), grid->viewport()->mapToGlobal(cell.center()));
+    menu->close();
 }
