@@ -9,6 +9,7 @@
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
+#include "networthcommand.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
@@ -43,7 +44,9 @@ constexpr const char* kUsage =
     "                F: monthly|semimonthly|2weeks|1week|biweekly-acc|weekly-acc,\n"
     "                D: 365.25|365|364|363\n"
     "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
-    "                the printout of a .UMD or .ULD file\n"
+    "                the printout of a .UMD, .ULD or .NWS file\n"
+    "  export FILE.NWS --csv\n"
+    "                the calculated rows and totals of a net worth statement\n"
     "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
     "          [--years N] [--csv | --pdf OUT.pdf] [--header TEXT] [--font ...]\n"
     "                the investment growth table\n"
@@ -56,11 +59,25 @@ struct Subcommand {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
+// The file `print` prints: the first word that is neither an option nor its value.
+QString printedFile(const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (!args[i].startsWith(u'-')) return args[i];
+        if (args[i] != QStringLiteral("--help")) ++i;  // the option's value
+    }
+    return {};
+}
+
+// `print` hands each kind of file to the planner that reads it.
+int runPrintAnyCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (isNetWorthFileName(printedFile(args))) return runNetWorthPrintCommand(args, out, err);
+    return runPrintCommand(args, out, err);
+}
+
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"mortgage", runMortgageCommand},
-    {"print", runPrintCommand},
-    {"savings", runSavingsCommand},
+    {"export", runNetWorthExportCommand}, {"mortgage", runMortgageCommand},
+    {"print", runPrintAnyCommand},        {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
 

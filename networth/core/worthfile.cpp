@@ -1,11 +1,11 @@
 #include "worthfile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <vector>
 
 #include "datafile.h"
 #include "filekinds.h"
+#include "safefilewriter.h"
 #include "worthcalculation.h"
 
 namespace {
@@ -69,17 +69,6 @@ QString nameField(const std::optional<QString>& name) {
 
 QString valueField(const std::optional<Money>& value) {
     return value ? value->toPlainString() : QString();
-}
-
-// The one place a net worth file is written.
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (reason != nullptr) *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -154,5 +143,7 @@ bool writeWorthFile(const QString& path, const NetWorthStatement& statement, QSt
         if (reason != nullptr) *reason = QStringLiteral("not a file name");
         return false;
     }
-    return writeBytes(path, formatWorthFile(statement), reason);
+    const WriteOutcome outcome = writeFileSafely(path, formatWorthFile(statement));
+    if (!outcome.ok && reason != nullptr) *reason = outcome.reason;
+    return outcome.ok;
 }

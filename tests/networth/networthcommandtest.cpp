@@ -1,32 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "commandrun.h"
 #include "networthcommand.h"
 #include "printedlines.h"
 #include "worthtestsupport.h"
 
 namespace {
 
-struct CommandRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-using Command = int (*)(const QStringList&, QTextStream&, QTextStream&);
-
-CommandRun run(Command command, const QStringList& args) {
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.exitCode = command(args, out, err);
-    out.flush();
-    err.flush();
-    return result;
+CommandRun run(CommandFunction command, const QStringList& args) {
+    return runCommand(command, args);
 }
 
 QByteArray emptyRows(int lines) {
@@ -43,7 +28,7 @@ const QByteArray kFile =
     ",999,,\r\n"
     "\"Bank\",250.5,,\r\n"
     "\"sub total\",1,,\r\n" +
-    emptyRows(28);
+    emptyRows(27);
 
 class NetWorthCommand : public ::testing::Test {
 protected:
@@ -83,7 +68,7 @@ TEST_F(NetWorthCommand, PrintsTheRecalculatedStatement) {
 
 TEST_F(NetWorthCommand, RefusesBadFilesAndOptions) {
     const QString missing = dir.filePath(QStringLiteral("none.NWS"));
-    for (Command command : {runNetWorthPrintCommand, runNetWorthExportCommand}) {
+    for (CommandFunction command : {runNetWorthPrintCommand, runNetWorthExportCommand}) {
         const QStringList extra =
             command == runNetWorthExportCommand ? QStringList{"--csv"} : QStringList{};
         const CommandRun refused = run(command, QStringList{missing} + extra);
@@ -106,7 +91,7 @@ TEST_F(NetWorthCommand, RefusesBadFilesAndOptions) {
 }
 
 TEST_F(NetWorthCommand, PdfShowsTheLinesOfThePrintout) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    if (!havePdfToText()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
@@ -116,13 +101,7 @@ TEST_F(NetWorthCommand, PdfShowsTheLinesOfThePrintout) {
     EXPECT_TRUE(written.out.isEmpty());
     const CommandRun text = run(runNetWorthPrintCommand, options);
 
-    // 11 point "Courier New" is 6.6 points a character.
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                                                QStringLiteral("6.6"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper =
-        printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> paper = printedPages(pdfText(pdf));
     const QList<QStringList> expected = printedPages(text.out);
     ASSERT_EQ(paper.size(), 1);
     ASSERT_EQ(expected.size(), 1);

@@ -133,7 +133,7 @@ TEST(CalculateWorth, FullSheetsOfTheLargestValuesStayInRange) {
     CalculateWorth(statement);
     EXPECT_EQ(statement.assets.count, 30);
     EXPECT_EQ(valueOf(statement.assets, 30), "28999999999999.71");
-    EXPECT_EQ(statement.netWorth, Money::fromDouble(28999999999999.71));
+    EXPECT_EQ(statement.netWorth.toPlainString(), "28999999999999.71");
     const WorthGridTexts texts = worthGridTexts(statement.assets, WorthSide::Assets, "$");
     EXPECT_EQ(texts.cells[33][0], "Total Assets");
 }

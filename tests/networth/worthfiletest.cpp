@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
-#include "lockedfolder.h"
+#include "filebytes.h"
+#include "safefilewriter.h"
 #include "worthcalculation.h"
 #include "worthfile.h"
 #include "worthtestsupport.h"
@@ -32,16 +33,6 @@ const QByteArray kExampleFile =
     "\"Bank\",250,,\r\n"
     "\"Sub Total\",350,,\r\n" +
     emptyRows(28);
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(WorthFile, WritesTheExampleExactly) {
     EXPECT_EQ(formatWorthFile(exampleStatement()), kExampleFile);
@@ -108,7 +99,7 @@ TEST(WorthFile, RoundTripsKeepRowsSubTotalsAndTotals) {
     const std::optional<NetWorthStatement> opened = openWorthStatement(path);
     ASSERT_TRUE(opened);
     EXPECT_EQ(*opened, calculated);
-    EXPECT_EQ(formatWorthFile(*opened), readFile(path));
+    EXPECT_EQ(formatWorthFile(*opened), readAll(path));
 }
 
 TEST(WorthFile, UncalculatedEditsAreSavedWithTheOldCounts) {
@@ -194,7 +185,7 @@ TEST(WorthFile, RefusesWhatTheWindowCouldNotHaveWritten) {
 TEST(WorthFile, OpensOnlyRegularSmallFiles) {
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.NWS"));
-    ASSERT_TRUE(writeFile(big, kExampleFile + QByteArray(1024 * 1024, '\n')));
+    ASSERT_TRUE(writeBytes(big, kExampleFile + QByteArray(1024 * 1024, '\n')));
     const QString folder = dir.filePath(QStringLiteral("folder.NWS"));
     ASSERT_TRUE(QDir().mkdir(folder));
     for (const QString& path :
@@ -208,7 +199,7 @@ TEST(WorthFile, OpensOnlyRegularSmallFiles) {
 TEST(WorthFile, AFailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.NWS"));
-    ASSERT_TRUE(writeFile(path, "old"));
+    ASSERT_TRUE(writeBytes(path, "old"));
     QString reason;
     EXPECT_FALSE(
         writeWorthFile(dir.filePath(QStringLiteral("a*.NWS")), exampleStatement(), &reason));
@@ -217,17 +208,16 @@ TEST(WorthFile, AFailedSaveLeavesTheOldFile) {
     EXPECT_FALSE(
         writeWorthFile(dir.filePath(QStringLiteral("no/such/x.NWS")), exampleStatement(), &reason));
     EXPECT_FALSE(reason.isEmpty());
-    {
-        LockedFolder locked(dir.path());
-        if (locked.locked()) {
-            reason.clear();
-            EXPECT_FALSE(writeWorthFile(path, exampleStatement(), &reason));
-            EXPECT_FALSE(reason.isEmpty());
-        }
+    for (const WriteStep step : {WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        const WriteFaultInjection full(step, ENOSPC);
+        reason.clear();
+        EXPECT_FALSE(writeWorthFile(path, exampleStatement(), &reason));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(folderEntries(dir.path()), QStringList{"kept.NWS"});
     }
-    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(readAll(path), "old");
     EXPECT_TRUE(writeWorthFile(path, exampleStatement(), &reason));
-    EXPECT_EQ(readFile(path), kExampleFile);
+    EXPECT_EQ(readAll(path), kExampleFile);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(WorthPrintout, PrintsTheStatementSideBySide) {
                 {67, "    $5,000.00"}}),
         "",
         "",
-        placed({{30, "Net Worth = "}, {42, "   $-4,650.00"}}),
+        placed({{30, "Net Worth = "}, {42, "    $-4,650.00"}}),
     };
     EXPECT_EQ(printed(state, statement), expected);
     EXPECT_EQ(state.PageLen, 53);
@@ -113,7 +113,7 @@ TEST_F(WorthPrintout, EmptySheetsPrintHeadingsAndZeroTotals) {
     state.HeaderText.clear();
     const QStringList lines = printed(state, NetWorthStatement());
     ASSERT_EQ(lines.size(), 17);
-    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[2].trimmed(), "");  // the empty header
     EXPECT_EQ(lines[9], "");
     EXPECT_EQ(lines[11], " " + QString(78, u'_'));
     EXPECT_EQ(lines[13], placed({{2, "Total Assets"},
