@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "accessiblename.h"
+#include "budgetcommand.h"
+#include "commandfile.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -45,6 +47,12 @@ constexpr const char* kUsage =
     "                D: 365.25|365|364|363\n"
     "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "                the printout of a .UMD, .ULD or .NWS file\n"
+    "  print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font ...] [--pdf OUT.pdf]\n"
+    "                the budget statement of a .BGT file;\n"
+    "                P: weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual,\n"
+    "                S: names-az|names-za|amounts-hi-lo|amounts-lo-hi\n"
+    "  export FILE.BGT --csv [--sort S]\n"
+    "                the records of a budget file as CSV\n"
     "  export FILE.NWS --csv\n"
     "                the calculated rows and totals of a net worth statement\n"
     "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
@@ -59,25 +67,27 @@ struct Subcommand {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
-// The file `print` prints: the first word that is neither an option nor its value.
-QString printedFile(const QStringList& args) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (!args[i].startsWith(u'-')) return args[i];
-        if (args[i] != QStringLiteral("--help")) ++i;  // the option's value
+// `print` and `export` serve the files of every planner, each by its extension.
+int runAnyPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString file = commandFileName(args);
+    if (hasFileExtension(file, QStringLiteral("BGT"))) return runBudgetPrintCommand(args, out, err);
+    if (hasFileExtension(file, QStringLiteral("NWS"))) {
+        return runNetWorthPrintCommand(args, out, err);
     }
-    return {};
+    return runPrintCommand(args, out, err);
 }
 
-// `print` hands each kind of file to the planner that reads it.
-int runPrintAnyCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (isNetWorthFileName(printedFile(args))) return runNetWorthPrintCommand(args, out, err);
-    return runPrintCommand(args, out, err);
+int runAnyExportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (hasFileExtension(commandFileName(args), QStringLiteral("NWS"))) {
+        return runNetWorthExportCommand(args, out, err);
+    }
+    return runBudgetExportCommand(args, out, err);
 }
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"export", runNetWorthExportCommand}, {"mortgage", runMortgageCommand},
-    {"print", runPrintAnyCommand},        {"savings", runSavingsCommand},
+    {"export", runAnyExportCommand},  {"mortgage", runMortgageCommand},
+    {"print", runAnyPrintCommand},    {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
 

@@ -1,11 +1,10 @@
 #include "mortgagecommand.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdio>
 #include <memory>
 #include <optional>
-
-#include <QFileInfo>
-#include <QRegularExpression>
 
 #include "amortization.h"
 #include "dates.h"
@@ -303,7 +302,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (savePath && (savePath->contains(u'*') || savePath->contains(u'?') ||
                      !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
-        err << messageText(loan ? 38 : 37, s) << '\n';
+        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
         return kExitRefused;
     }
 
@@ -312,7 +311,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         QString reason;
         if (!writeMortgageFile(
                 *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency), &reason)) {
-            err << messageText(loan ? 38 : 37, s) << '\n';
+            err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
             return kExitRefused;
         }
     }
@@ -353,7 +352,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::optional<MortgageFileRecord> record =
         openMortgageFile(p.state, p.mortgage, *path, mode);
     if (!record) {
-        err << messageText(13, p.state) << '\n';
+        err << messageText(kMsgFileNotFound, p.state) << '\n';
         return kExitRefused;
     }
     p.compounding = record->compounding;

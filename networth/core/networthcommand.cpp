@@ -1,8 +1,8 @@
 #include "networthcommand.h"
 
-#include <QFileInfo>
 #include <optional>
 
+#include "commandfile.h"
 #include "messages.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kExitRefused = 1;
 constexpr int kExitBadOption = 2;
-constexpr int kMsgFileNotFound = 13;
 
 const char* const kPrintUsage =
     "Usage: kestrova print FILE.NWS [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
@@ -112,7 +111,7 @@ void writeCsv(const NetWorthStatement& statement, QTextStream& out) {
 }  // namespace
 
 bool isNetWorthFileName(const QString& path) {
-    return QFileInfo(path).suffix().compare(QStringLiteral("NWS"), Qt::CaseInsensitive) == 0;
+    return hasFileExtension(path, QStringLiteral("NWS"));
 }
 
 int runNetWorthPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {

@@ -18,14 +18,20 @@ bool inOrder(const BudgetRecord& a, const BudgetRecord& b, int sortMode) {
 
 }  // namespace
 
-void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode) {
+void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode,
+                 std::vector<int>* origins) {
     const WaitCursor wait;
     if (static_cast<int>(table.size()) <= count) table.resize(count + 1);
+    if (origins != nullptr) {
+        origins->resize(count + 1);
+        for (int i = 0; i <= count; ++i) (*origins)[i] = i;
+    }
     for (int gap = count / 2; gap > 0; gap /= 2) {
         for (int i = gap; i <= count - 1; ++i) {
             for (int j = i - gap + 1; j >= 1; j -= gap) {
                 if (inOrder(table[j], table[j + gap], sortMode)) break;
                 std::swap(table[j], table[j + gap]);
+                if (origins != nullptr) std::swap((*origins)[j], (*origins)[j + gap]);
             }
         }
     }

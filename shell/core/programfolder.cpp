@@ -5,6 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+// The folder name of the program's shipped files below a "share" folder.
+constexpr const char* kDataFolderName = "kestrova";
+
+}  // namespace
+
 QString programFolder(const QString& explicitHome) {
     if (!explicitHome.isEmpty()) {
         const QString home = QDir(explicitHome).absolutePath();
@@ -17,4 +24,30 @@ QString programFolder(const QString& explicitHome) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
     return data;
+}
+
+QStringList programDataFolders() {
+    QStringList folders;
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (!executableFolder.isEmpty()) {
+        folders << executableFolder;
+        folders << QDir::cleanPath(executableFolder + QStringLiteral("/../share/") +
+                                   QLatin1StringView(kDataFolderName));
+    }
+    for (const QString& share :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        folders << QDir::cleanPath(share + u'/' + QLatin1StringView(kDataFolderName));
+    }
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString findProgramDataFile(const QString& name, const QString& firstFolder) {
+    QStringList folders = programDataFolders();
+    if (!firstFolder.isEmpty()) folders.prepend(firstFolder);
+    for (const QString& folder : folders) {
+        const QFileInfo info(QDir(folder).filePath(name));
+        if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
+    }
+    return {};
 }

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's own folder, where the settings file lives: `explicitHome` when it is
 // given (created when missing), else the executable's folder, or the per-user data
 // folder (created) when the executable's folder cannot be written.
 QString programFolder(const QString& explicitHome = QString());
+
+// The folders that may hold the files shipped with the program (the help file and the
+// samples), in the order they are searched: the executable's folder (a build tree or
+// an unpacked copy), then share/kestrova beside the executable's bin folder (an
+// installed tree, wherever its prefix), then share/kestrova in the system's data
+// folders.
+QStringList programDataFolders();
+// The first readable regular file called `name` in `firstFolder` (when not empty) or one
+// of programDataFolders(); empty when there is none.
+QString findProgramDataFile(const QString& name, const QString& firstFolder = QString());

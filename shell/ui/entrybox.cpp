@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include "keyfilters.h"
+#include "palette.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool isTypingKey(const QKeyEvent* event) {
 EntryBox::EntryBox(SharedState& state, EntryKind kind, QWidget* parent)
     : QLineEdit(parent), mState(state), mKind(kind) {
     QPalette yellow = palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Base, Palette::kYellowEntry);
     yellow.setColor(QPalette::Text, Qt::black);
     setPalette(yellow);
     // Dropped text would bypass the key rules; the keyboard and paste reach the same.

@@ -1,11 +1,15 @@
 #include "helpwindow.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QUrl>
+
+#include "helpsections.h"
+#include "programfolder.h"
 
 namespace {
 
@@ -19,13 +23,8 @@ bool isReadableHelp(const QString& path) {
 }  // namespace
 
 QString findHelpFile(const QString& programFolder) {
-    const QString name = QLatin1StringView(kHelpFileName);
-    for (const QString& folder : {programFolder, QCoreApplication::applicationDirPath()}) {
-        if (folder.isEmpty()) continue;
-        const QString path = folder + u'/' + name;
-        if (isReadableHelp(path)) return path;
-    }
-    return {};
+    const QString path = findProgramDataFile(QLatin1StringView(kHelpFileName), programFolder);
+    return !path.isEmpty() && isReadableHelp(path) ? path : QString();
 }
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -36,7 +35,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     mText->setObjectName(QStringLiteral("HelpText"));
     mText->setAccessibleName(QStringLiteral("Help text"));
     mText->setOpenLinks(false);
+    mText->setOpenExternalLinks(false);
     mText->setLineWrapMode(QTextEdit::WidgetWidth);
+    connect(mText, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(mText->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { mSection.clear(); });
     setCentralWidget(mText);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -48,6 +51,33 @@ bool HelpWindow::load(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.read(kMaxHelpBytes);
     if (bytes.contains('\0')) return false;
-    mText->setPlainText(QString::fromUtf8(bytes));
+    mText->setHtml(QString::fromUtf8(bytes));
     return true;
+}
+
+void HelpWindow::showSection(const QString& anchor) {
+    mSection = anchor == QLatin1StringView(kHelpContents) ? QString() : anchor;
+    scrollToSection();
+}
+
+void HelpWindow::scrollToSection() {
+    QScrollBar* bar = mText->verticalScrollBar();
+    if (mSection.isEmpty()) {
+        bar->setValue(0);
+        return;
+    }
+    // From the end, so that the section's heading comes to the top of the window.
+    bar->setValue(bar->maximum());
+    mText->scrollToAnchor(mSection);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!mSection.isEmpty()) scrollToSection();
+}
+
+void HelpWindow::followLink(const QUrl& link) {
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+        showSection(link.fragment());
+    }
 }

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "helpsections.h"
 #include "helpwindow.h"
 #include "placeholderwindow.h"
 #include "placement.h"
@@ -138,7 +139,18 @@ void MDIContainer::closeGraph() {
     if (mPlanner != nullptr) mArea->setActiveSubWindow(mPlanner);
 }
 
-void MDIContainer::showHelp() {
+void MDIContainer::showHelp() { showHelpSection(QLatin1StringView(kHelpContents)); }
+
+QString MDIContainer::helpSectionOf(const QObject* object) const {
+    // The nearest window around the control that has a section of its own.
+    for (; object != nullptr; object = object->parent()) {
+        const QString section = helpSectionFor(object->objectName(), mState.MortMode);
+        if (!section.isEmpty()) return section;
+    }
+    return QLatin1StringView(kHelpContents);
+}
+
+void MDIContainer::showHelpSection(const QString& section) {
     const QString path = findHelpFile(mStore.folder());
     if (path.isEmpty()) {
         showStandardMessage(
@@ -163,6 +175,7 @@ void MDIContainer::showHelp() {
         return;
     }
     mHelp->showMaximized();
+    mHelp->showSection(section);
     mHelp->raise();
     mHelp->activateWindow();
 }
@@ -189,7 +202,7 @@ void MDIContainer::closeEvent(QCloseEvent* event) {
 bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        showHelp();
+        showHelpSection(helpSectionOf(watched));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -35,7 +35,10 @@ public:
     void exitToMenu() override;
     void openGraph() override;
     void closeGraph() override;
+    // Shows the help file at its contents.
     void showHelp() override;
+    // Shows the help file at `section`, an anchor of the file.
+    void showHelpSection(const QString& section);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -47,6 +50,8 @@ private:
     void removeChild(QPointer<QMdiSubWindow>& child);
     void openPlanner(Planner planner);
     void placeChild(QMdiSubWindow* child);
+    // The help section of the window `object` belongs to (F1 opens it).
+    QString helpSectionOf(const QObject* object) const;
 
     SharedState& mState;
     PersonalSettingsStore& mStore;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "messagereporter.h"
 #include "sharedstate.h"
 
 class QLabel;
@@ -12,6 +13,16 @@ class QPushButton;
 void showMessage(SharedState& state, int msgNum);
 // Asks yes/no question `question` (YesNo is set, then read back); true for Yes.
 bool askQuestion(SharedState& state, int question);
+
+// The windows' reporter: each message is shown in the message window.
+class MessageWindowReporter : public MessageReporter {
+public:
+    explicit MessageWindowReporter(SharedState& state) : mState(state) {}
+    void report(int msgNum) override { showMessage(mState, msgNum); }
+
+private:
+    SharedState& mState;
+};
 
 // The message window: the catalogue text for MsgNum, read-only, and "E&xit".
 class Amsgbox : public QDialog {

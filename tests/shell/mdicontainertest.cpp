@@ -9,8 +9,10 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include "dates.h"
@@ -285,16 +287,16 @@ TEST_F(Container, DialogsArePlacedAgainstTheContainer) {
 }
 
 TEST_F(Container, HowToAndF1OpenTheHelpFile) {
-    QFile help(dir.path() + QStringLiteral("/ksvuse.hlp"));
+    QFile help(dir.path() + QStringLiteral("/ksvuse.html"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.write("How to use the menu.\n");
+    help.write("<html><body><p>How to use the menu.</p></body></html>");
     help.close();
     start();
     click(menuButton("HowTo"));
     ASSERT_NE(container->helpWindow(), nullptr);
     EXPECT_TRUE(container->helpWindow()->isMaximized());
     EXPECT_EQ(container->helpWindow()->findChild<QTextBrowser*>()->toPlainText(),
-              QStringLiteral("How to use the menu.\n"));
+              QStringLiteral("How to use the menu."));
     EXPECT_NE(container->menu(), nullptr);
     container->helpWindow()->close();
     settle();
@@ -323,12 +325,91 @@ TEST_F(Container, HowToAndF1OpenTheHelpFile) {
     EXPECT_TRUE(container->helpWindow()->isVisible());
 }
 
+namespace {
+
+// A help page with a long section for each of `anchors`, headed by the anchor's name.
+QByteArray helpPage(const QStringList& anchors) {
+    QByteArray page = "<html><body><h1><a name=\"contents\">Contents</a></h1>";
+    for (const QString& anchor : anchors) {
+        page += "<h2><a name=\"" + anchor.toUtf8() + "\">Section " + anchor.toUtf8() + "</a></h2>";
+        for (int i = 0; i < 60; ++i) page += "<p>Text of " + anchor.toUtf8() + ".</p>";
+    }
+    return page + "</body></html>";
+}
+
+// The first line of text the help window shows at its top.
+QString topLine(HelpWindow* help) {
+    auto* text = help->findChild<QTextBrowser*>();
+    QCoreApplication::processEvents();
+    return text->cursorForPosition(QPoint(4, 4)).block().text();
+}
+
+}  // namespace
+
+TEST_F(Container, F1OpensTheSectionOfTheWindowThatHasTheFocus) {
+    QFile help(dir.path() + QStringLiteral("/ksvuse.html"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write(helpPage({QStringLiteral("menu"), QStringLiteral("budget"),
+                         QStringLiteral("mortgage"), QStringLiteral("loans"),
+                         QStringLiteral("personalize"), QStringLiteral("networth")}));
+    help.close();
+    start();
+
+    QTest::keyClick(menuButton("About"), Qt::Key_F1);
+    ASSERT_NE(container->helpWindow(), nullptr);
+    EXPECT_EQ(topLine(container->helpWindow()), QStringLiteral("Section menu"));
+
+    // "How to Use the Program" opens the contents.
+    click(menuButton("HowTo"));
+    EXPECT_EQ(topLine(container->helpWindow()), QStringLiteral("Contents"));
+
+    QString inDialog;
+    ModalScripts::push([&](QDialog& dialog) {
+        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("InCurrency")), Qt::Key_F1);
+        inDialog = topLine(container->helpWindow());
+        container->helpWindow()->close();
+    });
+    click(menuButton("PTrFnt"));
+    EXPECT_EQ(inDialog, QStringLiteral("Section personalize"));
+
+    struct Case {
+        const char* button;
+        const char* section;
+    };
+    const Case cases[] = {
+        {"ToBudget", "Section budget"},
+        {"Canadian", "Section mortgage"},
+        {"LoanPmt", "Section loans"},
+        {"Networth", "Section networth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(menuButton(c.button));
+        auto* exit = container->planner()->findChild<QPushButton*>(QStringLiteral("Exit"));
+        QTest::keyClick(exit, Qt::Key_F1);
+        ASSERT_NE(container->helpWindow(), nullptr);
+        EXPECT_EQ(topLine(container->helpWindow()), QLatin1StringView(c.section));
+        container->helpWindow()->close();
+        click(exit);
+    }
+}
+
 TEST_F(Container, AMissingHelpFileIsReportedAndTheProgramGoesOn) {
+    // Not even an installed copy of the program is found.
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", dir.path().toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("XDG_DATA_DIRS", dataDirs);
+        else
+            qunsetenv("XDG_DATA_DIRS");
+    });
     start();
     QString told;
     ModalScripts::push([&](QDialog& dialog) { told = static_cast<QMessageBox&>(dialog).text(); });
     QTest::keyClick(menuButton("About"), Qt::Key_F1);
-    EXPECT_TRUE(told.contains(QStringLiteral("ksvuse.hlp"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ksvuse.html"))) << told.toStdString();
     EXPECT_EQ(container->helpWindow(), nullptr);
     EXPECT_NE(container->menu(), nullptr);
     EXPECT_TRUE(container->isVisible());
