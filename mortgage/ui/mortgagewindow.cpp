@@ -28,6 +28,7 @@
 #include "mortprepay.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "savefilechoice.h"
 #include "schedulegridtexts.h"
 #include "windowcontrols.h"
 
@@ -389,6 +390,7 @@ void MortgageWindow::openFile() {
         } else {
             showRecord(*read.record);
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = mState.ChosenPath + mState.ChosenFileName;
             calculate();
         }
     }
@@ -414,14 +416,18 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
 void MortgageWindow::saveFile() {
     if (!resultsOrRefuse(kMsgNoRecords)) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, true, lastFileName())) {
+    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile)) {
+        const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
         const MortgageFileRecord record = recordFromPlanner(
             mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-        if (isBadSaveName(mState.ChosenFileName) ||
-            !writeMortgageFile(mState.ChosenPath + mState.ChosenFileName, record)) {
-            report(kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName);
+        if (isBadSaveName(mState.ChosenFileName)) {
+            report(failureMessage);
+        } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
+            showMessage(mState, failureMessage, writeFailureLine(path, outcome));
         } else {
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = path;
         }
     }
     activateWindow();

@@ -53,6 +53,7 @@ private:
     QString& lastFileName();
 
     MortgageState mMortgage;
+    QString mOwnFile;  // the file this window last opened or saved, as a full path
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;

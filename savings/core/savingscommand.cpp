@@ -162,7 +162,8 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (!pdfPath.isEmpty()) {
         PdfPrinter printer(pdfPath, QStringLiteral("Investment Growth Calculation"));
         if (!PrintSavingsTable(state, printer)) {
-            err << "kestrova savings: cannot write " << pdfPath << Qt::endl;
+            err << "kestrova savings: " << writeFailureLine(pdfPath, printer.writeOutcome())
+                << Qt::endl;
             return kExitRefused;
         }
         return 0;

@@ -41,7 +41,7 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
     state.CurrencySymbol = QStringLiteral("\u20AC");
     state.PrinterFontChoice = 1;
     state.UserName = QStringLiteral("Ana Lucia Ortega");
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
 
     SharedState again;
@@ -54,7 +54,7 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
 
 TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
     state.PrinterFontChoice = 0;
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\",0,\"\"\r\n"));
     store.load(state);
     EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
@@ -121,7 +121,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
     state.UserName = QStringLiteral("New Name");
     state.CurrencySymbol = QStringLiteral("kr");
     state.PrinterFontChoice = 1;
-    EXPECT_FALSE(blocked.save(state));
+    EXPECT_FALSE(blocked.save(state).ok);
     EXPECT_TRUE(blocked.holdingUnsavedValues());
     blocked.load(state);
     EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
@@ -130,7 +130,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
 
     // Once a write succeeds the file is read again as usual.
     ASSERT_TRUE(QDir().mkpath(blocked.folder()));
-    EXPECT_TRUE(blocked.save(state));
+    EXPECT_TRUE(blocked.save(state).ok);
     EXPECT_FALSE(blocked.holdingUnsavedValues());
     SharedState fresh;
     blocked.load(fresh);
@@ -140,7 +140,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
 TEST_F(SettingsFile, QuotesNeverReachTheFile) {
     state.CurrencySymbol = QStringLiteral("\"$");
     state.UserName = QStringLiteral("A \"B\" C");
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"$\",0,\"A B C\"\r\n"));
 }
 
