@@ -8,6 +8,7 @@
 #include "accessiblename.h"
 #include "budgetcommand.h"
 #include "commandfile.h"
+#include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -166,6 +167,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));
