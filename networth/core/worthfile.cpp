@@ -5,7 +5,6 @@
 
 #include "datafile.h"
 #include "filekinds.h"
-#include "safefilewriter.h"
 #include "worthcalculation.h"
 
 namespace {
@@ -137,13 +136,8 @@ QByteArray formatWorthFile(const NetWorthStatement& statement) {
     return text.toUtf8();
 }
 
-bool writeWorthFile(const QString& path, const NetWorthStatement& statement, QString* reason) {
+WriteOutcome writeWorthFile(const QString& path, const NetWorthStatement& statement) {
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || isBadSaveName(name)) {
-        if (reason != nullptr) *reason = QStringLiteral("not a file name");
-        return false;
-    }
-    const WriteOutcome outcome = writeFileSafely(path, formatWorthFile(statement));
-    if (!outcome.ok && reason != nullptr) *reason = outcome.reason;
-    return outcome.ok;
+    if (name.isEmpty() || isBadSaveName(name)) return {false, QStringLiteral("not a file name")};
+    return writeFileSafely(path, formatWorthFile(statement));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "safefilewriter.h"
 #include "worthsheet.h"
 
 // What reading a net worth (.NWS) file gives: the sheets as the file holds them (not yet
@@ -28,7 +29,6 @@ std::optional<NetWorthStatement> openWorthStatement(const QString& path, QString
 // The file text: the counts of the last calculation, then rows 1 to 31 of both sheets as
 // they stand; names in double quotes, no name and no value as nothing, CR LF line ends.
 QByteArray formatWorthFile(const NetWorthStatement& statement);
-// Writes the file so that it replaces `path` only when it is complete; refuses a name
-// holding "*" or "?". False with the reason when nothing was written.
-bool writeWorthFile(const QString& path, const NetWorthStatement& statement,
-                    QString* reason = nullptr);
+// Writes the file through the safe writer, so that it replaces `path` only when it is
+// complete; a name holding "*" or "?" is refused.
+WriteOutcome writeWorthFile(const QString& path, const NetWorthStatement& statement);

@@ -84,8 +84,8 @@ TEST(WorthFile, RoundTripsKeepRowsSubTotalsAndTotals) {
     const NetWorthStatement calculated = calculateWorth(typed);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.NWS"));
-    QString reason;
-    ASSERT_TRUE(writeWorthFile(path, calculated, &reason)) << reason.toStdString();
+    const WriteOutcome written = writeWorthFile(path, calculated);
+    ASSERT_TRUE(written.ok) << written.reason.toStdString();
 
     const WorthFileRead read = readWorthFile(path);
     ASSERT_TRUE(read.statement) << read.reason.toStdString();
@@ -200,23 +200,21 @@ TEST(WorthFile, AFailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.NWS"));
     ASSERT_TRUE(writeBytes(path, "old"));
-    QString reason;
-    EXPECT_FALSE(
-        writeWorthFile(dir.filePath(QStringLiteral("a*.NWS")), exampleStatement(), &reason));
-    EXPECT_FALSE(
-        writeWorthFile(dir.filePath(QStringLiteral("a?.NWS")), exampleStatement(), &reason));
-    EXPECT_FALSE(
-        writeWorthFile(dir.filePath(QStringLiteral("no/such/x.NWS")), exampleStatement(), &reason));
-    EXPECT_FALSE(reason.isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    for (const char* name : {"a*.NWS", "a?.NWS", "no/such/x.NWS", "folder"}) {
+        const WriteOutcome refused = writeWorthFile(dir.filePath(name), exampleStatement());
+        EXPECT_FALSE(refused.ok) << name;
+        EXPECT_FALSE(refused.reason.isEmpty()) << name;
+    }
     for (const WriteStep step : {WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
         const WriteFaultInjection full(step, ENOSPC);
-        reason.clear();
-        EXPECT_FALSE(writeWorthFile(path, exampleStatement(), &reason));
-        EXPECT_FALSE(reason.isEmpty());
-        EXPECT_EQ(folderEntries(dir.path()), QStringList{"kept.NWS"});
+        const WriteOutcome failed = writeWorthFile(path, exampleStatement());
+        EXPECT_FALSE(failed.ok);
+        EXPECT_EQ(failed.reason, QStringLiteral("No space left on device"));
+        EXPECT_EQ(folderEntries(dir.path()), (QStringList{"folder", "kept.NWS"}));
     }
     EXPECT_EQ(readAll(path), "old");
-    EXPECT_TRUE(writeWorthFile(path, exampleStatement(), &reason));
+    EXPECT_TRUE(writeWorthFile(path, exampleStatement()).ok);
     EXPECT_EQ(readAll(path), kExampleFile);
 }
 
