@@ -1,7 +1,6 @@
 #include "mortgagewindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,12 +36,6 @@ namespace {
 
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
-
-// Focus that moved to another control of the program, not away with the window or a popup.
-bool isEditEnd(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 
 }  // namespace
 
@@ -258,10 +251,6 @@ void MortgageWindow::listPicked() {
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool list = watched == mComperiod || watched == mFreqPmt;
     if (!list) return PlannerWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        if (isEditEnd(static_cast<QFocusEvent*>(event))) QGuiApplication::clipboard()->clear();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -1,7 +1,6 @@
 #include "plannerwindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
@@ -43,8 +42,6 @@ void PlannerWindow::toggleHelp() {
 
 void PlannerWindow::releaseTables() { releasePlannerTables(mState); }
 
-void PlannerWindow::entryStored(EntryBox*) { QGuiApplication::clipboard()->clear(); }
-
 QList<QWidget*> PlannerWindow::disabledWhileHelpShown() const {
     QList<QWidget*> disabled;
     for (QPushButton* b : {button(Role::Print), button(Role::Graph)}) {
@@ -57,10 +54,8 @@ EntryBox* PlannerWindow::addEntry(EntryBox* box, std::function<void()> store) {
     mEntries.append(box);
     connect(box, &EntryBox::userEdited, this, &PlannerWindow::clearResults);
     connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
-    connect(box, &EntryBox::editEnded, this, [this, box, store = std::move(store)] {
-        store();
-        entryStored(box);
-    });
+    // The clipboard is left alone: pasted text passes the key rules like typed text.
+    connect(box, &EntryBox::editEnded, this, std::move(store));
     box->installEventFilter(this);
     return box;
 }

@@ -43,7 +43,7 @@ class QuickHelpPanel;
 //      for its own result fields, hasResults() when records rather than GraphPoints say
 //      whether there is something to print, readyToLeave() for a question before Exit
 //      (question 3 of a budget or net worth file), releaseTables() for its own tables,
-//      entryStored() (the clipboard is emptied by default), disabledWhileHelpShown().
+//      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
 // PlannerWindow::eventFilter.
 class PlannerWindow : public QWidget {
@@ -92,8 +92,6 @@ protected:
     virtual bool readyToLeave() { return true; }
     // Exit: the shared tables the window sized are released.
     virtual void releaseTables();
-    // After an entry's store rule: the clipboard is emptied.
-    virtual void entryStored(EntryBox* box);
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
     virtual QList<QWidget*> disabledWhileHelpShown() const;
 
