@@ -83,7 +83,8 @@ TEST_F(WorthPrintout, RowLinesFollowTheLongerSheet) {
               placed({{2, "Zero"}, {28, "         .00"}, {42, "L2"}, {68, "        2.00"}}));
     EXPECT_EQ(lines[12],
               placed({{2, "No value"}, {28, "         .00"}, {42, "L3"}, {68, "        3.00"}}));
-    EXPECT_EQ(lines[13], placed({{42, "L4"}, {68, "999,999,999,"}}));  // 12 characters kept
+    // A figure wider than its column is printed whole rather than cut.
+    EXPECT_EQ(lines[13], placed({{42, "L4"}, {68, "999,999,999,999.99"}}));
     EXPECT_EQ(lines[14], placed({{42, "L5"}, {68, "        5.00"}}));
     EXPECT_EQ(lines[15], "");
 }
