@@ -31,6 +31,11 @@ void PlannerWindow::clearResults() {
 
 bool PlannerWindow::hasResults() const { return mState.GraphPoints != 0; }
 
+bool PlannerWindow::openNamedFile(const QString&, QString* reason) {
+    if (reason != nullptr) *reason = QStringLiteral("this planner keeps no files");
+    return false;
+}
+
 void PlannerWindow::toggleHelp() {
     mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
     if (mHelpPanel->isShown()) {

@@ -70,6 +70,13 @@ public:
     // is shown, the grid blanked, the help closed (EditStarted = 0 then) and GraphPoints 0.
     void clearResults();
 
+    // Opens the data file `path`, named from outside the program (its command line, a
+    // file manager), as if it had been chosen with Open. False, with the first fault
+    // found in `reason`, when the file cannot be read or is not of this planner's kind:
+    // then the window is left as it was and no message is shown (the caller shows
+    // message 13). A planner that keeps no files answers false.
+    virtual bool openNamedFile(const QString& path, QString* reason);
+
 protected:
     // What every planner supplies.
     virtual void calculate() = 0;
