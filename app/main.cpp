@@ -7,6 +7,7 @@
 
 #include "accessiblename.h"
 #include "budgetcommand.h"
+#include "budgetwindow.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -71,17 +72,15 @@ int runAnyPrintCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"export", runBudgetExportCommand},
-    {"mortgage", runMortgageCommand},
-    {"print", runAnyPrintCommand},
-    {"savings", runSavingsCommand},
+    {"export", runBudgetExportCommand}, {"mortgage", runMortgageCommand},
+    {"print", runAnyPrintCommand},      {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
 
 // The planner windows the menu opens; an empty entry opens a stand-in window.
 PlannerFactories plannerFactories() {
     PlannerFactories factories;
-    factories.budget = {};
+    factories.budget = createBudgetWindow;
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
     factories.netWorth = {};
