@@ -8,6 +8,7 @@
 #include "accessiblename.h"
 #include "budgetcommand.h"
 #include "budgetwindow.h"
+#include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -152,6 +153,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dates.h"
+#include "messages.h"
 #include "numberformat.h"
 #include "rightalign.h"
 #include "waitcursor.h"
@@ -212,7 +213,7 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     // The window's term limits: 40 years, or 480 months for a loan.
     if ((mState.MortMode != 2 && Y >= Money::fromInt(41)) ||
         (mState.MortMode == 2 && Y * 12 > Money::fromInt(480))) {
-        mReporter.showMessage(5);
+        mReporter.showMessage(kMsgFortyYearLimit);
         return false;
     }
     if (f == 0.0 || m == 0 || mFrequency == nullptr) throw WrongEntry();
@@ -390,11 +391,11 @@ bool CalculateSchedule(SharedState& state, MortgageState& mortgage, const QStrin
         if (calculation.run(compoundingText, frequencyText)) return true;
     } catch (const WrongEntry&) {
         state.GraphPoints = 0;
-        reporter.showMessage(3);
+        reporter.showMessage(kMsgWrongEntry);
         return false;
     } catch (const MoneyOverflow&) {
         state.GraphPoints = 0;
-        reporter.showMessage(3);
+        reporter.showMessage(kMsgWrongEntry);
         return false;
     }
     state.GraphPoints = 0;

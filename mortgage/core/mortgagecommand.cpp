@@ -1,11 +1,10 @@
 #include "mortgagecommand.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdio>
 #include <memory>
 #include <optional>
-
-#include <QFileInfo>
-#include <QRegularExpression>
 
 #include "amortization.h"
 #include "dates.h"
@@ -139,8 +138,10 @@ bool calculate(Planner& p, QTextStream& err) {
     return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
 }
 
-// The printout on `out`, or into the PDF file of the options.
-int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err) {
+// The printout on `out`, or into the PDF file of the options; a PDF that cannot be
+// written is reported with the system's reason under the name of `command`.
+int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err,
+                  const char* command) {
     p.state.HeaderText = print.header;
     p.state.PrinterFontChoice = print.fontChoice;
     if (print.pdfPath.isEmpty()) {
@@ -152,9 +153,15 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
     const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
                                                 : QStringLiteral("Mortgage Table");
     PdfPrinter printer(print.pdfPath, title);
-    if (PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer) !=
-        PrintOutcome::Printed) {
-        err << "kestrova: the PDF could not be written: " << print.pdfPath << '\n';
+    const PrintOutcome outcome =
+        PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer);
+    if (outcome == PrintOutcome::NotWritten) {
+        err << "kestrova " << command << ": "
+            << writeFailureLine(print.pdfPath, printer.writeOutcome()) << '\n';
+        return kExitRefused;
+    }
+    if (outcome != PrintOutcome::Printed) {
+        err << "kestrova " << command << ": nothing was printed\n";
         return kExitRefused;
     }
     return 0;
@@ -303,23 +310,25 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     if (savePath && (savePath->contains(u'*') || savePath->contains(u'?') ||
                      !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
-        err << messageText(loan ? 38 : 37, s) << '\n';
+        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
         return kExitRefused;
     }
 
     if (!calculate(p, err)) return kExitRefused;
     if (savePath) {
-        QString reason;
-        if (!writeMortgageFile(
-                *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency), &reason)) {
-            err << messageText(loan ? 38 : 37, s) << '\n';
+        const WriteOutcome outcome = writeMortgageFile(
+            *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency));
+        if (!outcome.ok) {
+            err << writeFailureText(messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s),
+                                    *savePath, outcome)
+                << '\n';
             return kExitRefused;
         }
     }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
     if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath)) {
-        return printSchedule(p, print, out, err);
+        return printSchedule(p, print, out, err, "mortgage");
     }
     return 0;
 }
@@ -353,13 +362,13 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::optional<MortgageFileRecord> record =
         openMortgageFile(p.state, p.mortgage, *path, mode);
     if (!record) {
-        err << messageText(13, p.state) << '\n';
+        err << messageText(kMsgFileNotFound, p.state) << '\n';
         return kExitRefused;
     }
     p.compounding = record->compounding;
     p.frequency = record->frequency;
     if (!calculate(p, err)) return kExitRefused;
-    return printSchedule(p, print, out, err);
+    return printSchedule(p, print, out, err, "print");
 }
 
 template <typename Command>

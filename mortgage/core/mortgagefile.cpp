@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "dates.h"
+#include "filekinds.h"
 
 namespace {
 
@@ -169,20 +169,10 @@ QByteArray formatMortgageFile(const MortgageFileRecord& r) {
     return text.toUtf8();
 }
 
-bool writeMortgageFile(const QString& path, const MortgageFileRecord& record, QString* reason) {
+WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& record) {
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || name.contains(u'*') || name.contains(u'?')) {
-        if (reason != nullptr) *reason = QStringLiteral("not a file name");
-        return false;
-    }
-    QSaveFile file(path);
-    const QByteArray bytes = formatMortgageFile(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (reason != nullptr) *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (isBadSaveName(name)) return {false, QStringLiteral("Not a file name")};
+    return writeFileSafely(path, formatMortgageFile(record));
 }
 
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
+#include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include <QByteArray>
-#include <QDate>
-#include <QString>
-
 #include "money.h"
 #include "mortgagestate.h"
+#include "safefilewriter.h"
 #include "sharedstate.h"
 
 // The inputs and settings a mortgage (.UMD) or personal loan (.ULD) file holds.
@@ -47,10 +47,10 @@ MortgageFileRead readMortgageFile(const QString& path, int expectedMode = 0);
 
 // The file text: line 1 with its fifteen fields, then the additional-payment lines, CR LF.
 QByteArray formatMortgageFile(const MortgageFileRecord& record);
-// Writes through a temporary file that replaces `path` only when complete; refuses a file
-// name holding "*" or "?". False with the reason when nothing was written.
-bool writeMortgageFile(const QString& path, const MortgageFileRecord& record,
-                       QString* reason = nullptr);
+// Writes through the safe writer: `path` is replaced only when the whole file is written;
+// a file name holding "*" or "?" is refused. When not ok, the old file is unchanged and the
+// outcome gives the system's reason.
+WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& record);
 
 // The record of the planner's current inputs and settings (PrePayYears rows).
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,

@@ -6,6 +6,7 @@
 #include "dates.h"
 #include "entrybox.h"
 #include "messagebox.h"
+#include "messages.h"
 #include "placement.h"
 #include "windowcontrols.h"
 
@@ -36,7 +37,7 @@ void MortDateInput::storeDate() {
         mInDate->setText(formatShortDate(date));
         mState.FirstPayDate = mInDate->text();
     } else {
-        showMessage(mState, 10);
+        showMessage(mState, kMsgBadDate);
         mInDate->setText(mState.FirstPayDate);
         mInDate->setFocus(Qt::OtherFocusReason);
     }

@@ -16,7 +16,7 @@
 #include "filedir.h"
 #include "filekinds.h"
 #include "grid.h"
-#include "messagebox.h"
+#include "messages.h"
 #include "modal.h"
 #include "mortdateinput.h"
 #include "mortgageentries.h"
@@ -27,19 +27,15 @@
 #include "mortirftable.h"
 #include "mortprepay.h"
 #include "placement.h"
-#include "printerheaderinput.h"
-#include "printjob.h"
 #include "quickhelppanel.h"
+#include "savefilechoice.h"
 #include "schedulegridtexts.h"
 #include "windowcontrols.h"
 
 namespace {
 
-const QString kQuickHelp = QStringLiteral("Quick &Help");
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
-
-void emptyClipboard() { QGuiApplication::clipboard()->clear(); }
 
 // Focus that moved to another control of the program, not away with the window or a popup.
 bool isEditEnd(const QFocusEvent* event) {
@@ -59,7 +55,7 @@ public:
     void paymentKnown() override { payment = true; }
     void showMessage(int msgNum) override {
         mWindow.showSummary(rates, payment, false);  // the fields filled before the message
-        ::showMessage(mWindow.mState, msgNum);
+        mWindow.report(msgNum);
     }
 
     bool rates = false;
@@ -70,8 +66,7 @@ private:
 };
 
 MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host) {
-    setObjectName(QStringLiteral("MortgageCalc"));
+    : PlannerWindow(state, host, "MortgageCalc", parent) {
     buildControls();
     load();
 }
@@ -121,43 +116,42 @@ void MortgageWindow::buildControls() {
         c.label(" Frequency and type of        each payment.", 0, 3960, 1950, 825, "Label10");
     mFreqPmt = c.listCombo("FreqPmt", 135, 4410, 1680, 315, label10);
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
-    mAddPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
-    mShowIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
+    QPushButton* addPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
+    QPushButton* showIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
     c.label(" Show Payments.", -45, 5760, 1995, 555, "Label12");
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
-    mGrid = c.grid("MGrid", 1935, 720, 7530, 5595);
-    mGrid->setAccessibleName(QStringLiteral("Payment schedule"));
-    mTextBox = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
+    Grid* grid = c.grid("MGrid", 1935, 720, 7530, 5595);
+    grid->setAccessibleName(QStringLiteral("Payment schedule"));
+    useGrid(grid);
+    QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
 
     c.strip("Label7", 0, 6300, 9510, 525);
-    mExit = c.button("E&xit to Menu", "MExit", 90, 6390, 1455, 375);
-    mPrinter = c.button(" To &Printer", "MPrinter", 1620, 6390, 1320, 375);
-    mGraphs = c.button("&Show Graph", "MGraphs", 3060, 6390, 1500, 375);
-    mHelp = c.button(kQuickHelp, "MHelp", 4635, 6390, 1455, 375);
-    mLoadFile = c.button("&Open", "MLoadFile", 6210, 6390, 870, 375);
-    mSaveFile = c.button("S&ave", "MSaveFile", 7155, 6390, 870, 375);
-    mCalc = c.button("&Calculate", "MCalc", 8100, 6390, 1275, 375);
-    mTextBox->attach(mHelp, mGrid, {mPrinter, mGraphs});
+    const QList<QPushButton*> buttons = addButtons({
+        {"MExit", QStringLiteral("E&xit to Menu"), 90, 6390, 1455, 375, Role::Exit},
+        {"MPrinter", QStringLiteral(" To &Printer"), 1620, 6390, 1320, 375, Role::Print},
+        {"MGraphs", QStringLiteral("&Show Graph"), 3060, 6390, 1500, 375, Role::Graph},
+        {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
+        {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
+         [this] { openFile(); }},
+        {"MSaveFile", QStringLiteral("S&ave"), 7155, 6390, 870, 375, Role::Own,
+         [this] { saveFile(); }},
+        {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
+    });
+    useHelpPanel(help);
+    for (QPushButton* b : {mDateNumber, addPrePay, showIrf}) b->setAutoDefault(true);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QWidget* const tabOrder[] = {mInPrincipal, mInRate,    mInTerm,   mComperiod, mFreqPmt,
-                                 mDateNumber,  mAddPrePay, mShowIrf,  mOption1,   mOption2,
-                                 mGrid,        mTextBox,   mExit,     mPrinter,   mGraphs,
-                                 mHelp,        mLoadFile,  mSaveFile, mCalc};
-    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
+                                addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
+    for (QPushButton* b : buttons) tabOrder.append(b);
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    for (EntryBox* box : {mInPrincipal, mRateBox, mTermBox}) {
-        connect(box, &EntryBox::userEdited, this, &MortgageWindow::clearResults);
-        connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
-        box->installEventFilter(this);
-    }
-    connect(mInPrincipal, &EntryBox::editEnded, this,
-            [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
-    connect(mRateBox, &EntryBox::editEnded, this,
-            [this] { storeAmount(mRateBox, 2, rateBoxText); });
-    connect(mTermBox, &EntryBox::editEnded, this, &MortgageWindow::storeTerm);
+    addEntry(mInPrincipal, [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
+    addEntry(mRateBox, [this] { storeAmount(mRateBox, 2, rateBoxText); });
+    addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
         erasePrePayments(mMortgage);
@@ -167,7 +161,6 @@ void MortgageWindow::buildControls() {
         connect(list, &QComboBox::activated, this, &MortgageWindow::listPicked);
         list->installEventFilter(this);
     }
-    mTextBox->installEventFilter(this);
     connect(mOption1, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         mState.SubMode = 2;
@@ -180,16 +173,9 @@ void MortgageWindow::buildControls() {
         clearResults();
         mState.EditStarted = 0;
     });
-    connect(mCalc, &QPushButton::clicked, this, &MortgageWindow::calculate);
-    connect(mHelp, &QPushButton::clicked, this, &MortgageWindow::quickHelp);
     connect(mDateNumber, &QPushButton::clicked, this, &MortgageWindow::viewDates);
-    connect(mAddPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
-    connect(mShowIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
-    connect(mGraphs, &QPushButton::clicked, this, &MortgageWindow::showGraph);
-    connect(mPrinter, &QPushButton::clicked, this, &MortgageWindow::printSchedule);
-    connect(mLoadFile, &QPushButton::clicked, this, &MortgageWindow::openFile);
-    connect(mSaveFile, &QPushButton::clicked, this, &MortgageWindow::saveFile);
-    connect(mExit, &QPushButton::clicked, this, &MortgageWindow::exitToMenu);
+    connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
+    connect(showIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
 }
 
 void MortgageWindow::load() {
@@ -234,7 +220,7 @@ void MortgageWindow::load() {
     mLabel3->setBuddy(mInTerm);
     nameResultField(mAllPayments, mode.totalPaidCaption);
     nameResultField(mEndMortYear, mode.finalPaymentCaption);
-    mGrid->setText(0, 0, mode.firstHeading);
+    grid()->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
     mState.EditStarted = 0;
@@ -242,26 +228,22 @@ void MortgageWindow::load() {
 
 void MortgageWindow::setupGrid() {
     static constexpr int kWidthDeltas[] = {520, 550, 650, 700, 700, 700};
-    mGrid->setColumnCount(ScheduleGridTexts::kColumns);
-    mGrid->setRowCount(mMortgage.GridRows);
-    mGrid->setHeadingHeightTwips(500);
+    Grid* g = grid();
+    g->setColumnCount(ScheduleGridTexts::kColumns);
+    g->setRowCount(mMortgage.GridRows);
+    g->setHeadingHeightTwips(500);
     for (int column = 0; column < ScheduleGridTexts::kColumns; ++column) {
-        mGrid->setColumnWidthTwips(column, kWidthDeltas[column]);
-        mGrid->setColumnAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
-        if (column > 0) mGrid->setText(0, column, scheduleHeadings().at(column - 1));
+        g->setColumnWidthTwips(column, kWidthDeltas[column]);
+        g->setColumnAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
+        if (column > 0) g->setText(0, column, scheduleHeadings().at(column - 1));
     }
 }
 
-void MortgageWindow::clearResults() {
+void MortgageWindow::blankResults() {
     for (QLabel* field :
          {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd, mAllPayments}) {
         field->clear();
     }
-    mState.EditStarted = 1;
-    if (mState.HelpOpen == 1) return;
-    if (mTextBox->closeAndBlank()) mState.EditStarted = 0;
-    mState.HelpOpen = 0;
-    mState.GraphPoints = 0;
 }
 
 void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
@@ -270,13 +252,12 @@ void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(cons
         box->setText(shown(mState));
         mState.EditStarted = 0;
     }
-    emptyClipboard();
 }
 
 void MortgageWindow::storeTerm() {
     const TermEntry entry = termFromText(mState.MortMode, mTermBox->text());
     if (entry.overLimit) {
-        showMessage(mState, 5);
+        report(kMsgFortyYearLimit);
         mTermBox->setText(entry.limitText);
         mState.EditStarted = 1;
     }
@@ -286,7 +267,6 @@ void MortgageWindow::storeTerm() {
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);
     }
-    emptyClipboard();
 }
 
 void MortgageWindow::listPicked() {
@@ -294,47 +274,26 @@ void MortgageWindow::listPicked() {
     mState.EditStarted = 0;
 }
 
-void MortgageWindow::moveFocusOn(QWidget* from) {
-    if (from == mRateBox) from = mInRate;
-    if (from == mTermBox) from = mInTerm;
-    QWidget* const order[] = {mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, mCalc};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) {
-        if (order[i] == from) order[i + 1]->setFocus(Qt::TabFocusReason);
-    }
-}
-
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool entry = watched == mInPrincipal || watched == mRateBox || watched == mTermBox;
-    if (entry) {
-        // Delete blanks the results first, then deletes as usual.
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-            clearResults();
-        }
-        return false;
-    }
     const bool list = watched == mComperiod || watched == mFreqPmt;
-    if (event->type() == QEvent::FocusOut && list) {
-        if (isEditEnd(static_cast<QFocusEvent*>(event))) emptyClipboard();
+    if (!list) return PlannerWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        if (isEditEnd(static_cast<QFocusEvent*>(event))) QGuiApplication::clipboard()->clear();
         return false;
     }
-    if (event->type() != QEvent::KeyPress || (!list && watched != mTextBox)) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (list) {
-            moveFocusOn(static_cast<QWidget*>(watched));
-        } else {
-            mInPrincipal->setFocus(Qt::OtherFocusReason);
-        }
+        moveFocusOn(static_cast<QWidget*>(watched));
         return true;
     }
-    // Characters are refused; Tab and the keys that move through the list or the text pass.
+    // Characters are refused; Tab and the keys that move through the list pass.
     if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         return false;
     }
     QApplication::beep();
-    if (list) listPicked();
+    listPicked();
     return true;
 }
 
@@ -368,21 +327,15 @@ void MortgageWindow::calculate() {
 void MortgageWindow::fillGrid() {
     mMortgage.GridRows = mMortgage.LastRow;
     const ScheduleGridTexts texts(mState, mMortgage);
-    mGrid->setRowCount(texts.rowCount());
-    mGrid->setText(0, 0, texts.heading(0));
+    Grid* g = grid();
+    g->setRowCount(texts.rowCount());
+    g->setText(0, 0, texts.heading(0));
     // Cells are formatted when they are shown, so a long schedule fills at once.
-    mGrid->setBodySource([texts](int row, int column) { return texts.text(row, column); });
-    mGrid->selectCell(1, 0);
+    g->setBodySource([texts](int row, int column) { return texts.text(row, column); });
+    g->selectCell(1, 0);
 }
 
-void MortgageWindow::quickHelp() {
-    mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
-    if (mTextBox->isShown()) {
-        clearResults();
-        return;
-    }
-    mTextBox->showHelp(quickHelpText(mState.MortMode));
-}
+QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
 
 void MortgageWindow::viewDates() {
     clearResults();
@@ -410,28 +363,13 @@ void MortgageWindow::daysInYear() {
     showModal(dialog);
 }
 
-void MortgageWindow::showGraph() {
-    if (mState.GraphPoints == 0) {
-        showMessage(mState, 2);
-        return;
-    }
-    mState.GraphSource = 4;
-    mHost.openGraph();
+QString MortgageWindow::printJobName() const {
+    return mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
+                                : QStringLiteral("Mortgage Table");
 }
 
-void MortgageWindow::printSchedule() {
-    if (mState.GraphPoints == 0) {
-        showMessage(mState, 1);
-        return;
-    }
-    if (!askPrintHeader(mState)) return;
-    const QString jobName = mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
-                                                 : QStringLiteral("Mortgage Table");
-    std::unique_ptr<Printer> printer = startPrintJob(mState, jobName);
-    if (printer) {
-        PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
-                      *printer);
-    }
+void MortgageWindow::printResults(Printer& printer) {
+    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer);
 }
 
 QString& MortgageWindow::lastFileName() {
@@ -447,11 +385,12 @@ void MortgageWindow::openFile() {
         const bool listed = read.record && compoundingTexts().contains(read.record->compounding) &&
                             frequencyTexts().contains(read.record->frequency);
         if (!listed) {
-            showMessage(mState, 13);
+            report(kMsgFileNotFound);
             lastFileName().clear();
         } else {
             showRecord(*read.record);
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = mState.ChosenPath + mState.ChosenFileName;
             calculate();
         }
     }
@@ -475,31 +414,27 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
 }
 
 void MortgageWindow::saveFile() {
-    if (mState.GraphPoints == 0) {
-        showMessage(mState, 15);
-        return;
-    }
+    if (!resultsOrRefuse(kMsgNoRecords)) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, true, lastFileName())) {
+    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile)) {
+        const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
         const MortgageFileRecord record = recordFromPlanner(
             mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-        if (isBadSaveName(mState.ChosenFileName) ||
-            !writeMortgageFile(mState.ChosenPath + mState.ChosenFileName, record)) {
-            showMessage(mState, kind == kFileKindLoan ? 38 : 37);
+        if (isBadSaveName(mState.ChosenFileName)) {
+            report(failureMessage);
+        } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
+            showMessage(mState, failureMessage, writeFailureLine(path, outcome));
         } else {
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = path;
         }
     }
     activateWindow();
     mState.FileKind = 0;
 }
 
-void MortgageWindow::exitToMenu() {
-    mGrid->clearBody();  // before the tables its texts come from are released
-    releaseMortgageTables(mState, mMortgage);
-    mTextBox->clear();
-    mHost.exitToMenu();
-}
+void MortgageWindow::releaseTables() { releaseMortgageTables(mState, mMortgage); }
 
 QWidget* createMortgageWindow(SharedState& state, PlannerHost& host) {
     return new MortgageWindow(state, host);

@@ -1,35 +1,34 @@
 #pragma once
 
-#include <QWidget>
-
 #include "mortgagestate.h"
-#include "plannerhost.h"
-#include "sharedstate.h"
+#include "plannerwindow.h"
 
 class EntryBox;
 struct MortgageFileRecord;
-class Grid;
 class QComboBox;
 class QLabel;
-class QuickHelpPanel;
 class QPushButton;
 class QRadioButton;
 
 // The mortgage and loan window (`MortgageCalc`): five entries, seven result fields, the
 // schedule grid or the Quick Help text, and the buttons of the window. MortMode decides
 // between mortgage tables (1) and personal loan tables (2) when it opens.
-class MortgageWindow : public QWidget {
+class MortgageWindow : public PlannerWindow {
     Q_OBJECT
 public:
     MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
 
     MortgageState& mortgage() { return mMortgage; }
     // Runs the calculation and shows its results (the "&Calculate" button).
-    void calculate();
-    // Blanks the results and sets GraphPoints to 0 (every change of an input).
-    void clearResults();
+    void calculate() override;
 
 protected:
+    QString helpText() const override;
+    QString printJobName() const override;
+    void printResults(Printer& printer) override;
+    int graphSource() const override { return 4; }
+    void blankResults() override;
+    void releaseTables() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -41,26 +40,20 @@ private:
     void storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&));
     void storeTerm();
     void listPicked();
-    void moveFocusOn(QWidget* from);
     void showSummary(bool rates, bool payment, bool schedule);
     void fillGrid();
     void setupGrid();
-    void quickHelp();
     void viewDates();
     void additionalPayments();
     void daysInYear();
-    void showGraph();
-    void printSchedule();
     void openFile();
     void showRecord(const MortgageFileRecord& record);
     void saveFile();
     // LastMortFile or LastLoanFile, by the mode.
     QString& lastFileName();
-    void exitToMenu();
 
-    SharedState& mState;
-    PlannerHost& mHost;
     MortgageState mMortgage;
+    QString mOwnFile;  // the file this window last opened or saved, as a full path
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;
@@ -82,19 +75,8 @@ private:
     QComboBox* mComperiod = nullptr;
     QComboBox* mFreqPmt = nullptr;
     QPushButton* mDateNumber = nullptr;
-    QPushButton* mAddPrePay = nullptr;
-    QPushButton* mShowIrf = nullptr;
     QRadioButton* mOption1 = nullptr;
     QRadioButton* mOption2 = nullptr;
-    Grid* mGrid = nullptr;
-    QuickHelpPanel* mTextBox = nullptr;
-    QPushButton* mExit = nullptr;
-    QPushButton* mPrinter = nullptr;
-    QPushButton* mGraphs = nullptr;
-    QPushButton* mHelp = nullptr;
-    QPushButton* mLoadFile = nullptr;
-    QPushButton* mSaveFile = nullptr;
-    QPushButton* mCalc = nullptr;
 };
 
 // The factory the container uses for "Planning your &Mortgage" and "Planning your &Loans".

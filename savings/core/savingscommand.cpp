@@ -34,22 +34,6 @@ const char* const kYearSaveUsage =
     "Writes the amount at the end of one year of an investment made monthly\n"
     "(the default), quarterly or semi-annually.\n";
 
-// Reports refusals as their message text on the error stream.
-class StreamReporter : public MessageReporter {
-public:
-    StreamReporter(const SharedState& state, QTextStream& err) : mState(state), mErr(err) {}
-    void report(int msgNum) override {
-        mErr << messageText(msgNum, mState) << Qt::endl;
-        mRefused = true;
-    }
-    bool refused() const { return mRefused; }
-
-private:
-    const SharedState& mState;
-    QTextStream& mErr;
-    bool mRefused = false;
-};
-
 // A figure as the entry boxes take it: digits with at most `decimals` decimals
 // (none for 0) and 12 digits before the point, a leading minus where allowed.
 std::optional<Money> parseEntry(const QString& text, bool allowMinus, int decimals) {
@@ -164,7 +148,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (csv && !pdfPath.isEmpty())
         return reader.fail(QStringLiteral("--csv and --pdf exclude each other"));
 
-    StreamReporter reporter(state, err);
+    StreamMessageReporter reporter(state, err);
     if (!Calculate(state, reporter)) return kExitRefused;
     if (csv) {
         // The rows the window shows: a time of 0 still shows year 1.
@@ -172,13 +156,14 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         return 0;
     }
     if (state.GraphPoints == 0) {
-        reporter.report(1);
+        reporter.report(kMsgNoPrintData);
         return kExitRefused;
     }
     if (!pdfPath.isEmpty()) {
         PdfPrinter printer(pdfPath, QStringLiteral("Investment Growth Calculation"));
         if (!PrintSavingsTable(state, printer)) {
-            err << "kestrova savings: cannot write " << pdfPath << Qt::endl;
+            err << "kestrova savings: " << writeFailureLine(pdfPath, printer.writeOutcome())
+                << Qt::endl;
             return kExitRefused;
         }
         return 0;
@@ -226,7 +211,7 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
     state.CurrencySymbol = kDefaultSymbol;
     const YearAmount result = CalcYearAmount(*amount, *rate, periods);
     if (result.msgNum != 0) {
-        StreamReporter(state, err).report(result.msgNum);
+        StreamMessageReporter(state, err).report(result.msgNum);
         return kExitRefused;
     }
     // A zero rate computes nothing and the dialog's result stays empty.

@@ -15,7 +15,9 @@ bool isBlank(QChar c) { return c == u' '; }
 
 PainterPrinter::PainterPrinter() : mFont(standardFont()) {}
 
-PainterPrinter::~PainterPrinter() {
+PainterPrinter::~PainterPrinter() = default;
+
+void PainterPrinter::stopPainting() {
     if (mPainter && mPainter->isActive()) mPainter->end();
 }
 

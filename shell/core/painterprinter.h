@@ -49,6 +49,9 @@ public:
 protected:
     // The device printed on; it lives as long as this printer.
     virtual QPagedPaintDevice& device() = 0;
+    // Ends painting on the device; subclasses call it from their destructors, while the
+    // device they own still exists.
+    void stopPainting();
 
 private:
     // Opens the painter, and a fresh sheet when the last one was ended; false when

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -97,7 +96,8 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     bool ok = false;
     const int choice = field.toInt(&ok);
     if (!ok) return result;
-    settings.PrinterFontChoice = choice == 1 ? 1 : 0;
+    // 0 is the standard font; any other figure the second choice, "Courier New".
+    settings.PrinterFontChoice = choice == 0 ? 0 : 1;
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;
@@ -128,15 +128,8 @@ QByteArray settingsFileLine(const PersonalSettings& settings) {
     return line.toUtf8();
 }
 
-bool writeSettingsFile(const QString& path, const PersonalSettings& settings) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray line = settingsFileLine(settings);
-    if (file.write(line) != line.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+WriteOutcome writeSettingsFile(const QString& path, const PersonalSettings& settings) {
+    return writeFileSafely(path, settingsFileLine(settings));
 }
 
 PersonalSettingsStore::PersonalSettingsStore(QString folder) : mFolder(std::move(folder)) {}
@@ -157,8 +150,9 @@ void PersonalSettingsStore::load(SharedState& state) {
     if (state.CurrencySymbol.isEmpty()) state.CurrencySymbol = QStringLiteral("$");
 }
 
-bool PersonalSettingsStore::save(const SharedState& state) {
+WriteOutcome PersonalSettingsStore::save(const SharedState& state) {
     const PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
-    mHoldValues = !writeSettingsFile(filePath(), settings);
-    return !mHoldValues;
+    const WriteOutcome outcome = writeSettingsFile(filePath(), settings);
+    mHoldValues = !outcome.ok;
+    return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "safefilewriter.h"
 #include "sharedstate.h"
 
 // The three personal settings as the settings file holds them.
@@ -29,8 +30,9 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
 SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& settings);
 // The file's one line: quoted symbol, 0 or 1, quoted name, CR LF.
 QByteArray settingsFileLine(const PersonalSettings& settings);
-// Creates or replaces the file at `path` as a whole; false when it could not be written.
-bool writeSettingsFile(const QString& path, const PersonalSettings& settings);
+// Creates or replaces the file at `path` as a whole (through the safe writer); when it
+// could not be written the old file stays and the outcome gives the system's reason.
+WriteOutcome writeSettingsFile(const QString& path, const PersonalSettings& settings);
 
 // The settings file of the program's folder, read at every menu load and written by
 // the Personalize window.
@@ -46,8 +48,9 @@ public:
     // becomes "$". After a failed save the values of this run are kept instead, so a
     // re-read never brings back the settings the user replaced.
     void load(SharedState& state);
-    // Writes the three values; false when the file could not be written.
-    bool save(const SharedState& state);
+    // Writes the three values; not ok, with the system's reason, when the file could not
+    // be written.
+    WriteOutcome save(const SharedState& state);
     // True while the values in memory are newer than the file (the last save failed).
     bool holdingUnsavedValues() const { return mHoldValues; }
 

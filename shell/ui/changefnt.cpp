@@ -1,6 +1,5 @@
 #include "changefnt.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -131,12 +130,11 @@ void ChangeFnt::exitFonts() {
     // Blanks around the symbol are not part of it.
     mState.CurrencySymbol = mCurrency->text().trimmed();
     mState.UserName = mName->text();
-    if (!mStore.save(mState)) {
-        showStandardMessage(
-            QStringLiteral("Personalize"),
-            QStringLiteral("The settings could not be saved: %1 could not be written. "
-                           "They stay in effect until you leave the program.")
-                .arg(QDir::toNativeSeparators(mStore.filePath())));
+    if (const WriteOutcome outcome = mStore.save(mState); !outcome.ok) {
+        showStandardMessage(QStringLiteral("Personalize"),
+                            QStringLiteral("The settings could not be saved. They stay in "
+                                           "effect until you leave the program.\n") +
+                                writeFailureLine(mStore.filePath(), outcome));
     }
     accept();
 }

@@ -11,6 +11,7 @@
 #include "changefnt.h"
 #include "dates.h"
 #include "modal.h"
+#include "palette.h"
 #include "placement.h"
 #include "settingsfile.h"
 
@@ -58,7 +59,7 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     setFixedSize(twipsToPixels(kMenuWidth), twipsToPixels(kMenuHeight));
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    background.setColor(QPalette::Window, Palette::kLightGrey);
     setPalette(background);
 
     panel("Label3", QStringLiteral("#909090"), QRect(2850, 330, 3900, 5940), this);

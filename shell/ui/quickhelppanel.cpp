@@ -4,6 +4,7 @@
 
 #include "accessiblename.h"
 #include "grid.h"
+#include "palette.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QuickHelpPanel::QuickHelpPanel(QWidget* parent, const char* objectName) : QPlain
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAccessibleName(QStringLiteral("Quick Help"));
     QPalette cyan = palette();
-    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+    cyan.setColor(QPalette::Base, Palette::kCyanHelp);
     cyan.setColor(QPalette::Text, Qt::black);
     setPalette(cyan);
     hide();

@@ -5,9 +5,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "mortgagecommand.h"
 #include "printedlines.h"
+#include "safefilewriter.h"
+#include "smalldisk.h"
 
 namespace {
 
@@ -217,7 +220,8 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
                                                 QStringLiteral("6.6"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper = printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> paper =
+        printedPages(QString::fromUtf8(process.readAllStandardOutput()));
     const QList<QStringList> expected = printedPages(text.out);
     ASSERT_EQ(paper.size(), expected.size());
     ASSERT_EQ(paper.size(), 5);  // 217 payments: 34, then 51 a page
@@ -229,8 +233,92 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     const CommandRun unwritable =
         runMortgage({"--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(
-        unwritable.err.startsWith(QStringLiteral("kestrova: the PDF could not be written")));
+    EXPECT_EQ(unwritable.err,
+              QStringLiteral("kestrova mortgage: %1 could not be written: No such file or "
+                             "directory\n")
+                  .arg(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A save or a PDF that fails keeps the old file, prints the message and the reason on
+// stderr and exits 1.
+TEST(MortgageCommand, FailedWritesKeepTheOldFileAndSayWhy) {
+    QTemporaryDir dir;
+    const QString umd = dir.filePath(QStringLiteral("HOUSE.UMD"));
+    const QString pdf = dir.filePath(QStringLiteral("HOUSE.pdf"));
+    ASSERT_EQ(runMortgage({"--save", umd}).exitCode, 0);
+    ASSERT_EQ(runPrint({umd, "--pdf", pdf}).exitCode, 0);
+    const QByteArray oldUmd = fileBytes(umd);
+    const QByteArray oldPdf = fileBytes(pdf);
+    ASSERT_TRUE(oldPdf.startsWith("%PDF"));
+
+    const struct {
+        WriteStep step;
+        int error;
+        const char* reason;
+    } faults[] = {
+        {WriteStep::Write, ENOSPC, "No space left on device"},
+        {WriteStep::Flush, EIO, "Input/output error"},
+        {WriteStep::Sync, EIO, "Input/output error"},
+        {WriteStep::Rename, EROFS, "Read-only file system"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        const WriteFaultInjection injected(fault.step, fault.error);
+        const CommandRun save = runMortgage({"--principal", "5000", "--save", umd});
+        EXPECT_EQ(save.exitCode, 1);
+        EXPECT_EQ(save.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"
+                                           "%1 could not be written: %2\n")
+                                .arg(umd, QLatin1String(fault.reason)));
+        const CommandRun print = runPrint({umd, "--pdf", pdf});
+        EXPECT_EQ(print.exitCode, 1);
+        EXPECT_EQ(print.err, QStringLiteral("kestrova print: %1 could not be written: %2\n")
+                                 .arg(pdf, QLatin1String(fault.reason)));
+        EXPECT_EQ(injected.hits(), 2);
+    }
+    EXPECT_EQ(fileBytes(umd), oldUmd);
+    EXPECT_EQ(fileBytes(pdf), oldPdf);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"HOUSE.pdf", "HOUSE.UMD"}));
+
+    // A link to a device is not replaced by a file.
+    const QString device = dir.filePath(QStringLiteral("FULL.UMD"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), device));
+    const CommandRun linked = runMortgage({"--save", device});
+    EXPECT_EQ(linked.exitCode, 1);
+    EXPECT_TRUE(linked.err.endsWith(QStringLiteral("could not be written: Not a regular file\n")))
+        << linked.err.toStdString();
+    EXPECT_EQ(QFileInfo(device).symLinkTarget(), QStringLiteral("/dev/full"));
+}
+
+TEST(MortgageCommand, ARealFullDiskKeepsTheOldFiles) {
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << SmallDisk::kSkipNote;
+    const QString umd = disk.filePath(QStringLiteral("x.UMD"));
+    const QString pdf = disk.filePath(QStringLiteral("x.pdf"));
+    ASSERT_EQ(runMortgage({"--principal", "5", "--save", umd}).exitCode, 0);
+    ASSERT_EQ(runPrint({umd, "--pdf", pdf}).exitCode, 0);
+    const QByteArray oldUmd = fileBytes(umd);
+    const QByteArray oldPdf = fileBytes(pdf);
+    ASSERT_TRUE(disk.fill());
+
+    const CommandRun save = runMortgage({"--principal", "5", "--extra", "1:5", "--save", umd});
+    EXPECT_EQ(save.exitCode, 1);
+    EXPECT_TRUE(save.err.endsWith(QStringLiteral(": No space left on device\n")))
+        << save.err.toStdString();
+    const CommandRun print = runMortgage({"--all", "--pdf", pdf});
+    EXPECT_EQ(print.exitCode, 1);
+    EXPECT_TRUE(print.err.endsWith(QStringLiteral(": No space left on device\n")))
+        << print.err.toStdString();
+    const CommandRun fresh = runMortgage({"--pdf", disk.filePath(QStringLiteral("new.pdf"))});
+    EXPECT_EQ(fresh.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("new.pdf"))));
+    EXPECT_EQ(fileBytes(umd), oldUmd);
+    EXPECT_EQ(fileBytes(pdf), oldPdf);
 }
 
 TEST(PrintCommand, RefusesWhatItCannotRead) {

@@ -33,10 +33,10 @@ struct RoundTrip : ::testing::Test {
         ASSERT_TRUE(saved.calculate(frequency));
         path = dir.filePath(saved.state.MortMode == 2 ? QStringLiteral("LOAN.ULD")
                                                       : QStringLiteral("HOUSE.UMD"));
+        const WriteOutcome written = writeMortgageFile(
+            path, recordFromPlanner(saved.state, saved.mortgage, kCompMonthly, frequency));
+        ASSERT_TRUE(written.ok) << written.reason.toStdString();
         QString reason;
-        ASSERT_TRUE(writeMortgageFile(
-            path, recordFromPlanner(saved.state, saved.mortgage, kCompMonthly, frequency), &reason))
-            << reason.toStdString();
         const auto record =
             openMortgageFile(opened.state, opened.mortgage, path, saved.state.MortMode, &reason);
         ASSERT_TRUE(record.has_value()) << reason.toStdString();
@@ -166,18 +166,22 @@ TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
     {
         LockedFolder lock(folder);
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
-        QString reason;
-        EXPECT_FALSE(writeMortgageFile(path, record, &reason));
-        EXPECT_FALSE(reason.isEmpty());
+        const WriteOutcome refused = writeMortgageFile(path, record);
+        EXPECT_FALSE(refused.ok);
+        // Root meets the immutable flag, anyone else the missing write permission.
+        EXPECT_TRUE(refused.reason == QStringLiteral("Operation not permitted") ||
+                    refused.reason == QStringLiteral("Permission denied"))
+            << refused.reason.toStdString();
     }
     EXPECT_EQ(readAll(path), QByteArray("old contents\r\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"HOUSE.UMD"});
 
-    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY*.UMD")), record));
-    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY?.UMD")), record));
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY*.UMD")), record).ok);
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY?.UMD")), record).ok);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("MY*.UMD"))));
-    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("none/HOUSE.UMD")), record));
-    EXPECT_TRUE(writeMortgageFile(path, record));
+    EXPECT_EQ(writeMortgageFile(dir.filePath(QStringLiteral("none/HOUSE.UMD")), record).reason,
+              QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(writeMortgageFile(path, record).ok);
     EXPECT_TRUE(readAll(path).startsWith("100000,10.125,25,"));
 }
 

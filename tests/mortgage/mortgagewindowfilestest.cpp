@@ -1,11 +1,15 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
 
 #include "lockedfolder.h"
 #include "mortgagewindowfixture.h"
 #include "printjob.h"
+#include "safefilewriter.h"
 #include "textprinter.h"
 
 namespace {
@@ -113,14 +117,33 @@ protected:
     // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed.
     void answerFile(const QString& name) {
         state.ChosenPath = folder();
-        ModalScripts::push([name](QDialog& dialog) {
-            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-            ASSERT_NE(box, nullptr);
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClicks(box, name);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                              Qt::LeftButton);
+        ModalScripts::push([name](QDialog& dialog) { answerFileIn(dialog, name); });
+    }
+    static void answerFileIn(QDialog& dialog, const QString& name) {
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, name);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
+                          Qt::LeftButton);
+    }
+    enum class Answer { Yes, No, Close };
+    // The next dialog is the question before a file is replaced; it is answered.
+    void answerReplace(Answer answer) {
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), u"AllYesNo"_qs);
+            EXPECT_EQ(
+                dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                state.ChosenFileName + u" file is already on Disk. Do you wish to replace it?"_qs);
+            if (answer == Answer::Close) {
+                dialog.close();
+                return;
+            }
+            QTest::mouseClick(
+                dialog.findChild<QPushButton*>(answer == Answer::Yes ? QStringLiteral("AllYes")
+                                                                     : QStringLiteral("AllNo")),
+                Qt::LeftButton);
         });
     }
     // Saves or opens `name`; with `message`, the message window that follows is expected.
@@ -180,18 +203,112 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
 }
 
-TEST_F(WindowFileTest, FailedSaveLeavesTheOldFile) {
+// Every way a save can fail keeps the old file, the window's data and its remembered
+// name, and says why under the catalogue's message.
+TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<WriteFaultInjection>()> fault;
+        const char* reason;
+    };
+    const auto failing = [](WriteStep step, int error) {
+        return [step, error] { return std::make_unique<WriteFaultInjection>(step, error); };
+    };
+    const Case cases[] = {
+        {"full disk", failing(WriteStep::Write, ENOSPC), "No space left on device"},
+        {"sync", failing(WriteStep::Sync, EIO), "Input/output error"},
+        {"flush", failing(WriteStep::Flush, EDQUOT), "Disk quota exceeded"},
+        {"read-only disk", failing(WriteStep::Rename, EROFS), "Read-only file system"},
+    };
     open(1);
     calculate();
+    const QString payment = text("InMonthPI");
     write(u"house.umd"_qs, "old contents");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const auto fault = c.fault();
+            answerFile(u"house.umd"_qs);
+            answerReplace(Answer::Yes);
+            expectMessage();
+            click("MSaveFile");
+        }
+        EXPECT_EQ(messages.back(), 37);
+        EXPECT_EQ(messageTexts.back(), u"Bad Filename. Must be in the form MYFILE.UMD\n"_qs +
+                                           QDir::toNativeSeparators(path(u"house.umd"_qs)) +
+                                           u" could not be written: "_qs + QLatin1String(c.reason));
+        EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"house.umd"});
+        EXPECT_EQ(state.LastMortFile, QString());
+        EXPECT_EQ(state.GraphPoints, 25);
+        EXPECT_EQ(text("InMonthPI"), payment);
+    }
+
+    // A folder that cannot be written, for real.
     {
         LockedFolder lock(mDir.path());
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
-        saveAs(u"house.umd"_qs, true);
+        answerFile(u"house.umd"_qs);
+        answerReplace(Answer::Yes);
+        expectMessage();
+        click("MSaveFile");
     }
-    EXPECT_EQ(messages, std::vector<int>{37});
+    EXPECT_EQ(messages.size(), std::size(cases) + 1);
+    EXPECT_TRUE(messageTexts.back().endsWith(u"Operation not permitted"_qs) ||
+                messageTexts.back().endsWith(u"Permission denied"_qs))
+        << messageTexts.back().toStdString();
     EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+}
+
+TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {
+    open(2);
+    calculate();
+    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));
+    saveAs(u"taken.uld"_qs, true);
+    saveAs(u"null.uld"_qs, true);  // asks nothing: only a regular file is offered to replace
+    EXPECT_EQ(messages, (std::vector<int>{38, 38}));
+    EXPECT_TRUE(messageTexts[0].endsWith(u"taken.uld could not be written: Is a directory"_qs));
+    EXPECT_TRUE(messageTexts[1].endsWith(u"null.uld could not be written: Not a regular file"_qs));
+    EXPECT_TRUE(QFileInfo(path(u"taken.uld"_qs)).isDir());
+    EXPECT_TRUE(QFileInfo(path(u"null.uld"_qs)).isSymLink());
+}
+
+TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
+    open(1);
+    calculate();
+    write(u"other.umd"_qs, "someone else's");
+
+    // No, and closing the question, go back to the file window; cancelling it saves nothing.
+    answerFile(u"other.umd"_qs);
+    answerReplace(Answer::No);
+    ModalScripts::push([this](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), u"FileDir"_qs);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"))->text(), u"other.umd"_qs);
+        answerFileIn(dialog, u"other.umd"_qs);
+    });
+    answerReplace(Answer::Close);
+    ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
+    click("MSaveFile");
+    EXPECT_EQ(read(u"other.umd"_qs), QByteArray("someone else's"));
     EXPECT_EQ(state.LastMortFile, QString());
+
+    // Yes replaces it, and the file is then this window's own: saving again asks nothing.
+    answerFile(u"other.umd"_qs);
+    answerReplace(Answer::Yes);
+    click("MSaveFile");
+    EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
+    EXPECT_EQ(state.LastMortFile, u"other.umd"_qs);
+    write(u"other.umd"_qs, "changed meanwhile");
+    saveAs(u"other.umd"_qs);
+    EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
+
+    // A file this window opened is its own too.
+    open(1);
+    openFile(u"other.umd"_qs);
+    saveAs(u"other.umd"_qs);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {

@@ -134,7 +134,9 @@ TEST(SavingsCommand, PdfPrintout) {
 
     const CommandRun bad = savings({"--pdf", dir.filePath(QStringLiteral("missing/growth.pdf"))});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("kestrova savings: cannot write ")));
+    EXPECT_EQ(bad.err, QStringLiteral("kestrova savings: %1 could not be written: No such file or "
+                                      "directory\n")
+                           .arg(dir.filePath(QStringLiteral("missing/growth.pdf"))));
 }
 
 TEST(YearSaveCommand, AmountsAsTheDialogShowsThem) {

@@ -41,7 +41,7 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
     state.CurrencySymbol = QStringLiteral("\u20AC");
     state.PrinterFontChoice = 1;
     state.UserName = QStringLiteral("Ana Lucia Ortega");
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
 
     SharedState again;
@@ -54,7 +54,7 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
 
 TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
     state.PrinterFontChoice = 0;
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\",0,\"\"\r\n"));
     store.load(state);
     EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
@@ -84,7 +84,8 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
         {"fields after the third", "\"kr\",0,\"Ole\",\"extra\",7\r\n", "kr", 0, "Ole", 0},
         {"no line end, blanks around", "  \"$\" , 1 , \"Jo\"", "$", 1, "Jo", 0},
         {"leading blanks in the symbol", "\"  \xE2\x82\xAC\",0,\"\"\r\n", "\xE2\x82\xAC", 0, "", 0},
-        {"font number other than 1", "\"$\",5,\"Al\"\r\n", "$", 0, "Al", 0},
+        {"font number other than 0 or 1", "\"$\",5,\"Al\"\r\n", "$", 1, "Al", 0},
+        {"font number 2", "\"$\",2,\"Al\"\r\n", "$", 1, "Al", 0},
         {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", 0},
         {"very long name keeps 97", longLine, "L", 1, nullptr, 0},
     };
@@ -121,7 +122,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
     state.UserName = QStringLiteral("New Name");
     state.CurrencySymbol = QStringLiteral("kr");
     state.PrinterFontChoice = 1;
-    EXPECT_FALSE(blocked.save(state));
+    EXPECT_FALSE(blocked.save(state).ok);
     EXPECT_TRUE(blocked.holdingUnsavedValues());
     blocked.load(state);
     EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
@@ -130,7 +131,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
 
     // Once a write succeeds the file is read again as usual.
     ASSERT_TRUE(QDir().mkpath(blocked.folder()));
-    EXPECT_TRUE(blocked.save(state));
+    EXPECT_TRUE(blocked.save(state).ok);
     EXPECT_FALSE(blocked.holdingUnsavedValues());
     SharedState fresh;
     blocked.load(fresh);
@@ -140,7 +141,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
 TEST_F(SettingsFile, QuotesNeverReachTheFile) {
     state.CurrencySymbol = QStringLiteral("\"$");
     state.UserName = QStringLiteral("A \"B\" C");
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"$\",0,\"A B C\"\r\n"));
 }
 
