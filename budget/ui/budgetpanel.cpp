@@ -41,17 +41,6 @@ constexpr int kColumnDeltas[4] = {-100, 1330, 470, 470};
 constexpr int kHeadingRowTwips = 300;
 constexpr int kOpeningRows = 12;
 
-const QColor kCyan(0, 255, 255);
-const QColor kGreen(0, 255, 0);
-const QColor kGrey(192, 192, 192);
-
-void setBackground(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
 const BudgetPanelSpec kIncome{
     BudgetList::Income,
     0,
@@ -100,7 +89,6 @@ const BudgetPanelSpec kExpense{
     "TotExpBgt",
 };
 
-BudgetBox boxAt(int index) { return static_cast<BudgetBox>(index + 1); }
 int indexOf(BudgetBox box) { return static_cast<int>(box) - 1; }
 
 }  // namespace
@@ -115,14 +103,14 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, Window
     mFrame = new QGroupBox(QString::fromLatin1(spec.frameCaption), window);
     mFrame->setObjectName(QLatin1StringView(spec.frame));
     mFrame->setGeometry(twipsRect(left, 0, kPanelWidth, kPanelHeight));
-    setBackground(mFrame, kGrey);
+    fillBackground(mFrame, Palette::kLightGrey);
     mFrame->lower();
     markDecoration(mFrame);
 
     for (int i = 0; i < 4; ++i) {
         QLabel* heading = c.label(QString::fromLatin1(spec.headings[i]), left + kBoxLeft[i],
                                   kHeadingTop, kBoxWidth[i], kHeadingHeight, spec.headingNames[i]);
-        setBackground(heading, kCyan);
+        fillBackground(heading, Palette::kCyanHelp);
         const EntryKind kind = i == 0   ? EntryKind::Text
                                : i == 2 ? EntryKind::Digits
                                         : EntryKind::Amount;
@@ -153,11 +141,10 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, Window
 
     mTotalCaption = c.label(QString::fromLatin1(spec.totalCaption), left + 75, kTotalTop, 2040,
                             kTotalHeight, spec.totalCaptionName);
-    setBackground(mTotalCaption, kCyan);
+    fillBackground(mTotalCaption, Palette::kCyanHelp);
     mTotal = c.resultField(spec.totalName, left + 2145, kTotalTop, 1260, kTotalHeight);
     mTotalBudgeted =
         c.resultField(spec.totalBudgetedName, left + 3420, kTotalTop, 1260, kTotalHeight);
-    for (QLabel* field : {mTotal, mTotalBudgeted}) setBackground(field, kGreen);
     nameResultField(mTotal, mTotalCaption->text());
     nameResultField(mTotalBudgeted, mTotalCaption->text() + QStringLiteral(" budgeted"));
 
@@ -165,12 +152,9 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, Window
         box(amount)->installEventFilter(this);
     }
     for (int i = 0; i < 4; ++i) {
-        EntryBox* entry = mBoxes[i];
-        const BudgetBox which = boxAt(i);
-        connect(entry, &EntryBox::enterPressed, this, [this, which] { moveFocusOn(which); });
-        connect(entry, &EntryBox::editEnded, this, [this, which] { boxLeft(which); });
         // A figure shown whole may be longer than what can be typed; typing starts afresh.
-        connect(entry, &EntryBox::userEdited, this, [this, i] { showText(i, mBoxes[i]->text()); });
+        connect(mBoxes[i], &EntryBox::userEdited, this,
+                [this, i] { showText(i, mBoxes[i]->text()); });
     }
 }
 
@@ -244,15 +228,11 @@ void BudgetPanel::focusDescription() {
     box(BudgetBox::Description)->setFocus(Qt::OtherFocusReason);
 }
 
-void BudgetPanel::moveFocusOn(BudgetBox from) {
-    if (from != BudgetBox::Budgeted) {
-        mBoxes[indexOf(from) + 1]->setFocus(Qt::TabFocusReason);
-    } else {
-        (inChangeMode() ? mAddChanged : mAdd)->setFocus(Qt::TabFocusReason);
-    }
+QList<QWidget*> BudgetPanel::enterOrder() const {
+    return {mBoxes[0], mBoxes[1], mBoxes[2], mBoxes[3], inChangeMode() ? mAddChanged : mAdd};
 }
 
-void BudgetPanel::boxLeft(BudgetBox which) {
+void BudgetPanel::store(BudgetBox which) {
     if (mState.EditStarted != 1) return;
     mState.EditStarted = 0;
     if (which == BudgetBox::Description) return;
@@ -260,8 +240,9 @@ void BudgetPanel::boxLeft(BudgetBox which) {
 }
 
 bool BudgetPanel::eventFilter(QObject* watched, QEvent* event) {
-    // A click in an amount box starts a new figure there.
-    if (event->type() == QEvent::MouseButtonPress &&
+    // A click in an amount box starts a new figure there (after the box the focus came
+    // from has stored its own).
+    if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 4; ++i) {
             if (mBoxes[i] == watched) showText(i, QString());

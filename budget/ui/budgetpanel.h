@@ -44,9 +44,9 @@ const BudgetPanelSpec& incomePanelSpec();
 const BudgetPanelSpec& expensePanelSpec();
 
 // One side of the budget window: the frame, the four entry boxes under their headings,
-// the record buttons, the grid of records and its totals line. It runs the entry flow
-// of its boxes (Enter order, storing on leaving, a click in an amount box emptying it);
-// the window runs the buttons.
+// the record buttons, the grid of records and its totals line. It keeps the store rule
+// of its boxes and empties an amount box clicked into; the window wires the boxes and
+// runs the buttons.
 class BudgetPanel : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +56,12 @@ public:
     BudgetList list() const { return mSpec.list; }
     // The controls in their keyboard order.
     QList<QWidget*> tabOrder() const;
+    // The boxes in their Enter order, then the button Enter in the last box goes to: Add,
+    // or Add Changed Record in change mode.
+    QList<QWidget*> enterOrder() const;
+    // The store rule of a box the user leaves: with EditStarted 1 an amount or payments
+    // box stores its figure in its entry cell and shows it formatted; EditStarted becomes 0.
+    void store(BudgetBox box);
 
     EntryBox* box(BudgetBox box) const;
     QPushButton* addButton() const { return mAdd; }
@@ -84,8 +90,6 @@ protected:
 
 private:
     void setupGrid();
-    void moveFocusOn(BudgetBox from);
-    void boxLeft(BudgetBox box);
     // Sets a box's text; its length limit grows for a longer figure and returns to the
     // typing limit with a shorter text.
     void showText(int index, const QString& text);

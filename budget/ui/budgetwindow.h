@@ -1,73 +1,74 @@
 #pragma once
 
-#include <QWidget>
-
 #include "budgetlists.h"
 #include "budgetrefresh.h"
-#include "plannerhost.h"
-#include "sharedstate.h"
+#include "plannerwindow.h"
 
 class BudgetPanel;
 class QComboBox;
 class QLabel;
-class QPushButton;
-class QuickHelpPanel;
 
 // The budget window (`Budget`): the income panel on the left, the expense panel on the
 // right, the period and sort choices with the net balances between them, and the window's
 // buttons. The records and their arithmetic live in the budget core; this window shows
 // them and turns its controls' events into the core's operations.
-class BudgetWindow : public QWidget {
+class BudgetWindow : public PlannerWindow {
     Q_OBJECT
 public:
     BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
-    ~BudgetWindow() override;
 
     BudgetPanel& panel(BudgetList list) const;
-    // Sorts, recomputes and shows both lists for the chosen period and sort.
+    // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
 
 protected:
+    // The budget has nothing to calculate: its figures follow every change.
+    void calculate() override { refresh(); }
+    QString helpText() const override;
+    QString printJobName() const override;
+    void printResults(Printer& printer) override;
+    int graphSource() const override { return 0; }
+    // Records, not a calculation, are what the printout shows.
+    bool hasResults() const override;
+    // Question 3 before a budget with unsaved changes is left.
+    bool readyToLeave() override;
+    void releaseTables() override;
+    // The budget window leaves the clipboard alone.
+    void entryStored(EntryBox*) override {}
+    // Printing stays possible while the help is shown.
+    QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void load();
+    void updateEnterOrder();
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);
     void remove(BudgetPanel& panel);
     void choiceMade();
-    void quickHelp();
     void openFile();
     void saveFile();
-    void print();
-    void exitToMenu();
-    // Question 3 before a budget with unsaved changes is let go; true only for No.
-    bool askUnsavedQuestion();
+    // Question 3 (the file in memory would be erased); true only when answered No.
+    bool letBudgetGo();
     // Both lists and their entry values released, as when the window is left.
     void release();
 
-    SharedState& mState;
-    PlannerHost& mHost;
     BudgetPanel* mIncome = nullptr;
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
-    int mWhichList = 0;      // the list last edited: 1 income, 2 expenses, 0 none
-    bool mReleased = false;  // the window has been left by its Exit button
+    int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
+    bool mLeft = false;      // the window has been left by its Exit button
+    QString mOwnFile;        // the file this window last opened or saved
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;
     QLabel* mNetCaption = nullptr;
     QLabel* mNetBalance = nullptr;
     QLabel* mNetBalanceBudgeted = nullptr;
-    QuickHelpPanel* mHelpText = nullptr;
-    QPushButton* mExit = nullptr;
-    QPushButton* mPrinter = nullptr;
-    QPushButton* mHelp = nullptr;
-    QPushButton* mOpen = nullptr;
-    QPushButton* mSave = nullptr;
 };
 
 // The factory the container uses for "&Planning your Budget".
