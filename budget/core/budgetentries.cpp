@@ -9,8 +9,8 @@ QString storeBudgetEntry(SharedState& state, BudgetList list, BudgetBox box, con
     if (static_cast<int>(state.PlanInputs.size()) <= cell) state.PlanInputs.resize(cell + 1);
     state.PlanInputs[cell] = value;
     if (text.isEmpty()) return QString();
-    if (box == BudgetBox::Payments) return fitRight(formatNumber(value, QStringLiteral("##")), 8);
-    return fitRight(formatNumber(value, QStringLiteral("###,,###.00")), 10);
+    if (box == BudgetBox::Payments) return RightAlign(formatNumber(value, QStringLiteral("##")), 8);
+    return RightAlign(formatNumber(value, QStringLiteral("###,,###.00")), 10);
 }
 
 bool paymentsReadAsZero(const QString& text) { return Money::leadingNumber(text) == Money(); }

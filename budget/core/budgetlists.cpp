@@ -156,9 +156,9 @@ int LoadRecordForChange(SharedState& state, BudgetList list, int record, RecordF
     setCell(state, first + 1, r.payments);
     setCell(state, first + 2, budgeted);
     out->description = r.description;
-    out->amount = fitRight(formatNumber(amount, QStringLiteral("###,,###.00")), 10);
-    out->payments = fitRight(formatNumber(r.payments, QStringLiteral("###")), 8);
-    out->budgeted = fitRight(formatNumber(budgeted, QStringLiteral("###,,###.00")), 10);
+    out->amount = RightAlign(formatNumber(amount, QStringLiteral("###,,###.00")), 10);
+    out->payments = RightAlign(formatNumber(r.payments, QStringLiteral("###")), 8);
+    out->budgeted = RightAlign(formatNumber(budgeted, QStringLiteral("###,,###.00")), 10);
     return 0;
 }
 

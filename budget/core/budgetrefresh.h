@@ -43,8 +43,7 @@ struct BudgetFigures {
 // An annual figure for one period of `divisor` a year, rounded to the cent exactly
 // (halves away from zero, as the figures are formatted).
 Money perPeriod(Money annual, int divisor);
-// A period figure formatted with `pattern`, `symbol` before it, right-aligned in `width`
-// (a longer figure is kept whole: a cut one would read as another amount).
+// A period figure formatted with `pattern`, `symbol` before it, right-aligned in `width`.
 QString periodText(Money annual, int divisor, const QString& pattern, int width,
                    const QString& symbol = QString());
 

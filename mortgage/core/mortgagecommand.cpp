@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "amortization.h"
+#include "chartoptions.h"
 #include "dates.h"
 #include "messages.h"
 #include "mortgagefile.h"
@@ -43,7 +44,9 @@ const char* const kMortgageUsage =
     "  --font F           courier|standard: printout font (58 or 53 lines a page)\n"
     "  --pdf OUT.pdf      write the printout as a PDF\n"
     "  --save FILE        write the data file (.UMD, or .ULD with --loan)\n"
-    "Without --csv, --summary, --pdf or --save the printout is written on stdout.\n"
+    "  --chart OUT.png    write the chart of the balances as the graph window draws it\n"
+    "  --3d, --color      the chart in three dimensions, in colour (needs --chart)\n"
+    "Without --csv, --summary, --pdf, --save or --chart the printout is written on stdout.\n"
     "Exit status: 0 done, 1 calculation or file refused, 2 bad option.\n";
 
 const char* const kPrintUsage =
@@ -55,17 +58,6 @@ const char* const kPrintUsage =
 // A bad option: one line on stderr, exit status 2.
 struct BadOption {
     QString text;
-};
-
-// Reports the calculation's messages on stderr.
-class StreamReporter : public ScheduleReporter {
-public:
-    StreamReporter(const SharedState& state, QTextStream& err) : mState(state), mErr(err) {}
-    void showMessage(int msgNum) override { mErr << messageText(msgNum, mState) << '\n'; }
-
-private:
-    const SharedState& mState;
-    QTextStream& mErr;
 };
 
 struct NamedText {
@@ -134,8 +126,9 @@ struct Planner {
 };
 
 bool calculate(Planner& p, QTextStream& err) {
-    StreamReporter reporter(p.state, err);
-    return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
+    StreamMessageReporter reporter(p.state, err);
+    return CalculateSchedule(p.state, p.mortgage, compoundingFromText(p.compounding),
+                             frequencyFromText(p.frequency), reporter);
 }
 
 // The printout on `out`, or into the PDF file of the options; a PDF that cannot be
@@ -174,10 +167,11 @@ void writeCsv(const Planner& p, QTextStream& out) {
     const bool dates = p.mortgage.ShowDates == 1;
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
         out << r << ',';
-        if (years) out << t.at(r, 0).wholePart();
+        if (years) out << t.at(r, ScheduleColumn::Year).wholePart();
         out << ',';
-        if (dates) out << cellToDate(t.at(r, 7)).toString(Qt::ISODate);
-        for (int c = 2; c <= 6; ++c) out << ',' << t.at(r, c).toFixed4();
+        if (dates) out << cellToDate(t.at(r, ScheduleColumn::Date)).toString(Qt::ISODate);
+        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c)
+            out << ',' << t.at(r, c).toFixed4();
         out << '\n';
     }
 }
@@ -211,6 +205,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     std::vector<std::pair<int, Money>> extras;
     int daysChoice = 1;
     PrintOptions print;
+    ChartOptions chart;
 
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& option = args[i];
@@ -234,18 +229,24 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             summary = true;
             continue;
         }
+        if (readChartFlag(option, chart)) continue;
         static const QStringList valued{
             QStringLiteral("--principal"), QStringLiteral("--rate"),
             QStringLiteral("--term"),      QStringLiteral("--compounding"),
             QStringLiteral("--frequency"), QStringLiteral("--days"),
             QStringLiteral("--dates"),     QStringLiteral("--extra"),
             QStringLiteral("--header"),    QStringLiteral("--font"),
-            QStringLiteral("--save"),      QStringLiteral("--pdf")};
+            QStringLiteral("--save"),      QStringLiteral("--pdf"),
+            QStringLiteral("--chart")};
         if (!valued.contains(option))
             throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
         if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
         const QString value = args[++i];
         if (printOption(option, value, print)) continue;
+        if (QString error; readChartOption(option, value, chart, &error)) {
+            if (!error.isEmpty()) throw BadOption{error};
+            continue;
+        }
         if (option == QStringLiteral("--principal")) {
             principal = value;
         } else if (option == QStringLiteral("--rate")) {
@@ -281,6 +282,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
 
+    if (const QString error = chartOptionsError(chart); !error.isEmpty()) throw BadOption{error};
     SharedState& s = p.state;
     s.MortMode = loan ? 2 : 1;
     s.SubMode = every ? 2 : 1;
@@ -325,9 +327,13 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             return kExitRefused;
         }
     }
+    if (!chart.path.isEmpty()) {
+        s.GraphSource = 4;
+        if (const int code = writeChart(s, chart, err); code != 0) return code;
+    }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
-    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath)) {
+    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath && chart.path.isEmpty())) {
         return printSchedule(p, print, out, err, "mortgage");
     }
     return 0;

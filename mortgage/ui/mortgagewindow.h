@@ -21,6 +21,7 @@ public:
     MortgageState& mortgage() { return mMortgage; }
     // Runs the calculation and shows its results (the "&Calculate" button).
     void calculate() override;
+    bool openNamedFile(const QString& path, QString* reason) override;
 
 protected:
     QString helpText() const override;
@@ -32,8 +33,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class WindowReporter;
-
     void buildControls();
     void load();
     // The principal (PlanInputs 1) or the rate (2) taken from its box, which is reformatted.
@@ -47,6 +46,9 @@ private:
     void additionalPayments();
     void daysInYear();
     void openFile();
+    // Reads and shows the file `path` and calculates it; false, with the first fault
+    // found, when the file is not one this window can show (nothing changes then).
+    bool openPath(const QString& path, QString* reason);
     void showRecord(const MortgageFileRecord& record);
     void saveFile();
     // LastMortFile or LastLoanFile, by the mode.

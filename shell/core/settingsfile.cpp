@@ -86,7 +86,10 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     FieldReader reader(line);
     QString field;
 
+    // Double quotes are dropped from both texts, as the writer drops them, so a line
+    // reads back as the next save writes it.
     if (!reader.next(field)) return result;
+    field = withoutQuotes(field);
     qsizetype first = 0;
     while (first < field.size() && field[first].isSpace()) ++first;
     settings.CurrencySymbol = field.mid(first, kMaxSymbolLength);
@@ -101,7 +104,7 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;
-    settings.UserName = field.left(kMaxNameLength);
+    settings.UserName = withoutQuotes(field).left(kMaxNameLength);
     result.fieldsRead = 3;
     return result;
 }

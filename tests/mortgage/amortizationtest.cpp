@@ -41,6 +41,9 @@ const FigureCase kFigures[] = {
      "$917.53", "0.0084375", 217, "18.08", "", ""},
     {"loan48Months", 2, "20000", "10.125", 48, &kCompMonthly, &kFreqMonthly, 1, 0, "", "$508.45",
      "0.0084375", 48, "48.00", "$24,405.75", "$.00"},
+    // A total wider than its field keeps every digit (PMT(7%/12, 360, 500000) = 3,326.51).
+    {"totalWiderThanItsField", 1, "500000", "7", 30, &kCompMonthly, &kFreqMonthly, 1, 0, "",
+     "$3,326.51", "0.00583333", 360, "30.00", "$1,197,544.49", "$.00"},
 };
 
 void expectText(const QString& actual, const char* expected, const char* what) {
@@ -104,15 +107,31 @@ TEST(Amortization, SummaryFieldsAsTheWindowShowsThem) {
     EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("Normal"));
 }
 
-TEST(Amortization, ReportsItsStepsAndSetsTheHandOver) {
+TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
+    MortgageFixture f;
+    f.state.CurrencySymbol = QStringLiteral("kr");
+    f.setInputs("500000", "7", "30");
+    ASSERT_TRUE(f.calculate(kFreqMonthly));
+    EXPECT_EQ(summaryTexts(f.state, f.mortgage).AllPayments, QStringLiteral("kr1,197,544.49"));
+
+    f.state.CurrencySymbol = QStringLiteral("$");
+    f.setInputs("999999999999.99", "10.125", "25");
+    ASSERT_TRUE(f.calculate(kFreqMonthly));
+    const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);
+    EXPECT_EQ(t.InMonthPI, QStringLiteral("$9,175,273,207.63"));
+    EXPECT_EQ(t.AllPayments, QStringLiteral("$2,752,581,962,288.27"));
+}
+
+TEST(Amortization, SetsTheHandOverAndLeavesTheWindowsFlagsAlone) {
     MortgageFixture f;
     f.state.EditStarted = 1;
     f.state.HelpOpen = 1;
     ASSERT_TRUE(f.calculate());
-    using E = RecordingReporter::Event;
-    EXPECT_EQ(f.reporter.events, (std::vector<E>{E::Cleared, E::Rates, E::Payment}));
-    EXPECT_EQ(f.state.EditStarted, 0);
-    EXPECT_EQ(f.state.HelpOpen, 0);
+    EXPECT_TRUE(f.mortgage.RatesKnown);
+    EXPECT_TRUE(f.mortgage.PaymentKnown);
+    // Resetting them is the window's part (MortgageWindowTest).
+    EXPECT_EQ(f.state.EditStarted, 1);
+    EXPECT_EQ(f.state.HelpOpen, 1);
     EXPECT_EQ(f.state.PaymentsPerYear, 12);
     EXPECT_EQ(f.state.YearsToFinal, 25.0F);
     EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
@@ -120,6 +139,39 @@ TEST(Amortization, ReportsItsStepsAndSetsTheHandOver) {
     f.setLoan("20000", "10.125", 48);
     ASSERT_TRUE(f.calculate());
     EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Personal Loan balance at start of each Year"));
+}
+
+// The engine alone: plain values in, the schedule and how far it came out.
+TEST(Amortization, EngineTakesPlainInputs) {
+    ScheduleInputs in;
+    Money::parse(QStringLiteral("100000"), &in.principal);
+    Money::parse(QStringLiteral("10.125"), &in.ratePercent);
+    in.termYears = Money::fromInt(25);
+    in.everyPayment = true;
+    in.additional[2] = {Money::fromInt(2), Money::fromInt(10000)};
+    in.additional[5] = {Money::fromInt(5), Money::fromInt(500)};
+    in.additionalCount = 2;
+    const ScheduleResult result = calculateSchedule(in);
+    EXPECT_EQ(result.msgNum, 0);
+    EXPECT_EQ(result.listedYears, (std::vector<int>{2, 5}));
+    EXPECT_EQ(result.appliedCount, 2);
+    EXPECT_EQ(result.table.at(13, ScheduleColumn::Payment), Money::fromInt(13));
+    EXPECT_EQ(result.table.at(result.lastRow, ScheduleColumn::Balance), Money());
+
+    // A rate of 0 gets as far as the rates; the payment is 0/0.
+    in.ratePercent = Money();
+    const ScheduleResult failed = calculateSchedule(in);
+    EXPECT_EQ(failed.msgNum, 3);
+    EXPECT_TRUE(failed.ratesKnown);
+    EXPECT_FALSE(failed.paymentKnown);
+    EXPECT_EQ(failed.graphPoints, 0);
+
+    // A list text none of the choices matches fails as the old text did.
+    in.ratePercent = Money::fromInt(10);
+    in.frequency = frequencyFromText(QStringLiteral("Monthly"));
+    EXPECT_EQ(calculateSchedule(in).msgNum, 3);
+    EXPECT_EQ(frequencyFromText(kFreqWeeklyAcc), PaymentFrequency::WeeklyAcc);
+    EXPECT_EQ(compoundingFromText(kCompAnnual), Compounding::Annual);
 }
 
 TEST(Amortization, EveryPaymentRowsCarryTheirYear) {
