@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "messages.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "readfailure.h"
 #include "safefilewriter.h"
 #include "savefilechoice.h"
 #include "waitcursor.h"
@@ -267,16 +269,25 @@ void BudgetWindow::openFile() {
     activateWindow();
     if (!chosen) return;
     const QString path = mState.ChosenPath + mState.ChosenFileName;
+    QString reason;
+    if (!openPath(path, &reason)) {
+        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+    }
+}
+
+bool BudgetWindow::openNamedFile(const QString& path, QString* reason) {
+    setChosenFile(mState, path);
+    return openPath(path, reason);
+}
+
+bool BudgetWindow::openPath(const QString& path, QString* reason) {
     bool opened = false;
     {
         const WaitCursor busy;
-        opened = openBudgetFile(mState, path);
+        opened = openBudgetFile(mState, path, reason);
     }
-    if (!opened) {
-        report(kMsgFileNotFound);
-        return;
-    }
-    mState.CurrentFileName = mState.ChosenFileName;
+    if (!opened) return false;
+    mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
@@ -286,6 +297,7 @@ void BudgetWindow::openFile() {
     }
     updateEnterOrder();
     refresh();
+    return true;
 }
 
 void BudgetWindow::saveFile() {

@@ -18,6 +18,7 @@ public:
     BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
 
     BudgetPanel& panel(BudgetList list) const;
+    bool openNamedFile(const QString& path, QString* reason) override;
     // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
 
@@ -33,8 +34,6 @@ protected:
     // Question 3 before a budget with unsaved changes is left.
     bool readyToLeave() override;
     void releaseTables() override;
-    // The budget window leaves the clipboard alone.
-    void entryStored(EntryBox*) override {}
     // Printing stays possible while the help is shown.
     QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
 
@@ -51,6 +50,9 @@ private:
     void remove(BudgetPanel& panel);
     void choiceMade();
     void openFile();
+    // Reads the budget file `path` whole and only then shows it; false with the reason,
+    // the budget in memory unchanged, when it cannot be read.
+    bool openPath(const QString& path, QString* reason);
     void saveFile();
     // Question 3 (the file in memory would be erased); true only when answered No.
     bool letBudgetGo();
