@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kExitRefused = 1;
 constexpr int kExitBadOptions = 2;
-constexpr int kMaxWholeDigits = 12;
+constexpr int kMaxWholeDigits = Money::kEntryWholeDigits;
 
 const QString kDefaultSymbol = QStringLiteral("$");
 
