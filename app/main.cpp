@@ -3,10 +3,15 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
 #include <vector>
 
 #include "accessiblename.h"
 #include "budgetcommand.h"
+#include "chartimage.h"
+#include "chartoptions.h"
+#include "graphsall.h"
+#include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -34,12 +39,13 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
-    "Commands (they need no display):\n"
+    "Commands (they need no display, except for a chart with --3d):\n"
     "  mortgage [--loan] [--principal P] [--rate R] [--term T] [--compounding C]\n"
     "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
     "           [--csv] [--summary] [--pdf OUT.pdf] [--save FILE] [--header TEXT]\n"
-    "           [--font courier|standard]\n"
-    "                a mortgage or loan schedule, as CSV, summary, printout or file;\n"
+    "           [--font courier|standard] [--chart OUT.png [--3d] [--color]]\n"
+    "                a mortgage or loan schedule, as CSV, summary, printout, file\n"
+    "                or chart;\n"
     "                C: monthly|bimonthly|quarterly|semiannual|annual,\n"
     "                F: monthly|semimonthly|2weeks|1week|biweekly-acc|weekly-acc,\n"
     "                D: 365.25|365|364|363\n"
@@ -53,7 +59,8 @@ constexpr const char* kUsage =
     "                the records of a budget file as CSV\n"
     "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
     "          [--years N] [--csv | --pdf OUT.pdf] [--header TEXT] [--font ...]\n"
-    "                the investment growth table\n"
+    "          [--chart OUT.png [--3d] [--color]]\n"
+    "                the investment growth table, or its chart\n"
     "  yearsave --amount A --rate R [--monthly|--quarterly|--semiannually]\n"
     "                the amount at the end of the year of investments made in it\n";
 
@@ -85,7 +92,7 @@ PlannerFactories plannerFactories() {
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
     factories.netWorth = {};
-    factories.graphs = {};
+    factories.graphs = createGraphsWindow;
     return factories;
 }
 
@@ -95,12 +102,30 @@ void nameApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
 }
 
+bool hasArgument(int argc, char* argv[], const char* argument) {
+    for (int i = 2; i < argc; ++i) {
+        if (qstrcmp(argv[i], argument) == 0) return true;
+    }
+    return false;
+}
+
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // Fonts for PDF printouts need a GUI application; it never needs a display. Commands
-    // say all they have to say on their own streams, so Qt's notes are left out.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts for PDF printouts need a GUI application; it never needs a display, and the
+    // chart draws on widgets off the screen. Three-dimensional bars need OpenGL, which
+    // only a real (or virtual) display offers. Commands say all they have to say on their
+    // own streams, so Qt's notes are left out.
+    const bool chart = hasArgument(argc, argv, "--chart");
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !(chart && display && hasArgument(argc, argv, "--3d"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app =
+        chart ? std::make_unique<QApplication>(argc, argv)
+              : std::make_unique<QGuiApplication>(argc, argv);
+    setChartWriter(writeChartImage);
     nameApplication();
     QStringList args = QCoreApplication::arguments();
     args.remove(0, 2);
@@ -153,6 +178,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(home));

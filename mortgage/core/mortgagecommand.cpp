@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "amortization.h"
+#include "chartoptions.h"
 #include "dates.h"
 #include "messages.h"
 #include "mortgagefile.h"
@@ -43,7 +44,9 @@ const char* const kMortgageUsage =
     "  --font F           courier|standard: printout font (58 or 53 lines a page)\n"
     "  --pdf OUT.pdf      write the printout as a PDF\n"
     "  --save FILE        write the data file (.UMD, or .ULD with --loan)\n"
-    "Without --csv, --summary, --pdf or --save the printout is written on stdout.\n"
+    "  --chart OUT.png    write the chart of the balances as the graph window draws it\n"
+    "  --3d, --color      the chart in three dimensions, in colour (needs --chart)\n"
+    "Without --csv, --summary, --pdf, --save or --chart the printout is written on stdout.\n"
     "Exit status: 0 done, 1 calculation or file refused, 2 bad option.\n";
 
 const char* const kPrintUsage =
@@ -211,6 +214,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     std::vector<std::pair<int, Money>> extras;
     int daysChoice = 1;
     PrintOptions print;
+    ChartOptions chart;
 
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& option = args[i];
@@ -234,18 +238,24 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             summary = true;
             continue;
         }
+        if (readChartFlag(option, chart)) continue;
         static const QStringList valued{
             QStringLiteral("--principal"), QStringLiteral("--rate"),
             QStringLiteral("--term"),      QStringLiteral("--compounding"),
             QStringLiteral("--frequency"), QStringLiteral("--days"),
             QStringLiteral("--dates"),     QStringLiteral("--extra"),
             QStringLiteral("--header"),    QStringLiteral("--font"),
-            QStringLiteral("--save"),      QStringLiteral("--pdf")};
+            QStringLiteral("--save"),      QStringLiteral("--pdf"),
+            QStringLiteral("--chart")};
         if (!valued.contains(option))
             throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
         if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
         const QString value = args[++i];
         if (printOption(option, value, print)) continue;
+        if (QString error; readChartOption(option, value, chart, &error)) {
+            if (!error.isEmpty()) throw BadOption{error};
+            continue;
+        }
         if (option == QStringLiteral("--principal")) {
             principal = value;
         } else if (option == QStringLiteral("--rate")) {
@@ -281,6 +291,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
 
+    if (const QString error = chartOptionsError(chart); !error.isEmpty()) throw BadOption{error};
     SharedState& s = p.state;
     s.MortMode = loan ? 2 : 1;
     s.SubMode = every ? 2 : 1;
@@ -325,9 +336,13 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
             return kExitRefused;
         }
     }
+    if (!chart.path.isEmpty()) {
+        s.GraphSource = 4;
+        if (const int code = writeChart(s, chart, err); code != 0) return code;
+    }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
-    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath)) {
+    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath && chart.path.isEmpty())) {
         return printSchedule(p, print, out, err, "mortgage");
     }
     return 0;

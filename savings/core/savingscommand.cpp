@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "chartoptions.h"
 #include "growthengine.h"
 #include "messages.h"
 #include "pdfprinter.h"
@@ -25,9 +26,12 @@ const char* const kSavingsUsage =
     "Usage: kestrova savings [--lump A] [--annual A] [--increase P] [--rate P]\n"
     "                        [--inflation P] [--years N] [--csv | --pdf OUT.pdf]\n"
     "                        [--header TEXT] [--font courier|standard]\n"
+    "                        [--chart OUT.png [--3d] [--color]]\n"
     "Grows a lump sum and a yearly investment year by year (defaults: lump 0,\n"
     "annual 1000, increase 0, rate 20, inflation 0, years 25) and writes the\n"
-    "printout as text, the table as CSV (--csv) or the printout as a PDF (--pdf).\n";
+    "printout as text, the table as CSV (--csv) or the printout as a PDF (--pdf);\n"
+    "--chart writes the chart of the current values as the graph window draws it\n"
+    "(black and white unless --color; --3d needs an OpenGL display).\n";
 
 const char* const kYearSaveUsage =
     "Usage: kestrova yearsave --amount A --rate R [--monthly|--quarterly|--semiannually]\n"
@@ -117,6 +121,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     };
     bool csv = false;
     PrintOptions print;
+    ChartOptions chart;
     OptionReader reader(args, err, "savings");
     while (!reader.atEnd()) {
         const QString option = reader.next();
@@ -129,6 +134,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
             csv = true;
             continue;
         }
+        if (readChartFlag(option, chart)) continue;
         const auto text = reader.value(option);
         if (!text) return kExitBadOptions;
         if (const auto e = entries.find(option); e != entries.end()) {
@@ -137,6 +143,8 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
                 return reader.fail(QStringLiteral("bad value '%1' for %2").arg(*text, option));
             state.PlanInputs[e->second.index] = *value;
         } else if (QString error; readPrintOption(option, *text, print, &error)) {
+            if (!error.isEmpty()) return reader.fail(error);
+        } else if (readChartOption(option, *text, chart, &error)) {
             if (!error.isEmpty()) return reader.fail(error);
         } else {
             return reader.fail(QStringLiteral("unknown option '%1'").arg(option));
@@ -147,9 +155,19 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     const QString& pdfPath = print.pdfPath;
     if (csv && !pdfPath.isEmpty())
         return reader.fail(QStringLiteral("--csv and --pdf exclude each other"));
+    if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
 
     StreamMessageReporter reporter(state, err);
     if (!Calculate(state, reporter)) return kExitRefused;
+    if (!chart.path.isEmpty()) {
+        if (state.GraphPoints == 0) {
+            reporter.report(kMsgNoGraphData);
+            return kExitRefused;
+        }
+        state.GraphSource = 1;
+        if (const int code = writeChart(state, chart, err); code != 0) return code;
+        if (pdfPath.isEmpty() && !csv) return 0;
+    }
     if (csv) {
         // The rows the window shows: a time of 0 still shows year 1.
         writeCsv(state, std::max(state.GraphPoints, 1), out);

@@ -242,7 +242,7 @@ bool SavingsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
-    if (!typesText(key)) return false;
+    if (!isTypingKey(key)) return false;
     const QChar typed = key->text().at(0);
     const bool allowsMinus =
         entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
@@ -251,11 +251,6 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
         clearResults();
         entry.edit->clear();
         return false;
-    }
-    if (entry.box == SavingsBox::Term && !(typed >= u'0' && typed <= u'9')) {
-        // The years box checks the key before the first key empties it.
-        QApplication::beep();
-        return true;
     }
     return false;
 }

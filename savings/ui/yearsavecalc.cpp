@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,10 +47,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mDeposit =
         c.entryBox(mState, EntryKind::Amount, "inDeposit", 2655, 135, 1320, 315, depositLabel);
     mRate = c.entryBox(mState, EntryKind::Amount, "inRate", 2655, 585, 1320, 315, rateLabel);
-    for (EntryBox* box : {mDeposit, mRate}) {
-        box->setAlignment(Qt::AlignRight);
-        box->installEventFilter(this);
-    }
+    for (EntryBox* box : {mDeposit, mRate}) box->setAlignment(Qt::AlignRight);
 
     mResult = c.resultField("ResultAnt", 2655, 1035, 1320, 315);
     nameResultField(mResult, resultLabel->text());
@@ -88,8 +84,9 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
             [this] { mRate->setFocus(Qt::OtherFocusReason); });
     connect(mRate, &EntryBox::enterPressed, this,
             [this] { mCalc->setFocus(Qt::OtherFocusReason); });
-    connect(mDeposit, &EntryBox::userEdited, mResult, &QLabel::clear);
-    connect(mRate, &EntryBox::userEdited, mResult, &QLabel::clear);
+    // The first key typed empties the result as well as the box; Tab and the like do not.
+    connect(mDeposit, &EntryBox::editStarted, mResult, &QLabel::clear);
+    connect(mRate, &EntryBox::editStarted, mResult, &QLabel::clear);
     connect(mDeposit, &EntryBox::editEnded, this, &YearSaveCalc::storeAmount);
     connect(mRate, &EntryBox::editEnded, this, &YearSaveCalc::storeRate);
 
@@ -101,16 +98,6 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     setTabOrder(mCalc, mInsert);
     setTabOrder(mInsert, mExit);
     mDeposit->setFocus(Qt::OtherFocusReason);
-}
-
-bool YearSaveCalc::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == mDeposit || watched == mRate)) {
-        // The first key of an edit empties the result as well as the box.
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter && !key->text().isEmpty() && mState.EditStarted == 0) mResult->clear();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void YearSaveCalc::storeAmount() {

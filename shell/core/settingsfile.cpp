@@ -105,7 +105,8 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     bool ok = false;
     const int choice = field.toInt(&ok);
     if (!ok) return result;
-    settings.PrinterFontChoice = choice == 1 ? 1 : 0;
+    // 0 is the standard font; any other figure the second choice, "Courier New".
+    settings.PrinterFontChoice = choice == 0 ? 0 : 1;
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;

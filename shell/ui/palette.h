@@ -16,6 +16,8 @@ inline const QColor kWhiteRecords(255, 255, 255);
 inline const QColor kCyanHelp(0, 255, 255);
 // Window backgrounds, frames and the strips behind the buttons.
 inline const QColor kLightGrey(192, 192, 192);
+// The background of the graph window.
+inline const QColor kBlueGraph(0, 0, 255);
 // Negative balances.
 inline const QColor kRedNegative(255, 0, 0);
 

@@ -15,13 +15,6 @@
 #include "waitcursor.h"
 #include "windowcontrols.h"
 
-bool PlannerWindow::typesText(const QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    return mods == Qt::NoModifier;
-}
-
 PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
                              QWidget* parent)
     : QWidget(parent), mState(state), mHost(host), mReporter(state) {
@@ -176,7 +169,7 @@ bool PlannerWindow::helpKey(QKeyEvent* key) {
         if (!mEnterOrder.isEmpty()) mEnterOrder.first()->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const bool edits = typesText(key) || key->key() == Qt::Key_Backspace ||
+    const bool edits = isTypingKey(key) || key->key() == Qt::Key_Backspace ||
                        key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste) ||
                        key->matches(QKeySequence::Cut);
     if (edits) {

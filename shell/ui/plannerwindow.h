@@ -124,8 +124,6 @@ protected:
     QPushButton* button(Role role) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A key that types text (as opposed to moving, selecting or editing keys).
-    static bool typesText(const QKeyEvent* key);
 
     SharedState& mState;
     PlannerHost& mHost;

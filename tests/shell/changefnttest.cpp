@@ -83,6 +83,20 @@ TEST_F(Personalize, LoadsTheCurrentSettings) {
     EXPECT_EQ(name->accessibleName(), QStringLiteral("Type in your name"));
 }
 
+TEST_F(Personalize, OnlyAFontFieldOfZeroChoosesTheStandardFont) {
+    for (const char* field : {"0", "1", "2"}) {
+        SCOPED_TRACE(field);
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\"$\",") + field + ",\"Ann\"\r\n");
+        file.close();
+        store.load(state);
+        open();
+        EXPECT_EQ(standardFont->isChecked(), field == std::string_view("0"));
+        EXPECT_EQ(courierFont->isChecked(), field != std::string_view("0"));
+    }
+}
+
 TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
     struct Case {
         const char* typed;

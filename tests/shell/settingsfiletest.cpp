@@ -84,7 +84,8 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
         {"fields after the third", "\"kr\",0,\"Ole\",\"extra\",7\r\n", "kr", 0, "Ole", 0},
         {"no line end, blanks around", "  \"$\" , 1 , \"Jo\"", "$", 1, "Jo", 0},
         {"leading blanks in the symbol", "\"  \xE2\x82\xAC\",0,\"\"\r\n", "\xE2\x82\xAC", 0, "", 0},
-        {"font number other than 1", "\"$\",5,\"Al\"\r\n", "$", 0, "Al", 0},
+        {"font number other than 0 or 1", "\"$\",5,\"Al\"\r\n", "$", 1, "Al", 0},
+        {"font number 2", "\"$\",2,\"Al\"\r\n", "$", 1, "Al", 0},
         {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", 0},
         {"very long name keeps 97", longLine, "L", 1, nullptr, 0},
     };

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 
 #include "accessiblename.h"
+#include "keyboardrules.h"
 #include "modal.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
     ModalScripts::setEnabled(true);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "chartpoints.h"
+
+class Q3DBars;
+class QBarCategoryAxis;
+class QBarSet;
+class QValueAxis;
+class QChart;
+class QChartView;
+class QLabel;
+class QStackedLayout;
+class TitleStrip;
+
+// The chart component of the graph window: one data set of labelled values drawn as
+// two-dimensional bars (Qt Charts) or three-dimensional bars (Qt Data Visualization),
+// with a title, in colour or in black and white. No axis titles.
+class BarChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit BarChart(QWidget* parent = nullptr);
+    ~BarChart() override;
+
+    // Draws `points` as two-dimensional vertical bars.
+    void drawBars2D(const ChartPoints& points, bool colour);
+    // Draws `points` as three-dimensional vertical bars. False when this display offers no
+    // OpenGL: the chart then says so instead of drawing.
+    bool drawBars3D(const ChartPoints& points, bool colour);
+    bool threeD() const { return mThreeD; }
+
+    // The chart as shown, `scale` times its size in pixels (sharper for paper). Null when
+    // the three-dimensional bars cannot be drawn.
+    QImage image(qreal scale = 1.0);
+
+    // The two charts, for tests; the three-dimensional one exists once it was drawn.
+    QChart* chart2D() const { return mChart; }
+    Q3DBars* bars3D() const { return mBars; }
+
+    // Whether this display can draw three-dimensional bars (it needs OpenGL).
+    static bool openGLAvailable();
+
+private:
+    void showPoints(const ChartPoints& points);
+    bool ensureBars3D();
+
+    QStackedLayout* mStack;
+    QChartView* mView;
+    QChart* mChart;
+    QBarSet* mSet;  // the one data set, owned by the chart's series
+    QBarCategoryAxis* mLabels;
+    QValueAxis* mValues;
+    QWidget* mPage3D;
+    TitleStrip* mTitle3D;
+    QWidget* mContainer3D = nullptr;
+    QLabel* mNoOpenGL = nullptr;
+    Q3DBars* mBars = nullptr;
+    QString mTitle;
+    bool mThreeD = false;
+    bool mColour = false;
+};
