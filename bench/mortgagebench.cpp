@@ -1,20 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <QDate>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
-
-#include <QDate>
 
 #include "amortization.h"
 #include "dates.h"
 
 namespace {
 
-class SilentReporter : public ScheduleReporter {
+class SilentReporter : public MessageReporter {
 public:
-    void showMessage(int) override {}
+    void report(int) override {}
 };
 
 // Weekly payments over 40 years, every payment with its date: the most rows there are.
@@ -37,8 +36,8 @@ void Schedule(benchmark::State& bench) {
     WorstCase w;
     SilentReporter reporter;
     for (auto _ : bench) {
-        const bool ok =
-            CalculateSchedule(w.state, w.mortgage, kCompMonthly, kFreqOneWeek, reporter);
+        const bool ok = CalculateSchedule(w.state, w.mortgage, Compounding::Monthly,
+                                          PaymentFrequency::OneWeek, reporter);
         benchmark::DoNotOptimize(ok);
     }
     if (w.mortgage.ScheduleRows < 1900) bench.SkipWithError("the schedule is not the long one");

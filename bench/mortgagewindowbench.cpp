@@ -31,9 +31,9 @@ public:
     void showHelp() override {}
 };
 
-class QuietReporter : public ScheduleReporter {
+class QuietReporter : public MessageReporter {
 public:
-    void showMessage(int msgNum) override { std::fprintf(stderr, "message %d\n", msgNum); }
+    void report(int msgNum) override { std::fprintf(stderr, "message %d\n", msgNum); }
 };
 
 void prepare(SharedState& state) {
@@ -64,7 +64,8 @@ void BM_EngineAlone(benchmark::State& run) {
     largestSchedule(state, mortgage);
     QuietReporter reporter;
     for (auto _ : run) {
-        CalculateSchedule(state, mortgage, QStringLiteral("      Monthly"), kWeekly, reporter);
+        CalculateSchedule(state, mortgage, Compounding::Monthly, frequencyFromText(kWeekly),
+                          reporter);
     }
     run.counters["rows"] = state.GraphPoints - 1;
 }

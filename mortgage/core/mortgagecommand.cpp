@@ -60,17 +60,6 @@ struct BadOption {
     QString text;
 };
 
-// Reports the calculation's messages on stderr.
-class StreamReporter : public ScheduleReporter {
-public:
-    StreamReporter(const SharedState& state, QTextStream& err) : mState(state), mErr(err) {}
-    void showMessage(int msgNum) override { mErr << messageText(msgNum, mState) << '\n'; }
-
-private:
-    const SharedState& mState;
-    QTextStream& mErr;
-};
-
 struct NamedText {
     const char* name;
     const QString* text;
@@ -137,8 +126,9 @@ struct Planner {
 };
 
 bool calculate(Planner& p, QTextStream& err) {
-    StreamReporter reporter(p.state, err);
-    return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
+    StreamMessageReporter reporter(p.state, err);
+    return CalculateSchedule(p.state, p.mortgage, compoundingFromText(p.compounding),
+                             frequencyFromText(p.frequency), reporter);
 }
 
 // The printout on `out`, or into the PDF file of the options; a PDF that cannot be
@@ -177,10 +167,11 @@ void writeCsv(const Planner& p, QTextStream& out) {
     const bool dates = p.mortgage.ShowDates == 1;
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
         out << r << ',';
-        if (years) out << t.at(r, 0).wholePart();
+        if (years) out << t.at(r, ScheduleColumn::Year).wholePart();
         out << ',';
-        if (dates) out << cellToDate(t.at(r, 7)).toString(Qt::ISODate);
-        for (int c = 2; c <= 6; ++c) out << ',' << t.at(r, c).toFixed4();
+        if (dates) out << cellToDate(t.at(r, ScheduleColumn::Date)).toString(Qt::ISODate);
+        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c)
+            out << ',' << t.at(r, c).toFixed4();
         out << '\n';
     }
 }

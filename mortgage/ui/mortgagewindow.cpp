@@ -30,6 +30,7 @@
 #include "quickhelppanel.h"
 #include "savefilechoice.h"
 #include "schedulegridtexts.h"
+#include "waitcursor.h"
 #include "windowcontrols.h"
 
 namespace {
@@ -44,26 +45,6 @@ bool isEditEnd(const QFocusEvent* event) {
 }
 
 }  // namespace
-
-// Notes how far the calculation came and shows its messages; the window fills the result
-// fields known by then when it ends (nothing is drawn before that).
-class WindowReporter : public ScheduleReporter {
-public:
-    explicit WindowReporter(MortgageWindow& window) : mWindow(window) {}
-    void clearResults() override { mWindow.clearResults(); }
-    void ratesKnown() override { rates = true; }
-    void paymentKnown() override { payment = true; }
-    void showMessage(int msgNum) override {
-        mWindow.showSummary(rates, payment, false);  // the fields filled before the message
-        mWindow.report(msgNum);
-    }
-
-    bool rates = false;
-    bool payment = false;
-
-private:
-    MortgageWindow& mWindow;
-};
 
 MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent)
     : PlannerWindow(state, host, "MortgageCalc", parent) {
@@ -315,13 +296,23 @@ void MortgageWindow::showSummary(bool rates, bool payment, bool schedule) {
 }
 
 void MortgageWindow::calculate() {
-    WindowReporter reporter(*this);
-    if (!CalculateSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
-                           reporter)) {
-        return;
+    mState.HelpOpen = 0;
+    clearResults();
+    mState.EditStarted = 0;
+    KeptMessage refusal;  // shown once the busy pointer is gone
+    {
+        WaitCursor busy;
+        // The list texts become the engine's choices here.
+        if (CalculateSchedule(mState, mMortgage, compoundingFromText(mComperiod->currentText()),
+                              frequencyFromText(mFreqPmt->currentText()), refusal)) {
+            showSummary(true, true, true);
+            fillGrid();
+            return;
+        }
     }
-    showSummary(reporter.rates, reporter.payment, true);
-    fillGrid();
+    // The fields filled before the message: what the calculation had found.
+    showSummary(mMortgage.RatesKnown, mMortgage.PaymentKnown, false);
+    report(refusal.msgNum());
 }
 
 void MortgageWindow::fillGrid() {

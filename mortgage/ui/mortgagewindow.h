@@ -32,8 +32,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class WindowReporter;
-
     void buildControls();
     void load();
     // The principal (PlanInputs 1) or the rate (2) taken from its box, which is reformatted.

@@ -95,10 +95,10 @@ bool Calculate(SharedState& state, MessageReporter& reporter) {
         table.resize(kSavingsTableRows, kSavingsTableColumns);
     }
     auto writeRow = [&table](int row, const GrowthRow& r) {
-        table.at(row, 1) = r.year;
-        table.at(row, 2) = r.invested;
-        table.at(row, 3) = r.interest;
-        table.at(row, 4) = r.value;
+        table.at(row, GrowthColumn::Year) = r.year;
+        table.at(row, GrowthColumn::Invested) = r.invested;
+        table.at(row, GrowthColumn::Interest) = r.interest;
+        table.at(row, GrowthColumn::Value) = r.value;
     };
     int row = 1;
     for (const GrowthRow& r : result.years) writeRow(row++, r);

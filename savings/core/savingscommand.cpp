@@ -94,12 +94,15 @@ void writeCsv(const SharedState& state, int yearRows, QTextStream& out) {
     const MoneyTable& t = state.ResultTable;
     out << "year,invested,interest,value\n";
     for (int row = 1; row <= yearRows; ++row) {
-        out << t.at(row, 1).wholePart() << ',' << t.at(row, 2).toFixed4() << ','
-            << t.at(row, 3).toFixed4() << ',' << t.at(row, 4).toFixed4() << '\n';
+        out << t.at(row, GrowthColumn::Year).wholePart() << ','
+            << t.at(row, GrowthColumn::Invested).toFixed4() << ','
+            << t.at(row, GrowthColumn::Interest).toFixed4() << ','
+            << t.at(row, GrowthColumn::Value).toFixed4() << '\n';
     }
     const int totals = yearRows + 1;
-    out << "total," << t.at(totals, 2).toFixed4() << ',' << t.at(totals, 3).toFixed4() << ','
-        << t.at(totals, 4).toFixed4() << '\n';
+    out << "total," << t.at(totals, GrowthColumn::Invested).toFixed4() << ','
+        << t.at(totals, GrowthColumn::Interest).toFixed4() << ','
+        << t.at(totals, GrowthColumn::Value).toFixed4() << '\n';
     out.flush();
 }
 

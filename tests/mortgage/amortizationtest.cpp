@@ -104,15 +104,16 @@ TEST(Amortization, SummaryFieldsAsTheWindowShowsThem) {
     EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("Normal"));
 }
 
-TEST(Amortization, ReportsItsStepsAndSetsTheHandOver) {
+TEST(Amortization, SetsTheHandOverAndLeavesTheWindowsFlagsAlone) {
     MortgageFixture f;
     f.state.EditStarted = 1;
     f.state.HelpOpen = 1;
     ASSERT_TRUE(f.calculate());
-    using E = RecordingReporter::Event;
-    EXPECT_EQ(f.reporter.events, (std::vector<E>{E::Cleared, E::Rates, E::Payment}));
-    EXPECT_EQ(f.state.EditStarted, 0);
-    EXPECT_EQ(f.state.HelpOpen, 0);
+    EXPECT_TRUE(f.mortgage.RatesKnown);
+    EXPECT_TRUE(f.mortgage.PaymentKnown);
+    // Resetting them is the window's part (MortgageWindowTest).
+    EXPECT_EQ(f.state.EditStarted, 1);
+    EXPECT_EQ(f.state.HelpOpen, 1);
     EXPECT_EQ(f.state.PaymentsPerYear, 12);
     EXPECT_EQ(f.state.YearsToFinal, 25.0F);
     EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
@@ -120,6 +121,39 @@ TEST(Amortization, ReportsItsStepsAndSetsTheHandOver) {
     f.setLoan("20000", "10.125", 48);
     ASSERT_TRUE(f.calculate());
     EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Personal Loan balance at start of each Year"));
+}
+
+// The engine alone: plain values in, the schedule and how far it came out.
+TEST(Amortization, EngineTakesPlainInputs) {
+    ScheduleInputs in;
+    Money::parse(QStringLiteral("100000"), &in.principal);
+    Money::parse(QStringLiteral("10.125"), &in.ratePercent);
+    in.termYears = Money::fromInt(25);
+    in.everyPayment = true;
+    in.additional[2] = {Money::fromInt(2), Money::fromInt(10000)};
+    in.additional[5] = {Money::fromInt(5), Money::fromInt(500)};
+    in.additionalCount = 2;
+    const ScheduleResult result = calculateSchedule(in);
+    EXPECT_EQ(result.msgNum, 0);
+    EXPECT_EQ(result.listedYears, (std::vector<int>{2, 5}));
+    EXPECT_EQ(result.appliedCount, 2);
+    EXPECT_EQ(result.table.at(13, ScheduleColumn::Payment), Money::fromInt(13));
+    EXPECT_EQ(result.table.at(result.lastRow, ScheduleColumn::Balance), Money());
+
+    // A rate of 0 gets as far as the rates; the payment is 0/0.
+    in.ratePercent = Money();
+    const ScheduleResult failed = calculateSchedule(in);
+    EXPECT_EQ(failed.msgNum, 3);
+    EXPECT_TRUE(failed.ratesKnown);
+    EXPECT_FALSE(failed.paymentKnown);
+    EXPECT_EQ(failed.graphPoints, 0);
+
+    // A list text none of the choices matches fails as the old text did.
+    in.ratePercent = Money::fromInt(10);
+    in.frequency = frequencyFromText(QStringLiteral("Monthly"));
+    EXPECT_EQ(calculateSchedule(in).msgNum, 3);
+    EXPECT_EQ(frequencyFromText(kFreqWeeklyAcc), PaymentFrequency::WeeklyAcc);
+    EXPECT_EQ(compoundingFromText(kCompAnnual), Compounding::Annual);
 }
 
 TEST(Amortization, EveryPaymentRowsCarryTheirYear) {

@@ -293,8 +293,11 @@ TEST_F(MortgageWindowTest, LoanHelpTextAndCalculateClosesTheHelp) {
     click("MHelp");
     EXPECT_EQ(find<QPlainTextEdit>("MTextBox")->toPlainText(),
               quickHelpText(2).replace(u"\r\n"_qs, u"\n"_qs));
+    state.EditStarted = 1;
     calculate();
     EXPECT_FALSE(find<QPlainTextEdit>("MTextBox")->isVisible());
+    EXPECT_EQ(state.HelpOpen, 0);
+    EXPECT_EQ(state.EditStarted, 0);
     EXPECT_EQ(text("MHelp"), u"Quick &Help"_qs);
     EXPECT_EQ(text("InMonthPI"), u"     $508.45"_qs);
     EXPECT_EQ(text("EndMortYear"), u"       48.00"_qs);
@@ -415,6 +418,9 @@ TEST_F(MortgageWindowTest, FailedCalculationLeavesNothingToShow) {
     EXPECT_EQ(messages, std::vector<int>{3});
     EXPECT_EQ(state.GraphPoints, 0);
     EXPECT_EQ(cell(1, 1), QString());
+    // The rates were found before the payment failed, and their fields show them.
+    EXPECT_EQ(text("InDays"), u"Normal"_qs);
+    EXPECT_EQ(text("InMonthPI"), QString());
 }
 
 }  // namespace
