@@ -11,11 +11,6 @@
 
 namespace {
 
-class QuietReporter : public ScheduleReporter {
-public:
-    void showMessage(int) override {}
-};
-
 bool sameRecord(const MortgageFileRecord& a, const MortgageFileRecord& b) {
     return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
            a.compounding == b.compounding && a.frequency == b.frequency &&
@@ -46,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.CurrencySymbol = QStringLiteral("$");
     state.FirstPayDate = formatShortDate(QDate(2024, 1, 1));
     applyRecord(state, mortgage, record);
-    QuietReporter reporter;
-    CalculateSchedule(state, mortgage, record.compounding, record.frequency, reporter);
-    fuzzCheck(state.GraphPoints >= 0 && state.GraphPoints <= kScheduleRows + 1, "graph points");
+    const ScheduleResult result =
+        calculateSchedule(scheduleInputs(state, mortgage, compoundingFromText(record.compounding),
+                                         frequencyFromText(record.frequency)));
+    fuzzCheck(result.msgNum == 0 || result.msgNum == 3 || result.msgNum == 5, "a message number");
+    fuzzCheck(result.graphPoints >= 0 && result.graphPoints <= kScheduleRows + 1, "graph points");
     return 0;
 }
