@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -22,16 +24,20 @@
 #include "savingswindow.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
+#include "startoptions.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrova [--home DIR]\n"
+    "Usage: kestrova [--home DIR] [FILE]\n"
     "       kestrova COMMAND [ARGUMENTS...]\n"
     "       kestrova --help | --version\n"
     "\n"
     "Kestrova, a personal-finance planner: budget, mortgage and loan tables,\n"
     "savings growth, net worth and bar charts.\n"
+    "\n"
+    "FILE, a budget (.BGT), net worth (.NWS), mortgage (.UMD) or loan (.ULD) file,\n"
+    "opens in its planner.\n"
     "\n"
     "Options:\n"
     "  --home DIR   folder of the settings file (default: the program's folder,\n"
@@ -78,10 +84,8 @@ int runAnyPrintCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"export", runBudgetExportCommand},
-    {"mortgage", runMortgageCommand},
-    {"print", runAnyPrintCommand},
-    {"savings", runSavingsCommand},
+    {"export", runBudgetExportCommand}, {"mortgage", runMortgageCommand},
+    {"print", runAnyPrintCommand},      {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
 
@@ -147,45 +151,41 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    QString home;
-    bool quitAfterShow = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == u"--help") {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const StartOptions options = readStartOptions(args);
+    switch (options.request) {
+        case StartOptions::Request::Help:
             QTextStream(stdout) << kUsage;
             return 0;
-        }
-        if (arg == u"--version") {
+        case StartOptions::Request::Version:
             QTextStream(stdout) << "kestrova " << KESTROVA_VERSION << '\n';
             return 0;
-        }
-        if (arg == u"--home" && i + 1 < argc) {
-            home = QString::fromLocal8Bit(argv[++i]);
-        } else if (arg.startsWith(u"--home=") && arg.size() > 7) {
-            home = arg.mid(7);
-        } else if (arg == u"--quit-after-show") {
-            // Not in the usage text: the start-up benchmark uses it.
-            quitAfterShow = true;
-        } else {
-            const QString what = arg == u"--home" ? QStringLiteral("option '--home' needs a folder")
-                                 : arg.startsWith(u'-')
-                                     ? QStringLiteral("unknown option '%1'").arg(arg)
-                                     : QStringLiteral("unknown command '%1'").arg(arg);
-            QTextStream(stderr) << "kestrova: " << what << " (try --help)\n";
+        case StartOptions::Request::Refused:
+            QTextStream(stderr) << "kestrova: " << options.error << " (try --help)\n";
             return 2;
-        }
+        case StartOptions::Request::Run:
+            break;
     }
+    // Named against the folder the program was started in, before the menu makes the
+    // program's folder current.
+    const QString file =
+        options.file.isEmpty() ? QString() : QFileInfo(options.file).absoluteFilePath();
 
     QApplication app(argc, argv);
     installAccessibleReadings();
     installKeyboardRules();
     nameApplication();
     SharedState state;
-    PersonalSettingsStore store(programFolder(home));
+    PersonalSettingsStore store(programFolder(options.home));
     MDIContainer container(state, store, plannerFactories());
-    if (quitAfterShow && container.menu() != nullptr) {
+    if (options.quitAfterShow && container.menu() != nullptr) {
         container.menu()->installEventFilter(new QuitAfterPaint(&app));
     }
     container.show();
+    // Once the container is on screen, so that message 13 of a bad file stands over it.
+    if (!file.isEmpty()) {
+        QTimer::singleShot(0, &container, [&container, file] { container.openNamedFile(file); });
+    }
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 #include "mortgagewindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +28,7 @@
 #include "mortprepay.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "readfailure.h"
 #include "savefilechoice.h"
 #include "schedulegridtexts.h"
 #include "waitcursor.h"
@@ -37,12 +38,6 @@ namespace {
 
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
-
-// Focus that moved to another control of the program, not away with the window or a popup.
-bool isEditEnd(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 
 }  // namespace
 
@@ -258,10 +253,6 @@ void MortgageWindow::listPicked() {
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool list = watched == mComperiod || watched == mFreqPmt;
     if (!list) return PlannerWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        if (isEditEnd(static_cast<QFocusEvent*>(event))) QGuiApplication::clipboard()->clear();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -370,23 +361,41 @@ QString& MortgageWindow::lastFileName() {
 void MortgageWindow::openFile() {
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
     if (chooseFile(mState, kind, false, lastFileName())) {
-        // The whole file is read and checked before anything of the window changes.
-        MortgageFileRead read =
-            readMortgageFile(mState.ChosenPath + mState.ChosenFileName, mState.MortMode);
-        const bool listed = read.record && compoundingTexts().contains(read.record->compounding) &&
-                            frequencyTexts().contains(read.record->frequency);
-        if (!listed) {
-            report(kMsgFileNotFound);
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
+        QString reason;
+        if (!openPath(path, &reason)) {
+            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
             lastFileName().clear();
-        } else {
-            showRecord(*read.record);
-            lastFileName() = mState.ChosenFileName;
-            mOwnFile = mState.ChosenPath + mState.ChosenFileName;
-            calculate();
         }
     }
     activateWindow();
     mState.FileKind = 0;
+}
+
+bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
+    setChosenFile(mState, path);
+    if (!openPath(path, reason)) return false;
+    mState.FileKind = 0;
+    return true;
+}
+
+bool MortgageWindow::openPath(const QString& path, QString* reason) {
+    // The whole file is read and checked before anything of the window changes.
+    MortgageFileRead read = readMortgageFile(path, mState.MortMode);
+    if (read.record && !compoundingTexts().contains(read.record->compounding)) {
+        read = {std::nullopt, QStringLiteral("field 4 of line 1 is not a compounding choice")};
+    } else if (read.record && !frequencyTexts().contains(read.record->frequency)) {
+        read = {std::nullopt, QStringLiteral("field 5 of line 1 is not a payment frequency")};
+    }
+    if (!read.record) {
+        if (reason != nullptr) *reason = read.reason;
+        return false;
+    }
+    showRecord(*read.record);
+    lastFileName() = QFileInfo(path).fileName();
+    mOwnFile = path;
+    calculate();
+    return true;
 }
 
 void MortgageWindow::showRecord(const MortgageFileRecord& record) {

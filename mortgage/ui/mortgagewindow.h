@@ -21,6 +21,7 @@ public:
     MortgageState& mortgage() { return mMortgage; }
     // Runs the calculation and shows its results (the "&Calculate" button).
     void calculate() override;
+    bool openNamedFile(const QString& path, QString* reason) override;
 
 protected:
     QString helpText() const override;
@@ -45,6 +46,9 @@ private:
     void additionalPayments();
     void daysInYear();
     void openFile();
+    // Reads and shows the file `path` and calculates it; false, with the first fault
+    // found, when the file is not one this window can show (nothing changes then).
+    bool openPath(const QString& path, QString* reason);
     void showRecord(const MortgageFileRecord& record);
     void saveFile();
     // LastMortFile or LastLoanFile, by the mode.

@@ -52,7 +52,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     connect(mGrid, &Grid::focusGained, this, [this] { mGrid->selectCell(mRow, mColumn); });
     connect(mGrid, &Grid::keyPressed, this, &MortPrePay::keyPressed);
     connect(mGrid, &Grid::characterTyped, this, &MortPrePay::characterTyped);
-    connect(use, &QPushButton::clicked, this, &MortPrePay::useAmounts);
+    connect(use, &QPushButton::clicked, this, &QDialog::accept);
     connect(erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
 }
 
@@ -101,9 +101,9 @@ void MortPrePay::characterTyped(QChar character) {
     setAmount(mTyping.amount());
 }
 
-void MortPrePay::useAmounts() {
+void MortPrePay::done(int) {
     acceptPrePayments(mMortgage);
-    accept();
+    QDialog::done(QDialog::Accepted);
 }
 
 void MortPrePay::eraseAll() {

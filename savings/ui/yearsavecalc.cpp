@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,7 +106,6 @@ void YearSaveCalc::storeAmount() {
         mDeposit->setText(yearAmountText(value, mState.CurrencySymbol));
         mState.EditStarted = 0;
     }
-    QGuiApplication::clipboard()->clear();
 }
 
 void YearSaveCalc::storeRate() {
@@ -117,7 +115,6 @@ void YearSaveCalc::storeRate() {
         mRate->setText(yearRateText(value));
         mState.EditStarted = 0;
     }
-    QGuiApplication::clipboard()->clear();
 }
 
 int YearSaveCalc::periods() const {

@@ -42,6 +42,12 @@ QLabel* makeLabel(const QString& caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
+void setChosenFile(SharedState& state, const QString& path) {
+    const QFileInfo info(path);
+    state.ChosenPath = withSeparator(info.absolutePath());
+    state.ChosenFileName = info.fileName();
+}
+
 bool chooseFile(SharedState& state, int fileKind, bool saveAs, const QString& preselect) {
     state.FileKind = fileKind;
     state.ChosenFileName = preselect;

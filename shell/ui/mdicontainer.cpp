@@ -7,10 +7,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "filekinds.h"
 #include "helpsections.h"
 #include "helpwindow.h"
+#include "messagebox.h"
+#include "messages.h"
 #include "placeholderwindow.h"
 #include "placement.h"
+#include "plannerwindow.h"
+#include "readfailure.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
 
@@ -113,6 +118,28 @@ void MDIContainer::openPlanner(Planner planner) {
         window = placeholder;
     }
     mPlanner = addChild(window);
+}
+
+void MDIContainer::openNamedFile(const QString& path) {
+    QString reason = QStringLiteral("not a budget, net worth, mortgage or loan file");
+    const int kind = fileKindOfPath(path);
+    if (kind != 0) {
+        if (kind == kFileKindMortgage || kind == kFileKindLoan) {
+            mState.MortMode = kind == kFileKindLoan ? 2 : 1;
+        }
+        openPlanner(kind == kFileKindBudget     ? Planner::Budget
+                    : kind == kFileKindNetWorth ? Planner::NetWorth
+                    : kind == kFileKindLoan     ? Planner::Loan
+                                                : Planner::Mortgage);
+        auto* window = qobject_cast<PlannerWindow*>(planner());
+        if (window == nullptr) {
+            reason = QStringLiteral("this planner cannot open files yet");
+        } else if (window->openNamedFile(path, &reason)) {
+            return;
+        }
+        showMenu();
+    }
+    showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
 }
 
 void MDIContainer::setTitle(const QString& title) { setWindowTitle(title); }

@@ -24,6 +24,10 @@ public:
 
     // Shows the menu again (its load steps run); closes any open planner first.
     void showMenu();
+    // Opens the data file `path` (a .BGT, .NWS, .UMD or .ULD file, any letter case) in
+    // its planner, as the menu command and Open would; a file the planner cannot read
+    // brings the menu back with message 13 and the reason on its second line.
+    void openNamedFile(const QString& path);
     // The menu, the open planner and the graph window, or null.
     MenuMain* menu() const;
     QWidget* planner() const;

@@ -1,7 +1,6 @@
 #include "plannerwindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
@@ -32,6 +31,11 @@ void PlannerWindow::clearResults() {
 
 bool PlannerWindow::hasResults() const { return mState.GraphPoints != 0; }
 
+bool PlannerWindow::openNamedFile(const QString&, QString* reason) {
+    if (reason != nullptr) *reason = QStringLiteral("this planner keeps no files");
+    return false;
+}
+
 void PlannerWindow::toggleHelp() {
     mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
     if (mHelpPanel->isShown()) {
@@ -42,8 +46,6 @@ void PlannerWindow::toggleHelp() {
 }
 
 void PlannerWindow::releaseTables() { releasePlannerTables(mState); }
-
-void PlannerWindow::entryStored(EntryBox*) { QGuiApplication::clipboard()->clear(); }
 
 QList<QWidget*> PlannerWindow::disabledWhileHelpShown() const {
     QList<QWidget*> disabled;
@@ -57,10 +59,8 @@ EntryBox* PlannerWindow::addEntry(EntryBox* box, std::function<void()> store) {
     mEntries.append(box);
     connect(box, &EntryBox::userEdited, this, &PlannerWindow::clearResults);
     connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
-    connect(box, &EntryBox::editEnded, this, [this, box, store = std::move(store)] {
-        store();
-        entryStored(box);
-    });
+    // The clipboard is left alone: pasted text passes the key rules like typed text.
+    connect(box, &EntryBox::editEnded, this, std::move(store));
     box->installEventFilter(this);
     return box;
 }

@@ -43,7 +43,7 @@ class QuickHelpPanel;
 //      for its own result fields, hasResults() when records rather than GraphPoints say
 //      whether there is something to print, readyToLeave() for a question before Exit
 //      (question 3 of a budget or net worth file), releaseTables() for its own tables,
-//      entryStored() (the clipboard is emptied by default), disabledWhileHelpShown().
+//      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
 // PlannerWindow::eventFilter.
 class PlannerWindow : public QWidget {
@@ -70,6 +70,13 @@ public:
     // is shown, the grid blanked, the help closed (EditStarted = 0 then) and GraphPoints 0.
     void clearResults();
 
+    // Opens the data file `path`, named from outside the program (its command line, a
+    // file manager), as if it had been chosen with Open. False, with the first fault
+    // found in `reason`, when the file cannot be read or is not of this planner's kind:
+    // then the window is left as it was and no message is shown (the caller shows
+    // message 13). A planner that keeps no files answers false.
+    virtual bool openNamedFile(const QString& path, QString* reason);
+
 protected:
     // What every planner supplies.
     virtual void calculate() = 0;
@@ -92,8 +99,6 @@ protected:
     virtual bool readyToLeave() { return true; }
     // Exit: the shared tables the window sized are released.
     virtual void releaseTables();
-    // After an entry's store rule: the clipboard is emptied.
-    virtual void entryStored(EntryBox* box);
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
     virtual QList<QWidget*> disabledWhileHelpShown() const;
 

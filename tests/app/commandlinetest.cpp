@@ -45,6 +45,8 @@ TEST(CommandLine, AnUnknownOptionOrCommandIsOneLineOnStandardErrorAndExitTwo) {
         {QStringLiteral("--colour")},
         {QStringLiteral("nonsense")},
         {QStringLiteral("--home")},
+        {QStringLiteral("notes.txt")},
+        {QStringLiteral("a.bgt"), QStringLiteral("b.umd")},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());

@@ -41,6 +41,9 @@ const FigureCase kFigures[] = {
      "$917.53", "0.0084375", 217, "18.08", "", ""},
     {"loan48Months", 2, "20000", "10.125", 48, &kCompMonthly, &kFreqMonthly, 1, 0, "", "$508.45",
      "0.0084375", 48, "48.00", "$24,405.75", "$.00"},
+    // A total wider than its field keeps every digit (PMT(7%/12, 360, 500000) = 3,326.51).
+    {"totalWiderThanItsField", 1, "500000", "7", 30, &kCompMonthly, &kFreqMonthly, 1, 0, "",
+     "$3,326.51", "0.00583333", 360, "30.00", "$1,197,544.49", "$.00"},
 };
 
 void expectText(const QString& actual, const char* expected, const char* what) {
@@ -102,6 +105,21 @@ TEST(Amortization, SummaryFieldsAsTheWindowShowsThem) {
     EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("364"));
     ASSERT_TRUE(f.calculate(kFreqSemimonthly));
     EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("Normal"));
+}
+
+TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
+    MortgageFixture f;
+    f.state.CurrencySymbol = QStringLiteral("kr");
+    f.setInputs("500000", "7", "30");
+    ASSERT_TRUE(f.calculate(kFreqMonthly));
+    EXPECT_EQ(summaryTexts(f.state, f.mortgage).AllPayments, QStringLiteral("kr1,197,544.49"));
+
+    f.state.CurrencySymbol = QStringLiteral("$");
+    f.setInputs("999999999999.99", "10.125", "25");
+    ASSERT_TRUE(f.calculate(kFreqMonthly));
+    const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);
+    EXPECT_EQ(t.InMonthPI, QStringLiteral("$9,175,273,207.63"));
+    EXPECT_EQ(t.AllPayments, QStringLiteral("$2,752,581,962,288.27"));
 }
 
 TEST(Amortization, SetsTheHandOverAndLeavesTheWindowsFlagsAlone) {

@@ -67,6 +67,10 @@ TEST(MortgageCommand, SummaryFollowsTheOptions) {
         {{"--summary", "--frequency", "2weeks", "--days", "365.25"}, {"days: 365.25"}},
         {{"--summary", "--principal", "20000", "--rate", "10.125", "--term", "4"},
          {"payment: $508.45"}},
+        // Figures wider than their fields keep every digit.
+        {{"--summary", "--principal", "500000", "--rate", "7", "--term", "30"},
+         {"total_paid: $1,197,544.49"}},
+        {{"--summary", "--principal", "999999999999.99"}, {"payment: $9,175,273,207.63"}},
     };
     for (const auto& c : cases) {
         const CommandRun run = runMortgage(c.args);
@@ -171,6 +175,13 @@ TEST(MortgageCommand, WritesThePrintoutWithoutCsvOrSummary) {
     EXPECT_EQ(lines[3], QStringLiteral("                                Mortgage Table"));
     EXPECT_FALSE(run.out.contains(u'\f'));  // 25 year rows fit one page
     EXPECT_TRUE(run.out.contains(QStringLiteral(" Total:")));
+
+    // The largest principal: the line runs longer, no figure loses a digit.
+    const CommandRun largest = runMortgage({"--principal", "999999999999.99"});
+    ASSERT_EQ(largest.exitCode, 0);
+    EXPECT_TRUE(largest.out.contains(QStringLiteral("$999,999,999,999.99")));
+    EXPECT_TRUE(largest.out.contains(QStringLiteral("$9,175,273,207.63")));
+    EXPECT_TRUE(largest.out.contains(QStringLiteral("$2,752,581,962,288.27")));
 }
 
 TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {

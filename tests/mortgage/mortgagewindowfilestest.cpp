@@ -363,28 +363,45 @@ TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
 }
 
 TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
-    const std::pair<const char*, QByteArray> files[] = {
-        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n"},
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        const char* fault;  // what the message's second line names
+    };
+    const File files[] = {
+        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n",
+         "line 1 does not hold fifteen fields"},
         {"many.umd",
          "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
-         "0,1,1,46,0,1,365,\"O\",0\r\n"},
+         "0,1,1,46,0,1,365,\"O\",0\r\n",
+         "field 10 of line 1 is wrong"},
         {"short.umd",
          "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
-         "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n"},
-        {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12)},
+         "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n",
+         "additional payment line 3 is missing"},
+        {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12), "the file is not text"},
         {"list.umd",
          "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
-         "0,1,2,0,0,1,365,\"O\",0\r\n"},
+         "0,1,2,0,0,1,365,\"O\",0\r\n",
+         "field 4 of line 1 is not a compounding choice"},
     };
     open(1);
     find<QRadioButton>("Option1")->click();
     calculate();
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes, fault] : files) {
         write(QString::fromLatin1(name), bytes);
         state.LastMortFile = u"before.umd"_qs;
         messages.clear();
+        messageTexts.clear();
         openFile(QString::fromLatin1(name), true);
         EXPECT_EQ(messages, std::vector<int>{13}) << name;
+        // The catalogue's text, then the file and the first fault found in it.
+        EXPECT_EQ(messageTexts,
+                  std::vector<QString>{u"File not found or wrong format. Check Filename and/or "
+                                       "Directory.\n"_qs +
+                                       QDir::toNativeSeparators(path(QString::fromLatin1(name))) +
+                                       u" could not be read: "_qs + QString::fromLatin1(fault)})
+            << name;
         EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"100000.0000"_qs) << name;
         EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"25.0000"_qs) << name;
         EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
@@ -392,6 +409,44 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
         EXPECT_EQ(state.LastMortFile, QString()) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
+    const QString sample =
+        QFileInfo(QStringLiteral(KESTROVA_EXECUTABLE)).dir().filePath(u"Sample.ULD"_qs);
+    open(2);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(sample, &reason)) << reason.toStdString();
+    EXPECT_EQ(text("InPrincipal").trimmed(), u"$28,000.00"_qs);
+    EXPECT_EQ(text("InTerm").trimmed(), u"48"_qs);
+    EXPECT_EQ(state.GraphPoints, 49);  // calculated: 48 payments and the heading row
+    EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs);
+    // The next file window opens in the file's folder.
+    EXPECT_EQ(state.ChosenPath,
+              QDir::toNativeSeparators(QFileInfo(sample).absolutePath()) + QDir::separator());
+    EXPECT_EQ(state.ChosenFileName, u"Sample.ULD"_qs);
+    EXPECT_EQ(state.FileKind, 0);
+
+    // A file the window cannot show changes nothing and shows nothing: the caller says why.
+    write(u"few.uld"_qs, "28000,7.9,4\r\n");
+    ASSERT_TRUE(
+        QFile::copy(QFileInfo(sample).dir().filePath(u"Sample.UMD"_qs), path(u"house.uld"_qs)));
+    const std::pair<const char*, const char*> refused[] = {
+        {"few.uld", "line 1 does not hold fifteen fields"},
+        {"house.uld", "the file holds a mortgage"},
+        {"missing.uld", "the file does not exist"},
+    };
+    for (const auto& [name, fault] : refused) {
+        EXPECT_FALSE(window->openNamedFile(path(QString::fromLatin1(name)), &reason)) << name;
+        EXPECT_EQ(reason, QString::fromLatin1(fault)) << name;
+        EXPECT_EQ(text("InPrincipal").trimmed(), u"$28,000.00"_qs) << name;
+        EXPECT_EQ(state.GraphPoints, 49) << name;
+        EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs) << name;
     }
 }
 

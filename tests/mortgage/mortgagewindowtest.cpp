@@ -350,14 +350,20 @@ TEST_F(MortgageWindowTest, EnterMovesAlongTheEntries) {
     EXPECT_EQ(QApplication::focusWidget(), find<QComboBox>("Comperiod"));
 }
 
-TEST_F(MortgageWindowTest, LeavingAnEntryEmptiesTheClipboard) {
+TEST_F(MortgageWindowTest, LeavingAnEntryKeepsWhatTheUserCopied) {
     open(1);
     for (const char* name : {"InPrincipal", "InRateText", "InTermText", "Comperiod"}) {
         QGuiApplication::clipboard()->setText(u"12345"_qs);
         find<QWidget>(name)->setFocus(Qt::TabFocusReason);
+        typeInto(find<QWidget>(name), u"7"_qs);
         leaveTo("FreqPmt");
-        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << name;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"12345"_qs) << name;
     }
+    // And a copied figure can be pasted into the next box, through its key rules.
+    typeInto(box("InPrincipal"), QString());
+    QTest::keyClick(box("InPrincipal"), Qt::Key_V, Qt::ControlModifier);
+    leaveTo("FreqPmt");
+    EXPECT_EQ(state.PlanInputs[1], Money::fromInt(12345));
 }
 
 TEST_F(MortgageWindowTest, WhichButtonsBlankTheResults) {

@@ -277,11 +277,12 @@ TEST_F(SavingsWindowTest, DeleteKeyClearsTheResults) {
     EXPECT_EQ(grid()->text(1, 0), QString());
 }
 
-TEST_F(SavingsWindowTest, LeavingABoxEmptiesTheClipboard) {
+TEST_F(SavingsWindowTest, LeavingABoxKeepsWhatTheUserCopied) {
     QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
     combo("InInvest")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     leave();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
 }
 
 TEST_F(SavingsWindowTest, QuickHelp) {

@@ -87,6 +87,9 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
         {"font number other than 0 or 1", "\"$\",5,\"Al\"\r\n", "$", 1, "Al", 0},
         {"font number 2", "\"$\",2,\"Al\"\r\n", "$", 1, "Al", 0},
         {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", 0},
+        // Quotes inside unquoted fields are dropped, as the writer drops them.
+        {"quote inside an unquoted symbol", "a\"b,1,Jane\r\n", "ab", 1, "Jane", 0},
+        {"quote inside an unquoted name", "\"$\",0,Jo\"e\r\n", "$", 0, "Joe", 0},
         {"very long name keeps 97", longLine, "L", 1, nullptr, 0},
     };
     for (const DamagedCase& c : cases) {
