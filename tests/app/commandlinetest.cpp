@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -67,4 +68,27 @@ TEST(CommandLine, StartsTheMenuWithTheNamedHomeFolder) {
     EXPECT_TRUE(QDir(home).exists());
     // Showing the menu only reads the settings; it writes nothing.
     EXPECT_TRUE(QDir(home).isEmpty());
+}
+
+TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("home.nws"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text = "1,0\r\n\"Cash\",12.5,,\r\n";
+    for (int row = 2; row <= 31; ++row) text += ",,,\r\n";
+    file.write(text);
+    file.close();
+
+    const ProgramRun print = kestrova(
+        {QStringLiteral("print"), QStringLiteral("--header"), QStringLiteral("Mine"), path});
+    EXPECT_EQ(print.code, 0) << print.err.toStdString();
+    EXPECT_TRUE(print.out.contains(QStringLiteral("NET WORTH STATEMENT")));
+    EXPECT_TRUE(print.out.contains(QStringLiteral(" Mine\n")));
+
+    const ProgramRun exported = kestrova({QStringLiteral("export"), path, QStringLiteral("--csv")});
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.startsWith(
+        QStringLiteral("sheet,row,name,value\nassets,1,\"Cash\",12.5000\n")))
+        << exported.out.toStdString();
 }
