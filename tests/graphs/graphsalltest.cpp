@@ -287,11 +287,12 @@ TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
         EXPECT_TRUE(printed.ended);
         ASSERT_EQ(printed.images.size(), 1U);
         const QImage& image = printed.images.front();
-        // The chart alone, without the row of buttons, in its proportions.
+        // The chart alone, without the row of buttons, in its proportions, turned to run
+        // along the sheet.
         const QSize chartSize = twipsRect(0, 0, 9510, 6360).size();
-        EXPECT_NEAR(double(image.width()) / image.height(),
+        EXPECT_NEAR(double(image.height()) / image.width(),
                     double(chartSize.width()) / chartSize.height(), 0.01);
-        EXPECT_GT(image.width(), chartSize.width());
+        EXPECT_GT(image.height(), chartSize.width());
         EXPECT_EQ(hasColour(image), colour);
         // The redrawn chart keeps the choice.
         const QBrush bar = series2D()->barSets().front()->brush();
