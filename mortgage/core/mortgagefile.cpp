@@ -1,14 +1,15 @@
 #include "mortgagefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "datafile.h"
 #include "dates.h"
 #include "filekinds.h"
 #include "mortgagemode.h"
 
 namespace {
 
+<<<<<<< HEAD
 // One field of a line: a quoted text or an unquoted number text.
 struct Field {
     bool quoted = false;
@@ -58,8 +59,11 @@ bool readAmount(const Field& field, Money* out) {
 }
 
 bool readWhole(const Field& field, int low, int high, int* out) {
+=======
+bool readWhole(const DataField& field, int low, int high, int* out) {
+>>>>>>> main
     Money value;
-    if (!readNumber(field, &value) || value.units() % Money::kScale != 0) return false;
+    if (!readDataNumber(field, &value) || value.units() % Money::kScale != 0) return false;
     const int64_t whole = value.wholePart();
     if (whole < low || whole > high) return false;
     *out = static_cast<int>(whole);
@@ -87,23 +91,26 @@ QString badField(int number) { return QStringLiteral("field %1 of line 1 is wron
 MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     if (bytes.size() > kMortgageFileMaxBytes)
         return failure(QStringLiteral("the file is too large"));
-    if (bytes.contains('\0')) return failure(QStringLiteral("the file is not text"));
-    const QString text = QString::fromUtf8(bytes);
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-    }
+    const std::optional<QStringList> text = dataFileLines(bytes);
+    if (!text) return failure(QStringLiteral("the file is not text"));
+    const QStringList& lines = *text;
 
-    std::vector<Field> f;
-    if (lines.isEmpty() || !splitFields(lines[0], f) || f.size() != 15) {
+    std::vector<DataField> f;
+    if (lines.isEmpty() || !splitDataFields(lines[0], f) || f.size() != 15) {
         return failure(QStringLiteral("line 1 does not hold fifteen fields"));
     }
     MortgageFileRecord r;
+<<<<<<< HEAD
     // What the window cannot produce is refused: amounts beyond the boxes' 12 digits, a
     // term beyond 40 years (480 months), choices and counts out of their ranges.
     if (!readAmount(f[0], &r.principal)) return failure(badField(1));
     if (!readAmount(f[1], &r.rate)) return failure(badField(2));
     if (!readNumber(f[2], &r.term)) return failure(badField(3));
+=======
+    if (!readDataNumber(f[0], &r.principal)) return failure(badField(1));
+    if (!readDataNumber(f[1], &r.rate)) return failure(badField(2));
+    if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
+>>>>>>> main
     if (!f[3].quoted) return failure(badField(4));
     r.compounding = f[3].text;
     if (!f[4].quoted) return failure(badField(5));
@@ -129,19 +136,27 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         return failure(badField(3));
     }
     Money days;
+<<<<<<< HEAD
     if (!readNumber(f[12], &days) || !isDaysInYear(days)) return failure(badField(13));
+=======
+    if (!readDataNumber(f[12], &days)) return failure(badField(13));
+>>>>>>> main
     r.daysInYear = static_cast<float>(days.toDouble());
     if (!f[13].quoted) return failure(badField(14));
     Money ignored;
-    if (!readNumber(f[14], &ignored)) return failure(badField(15));
+    if (!readDataNumber(f[14], &ignored)) return failure(badField(15));
 
     for (int i = 1; i <= prePayYears; ++i) {
-        if (i >= lines.size() || !splitFields(lines[i], f) || f.size() != 2) {
+        if (i >= lines.size() || !splitDataFields(lines[i], f) || f.size() != 2) {
             return failure(QStringLiteral("additional payment line %1 is missing").arg(i));
         }
         int year = 0;
         Money amount;
+<<<<<<< HEAD
         if (!readWhole(f[0], 0, kScheduleYears, &year) || !readAmount(f[1], &amount)) {
+=======
+        if (!readDataNumber(f[0], &year) || !readDataNumber(f[1], &amount)) {
+>>>>>>> main
             return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
         }
         r.prePayRows.emplace_back(Money::fromInt(year), amount);
@@ -152,17 +167,9 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
 }
 
 MortgageFileRead readMortgageFile(const QString& path, int expectedMode) {
-    const QFileInfo info(path);
-    // Only regular files: a directory, device or pipe is not a data file (and could hang).
-    if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
-    if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
-    if (info.size() > kMortgageFileMaxBytes)
-        return failure(QStringLiteral("the file is too large"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
-    const QByteArray bytes = file.read(kMortgageFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) return failure(file.errorString());
-    return parseMortgageFile(bytes, expectedMode);
+    const DataFileBytes read = readDataFile(path, kMortgageFileMaxBytes);
+    if (!read.bytes) return failure(read.reason);
+    return parseMortgageFile(*read.bytes, expectedMode);
 }
 
 QByteArray formatMortgageFile(const MortgageFileRecord& r) {
