@@ -19,6 +19,7 @@
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
 #include "networthcommand.h"
+#include "networthwindow.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
@@ -110,7 +111,7 @@ PlannerFactories plannerFactories() {
     factories.budget = {};
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
-    factories.netWorth = {};
+    factories.netWorth = createNetWorthWindow;
     factories.graphs = createGraphsWindow;
     return factories;
 }
