@@ -10,6 +10,7 @@
 
 #include "accessiblename.h"
 #include "budgetcommand.h"
+#include "budgetwindow.h"
 #include "chartimage.h"
 #include "chartoptions.h"
 #include "commandfile.h"
@@ -108,7 +109,7 @@ const std::vector<Subcommand> kSubcommands = {
 // The planner windows the menu opens; an empty entry opens a stand-in window.
 PlannerFactories plannerFactories() {
     PlannerFactories factories;
-    factories.budget = {};
+    factories.budget = createBudgetWindow;
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
     factories.netWorth = createNetWorthWindow;

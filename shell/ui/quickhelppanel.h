@@ -15,14 +15,14 @@ public:
     // A hidden panel named `objectName`; call attach() once the window's controls exist.
     QuickHelpPanel(QWidget* parent, const char* objectName);
 
-    // `table` is the grid the panel takes the place of; nullptr for a panel that lies over
-    // part of the window and leaves its tables as they are.
+    // Without a `table` the panel is laid over the window's tables (the budget's two
+    // grids) and leaves them as they are.
     void attach(QAbstractButton* button, Grid* table, const QList<QWidget*>& disabledWhileShown);
     bool isShown() const;
     // Swaps the table for `text` and gives the panel the focus.
     void showHelp(const QString& text);
-    // Empties the text and blanks the table (if any); brings the table back when the help
-    // was shown, and then answers true.
+    // Empties the text and blanks the table; brings the table back when the help was
+    // shown, and then answers true.
     bool closeAndBlank();
 
 private:
