@@ -1,8 +1,11 @@
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include "accessibility.h"
+#include "mdicontainer.h"
 #include "networthwindowfixture.h"
 #include "quickhelppanel.h"
+#include "settingsfile.h"
 #include "worthhelp.h"
 
 namespace {
@@ -223,6 +226,48 @@ TEST_F(NetWorthWindowTest, EveryControlIsNamedAndReachedByTheKeyboard) {
     accessibility::expectAccessible(*window, {{"Net", "Label3"}});
     click("NHelp");
     accessibility::expectNamedControls(*window);
+}
+
+}  // namespace
+
+namespace {
+
+// Through the container: the menu's "&Net Worth" opens the window; leaving it with an
+// unsaved statement asks question 3 there too.
+TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
+    ModalScripts::setEnabled(true);
+    QTemporaryDir dir;
+    PersonalSettingsStore store(dir.path());
+    SharedState state;
+    PlannerFactories factories;
+    factories.netWorth = createNetWorthWindow;
+    MDIContainer container(state, store, factories);
+    container.show();
+    container.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+
+    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("Networth")),
+                      Qt::LeftButton);
+    settle();
+    QWidget* window = container.planner();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "NetWorthCalc");
+    EXPECT_EQ(container.windowTitle(), "Net Worth Statement");
+    auto* assets = child<Grid>(*window, "NGrid1");
+    const QModelIndex cell = assets->model()->index(0, 0);
+    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(cell).center());
+    QTest::keyClicks(assets, QStringLiteral("Cash"));
+
+    ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::Yes); });
+    EXPECT_FALSE(container.close());  // Yes: back to save it
+    ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::No); });
+    QTest::mouseClick(child<QPushButton>(*window, "NExit"), Qt::LeftButton);
+    settle();
+    EXPECT_NE(container.menu(), nullptr);
+    EXPECT_EQ(container.planner(), nullptr);
+    EXPECT_EQ(ModalScripts::pending(), 0);
+    EXPECT_EQ(ModalScripts::unexpected(), 0);
 }
 
 }  // namespace
