@@ -25,6 +25,7 @@
 
 #include "accessiblename.h"
 #include "chartcolours.h"
+#include "zoom.h"
 
 // The title above the three-dimensional bars, painted as in the chart image.
 class TitleStrip : public QWidget {
@@ -111,7 +112,6 @@ BarChart::BarChart(QWidget* parent)
       mTitle3D(new TitleStrip(mPage3D)) {
     mChart->legend()->hide();
     mChart->setAnimationOptions(QChart::NoAnimation);
-    mChart->setTitleFont(chartTitleFont());
     mChart->setBackgroundPen(Qt::NoPen);
     mChart->setBackgroundRoundness(0);
     mChart->setPlotAreaBackgroundVisible(true);
@@ -124,10 +124,8 @@ BarChart::BarChart(QWidget* parent)
     series->attachAxis(mLabels);
     series->attachAxis(mValues);
     mLabels->setGridLineVisible(false);
-    // Small enough that the year numbers of a long table fit under their bars.
-    QFont labelFont = mLabels->labelsFont();
-    labelFont.setPointSize(8);
-    mLabels->setLabelsFont(labelFont);
+    applyZoom();
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &BarChart::applyZoom);
     mLabels->setTruncateLabels(false);
     mValues->setLabelFormat(QStringLiteral("%.0f"));
     for (QAbstractAxis* axis :
@@ -261,6 +259,21 @@ bool BarChart::drawBars3D(const ChartPoints& points, bool colour) {
     theme->setColorStyle(Q3DTheme::ColorStyleUniform);
     series->setBaseColor(c.bar3D);
     return true;
+}
+
+void BarChart::applyZoom() {
+    const double zoom = zoomFactor();
+    QFont title = chartTitleFont();
+    title.setPointSizeF(title.pointSizeF() * zoom);
+    mChart->setTitleFont(title);
+    // Small enough that the year numbers of a long table fit under their bars.
+    QFont labels = mLabels->labelsFont();
+    labels.setPointSizeF(8 * zoom);
+    mLabels->setLabelsFont(labels);
+    QFont values = mValues->labelsFont();
+    if (mValuePoints <= 0) mValuePoints = values.pointSizeF() / zoom;
+    values.setPointSizeF(mValuePoints * zoom);
+    mValues->setLabelsFont(values);
 }
 
 QImage BarChart::image(qreal scale) {

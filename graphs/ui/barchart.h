@@ -44,6 +44,8 @@ public:
 
 private:
     void showPoints(const ChartPoints& points);
+    // The title and the axes' labels in their sizes at zoom 1 times the zoom.
+    void applyZoom();
     bool ensureBars3D();
 
     QStackedLayout* mStack;
@@ -52,6 +54,7 @@ private:
     QBarSet* mSet;  // the one data set, owned by the chart's series
     QBarCategoryAxis* mLabels;
     QValueAxis* mValues;
+    double mValuePoints = 0;  // the value labels' point size at zoom 1
     QWidget* mPage3D;
     TitleStrip* mTitle3D;
     QWidget* mContainer3D = nullptr;
