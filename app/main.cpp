@@ -10,13 +10,16 @@
 
 #include "accessiblename.h"
 #include "budgetcommand.h"
+#include "budgetwindow.h"
 #include "chartimage.h"
 #include "chartoptions.h"
+#include "commandfile.h"
 #include "graphsall.h"
 #include "keyboardrules.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
+#include "networthcommand.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
@@ -61,13 +64,15 @@ constexpr const char* kUsage =
     "                F: monthly|semimonthly|2weeks|1week|biweekly-acc|weekly-acc,\n"
     "                D: 365.25|365|364|363\n"
     "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
-    "                the printout of a .UMD or .ULD file\n"
+    "                the printout of a .UMD, .ULD or .NWS file\n"
     "  print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font ...] [--pdf OUT.pdf]\n"
     "                the budget statement of a .BGT file;\n"
     "                P: weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual,\n"
     "                S: names-az|names-za|amounts-hi-lo|amounts-lo-hi\n"
     "  export FILE.BGT --csv [--sort S]\n"
     "                the records of a budget file as CSV\n"
+    "  export FILE.NWS --csv\n"
+    "                the calculated rows and totals of a net worth statement\n"
     "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
     "          [--years N] [--csv | --pdf OUT.pdf] [--header TEXT] [--font ...]\n"
     "          [--chart OUT.png [--3d] [--color]]\n"
@@ -81,23 +86,34 @@ struct Subcommand {
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 
-// `print` serves the files of every planner: budget files go to the budget planner.
+// `print` and `export` serve the files of every planner, each by its extension.
 int runAnyPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    return namesBudgetFile(args) ? runBudgetPrintCommand(args, out, err)
-                                 : runPrintCommand(args, out, err);
+    const QString file = commandFileName(args);
+    if (hasFileExtension(file, QStringLiteral("BGT"))) return runBudgetPrintCommand(args, out, err);
+    if (hasFileExtension(file, QStringLiteral("NWS"))) {
+        return runNetWorthPrintCommand(args, out, err);
+    }
+    return runPrintCommand(args, out, err);
+}
+
+int runAnyExportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (hasFileExtension(commandFileName(args), QStringLiteral("NWS"))) {
+        return runNetWorthExportCommand(args, out, err);
+    }
+    return runBudgetExportCommand(args, out, err);
 }
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"export", runBudgetExportCommand}, {"mortgage", runMortgageCommand},
-    {"print", runAnyPrintCommand},      {"savings", runSavingsCommand},
+    {"export", runAnyExportCommand},  {"mortgage", runMortgageCommand},
+    {"print", runAnyPrintCommand},    {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
 
 // The planner windows the menu opens; an empty entry opens a stand-in window.
 PlannerFactories plannerFactories() {
     PlannerFactories factories;
-    factories.budget = {};
+    factories.budget = createBudgetWindow;
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
     factories.netWorth = {};

@@ -1,6 +1,5 @@
 #include "budgetcommand.h"
 
-#include <QFileInfo>
 #include <optional>
 
 #include "budgetfile.h"
@@ -190,18 +189,6 @@ int guarded(Command command, const QStringList& args, QTextStream& out, QTextStr
 }
 
 }  // namespace
-
-bool namesBudgetFile(const QStringList& args) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& word = args[i];
-        if (word.startsWith(u'-') && word.size() > 1) {
-            if (word != QStringLiteral("--help")) ++i;  // its value
-            continue;
-        }
-        return QFileInfo(word).suffix().compare(QStringLiteral("BGT"), Qt::CaseInsensitive) == 0;
-    }
-    return false;
-}
 
 int runBudgetPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return guarded(printCommand, args, out, err, "print");

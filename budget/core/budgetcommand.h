@@ -3,9 +3,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-// True when `args` (the words after "print") name a budget (.BGT) file to print.
-bool namesBudgetFile(const QStringList& args);
-
 // `kestrova print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font courier|standard]
 // [--pdf OUT.pdf]`: opens the file as the budget window does (sorted by S, default names A
 // to Z; period P, default annual) and prints the budget statement on `out` as text, or into

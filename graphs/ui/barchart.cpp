@@ -7,60 +7,43 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QOpenGLContext>
+#include <QLocale>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QtDataVisualization/Q3DBars>
-#include <QtDataVisualization/Q3DCamera>
-#include <QtDataVisualization/Q3DScene>
-#include <QtDataVisualization/Q3DTheme>
-#include <QtDataVisualization/QBar3DSeries>
-#include <QtDataVisualization/QBarDataProxy>
-#include <QtDataVisualization/QCategory3DAxis>
-#include <QtDataVisualization/QValue3DAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "accessiblename.h"
+#include "bars3dpicture.h"
 #include "chartcolours.h"
 #include "zoom.h"
 
-// The title above the three-dimensional bars, painted as in the chart image.
-class TitleStrip : public QWidget {
+// Shows the picture of the three-dimensional bars, or says why there is none.
+class PicturePane : public QWidget {
 public:
-    explicit TitleStrip(QWidget* parent) : QWidget(parent) { setFixedHeight(chartTitleHeight()); }
-    void setTitle(const QString& title, const ChartColours& colours) {
-        mTitle = title;
-        mColours = colours;
+    explicit PicturePane(QWidget* parent = nullptr) : QWidget(parent) {}
+    void setPicture(const QImage& picture) {
+        mPicture = picture;
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (mPicture.isNull()) return;
         QPainter painter(this);
-        paintChartTitle(painter, rect(), mTitle, mColours);
+        painter.drawImage(rect(), mPicture);
     }
 
 private:
-    QString mTitle;
-    ChartColours mColours = chartColours(false);
+    QImage mPicture;
 };
 
 namespace {
 
-// Camera of the three-dimensional bars: a little from the left and above, far enough
-// back that the whole row of bars and the value axis are in view.
-constexpr float kCameraHorizontal = -14.0F;
-constexpr float kCameraVertical = 16.0F;
-constexpr float kCameraZoom = 105.0F;
-
 // Lines across the two-dimensional chart before nice numbers are chosen for its axis.
 constexpr int kValueTicks = 5;
-
-// Samples of the three-dimensional picture when it is rendered into an image.
-constexpr int kImageSamples = 4;
 
 // The lowest and highest value the value axis shows: from 0 (or a lower value) to a
 // little above the highest bar; never an empty range.
@@ -108,8 +91,8 @@ BarChart::BarChart(QWidget* parent)
       mSet(new QBarSet(QString())),
       mLabels(new QBarCategoryAxis),
       mValues(new QValueAxis),
-      mPage3D(new QWidget),
-      mTitle3D(new TitleStrip(mPage3D)) {
+      mPage3D(new PicturePane),
+      mBars3D(std::make_unique<Bars3DPicture>()) {
     mChart->legend()->hide();
     mChart->setAnimationOptions(QChart::NoAnimation);
     mChart->setBackgroundPen(Qt::NoPen);
@@ -128,6 +111,9 @@ BarChart::BarChart(QWidget* parent)
     connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &BarChart::applyZoom);
     mLabels->setTruncateLabels(false);
     mValues->setLabelFormat(QStringLiteral("%.0f"));
+    // Amounts on the value axis are grouped as the user's locale groups them.
+    mChart->setLocale(QLocale());
+    mChart->setLocalizeNumbers(true);
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
         axis->setTitleVisible(false);
@@ -138,10 +124,6 @@ BarChart::BarChart(QWidget* parent)
     mView->setFocusPolicy(Qt::NoFocus);
     mView->setObjectName(QStringLiteral("Graph1Bars2D"));
     mPage3D->setObjectName(QStringLiteral("Graph1Bars3D"));
-    auto* layout3D = new QVBoxLayout(mPage3D);
-    layout3D->setContentsMargins(0, 0, 0, 0);
-    layout3D->setSpacing(0);
-    layout3D->addWidget(mTitle3D);
     mStack->addWidget(mView);
     mStack->addWidget(mPage3D);
     mStack->setCurrentWidget(mView);
@@ -149,13 +131,7 @@ BarChart::BarChart(QWidget* parent)
 
 BarChart::~BarChart() = default;
 
-bool BarChart::openGLAvailable() {
-    static const bool available = [] {
-        QOpenGLContext context;
-        return context.create();
-    }();
-    return available;
-}
+bool BarChart::openGLAvailable() { return Bars3DPicture::available(); }
 
 void BarChart::showPoints(const ChartPoints& points) {
     mTitle = points.title;
@@ -174,11 +150,7 @@ void BarChart::drawBars2D(const ChartPoints& points, bool colour) {
     mSet->setBrush(QBrush(c.bar, c.barPattern));
     mSet->setPen(QPen(c.barOutline, 1));
     mLabels->setCategories(distinctLabels(points.labels));
-    const auto [low, high] = valueRange(points.values);
-    // Nice numbers change the tick count, so each chart starts again from the same one.
-    mValues->setTickCount(kValueTicks);
-    mValues->setRange(low, high);
-    mValues->applyNiceNumbers();
+    scaleFor(points);
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
         axis->setLabelsBrush(c.text);
@@ -189,76 +161,43 @@ void BarChart::drawBars2D(const ChartPoints& points, bool colour) {
     mChart->setTitle(points.title);
     mChart->setTitleBrush(c.text);
     mChart->setBackgroundBrush(c.background);
+    // The view shows its own ground around the chart's: the same colour, as printed.
+    mView->setBackgroundBrush(c.background);
     mChart->setPlotAreaBackgroundBrush(c.plotArea);
     mStack->setCurrentWidget(mView);
     showPoints(points);
 }
 
-bool BarChart::ensureBars3D() {
-    if (mBars != nullptr) return true;
-    if (!openGLAvailable()) {
-        if (mNoOpenGL == nullptr) {
-            mNoOpenGL = new QLabel(
-                QStringLiteral("Three-dimensional bars need OpenGL, which this display does "
-                               "not offer."),
-                mPage3D);
-            mNoOpenGL->setObjectName(QStringLiteral("NoOpenGL"));
-            mNoOpenGL->setAlignment(Qt::AlignCenter);
-            mNoOpenGL->setWordWrap(true);
-            mNoOpenGL->setAccessibleName(mNoOpenGL->text());
-            mPage3D->layout()->addWidget(mNoOpenGL);
-        }
-        return false;
-    }
-    mBars = new Q3DBars;
-    mBars->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
-    mBars->setSelectionMode(QAbstract3DGraph::SelectionNone);
-    mBars->setBarThickness(1.0F);
-    mBars->setBarSpacing(QSizeF(0.4, 0.4));
-    mBars->rowAxis()->setLabels({QString()});
-    mBars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
-    mBars->scene()->activeCamera()->setCameraPosition(kCameraHorizontal, kCameraVertical,
-                                                      kCameraZoom);
-    auto* series = new QBar3DSeries;
-    series->setMesh(QAbstract3DSeries::MeshBar);
-    mBars->addSeries(series);
-    mContainer3D = QWidget::createWindowContainer(mBars, mPage3D);
-    mContainer3D->setObjectName(QStringLiteral("Graph1Bars3DView"));
-    mContainer3D->setFocusPolicy(Qt::NoFocus);
-    mPage3D->layout()->addWidget(mContainer3D);
-    return true;
+ValueScale BarChart::scaleFor(const ChartPoints& points) {
+    const auto [low, high] = valueRange(points.values);
+    // Nice numbers change the tick count, so each chart starts again from the same one.
+    mValues->setTickCount(kValueTicks);
+    mValues->setRange(low, high);
+    mValues->applyNiceNumbers();
+    return {mValues->min(), mValues->max(), std::max(mValues->tickCount() - 1, 1)};
 }
 
 bool BarChart::drawBars3D(const ChartPoints& points, bool colour) {
     mThreeD = true;
     mColour = colour;
-    const ChartColours c = chartColours(colour);
-    mTitle3D->setTitle(points.title, c);
+    mPoints = points;
     mStack->setCurrentWidget(mPage3D);
     showPoints(points);
-    if (!ensureBars3D()) return false;
-
-    auto* row = new QBarDataRow;
-    for (const double v : points.values) row->append(QBarDataItem(static_cast<float>(v)));
-    QBar3DSeries* series = mBars->seriesList().constFirst();
-    series->dataProxy()->resetArray(new QBarDataArray{row}, {QString()}, points.labels);
-    series->setColorStyle(Q3DTheme::ColorStyleUniform);
-    mBars->columnAxis()->setLabels(points.labels);
-    const auto [low, high] = valueRange(points.values);
-    mBars->valueAxis()->setRange(static_cast<float>(low), static_cast<float>(high * 1.05));
-
-    Q3DTheme* theme = mBars->activeTheme();
-    theme->setBackgroundEnabled(true);
-    theme->setBackgroundColor(c.plotArea);
-    theme->setWindowColor(c.background);
-    theme->setLabelTextColor(c.text);
-    theme->setLabelBackgroundColor(c.plotArea);
-    theme->setLabelBorderEnabled(false);
-    theme->setGridLineColor(c.grid);
-    theme->setBaseColors({c.bar3D});
-    theme->setColorStyle(Q3DTheme::ColorStyleUniform);
-    series->setBaseColor(c.bar3D);
-    return true;
+    const QImage picture = picture3D(1.0);
+    mPage3D->setPicture(picture);
+    if (picture.isNull() && mNoOpenGL == nullptr) {
+        mNoOpenGL = new QLabel(
+            QStringLiteral(
+                "Three-dimensional bars need OpenGL, which this display does not offer."),
+            mPage3D);
+        mNoOpenGL->setObjectName(QStringLiteral("NoOpenGL"));
+        mNoOpenGL->setAlignment(Qt::AlignCenter);
+        mNoOpenGL->setWordWrap(true);
+        mNoOpenGL->setAccessibleName(mNoOpenGL->text());
+        auto* layout = new QVBoxLayout(mPage3D);
+        layout->addWidget(mNoOpenGL);
+    }
+    return !picture.isNull();
 }
 
 void BarChart::applyZoom() {
@@ -276,29 +215,39 @@ void BarChart::applyZoom() {
     mValues->setLabelsFont(values);
 }
 
-QImage BarChart::image(qreal scale) {
-    // A chart not yet laid out (never shown) is laid out first.
-    QCoreApplication::sendPostedEvents();
-    const QSize pixels = (QSizeF(size()) * scale).toSize();
-    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(scale);
+QImage BarChart::picture3D(qreal scale) {
     const ChartColours c = chartColours(mColour);
-    picture.fill(c.background);
-    if (!mThreeD) {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        // In logical pixels: the view would otherwise fill the image's device pixels.
-        mView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())), mView->viewport()->rect());
-        return picture;
-    }
-    if (mBars == nullptr) return {};
-    const int titleHeight = mTitle3D->height();
+    const int titleHeight = chartTitleHeight();
     const QSize barsPixels = (QSizeF(width(), height() - titleHeight) * scale).toSize();
-    QImage bars = mBars->renderToImage(kImageSamples, barsPixels);
+    QImage bars = mBars3D->render(mPoints, c, scaleFor(mPoints), barsPixels);
     if (bars.isNull()) return {};
     bars.setDevicePixelRatio(scale);
+    QImage picture((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(c.background);
     QPainter painter(&picture);
     paintChartTitle(painter, QRectF(0, 0, width(), titleHeight), mTitle, c);
     painter.drawImage(QPointF(0, titleHeight), bars);
     return picture;
+}
+
+QImage BarChart::image(qreal scale) {
+    // A chart not yet laid out (never shown) is laid out first.
+    QCoreApplication::sendPostedEvents();
+    if (mThreeD) return picture3D(scale);
+    QImage picture((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(chartColours(mColour).background);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // In logical pixels: the view would otherwise fill the image's device pixels.
+    mView->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())), mView->viewport()->rect());
+    return picture;
+}
+
+Q3DBars* BarChart::bars3D() const { return mBars3D->graph(); }
+
+void BarChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (mThreeD) mPage3D->setPicture(picture3D(1.0));
 }

@@ -2,18 +2,20 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
+#include "bars3dpicture.h"
 #include "chartpoints.h"
 
 class Q3DBars;
 class QBarCategoryAxis;
 class QBarSet;
-class QValueAxis;
 class QChart;
 class QChartView;
 class QLabel;
 class QStackedLayout;
-class TitleStrip;
+class QValueAxis;
+class PicturePane;
 
 // The chart component of the graph window: one data set of labelled values drawn as
 // two-dimensional bars (Qt Charts) or three-dimensional bars (Qt Data Visualization),
@@ -37,16 +39,23 @@ public:
 
     // The two charts, for tests; the three-dimensional one exists once it was drawn.
     QChart* chart2D() const { return mChart; }
-    Q3DBars* bars3D() const { return mBars; }
+    Q3DBars* bars3D() const;
 
     // Whether this display can draw three-dimensional bars (it needs OpenGL).
     static bool openGLAvailable();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showPoints(const ChartPoints& points);
+    // Sets the value axis for `points` (from 0 to a round figure above the highest bar)
+    // and gives it for the three-dimensional bars too.
+    ValueScale scaleFor(const ChartPoints& points);
+    // The title and the three-dimensional bars, `scale` times the chart's size.
+    QImage picture3D(qreal scale);
     // The title and the axes' labels in their sizes at zoom 1 times the zoom.
     void applyZoom();
-    bool ensureBars3D();
 
     QStackedLayout* mStack;
     QChartView* mView;
@@ -55,11 +64,10 @@ private:
     QBarCategoryAxis* mLabels;
     QValueAxis* mValues;
     double mValuePoints = 0;  // the value labels' point size at zoom 1
-    QWidget* mPage3D;
-    TitleStrip* mTitle3D;
-    QWidget* mContainer3D = nullptr;
+    PicturePane* mPage3D;
     QLabel* mNoOpenGL = nullptr;
-    Q3DBars* mBars = nullptr;
+    std::unique_ptr<Bars3DPicture> mBars3D;
+    ChartPoints mPoints;  // of the three-dimensional bars
     QString mTitle;
     bool mThreeD = false;
     bool mColour = false;

@@ -225,6 +225,8 @@ bool Calculation::run() {
     const double rho = finite(std::pow(base, m / f) - 1.0);
     mOut.rateFactor = rho;
     mOut.ratesKnown = true;
+    // Nothing borrowed is a missing entry, as a rate or term of 0 is: no table of ".00" rows.
+    if (mIn.principal <= Money()) throw WrongEntry();
 
     const double discount = 1.0 / finite(std::pow(base, (Y * Money::fromInt(m)).toDouble()));
     const double annuity = 1.0 - discount;
@@ -328,7 +330,12 @@ bool Calculation::run() {
         k = i;
     }
     if (k == 0) throw WrongEntry();
-    // Every schedule ends at exactly 0, also when the run limit ended it with a balance left.
+    // The last row takes what is left, so the balance ends at exactly 0: the overshoot
+    // when the stop rule ended the run, or the rounding of a short loan's term when the
+    // run limit did. A regular payment or more still owed at the limit means the loan
+    // cannot be paid down in these figures (its principal parts round to nothing), and
+    // forcing it into the last row would be a wrong table.
+    if (mTable.at(k, C::Balance) >= Money::fromDouble(A)) throw WrongEntry();
     trimLastRow(k);
     mOut.scheduleRows = k;
     mOut.yearsToFinal = static_cast<float>(static_cast<double>(k) / n);

@@ -1,63 +1,34 @@
 #include "mortgagefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "datafile.h"
 #include "dates.h"
 #include "filekinds.h"
+#include "mortgagemode.h"
 
 namespace {
 
-// One field of a line: a quoted text or an unquoted number text.
-struct Field {
-    bool quoted = false;
-    QString text;
-};
-
-// Splits a line into its comma-separated fields; false when a quote is not closed or
-// something other than blanks follows a closing quote.
-bool splitFields(const QString& line, std::vector<Field>& fields) {
-    fields.clear();
-    qsizetype i = 0;
-    const qsizetype size = line.size();
-    while (true) {
-        while (i < size && line[i] == u' ') ++i;
-        Field field;
-        if (i < size && line[i] == u'"') {
-            const qsizetype close = line.indexOf(u'"', i + 1);
-            if (close < 0) return false;
-            field.quoted = true;
-            field.text = line.mid(i + 1, close - i - 1);
-            i = close + 1;
-            while (i < size && line[i] == u' ') ++i;
-            if (i < size && line[i] != u',') return false;
-        } else {
-            const qsizetype comma = line.indexOf(u',', i);
-            const qsizetype end = comma < 0 ? size : comma;
-            field.text = line.mid(i, end - i).trimmed();
-            i = end;
-        }
-        fields.push_back(field);
-        if (i >= size) return true;
-        ++i;  // the comma
-    }
+// An amount as an entry box takes it: at most 12 digits before the point.
+bool readAmount(const DataField& field, Money* out) {
+    return readDataNumber(field, out) && out->fitsEntry();
 }
 
-// A non-negative number with up to four decimals.
-bool readNumber(const Field& field, Money* out) {
-    if (field.quoted || field.text.isEmpty()) return false;
-    const QChar first = field.text[0];
-    if (!first.isDigit() && first != u'.') return false;
-    return Money::parse(field.text, out);
-}
-
-bool readWhole(const Field& field, int low, int high, int* out) {
+bool readWhole(const DataField& field, int low, int high, int* out) {
     Money value;
-    if (!readNumber(field, &value) || value.units() % Money::kScale != 0) return false;
+    if (!readDataNumber(field, &value) || value.units() % Money::kScale != 0) return false;
     const int64_t whole = value.wholePart();
     if (whole < low || whole > high) return false;
     *out = static_cast<int>(whole);
     return true;
+}
+
+// One of the days-in-year figures of the window's choices.
+bool isDaysInYear(Money days) {
+    for (int choice = 0; choice <= 3; ++choice) {
+        if (days == Money::fromDouble(daysInYearRow(choice).daysInYear)) return true;
+    }
+    return false;
 }
 
 MortgageFileRead failure(const QString& reason) {
@@ -73,56 +44,61 @@ QString badField(int number) { return QStringLiteral("field %1 of line 1 is wron
 MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     if (bytes.size() > kMortgageFileMaxBytes)
         return failure(QStringLiteral("the file is too large"));
-    if (bytes.contains('\0')) return failure(QStringLiteral("the file is not text"));
-    const QString text = QString::fromUtf8(bytes);
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-    }
+    const std::optional<QStringList> text = dataFileLines(bytes);
+    if (!text) return failure(QStringLiteral("the file is not text"));
+    const QStringList& lines = *text;
 
-    std::vector<Field> f;
-    if (lines.isEmpty() || !splitFields(lines[0], f) || f.size() != 15) {
+    std::vector<DataField> f;
+    if (lines.isEmpty() || !splitDataFields(lines[0], f) || f.size() != 15) {
         return failure(QStringLiteral("line 1 does not hold fifteen fields"));
     }
     MortgageFileRecord r;
-    if (!readNumber(f[0], &r.principal)) return failure(badField(1));
-    if (!readNumber(f[1], &r.rate)) return failure(badField(2));
-    if (!readNumber(f[2], &r.term)) return failure(badField(3));
+    // What the window cannot produce is refused: amounts beyond the boxes' 12 digits, a
+    // term beyond 40 years (480 months), choices and counts out of their ranges.
+    if (!readAmount(f[0], &r.principal)) return failure(badField(1));
+    if (!readAmount(f[1], &r.rate)) return failure(badField(2));
+    if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
     if (!f[3].quoted) return failure(badField(4));
     r.compounding = f[3].text;
     if (!f[4].quoted) return failure(badField(5));
     r.frequency = f[4].text;
     if (!f[5].quoted) return failure(badField(6));
-    r.firstPayDate = parseShortDate(f[5].text);
+    r.firstPayDate = parseFileDate(f[5].text);
     if (!r.firstPayDate.isValid()) return failure(badField(6));
     if (!readWhole(f[6], 0, 1, &r.showDates)) return failure(badField(7));
     if (!readWhole(f[7], 0, 4, &r.daysChoice)) return failure(badField(8));
-    if (!readWhole(f[8], 0, 32767, &r.subMode)) return failure(badField(9));
+    if (!readWhole(f[8], 1, 2, &r.subMode)) return failure(badField(9));
     int prePayYears = 0;
     if (!readWhole(f[9], 0, kScheduleYears, &prePayYears)) return failure(badField(10));
-    if (!readWhole(f[10], 0, kScheduleYears, &r.prePayCount)) return failure(badField(11));
+    // The count is of the non-zero amounts among the lines.
+    if (!readWhole(f[10], 0, prePayYears, &r.prePayCount)) return failure(badField(11));
     if (!readWhole(f[11], 1, 2, &r.mortMode)) return failure(badField(12));
     if (expectedMode != 0 && r.mortMode != expectedMode) {
         return failure(r.mortMode == 2 ? QStringLiteral("the file holds a personal loan")
                                        : QStringLiteral("the file holds a mortgage"));
     }
+    // The term box's limit: 40 years, or 480 months for a loan.
+    const Money termInBoxUnits = r.mortMode == 2 ? r.term * 12 : r.term;
+    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode).termLimit)) {
+        return failure(badField(3));
+    }
     Money days;
-    if (!readNumber(f[12], &days)) return failure(badField(13));
+    if (!readDataNumber(f[12], &days) || !isDaysInYear(days)) return failure(badField(13));
     r.daysInYear = static_cast<float>(days.toDouble());
     if (!f[13].quoted) return failure(badField(14));
     Money ignored;
-    if (!readNumber(f[14], &ignored)) return failure(badField(15));
+    if (!readDataNumber(f[14], &ignored)) return failure(badField(15));
 
     for (int i = 1; i <= prePayYears; ++i) {
-        if (i >= lines.size() || !splitFields(lines[i], f) || f.size() != 2) {
+        if (i >= lines.size() || !splitDataFields(lines[i], f) || f.size() != 2) {
             return failure(QStringLiteral("additional payment line %1 is missing").arg(i));
         }
-        Money year;
+        int year = 0;
         Money amount;
-        if (!readNumber(f[0], &year) || !readNumber(f[1], &amount)) {
+        if (!readWhole(f[0], 0, kScheduleYears, &year) || !readAmount(f[1], &amount)) {
             return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
         }
-        r.prePayRows.emplace_back(year, amount);
+        r.prePayRows.emplace_back(Money::fromInt(year), amount);
     }
     MortgageFileRead read;
     read.record = std::move(r);
@@ -130,17 +106,9 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
 }
 
 MortgageFileRead readMortgageFile(const QString& path, int expectedMode) {
-    const QFileInfo info(path);
-    // Only regular files: a directory, device or pipe is not a data file (and could hang).
-    if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
-    if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
-    if (info.size() > kMortgageFileMaxBytes)
-        return failure(QStringLiteral("the file is too large"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
-    const QByteArray bytes = file.read(kMortgageFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) return failure(file.errorString());
-    return parseMortgageFile(bytes, expectedMode);
+    const DataFileBytes read = readDataFile(path, kMortgageFileMaxBytes);
+    if (!read.bytes) return failure(read.reason);
+    return parseMortgageFile(*read.bytes, expectedMode);
 }
 
 QByteArray formatMortgageFile(const MortgageFileRecord& r) {

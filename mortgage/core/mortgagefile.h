@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "datafile.h"
 #include "money.h"
 #include "mortgagestate.h"
 #include "safefilewriter.h"
@@ -37,7 +38,7 @@ struct MortgageFileRead {
 };
 
 // Largest file that is read: anything bigger is not a mortgage or loan file.
-constexpr qint64 kMortgageFileMaxBytes = 1024 * 1024;
+constexpr qint64 kMortgageFileMaxBytes = kDataFileMaxBytes;
 
 // Checks a whole file's text. `expectedMode` 1 or 2 refuses a file of the other mode;
 // 0 takes either.

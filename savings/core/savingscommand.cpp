@@ -1,12 +1,12 @@
 #include "savingscommand.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "chartoptions.h"
 #include "growthengine.h"
 #include "messages.h"
+#include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
 #include "savingsdisplay.h"
@@ -15,10 +15,6 @@
 #include "yearamount.h"
 
 namespace {
-
-constexpr int kExitRefused = 1;
-constexpr int kExitBadOptions = 2;
-constexpr int kMaxWholeDigits = 12;
 
 const QString kDefaultSymbol = QStringLiteral("$");
 
@@ -37,58 +33,6 @@ const char* const kYearSaveUsage =
     "Usage: kestrova yearsave --amount A --rate R [--monthly|--quarterly|--semiannually]\n"
     "Writes the amount at the end of one year of an investment made monthly\n"
     "(the default), quarterly or semi-annually.\n";
-
-// A figure as the entry boxes take it: digits with at most `decimals` decimals
-// (none for 0) and 12 digits before the point, a leading minus where allowed.
-std::optional<Money> parseEntry(const QString& text, bool allowMinus, int decimals) {
-    QString t = text;
-    if (allowMinus && t.startsWith(u'-')) t.remove(0, 1);
-    const qsizetype point = t.indexOf(u'.');
-    const QString whole = point < 0 ? t : t.left(point);
-    const QString frac = point < 0 ? QString() : t.mid(point + 1);
-    if (whole.isEmpty() && frac.isEmpty()) return std::nullopt;
-    if (whole.size() > kMaxWholeDigits || frac.size() > decimals) return std::nullopt;
-    if (point >= 0 && decimals == 0) return std::nullopt;
-    for (const QChar c : whole + frac) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-    }
-    Money value;
-    if (!Money::parse(text, &value)) return std::nullopt;
-    return value;
-}
-
-// Reads options of the form --name VALUE and plain --flag words.
-class OptionReader {
-public:
-    OptionReader(const QStringList& args, QTextStream& err, const char* command)
-        : mArgs(args), mErr(err), mCommand(QString::fromLatin1(command)) {}
-
-    bool atEnd() const { return mIndex >= mArgs.size(); }
-    QString next() { return mArgs.at(mIndex++); }
-    std::optional<QString> value(const QString& option) {
-        if (atEnd()) {
-            fail(QStringLiteral("option '%1' needs a value").arg(option));
-            return std::nullopt;
-        }
-        return next();
-    }
-    int fail(const QString& why) {
-        mErr << "kestrova " << mCommand << ": " << why << " (try --help)" << Qt::endl;
-        return kExitBadOptions;
-    }
-
-private:
-    const QStringList& mArgs;
-    QTextStream& mErr;
-    QString mCommand;
-    qsizetype mIndex = 0;
-};
-
-struct EntryOption {
-    size_t index;  // PlanInputs index
-    bool allowMinus;
-    int decimals;
-};
 
 void writeCsv(const SharedState& state, int yearRows, QTextStream& out) {
     const MoneyTable& t = state.ResultTable;
@@ -113,45 +57,42 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     state.CurrencySymbol = kDefaultSymbol;
     state.ResultTable.resize(kSavingsTableRows, kSavingsTableColumns);
     state.PlanInputs.assign(9, Money());
-    state.PlanInputs[2] = Money::fromInt(1000);
-    state.PlanInputs[3] = Money::fromInt(20);
-    state.PlanInputs[4] = Money::fromInt(25);
 
-    const std::map<QString, EntryOption> entries = {
-        {QStringLiteral("--lump"), {1, false, 2}},     {QStringLiteral("--annual"), {2, false, 2}},
-        {QStringLiteral("--increase"), {6, true, 2}},  {QStringLiteral("--rate"), {3, false, 2}},
-        {QStringLiteral("--inflation"), {5, true, 2}}, {QStringLiteral("--years"), {4, false, 0}},
-    };
     bool csv = false;
     PrintOptions print;
     ChartOptions chart;
-    OptionReader reader(args, err, "savings");
-    while (!reader.atEnd()) {
-        const QString option = reader.next();
-        if (option == QStringLiteral("--help")) {
+    OptionReader reader("savings", err);
+    // Each entry box's option, starting from the figure the window opens with.
+    const std::pair<const char*, SavingsBox> entries[] = {
+        {"--lump", SavingsBox::LumpSum},        {"--annual", SavingsBox::Annual},
+        {"--increase", SavingsBox::Increase},   {"--rate", SavingsBox::Rate},
+        {"--inflation", SavingsBox::Inflation}, {"--years", SavingsBox::Term},
+    };
+    for (const auto& [name, box] : entries) {
+        Money& input = state.PlanInputs[savingsInputIndex(box)];
+        input = savingsStartValue(box);
+        const QString option = QString::fromLatin1(name);
+        const int decimals = box == SavingsBox::Term ? 0 : 2;
+        const bool minus = savingsBoxAllowsMinus(box);
+        reader.addOption(option, [&input, option, decimals, minus](const QString& text) {
+            const std::optional<Money> value = parseEntry(text, minus, decimals);
+            if (!value) return badValue(text, option);
+            input = *value;
+            return QString();
+        });
+    }
+    reader.addFlag(QStringLiteral("--csv"), &csv);
+    reader.addPrintOptions(&print);
+    reader.addChartOptions(&chart);
+    switch (reader.read(args)) {
+        case OptionReader::Outcome::Help:
             out << kSavingsUsage;
             out.flush();
-            return 0;
-        }
-        if (option == QStringLiteral("--csv")) {
-            csv = true;
-            continue;
-        }
-        if (readChartFlag(option, chart)) continue;
-        const auto text = reader.value(option);
-        if (!text) return kExitBadOptions;
-        if (const auto e = entries.find(option); e != entries.end()) {
-            const auto value = parseEntry(*text, e->second.allowMinus, e->second.decimals);
-            if (!value)
-                return reader.fail(QStringLiteral("bad value '%1' for %2").arg(*text, option));
-            state.PlanInputs[e->second.index] = *value;
-        } else if (QString error; readPrintOption(option, *text, print, &error)) {
-            if (!error.isEmpty()) return reader.fail(error);
-        } else if (readChartOption(option, *text, chart, &error)) {
-            if (!error.isEmpty()) return reader.fail(error);
-        } else {
-            return reader.fail(QStringLiteral("unknown option '%1'").arg(option));
-        }
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
     state.HeaderText = print.header;
     state.PrinterFontChoice = print.fontChoice;
@@ -200,30 +141,31 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
     std::optional<Money> amount;
     std::optional<Money> rate;
     int periods = 0;
-    OptionReader reader(args, err, "yearsave");
-    const std::map<QString, int> frequencies = {{QStringLiteral("--monthly"), 12},
-                                                {QStringLiteral("--quarterly"), 4},
-                                                {QStringLiteral("--semiannually"), 2}};
-    while (!reader.atEnd()) {
-        const QString option = reader.next();
-        if (option == QStringLiteral("--help")) {
+    OptionReader reader("yearsave", err);
+    const std::pair<const char*, int> frequencies[] = {
+        {"--monthly", 12}, {"--quarterly", 4}, {"--semiannually", 2}};
+    for (const auto& [name, perYear] : frequencies) {
+        reader.addFlag(QString::fromLatin1(name), [&periods, perYear = perYear] {
+            if (periods != 0) return QStringLiteral("give one frequency only");
+            periods = perYear;
+            return QString();
+        });
+    }
+    for (auto [name, figure] : {std::pair{"--amount", &amount}, std::pair{"--rate", &rate}}) {
+        const QString option = QString::fromLatin1(name);
+        reader.addOption(option, parsedValue(option, figure, [](const QString& text) {
+                             return parseEntry(text, false, 2);
+                         }));
+    }
+    switch (reader.read(args)) {
+        case OptionReader::Outcome::Help:
             out << kYearSaveUsage;
             out.flush();
-            return 0;
-        }
-        if (const auto f = frequencies.find(option); f != frequencies.end()) {
-            if (periods != 0) return reader.fail(QStringLiteral("give one frequency only"));
-            periods = f->second;
-            continue;
-        }
-        if (option != QStringLiteral("--amount") && option != QStringLiteral("--rate")) {
-            return reader.fail(QStringLiteral("unknown option '%1'").arg(option));
-        }
-        const auto text = reader.value(option);
-        if (!text) return kExitBadOptions;
-        const auto value = parseEntry(*text, false, 2);
-        if (!value) return reader.fail(QStringLiteral("bad value '%1' for %2").arg(*text, option));
-        (option == QStringLiteral("--amount") ? amount : rate) = *value;
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
     if (!amount || !rate) return reader.fail(QStringLiteral("--amount and --rate are needed"));
     if (periods == 0) periods = 12;

@@ -31,71 +31,57 @@ constexpr int kSavingsColumnTwips = 480;
 // One entry box of the window, as laid out.
 struct EntrySpec {
     SavingsBox box;
-    size_t index;
     const char* name;
     const char* labelName;
     const char* caption;
     QRect labelTwips;
     QRect boxTwips;
-    int startValue;
     QStringList suggestions;
 };
 
 const std::array<EntrySpec, 6>& entrySpecs() {
     static const std::array<EntrySpec, 6> specs = {{
         {SavingsBox::LumpSum,
-         1,
          "InLumpInv",
          "Label5",
          " Amount of  Lump Sum              Invested at Start.",
          {45, 180, 2175, 825},
          {270, 640, 1695, 315},
-         0,
          {"10000", "15000", "20000", "25000", "30000", "35000"}},
         {SavingsBox::Annual,
-         2,
          "InInvest",
          "Label1",
          " Annual Amount Invested          each Year.",
          {45, 1035, 2175, 825},
          {270, 1485, 1700, 315},
-         1000,
          {"1000", "1500", "2000", "2500", "3000", "3500"}},
         {SavingsBox::Increase,
-         6,
          "InIncrRate",
          "Label8",
          " Increase the annual                 Investment rate(%) by",
          {45, 1890, 2175, 825},
          {270, 2340, 1700, 315},
-         0,
          {"3", "4", "5", "6", "7"}},
         {SavingsBox::Rate,
-         3,
          "InRate",
          "Label2",
          " Annual Interest/Growth            Rate (%).",
          {45, 2745, 2175, 825},
          {270, 3195, 1700, 315},
-         20,
          {"10", "12.5", "15", "17.5", "20"}},
         {SavingsBox::Inflation,
-         5,
          "inInflatRate",
          "Label4",
          " Adjust Current Value for           Annual Inflation Rate(%).",
          {45, 3600, 2175, 825},
          {270, 4050, 1700, 315},
-         0,
          {"3", "4", "5", "6", "7"}},
         {SavingsBox::Term,
-         4,
          "InTerm",
          "Label3",
          " Time in Years.",
          {45, 4470, 2175, 795},
          {270, 4890, 1700, 315},
-         25,
          {"5", "10", "15", "20", "25", "30"}},
     }};
     return specs;
@@ -150,11 +136,10 @@ void SavingsWindow::buildControls() {
             c.entryCombo(mState, term ? EntryKind::Digits : EntryKind::Amount, layout.name, at.x(),
                          at.y(), at.width(), at.height(), &edit, labels[i]);
         edit->setAlignment(Qt::AlignRight);
-        edit->setAllowMinus(layout.box == SavingsBox::Increase ||
-                            layout.box == SavingsBox::Inflation);
+        edit->setAllowMinus(savingsBoxAllowsMinus(layout.box));
         combo->installEventFilter(this);
         edit->installEventFilter(this);
-        mEntries[i] = {layout.box, layout.index, combo, edit};
+        mEntries[i] = {layout.box, savingsInputIndex(layout.box), combo, edit};
 
         Entry* entry = &mEntries[i];
         connect(combo, &QComboBox::activated, this, [this] { clearResults(); });
@@ -206,7 +191,7 @@ void SavingsWindow::load() {
     for (size_t i = 0; i < mEntries.size(); ++i) {
         Entry& entry = mEntries[i];
         const EntrySpec& layout = entrySpecs()[i];
-        const Money value = Money::fromInt(layout.startValue);
+        const Money value = savingsStartValue(entry.box);
         mState.PlanInputs[entry.index] = value;
         entry.combo->addItems(layout.suggestions);
         entry.combo->setCurrentIndex(-1);
@@ -245,9 +230,7 @@ bool SavingsWindow::eventFilter(QObject* watched, QEvent* event) {
 bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
     if (!isTypingKey(key)) return false;
     const QChar typed = key->text().at(0);
-    const bool allowsMinus =
-        entry.box == SavingsBox::Increase || entry.box == SavingsBox::Inflation;
-    if (typed == u'-' && allowsMinus) {
+    if (typed == u'-' && savingsBoxAllowsMinus(entry.box)) {
         // A minus starts a new entry.
         clearResults();
         entry.edit->clear();

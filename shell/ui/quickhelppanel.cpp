@@ -40,8 +40,9 @@ bool QuickHelpPanel::isShown() const { return mButton->text() == kCloseHelp; }
 void QuickHelpPanel::showHelp(const QString& text) {
     setCaption(mButton, kCloseHelp);
     for (QWidget* widget : mDisabledWhileShown) widget->setEnabled(false);
-    mTable->hide();
+    if (mTable != nullptr) mTable->hide();
     show();
+    raise();
     setFocus(Qt::OtherFocusReason);
     QString lines = text;
     setPlainText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -49,12 +50,14 @@ void QuickHelpPanel::showHelp(const QString& text) {
 
 bool QuickHelpPanel::closeAndBlank() {
     if (!document()->isEmpty()) clear();
-    mTable->clearBody();
-    mTable->selectCell(1, 0);
+    if (mTable != nullptr) {
+        mTable->clearBody();
+        mTable->selectCell(1, 0);
+    }
     if (!isShown()) return false;
     setCaption(mButton, kQuickHelp);
     for (QWidget* widget : mDisabledWhileShown) widget->setEnabled(true);
     hide();
-    mTable->show();
+    if (mTable != nullptr) mTable->show();
     return true;
 }

@@ -2,31 +2,14 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "budgetcommand.h"
 #include "budgetfixture.h"
+#include "commandrun.h"
 #include "printedlines.h"
 
 namespace {
-
-struct CommandRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-template <typename Command>
-CommandRun run(Command command, const QStringList& args) {
-    CommandRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.exitCode = command(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 // A budget file written by hand in the window's form, names out of order.
 QString writeBudget(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
@@ -46,8 +29,9 @@ const QByteArray kHousehold =
 TEST(BudgetCommand, PrintsTheStatementForThePeriodAndSort) {
     QTemporaryDir dir;
     const QString path = writeBudget(dir, "HOME.BGT", kHousehold);
-    const CommandRun r = run(runBudgetPrintCommand, {path, "--period", "monthly", "--sort",
-                                                     "amounts-hi-lo", "--header", "Our home"});
+    const CommandRun r = runCommand(
+        runBudgetPrintCommand,
+        {path, "--period", "monthly", "--sort", "amounts-hi-lo", "--header", "Our home"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     const QStringList lines = r.out.split(u'\n');
@@ -69,7 +53,7 @@ TEST(BudgetCommand, PrintsTheStatementForThePeriodAndSort) {
 TEST(BudgetCommand, ExportsTheRecordsAsCsvInTheSortOrder) {
     QTemporaryDir dir;
     const QString path = writeBudget(dir, "HOME.BGT", kHousehold);
-    const CommandRun r = run(runBudgetExportCommand, {path, "--csv"});
+    const CommandRun r = runCommand(runBudgetExportCommand, {path, "--csv"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("list,number,description,amount,payments_per_year,budgeted\n"
                                     "income,1,\"Bonus, yearly\",1234.5678,1,1000\n"
@@ -107,7 +91,8 @@ TEST(BudgetCommand, UnreadableFilesAndBadOptions) {
          QStringLiteral("kestrova export: unknown option '--pdf'\n")},
     };
     for (const auto& c : cases) {
-        const CommandRun r = run(c.print ? runBudgetPrintCommand : runBudgetExportCommand, c.args);
+        const CommandRun r =
+            runCommand(c.print ? runBudgetPrintCommand : runBudgetExportCommand, c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
         EXPECT_EQ(r.err, c.err) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -131,20 +116,13 @@ TEST(BudgetCommand, PrintOfABudgetFileReachesTheBudgetPlannerAndItsPdfReadsTheSa
     EXPECT_TRUE(text.contains(QStringLiteral("BUDGET STATEMENT")));
     EXPECT_TRUE(text.contains(u'\f'));
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        GTEST_SKIP() << "pdftotext is not installed";
-    }
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     const QString pdf = dir.filePath(QStringLiteral("budget.pdf"));
     process.start(QStringLiteral(KESTROVA_EXECUTABLE),
                   QStringList{"print", path} + options + QStringList{"--pdf", pdf});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    // 11 point "Courier New" is 6.6 points a character.
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                                                QStringLiteral("6.6"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper =
-        printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> paper = printedPages(pdfText(pdf));
     const QList<QStringList> expected = printedPages(text);
     ASSERT_EQ(paper.size(), 2);
     ASSERT_EQ(paper.size(), expected.size());

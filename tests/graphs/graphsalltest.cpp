@@ -75,19 +75,6 @@ void answer(const char* question, bool yes) {
     });
 }
 
-// Whether any pixel of `image` has a colour other than a grey.
-bool hasColour(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QColor c = rgb.pixelColor(x, y);
-            if (std::abs(c.red() - c.blue()) > 24 || std::abs(c.green() - c.blue()) > 24)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Number of distinct colours in `image`: a blank picture has one.
 int colourCount(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -287,11 +274,12 @@ TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
         EXPECT_TRUE(printed.ended);
         ASSERT_EQ(printed.images.size(), 1U);
         const QImage& image = printed.images.front();
-        // The chart alone, without the row of buttons, in its proportions.
+        // The chart alone, without the row of buttons, in its proportions, turned to run
+        // along the sheet.
         const QSize chartSize = twipsRect(0, 0, 9510, 6360).size();
-        EXPECT_NEAR(double(image.width()) / image.height(),
+        EXPECT_NEAR(double(image.height()) / image.width(),
                     double(chartSize.width()) / chartSize.height(), 0.01);
-        EXPECT_GT(image.width(), chartSize.width());
+        EXPECT_GT(image.height(), chartSize.width());
         EXPECT_EQ(hasColour(image), colour);
         // The redrawn chart keeps the choice.
         const QBrush bar = series2D()->barSets().front()->brush();

@@ -411,10 +411,15 @@ const FailureCase kFailures[] = {
     {"termZero", "100000", "10.125", "0", &kFreqMonthly, &kCompMonthly, 1, 3},
     {"unknownFrequency", "100000", "10.125", "25", &kUnknownText, &kCompMonthly, 1, 3},
     {"unknownCompounding", "100000", "10.125", "25", &kFreqMonthly, &kUnknownText, 1, 3},
-    // Nothing owed: the schedule runs to its limit, past 2100 weekly rows...
-    {"tooManyRows", "0", "10.125", "40", &kFreqOneWeek, &kCompMonthly, 1, 3},
-    // ... or past year 45 at 24 payments a year (1,090 rows).
-    {"yearFortySix", "0", "10.125", "40", &kFreqSemimonthly, &kCompMonthly, 1, 3},
+    // Nothing borrowed (an empty box gives 0), at any frequency: before, such a schedule
+    // ran to its limit, past 2100 weekly rows or year 45 at 24 payments a year.
+    {"principalZero", "0", "10.125", "25", &kFreqMonthly, &kCompMonthly, 1, 3},
+    {"principalZeroWeekly", "0", "10.125", "40", &kFreqOneWeek, &kCompMonthly, 1, 3},
+    {"principalZeroSemimonthly", "0", "10.125", "40", &kFreqSemimonthly, &kCompMonthly, 1, 3},
+    // At 150 % over 25 years the principal part of each payment is lost in the rounding:
+    // the run limit comes with the whole principal still owed.
+    {"rateTooHighToPayDown", "100000", "150", "25", &kFreqMonthly, &kCompMonthly, 1, 3},
+    {"rateTooHighToPayDownAnnual", "100000", "150", "30", &kFreqMonthly, &kCompQuarterly, 1, 3},
     {"mortgageOf41Years", "100000", "10.125", "41", &kFreqMonthly, &kCompMonthly, 1, 5},
     {"mortgageLimitBeforeTexts", "100000", "10.125", "41", &kUnknownText, &kCompMonthly, 1, 5},
     {"loanOf481Months", "20000", "10.125", "40.0833", &kFreqMonthly, &kCompMonthly, 2, 5},

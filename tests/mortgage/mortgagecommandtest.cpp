@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "commandrun.h"
 #include "mortgagecommand.h"
 #include "printedlines.h"
 #include "safefilewriter.h"
@@ -14,31 +14,8 @@
 
 namespace {
 
-struct CommandRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QStringList outLines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
-};
-
-CommandRun runMortgage(const QStringList& args) {
-    CommandRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = runMortgageCommand(args, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
-
-CommandRun runPrint(const QStringList& args) {
-    CommandRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = runPrintCommand(args, out, err);
-    return run;
-}
-
+CommandRun runMortgage(const QStringList& args) { return runCommand(runMortgageCommand, args); }
+CommandRun runPrint(const QStringList& args) { return runCommand(runPrintCommand, args); }
 TEST(MortgageCommand, SummaryOfTheDefaultMortgage) {
     const CommandRun run = runMortgage({"--summary"});
     EXPECT_EQ(run.exitCode, 0);
@@ -214,7 +191,7 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
 }
 
 TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    if (!havePdfToText()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
     QTemporaryDir dir;
@@ -226,13 +203,7 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     EXPECT_TRUE(written.out.isEmpty());
     const CommandRun text = runMortgage(options);
 
-    // 11 point "Courier New" is 6.6 points a character.
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                                                QStringLiteral("6.6"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper =
-        printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> paper = printedPages(pdfText(pdf));
     const QList<QStringList> expected = printedPages(text.out);
     ASSERT_EQ(paper.size(), expected.size());
     ASSERT_EQ(paper.size(), 5);  // 217 payments: 34, then 51 a page

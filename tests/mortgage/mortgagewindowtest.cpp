@@ -429,4 +429,21 @@ TEST_F(MortgageWindowTest, FailedCalculationLeavesNothingToShow) {
     EXPECT_EQ(text("InMonthPI"), QString());
 }
 
+TEST_F(MortgageWindowTest, AnEmptyPrincipalIsAMissingEntry) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        open(mode);
+        messages.clear();
+        box("InPrincipal")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box("InPrincipal"), Qt::Key_Backspace);  // the first key empties it
+        ASSERT_TRUE(box("InPrincipal")->text().isEmpty());
+        expectMessage();
+        calculate();
+        EXPECT_EQ(messages, std::vector<int>{3});
+        EXPECT_EQ(state.GraphPoints, 0);
+        EXPECT_EQ(cell(1, 1), QString());
+        EXPECT_EQ(cell(1, 4), QString());
+    }
+}
+
 }  // namespace

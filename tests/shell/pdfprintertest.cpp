@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 
@@ -17,20 +16,6 @@
 #include "textprinter.h"
 
 namespace {
-
-// The text of a PDF as pdftotext lays it out on a grid of 6.6 points, one character of
-// 11 point "Courier New" (0.6 em); pages end with a form feed.
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                                                QStringLiteral("6.6"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool havePdfToText() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
 
 const PrintLine kTable[] = {
     {PrintItem::text("Payment"), PrintItem::column(12), PrintItem::text("Interest"),
