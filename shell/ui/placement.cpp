@@ -93,7 +93,10 @@ QPoint dialogOffsetTwips(DialogKind kind, long windowSizeClass) {
 }
 
 QPoint childPositionTwips(long windowSizeClass) {
-    return windowSizeClass > 8500 ? QPoint(1000, 1000) : QPoint(-15, -15);
+    // The small layout fills the container from its corner. (An offset of -15 twips once
+    // hid a child window's border; our child windows have none, so it would cut the
+    // first column of every caption at the left edge instead.)
+    return windowSizeClass > 8500 ? QPoint(1000, 1000) : QPoint(0, 0);
 }
 
 long windowSizeClassFor(int containerHeightTwips) {
