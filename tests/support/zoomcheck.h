@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -95,9 +96,10 @@ inline void expectTextsFit(QWidget& window, const char* when) {
 }
 
 // At zoom 2 every named control of `window` stands at twice its place, has twice its
-// size and a font of twice the points at zoom 1 (within the pixels of rounding, one for each twips
-// length added up), and no text is wider than its box at either zoom.
-inline void expectZoomDoublesEverything(QWidget& window) {
+// size and a font of twice the points at zoom 1 (within the pixels of rounding, one for
+// each twips length added up), and no text is wider than its box at either zoom. The
+// width of the controls in `sizedToText` follows their text, which grows with the font.
+inline void expectZoomDoublesEverything(QWidget& window, const QStringList& sizedToText = {}) {
     setZoomFactor(1.0);
     QCoreApplication::processEvents();
     const QMap<QString, QRect> atOne = controlRects(window);
@@ -121,7 +123,7 @@ inline void expectZoomDoublesEverything(QWidget& window) {
         const QRect two = atTwo.value(it.key());
         EXPECT_NEAR(two.x(), 2 * one.x(), 3);
         EXPECT_NEAR(two.y(), 2 * one.y(), 3);
-        EXPECT_NEAR(two.width(), 2 * one.width(), 2);
+        if (!sizedToText.contains(it.key())) EXPECT_NEAR(two.width(), 2 * one.width(), 2);
         EXPECT_NEAR(two.height(), 2 * one.height(), 2);
     }
     expectTextsFit(window, "zoom 2");
