@@ -79,6 +79,17 @@ QString withoutQuotes(QString text) {
     return text;
 }
 
+// The first `length` characters of a field, without what the file cannot hold (so a value
+// read is written back as it was read) and without half of a surrogate pair.
+QString fieldValue(const QString& field, qsizetype length, bool dropLeadingBlanks) {
+    QString value = withoutQuotes(field);
+    qsizetype first = 0;
+    while (dropLeadingBlanks && first < value.size() && value[first].isSpace()) ++first;
+    value = value.mid(first, length);
+    if (!value.isEmpty() && value.back().isHighSurrogate()) value.chop(1);
+    return value;
+}
+
 }  // namespace
 
 SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& settings) {
@@ -86,13 +97,8 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     FieldReader reader(line);
     QString field;
 
-    // Double quotes are dropped from both texts, as the writer drops them, so a line
-    // reads back as the next save writes it.
     if (!reader.next(field)) return result;
-    field = withoutQuotes(field);
-    qsizetype first = 0;
-    while (first < field.size() && field[first].isSpace()) ++first;
-    settings.CurrencySymbol = field.mid(first, kMaxSymbolLength);
+    settings.CurrencySymbol = fieldValue(field, kMaxSymbolLength, true);
     result.fieldsRead = 1;
 
     if (!reader.next(field)) return result;
@@ -104,7 +110,7 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;
-    settings.UserName = withoutQuotes(field).left(kMaxNameLength);
+    settings.UserName = fieldValue(field, kMaxNameLength, false);
     result.fieldsRead = 3;
     return result;
 }
@@ -114,7 +120,10 @@ SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& setti
     if (!info.isFile() || info.size() > kMaxFileBytes) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    return parseSettingsFile(file.read(kMaxFileBytes + 1), settings);
+}
+
+SettingsReadResult parseSettingsFile(const QByteArray& bytes, PersonalSettings& settings) {
     if (bytes.size() > kMaxFileBytes || isBinary(bytes)) return {};
     QString text = decode(bytes);
     const qsizetype lineEnd = text.indexOf(u'\n');

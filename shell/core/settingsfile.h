@@ -24,8 +24,12 @@ inline constexpr const char* kSettingsFileName = "Personal.ksp";
 
 // Reads the fields of one settings line into `settings`, in order, stopping at the
 // first field that cannot be read; fields not read keep their values. A symbol keeps
-// at most its first two characters (leading blanks dropped), a name its first 97.
+// at most its first two characters (leading blanks dropped), a name its first 97; double
+// quotes and line breaks, which the file cannot hold, are dropped.
 SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& settings);
+// Reads the first line of a settings file's bytes (text of at most 1 MiB; UTF-8, or
+// Latin-1 when not valid UTF-8).
+SettingsReadResult parseSettingsFile(const QByteArray& bytes, PersonalSettings& settings);
 // Reads the settings file at `path` (only a regular file of at most 1 MiB of text).
 SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& settings);
 // The file's one line: quoted symbol, 0 or 1, quoted name, CR LF.

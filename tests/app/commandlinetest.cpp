@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QOpenGLContext>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace {
@@ -91,4 +94,37 @@ TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {
     EXPECT_TRUE(exported.out.startsWith(
         QStringLiteral("sheet,row,name,value\nassets,1,\"Cash\",12.5000\n")))
         << exported.out.toStdString();
+}
+
+// The chart commands draw without a display in two dimensions, and on the display for 3D.
+TEST(CommandLine, ChartsOfTheSavingsAndMortgageCommands) {
+    QTemporaryDir dir;
+    const QString flat = dir.filePath(QStringLiteral("flat.png"));
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess process;
+    process.setProcessEnvironment(noDisplay);
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE),
+                  {QStringLiteral("savings"), QStringLiteral("--chart"), flat});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_FALSE(QImage(flat).isNull());
+
+    // Three dimensions need OpenGL: under the virtual display it is there, and without
+    // any display the command says so.
+    const QString deep = dir.filePath(QStringLiteral("deep.png"));
+    const QStringList args = {QStringLiteral("mortgage"), QStringLiteral("--chart"), deep,
+                              QStringLiteral("--3d")};
+    if (QOpenGLContext context; context.create()) {
+        const ProgramRun run = kestrova(args);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_FALSE(QImage(deep).isNull());
+    }
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE), args);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("OpenGL")));
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QString>
+#include <cstdlib>
 
 #include "growthengine.h"
 #include "messagereporter.h"
@@ -31,4 +34,17 @@ inline void calculateSavings(SharedState& state, int years) {
 inline void calculateMortgage(MortgageFixture& f) {
     ASSERT_TRUE(f.calculate());
     f.state.GraphSource = 4;
+}
+
+// Whether any pixel of `image` has a colour other than a grey.
+inline bool hasColour(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            if (std::abs(c.red() - c.blue()) > 24 || std::abs(c.green() - c.blue()) > 24)
+                return true;
+        }
+    }
+    return false;
 }

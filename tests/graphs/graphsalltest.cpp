@@ -75,19 +75,6 @@ void answer(const char* question, bool yes) {
     });
 }
 
-// Whether any pixel of `image` has a colour other than a grey.
-bool hasColour(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QColor c = rgb.pixelColor(x, y);
-            if (std::abs(c.red() - c.blue()) > 24 || std::abs(c.green() - c.blue()) > 24)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Number of distinct colours in `image`: a blank picture has one.
 int colourCount(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

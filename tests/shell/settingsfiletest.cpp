@@ -160,3 +160,31 @@ TEST(ProgramFolder, WithoutHomeItIsAWritableFolder) {
     EXPECT_FALSE(folder.isEmpty());
     EXPECT_TRUE(QFileInfo(folder).isWritable());
 }
+
+// Inputs the fuzzer found: what is read is what the file written back holds.
+TEST(SettingsFileText, WhatIsReadIsWhatIsWrittenBack) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString symbol;
+        QString name;
+    } cases[] = {
+        {"line breaks inside an unquoted name", QByteArray("LL\xFF\xFF,0,\r\xC6\xC6\r\rL"),
+         u"LL"_qs, u"\u00C6\u00C6L"_qs},
+        {"quotes inside an unquoted symbol", QByteArray("\r\"\r ~\"\" ~,0,"), u"~ "_qs, QString()},
+        {"a name cut inside a surrogate pair",
+         QByteArray("$,0,") + QByteArray(96, 'n') + QByteArray("\xF0\x9F\x98\x80"), u"$"_qs,
+         QString(96, u'n')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PersonalSettings read;
+        ASSERT_TRUE(parseSettingsFile(c.bytes, read).complete());
+        EXPECT_EQ(read.CurrencySymbol, c.symbol);
+        EXPECT_EQ(read.UserName, c.name);
+        PersonalSettings again;
+        ASSERT_TRUE(parseSettingsFile(settingsFileLine(read), again).complete());
+        EXPECT_EQ(again.CurrencySymbol, read.CurrencySymbol);
+        EXPECT_EQ(again.UserName, read.UserName);
+    }
+}
