@@ -9,59 +9,12 @@
 
 namespace {
 
-<<<<<<< HEAD
-// One field of a line: a quoted text or an unquoted number text.
-struct Field {
-    bool quoted = false;
-    QString text;
-};
-
-// Splits a line into its comma-separated fields; false when a quote is not closed or
-// something other than blanks follows a closing quote.
-bool splitFields(const QString& line, std::vector<Field>& fields) {
-    fields.clear();
-    qsizetype i = 0;
-    const qsizetype size = line.size();
-    while (true) {
-        while (i < size && line[i] == u' ') ++i;
-        Field field;
-        if (i < size && line[i] == u'"') {
-            const qsizetype close = line.indexOf(u'"', i + 1);
-            if (close < 0) return false;
-            field.quoted = true;
-            field.text = line.mid(i + 1, close - i - 1);
-            i = close + 1;
-            while (i < size && line[i] == u' ') ++i;
-            if (i < size && line[i] != u',') return false;
-        } else {
-            const qsizetype comma = line.indexOf(u',', i);
-            const qsizetype end = comma < 0 ? size : comma;
-            field.text = line.mid(i, end - i).trimmed();
-            i = end;
-        }
-        fields.push_back(field);
-        if (i >= size) return true;
-        ++i;  // the comma
-    }
-}
-
-// A non-negative number with up to four decimals.
-bool readNumber(const Field& field, Money* out) {
-    if (field.quoted || field.text.isEmpty()) return false;
-    const QChar first = field.text[0];
-    if (!first.isDigit() && first != u'.') return false;
-    return Money::parse(field.text, out);
-}
-
 // An amount as an entry box takes it: at most 12 digits before the point.
-bool readAmount(const Field& field, Money* out) {
-    return readNumber(field, out) && out->fitsEntry();
+bool readAmount(const DataField& field, Money* out) {
+    return readDataNumber(field, out) && out->fitsEntry();
 }
 
-bool readWhole(const Field& field, int low, int high, int* out) {
-=======
 bool readWhole(const DataField& field, int low, int high, int* out) {
->>>>>>> main
     Money value;
     if (!readDataNumber(field, &value) || value.units() % Money::kScale != 0) return false;
     const int64_t whole = value.wholePart();
@@ -100,17 +53,11 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         return failure(QStringLiteral("line 1 does not hold fifteen fields"));
     }
     MortgageFileRecord r;
-<<<<<<< HEAD
     // What the window cannot produce is refused: amounts beyond the boxes' 12 digits, a
     // term beyond 40 years (480 months), choices and counts out of their ranges.
     if (!readAmount(f[0], &r.principal)) return failure(badField(1));
     if (!readAmount(f[1], &r.rate)) return failure(badField(2));
-    if (!readNumber(f[2], &r.term)) return failure(badField(3));
-=======
-    if (!readDataNumber(f[0], &r.principal)) return failure(badField(1));
-    if (!readDataNumber(f[1], &r.rate)) return failure(badField(2));
     if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
->>>>>>> main
     if (!f[3].quoted) return failure(badField(4));
     r.compounding = f[3].text;
     if (!f[4].quoted) return failure(badField(5));
@@ -136,11 +83,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         return failure(badField(3));
     }
     Money days;
-<<<<<<< HEAD
-    if (!readNumber(f[12], &days) || !isDaysInYear(days)) return failure(badField(13));
-=======
-    if (!readDataNumber(f[12], &days)) return failure(badField(13));
->>>>>>> main
+    if (!readDataNumber(f[12], &days) || !isDaysInYear(days)) return failure(badField(13));
     r.daysInYear = static_cast<float>(days.toDouble());
     if (!f[13].quoted) return failure(badField(14));
     Money ignored;
@@ -152,11 +95,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         }
         int year = 0;
         Money amount;
-<<<<<<< HEAD
         if (!readWhole(f[0], 0, kScheduleYears, &year) || !readAmount(f[1], &amount)) {
-=======
-        if (!readDataNumber(f[0], &year) || !readDataNumber(f[1], &amount)) {
->>>>>>> main
             return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
         }
         r.prePayRows.emplace_back(Money::fromInt(year), amount);
