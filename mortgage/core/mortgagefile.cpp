@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "amortization.h"
 #include "datafile.h"
 #include "dates.h"
 #include "filekinds.h"
@@ -15,6 +16,11 @@ bool readWhole(const DataField& field, int low, int high, int* out) {
     if (whole < low || whole > high) return false;
     *out = static_cast<int>(whole);
     return true;
+}
+
+// A figure of an entry box: a number of at most 12 digits before the point.
+bool readEntry(const DataField& field, Money* out) {
+    return readDataNumber(field, out) && out->wholePart() < 1'000'000'000'000;
 }
 
 MortgageFileRead failure(const QString& reason) {
@@ -39,12 +45,13 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         return failure(QStringLiteral("line 1 does not hold fifteen fields"));
     }
     MortgageFileRecord r;
-    if (!readDataNumber(f[0], &r.principal)) return failure(badField(1));
-    if (!readDataNumber(f[1], &r.rate)) return failure(badField(2));
-    if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
-    if (!f[3].quoted) return failure(badField(4));
+    if (!readEntry(f[0], &r.principal)) return failure(badField(1));
+    if (!readEntry(f[1], &r.rate)) return failure(badField(2));
+    if (!readEntry(f[2], &r.term)) return failure(badField(3));
+    // The list texts are items of their lists: a window could not save another text.
+    if (!f[3].quoted || !compoundingFromText(f[3].text)) return failure(badField(4));
     r.compounding = f[3].text;
-    if (!f[4].quoted) return failure(badField(5));
+    if (!f[4].quoted || !frequencyFromText(f[4].text)) return failure(badField(5));
     r.frequency = f[4].text;
     if (!f[5].quoted) return failure(badField(6));
     r.firstPayDate = parseShortDate(f[5].text);
@@ -73,7 +80,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         }
         Money year;
         Money amount;
-        if (!readDataNumber(f[0], &year) || !readDataNumber(f[1], &amount)) {
+        if (!readEntry(f[0], &year) || !readEntry(f[1], &amount)) {
             return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
         }
         r.prePayRows.emplace_back(year, amount);

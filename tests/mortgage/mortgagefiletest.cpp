@@ -240,6 +240,25 @@ const BadFile kBadFiles[] = {
      [](const QString& p) {
          writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n'));
      }},
+    // A window saves only the items of its lists and at most 12 digits before the point.
+    {"unlistedCompounding",
+     [](const QString& p) {
+         writeBytes(p, QByteArray(kGoodLine).replace("\"      Monthly\",\"      Monthly\"",
+                                                     "\"Monthly\",\"      Monthly\"") +
+                           "1,0\r\n2,5\r\n");
+     }},
+    {"unlistedFrequency",
+     [](const QString& p) {
+         writeBytes(
+             p, QByteArray(kGoodLine).replace("\"      Monthly\",\"1/1", "\"      Daily\",\"1/1") +
+                    "1,0\r\n2,5\r\n");
+     }},
+    {"thirteenDigitPrincipal",
+     [](const QString& p) {
+         writeBytes(p, "1000000000000" + kGoodLine.mid(6) + "1,0\r\n2,5\r\n");
+     }},
+    {"thirteenDigitPayment",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,1000000000000\r\n"); }},
     {"directory", [](const QString& p) { QDir().mkdir(p); }},
     {"pipe", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
     {"missing", [](const QString&) {}},
