@@ -6,8 +6,14 @@
 #include "datafile.h"
 #include "dates.h"
 #include "filekinds.h"
+#include "mortgagemode.h"
 
 namespace {
+
+// An amount as an entry box takes it: at most 12 digits before the point.
+bool readAmount(const DataField& field, Money* out) {
+    return readDataNumber(field, out) && out->fitsEntry();
+}
 
 bool readWhole(const DataField& field, int low, int high, int* out) {
     Money value;
@@ -18,9 +24,12 @@ bool readWhole(const DataField& field, int low, int high, int* out) {
     return true;
 }
 
-// A figure of an entry box: a number of at most 12 digits before the point.
-bool readEntry(const DataField& field, Money* out) {
-    return readDataNumber(field, out) && out->wholePart() < 1'000'000'000'000;
+// One of the days-in-year figures of the window's choices.
+bool isDaysInYear(Money days) {
+    for (int choice = 0; choice <= 3; ++choice) {
+        if (days == Money::fromDouble(daysInYearRow(choice).daysInYear)) return true;
+    }
+    return false;
 }
 
 MortgageFileRead failure(const QString& reason) {
@@ -45,30 +54,38 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         return failure(QStringLiteral("line 1 does not hold fifteen fields"));
     }
     MortgageFileRecord r;
-    if (!readEntry(f[0], &r.principal)) return failure(badField(1));
-    if (!readEntry(f[1], &r.rate)) return failure(badField(2));
-    if (!readEntry(f[2], &r.term)) return failure(badField(3));
+    // What the window cannot produce is refused: amounts beyond the boxes' 12 digits, a
+    // term beyond 40 years (480 months), choices and counts out of their ranges.
+    if (!readAmount(f[0], &r.principal)) return failure(badField(1));
+    if (!readAmount(f[1], &r.rate)) return failure(badField(2));
+    if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
     // The list texts are items of their lists: a window could not save another text.
     if (!f[3].quoted || !compoundingFromText(f[3].text)) return failure(badField(4));
     r.compounding = f[3].text;
     if (!f[4].quoted || !frequencyFromText(f[4].text)) return failure(badField(5));
     r.frequency = f[4].text;
     if (!f[5].quoted) return failure(badField(6));
-    r.firstPayDate = parseShortDate(f[5].text);
+    r.firstPayDate = parseFileDate(f[5].text);
     if (!r.firstPayDate.isValid()) return failure(badField(6));
     if (!readWhole(f[6], 0, 1, &r.showDates)) return failure(badField(7));
     if (!readWhole(f[7], 0, 4, &r.daysChoice)) return failure(badField(8));
-    if (!readWhole(f[8], 0, 32767, &r.subMode)) return failure(badField(9));
+    if (!readWhole(f[8], 1, 2, &r.subMode)) return failure(badField(9));
     int prePayYears = 0;
     if (!readWhole(f[9], 0, kScheduleYears, &prePayYears)) return failure(badField(10));
-    if (!readWhole(f[10], 0, kScheduleYears, &r.prePayCount)) return failure(badField(11));
+    // The count is of the non-zero amounts among the lines.
+    if (!readWhole(f[10], 0, prePayYears, &r.prePayCount)) return failure(badField(11));
     if (!readWhole(f[11], 1, 2, &r.mortMode)) return failure(badField(12));
     if (expectedMode != 0 && r.mortMode != expectedMode) {
         return failure(r.mortMode == 2 ? QStringLiteral("the file holds a personal loan")
                                        : QStringLiteral("the file holds a mortgage"));
     }
+    // The term box's limit: 40 years, or 480 months for a loan.
+    const Money termInBoxUnits = r.mortMode == 2 ? r.term * 12 : r.term;
+    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode).termLimit)) {
+        return failure(badField(3));
+    }
     Money days;
-    if (!readDataNumber(f[12], &days)) return failure(badField(13));
+    if (!readDataNumber(f[12], &days) || !isDaysInYear(days)) return failure(badField(13));
     r.daysInYear = static_cast<float>(days.toDouble());
     if (!f[13].quoted) return failure(badField(14));
     Money ignored;
@@ -78,12 +95,12 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         if (i >= lines.size() || !splitDataFields(lines[i], f) || f.size() != 2) {
             return failure(QStringLiteral("additional payment line %1 is missing").arg(i));
         }
-        Money year;
+        int year = 0;
         Money amount;
-        if (!readEntry(f[0], &year) || !readEntry(f[1], &amount)) {
+        if (!readWhole(f[0], 0, kScheduleYears, &year) || !readAmount(f[1], &amount)) {
             return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
         }
-        r.prePayRows.emplace_back(year, amount);
+        r.prePayRows.emplace_back(Money::fromInt(year), amount);
     }
     MortgageFileRead read;
     read.record = std::move(r);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
-
-#include <QString>
 
 // Raised when a money value would leave the range of its 64-bit count; every
 // calculation handler traps it and reports "Wrong or missing entry".
@@ -17,6 +16,9 @@ public:
 class Money {
 public:
     static constexpr int64_t kScale = 10000;
+    // Digits an entered amount may have before the point: the entries stay far inside
+    // the range, and so do the figures calculated from them.
+    static constexpr int kEntryWholeDigits = 12;
 
     constexpr Money() = default;
     // Whole units, exactly (Money(12) is 12.0000).
@@ -51,6 +53,11 @@ public:
     double toDouble() const { return static_cast<double>(mUnits) / kScale; }
     // Whole part, truncated toward zero.
     int64_t wholePart() const { return mUnits / kScale; }
+    // At most kEntryWholeDigits digits before the point, as an entry box takes it.
+    bool fitsEntry() const {
+        constexpr int64_t kLimit = 1000000000000;  // 10^kEntryWholeDigits
+        return wholePart() < kLimit && wholePart() > -kLimit;
+    }
     // The shortest plain decimal text with only the decimals it needs ("4.1667", "100000").
     QString toPlainString() const;
     // Four decimals always ("917.5300").

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kMaxWholeDigits = 12;
+constexpr int kMaxWholeDigits = Money::kEntryWholeDigits;
 
 bool isOptionWord(const QString& word) { return word.startsWith(u'-') && word.size() > 1; }
 

@@ -72,7 +72,7 @@ private:
     EntryKind mKind;
     int mDecimals = 2;
     bool mAllowMinus = false;
-    int mMaxWholeDigits = 12;
+    int mMaxWholeDigits = Money::kEntryWholeDigits;
     bool mFirstKeyReplaces = true;
     bool mRefuseDoubleQuote = false;
     bool mDeferEdited = false;  // inside a checked edit: userEdited waits for the check

@@ -188,6 +188,13 @@ TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
 const QByteArray kGoodLine =
     "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/1/2026\",0,1,2,2,1,1,365,\"O\",0\r\n";
 
+// Writes the good line with `from` replaced by `to`, and its two additional-payment lines.
+std::function<void(const QString&)> goodLineWith(const char* from, const char* to) {
+    return [from, to](const QString& p) {
+        writeBytes(p, QByteArray(kGoodLine).replace(from, to) + "1,0\r\n2,5\r\n");
+    };
+}
+
 struct BadFile {
     const char* name;
     std::function<void(const QString& path)> make;
@@ -216,48 +223,34 @@ const BadFile kBadFiles[] = {
          writeBytes(p, b);
      }},
     {"empty", [](const QString& p) { writeBytes(p, ""); }},
-    {"badDate",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace("1/1/2026", "soon") + "1,0\r\n2,5\r\n");
-     }},
-    {"textForNumber",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace("10.125", "\"10.125\"") + "1,0\r\n2,5\r\n");
-     }},
+    {"badDate", goodLineWith("1/1/2026", "soon")},
+    {"textForNumber", goodLineWith("10.125", "\"10.125\"")},
     {"negativePrincipal",
      [](const QString& p) { writeBytes(p, "-" + kGoodLine + "1,0\r\n2,5\r\n"); }},
     {"unclosedQuote",
      [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("\"O\"", "\"O")); }},
-    {"loanFileAsMortgage",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace(",1,365,", ",2,365,") + "1,0\r\n2,5\r\n");
-     }},
-    {"showDatesTwo",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace(",0,1,2,2,", ",2,1,2,2,") + "1,0\r\n2,5\r\n");
-     }},
+    {"loanFileAsMortgage", goodLineWith(",1,365,", ",2,365,")},
+    {"showDatesTwo", goodLineWith(",0,1,2,2,", ",2,1,2,2,")},
     {"tooLarge",
      [](const QString& p) {
          writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n'));
      }},
-    // A window saves only the items of its lists and at most 12 digits before the point.
+    // What the window cannot produce.
+    {"principalOf15Digits", goodLineWith("100000,", "810000000000000,")},
+    {"principalInExponentForm", goodLineWith("100000,", "8.1e14,")},
+    {"rateOf13Digits", goodLineWith("10.125", "1000000000000")},
+    {"termOf41Years", goodLineWith(",25,", ",41,")},
+    {"negativeYear", goodLineWith("1/1/2026", "1/31/-2024")},
+    {"isoYearZero", goodLineWith("1/1/2026", "0000-01-31")},
+    {"displayModeThree", goodLineWith(",0,1,2,2,", ",0,1,3,2,")},
+    {"displayMode32767", goodLineWith(",0,1,2,2,", ",0,1,32767,2,")},
+    {"moreCountedThanLines", goodLineWith(",2,2,1,1,", ",2,2,3,1,")},
+    {"daysInYear366", goodLineWith(",365,", ",366,")},
     {"unlistedCompounding",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace("\"      Monthly\",\"      Monthly\"",
-                                                     "\"Monthly\",\"      Monthly\"") +
-                           "1,0\r\n2,5\r\n");
-     }},
-    {"unlistedFrequency",
-     [](const QString& p) {
-         writeBytes(
-             p, QByteArray(kGoodLine).replace("\"      Monthly\",\"1/1", "\"      Daily\",\"1/1") +
-                    "1,0\r\n2,5\r\n");
-     }},
-    {"thirteenDigitPrincipal",
-     [](const QString& p) {
-         writeBytes(p, "1000000000000" + kGoodLine.mid(6) + "1,0\r\n2,5\r\n");
-     }},
-    {"thirteenDigitPayment",
+     goodLineWith("\"      Monthly\",\"      Monthly\"", "\"Monthly\",\"      Monthly\"")},
+    {"unlistedFrequency", goodLineWith("\"      Monthly\",\"1/1", "\"      Daily\",\"1/1")},
+    {"prePaymentYear46", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n46,5\r\n"); }},
+    {"prePaymentOf13Digits",
      [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,1000000000000\r\n"); }},
     {"directory", [](const QString& p) { QDir().mkdir(p); }},
     {"pipe", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
@@ -287,6 +280,39 @@ TEST_P(BadFiles, LeaveThePlannerAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(MortgageFile, BadFiles, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MortgageFile, TheLargestFiguresTheWindowTakesOpen) {
+    const QByteArray line =
+        "999999999999.99,999999999999.999,40,\"      Monthly\",\"      Monthly\",\"1/1/9999\","
+        "1,4,1,1,1,1,365.25,\"O\",0\r\n1,999999999999.99\r\n";
+    const MortgageFileRead read = parseMortgageFile(line, 1);
+    ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
+    EXPECT_EQ(read.record->principal.toPlainString(), u"999999999999.99"_qs);
+    EXPECT_EQ(read.record->firstPayDate, QDate(9999, 1, 1));
+    // A loan of 480 months holds 40 years.
+    const MortgageFileRead loan = parseMortgageFile(
+        QByteArray(kGoodLine).replace(",25,", ",40,").replace(",1,365,", ",2,365,") +
+            "1,0\r\n2,5\r\n",
+        2);
+    EXPECT_TRUE(loan.record.has_value()) << loan.reason.toStdString();
+}
+
+TEST(MortgageFile, DatesOfOtherLocalesOpen) {
+    for (const char* date : {"12/22/2026", "2026-12-22", "22.12.2026", "12/22/2026 "}) {
+        SCOPED_TRACE(date);
+        const MortgageFileRead read = parseMortgageFile(
+            QByteArray(kGoodLine).replace("1/1/2026", date) + "1,0\r\n2,5\r\n", 1);
+        ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
+        EXPECT_EQ(read.record->firstPayDate, QDate(2026, 12, 22));
+    }
+    // A German short date reads its own form, and the American one too.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(parseFileDate(u"22.12.2026"_qs, german), QDate(2026, 12, 22));
+    EXPECT_EQ(parseFileDate(u"12/22/2026"_qs, german), QDate(2026, 12, 22));
+    for (const char* bad : {"22.12.26", "13/13/2026", "31.2.2026", "12/22/-2026", "1/2/99999"}) {
+        EXPECT_FALSE(parseFileDate(QString::fromLatin1(bad)).isValid()) << bad;
+    }
+}
 
 TEST(MortgageFile, TheGoodLineItselfOpens) {
     const MortgageFileRead read = parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", 1);
