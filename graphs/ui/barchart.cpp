@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -112,6 +113,9 @@ BarChart::BarChart(QWidget* parent)
     mLabels->setLabelsFont(labelFont);
     mLabels->setTruncateLabels(false);
     mValues->setLabelFormat(QStringLiteral("%.0f"));
+    // Amounts on the value axis are grouped as the user's locale groups them.
+    mChart->setLocale(QLocale());
+    mChart->setLocalizeNumbers(true);
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
         axis->setTitleVisible(false);

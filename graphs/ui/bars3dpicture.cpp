@@ -1,5 +1,6 @@
 #include "bars3dpicture.h"
 
+#include <QLocale>
 #include <QOpenGLContext>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DCamera>
@@ -16,6 +17,9 @@ namespace {
 constexpr float kCameraHorizontal = -14.0F;
 constexpr float kCameraVertical = 16.0F;
 constexpr float kCameraZoom = 130.0F;
+// A short row of bars is nearly as deep as it is wide and needs the camera further back.
+constexpr float kShortRowZoom = 100.0F;
+constexpr int kShortRow = 10;
 
 // The camera of a bar graph always aims at its floor, which leaves the lower part of
 // the picture empty. The graph is drawn this many times taller than the picture, so
@@ -52,6 +56,8 @@ QImage Bars3DPicture::render(const ChartPoints& points, const ChartColours& colo
         mBars->setBarSpacing(QSizeF(0.4, 0.4));
         mBars->rowAxis()->setLabels({QString()});
         mBars->valueAxis()->setLabelFormat(QStringLiteral("%.0f"));
+        // Amounts grouped as the user's locale groups them, as in two dimensions.
+        mBars->setLocale(QLocale());
         // Labels turn to face the camera, so that the year numbers stand up to be read.
         mBars->columnAxis()->setLabelAutoRotation(90.0F);
         mBars->valueAxis()->setLabelAutoRotation(90.0F);
@@ -90,8 +96,9 @@ QImage Bars3DPicture::render(const ChartPoints& points, const ChartColours& colo
     // The labels and the camera are measured against the window's own size.
     mBars->resize(drawn);
     // Set each time: the graph starts its camera afresh when it first draws.
+    const bool shortRow = points.values.size() < kShortRow;
     mBars->scene()->activeCamera()->setCameraPosition(kCameraHorizontal, kCameraVertical,
-                                                      kCameraZoom);
+                                                      shortRow ? kShortRowZoom : kCameraZoom);
     const QImage full = mBars->renderToImage(kSamples, drawn);
     if (full.isNull()) return {};
     return full.copy(0, 0, pixels.width(), pixels.height());
