@@ -170,9 +170,11 @@ void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
         typeKey(view, QChar(kWorthKeyBackspace));
     } else if (qtKey == Qt::Key_Delete) {
         WorthCursor& cursor = view.cursor;
-        deleteWorthCell(mStatement.sheet(view.side), cursor);
+        const bool changed = deleteWorthCell(mStatement.sheet(view.side), cursor);
         view.grid->setText(cursor.row, cursor.column, QString());
-        edited();
+        // An empty cell, or a total's text, leaves the statement as it was: nothing to save.
+        mNetInfo->show();
+        if (changed) mEditedSinceSave = true;
     }
 }
 

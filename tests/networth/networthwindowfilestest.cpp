@@ -100,6 +100,25 @@ TEST_F(NetWorthFileTest, OpenShowsTheCalculatedFile) {
     EXPECT_EQ(state.FileKind, 0);
 }
 
+TEST_F(NetWorthFileTest, AFileNamedOnTheCommandLineOpensAsOpenWould) {
+    writeBytes(path(QStringLiteral("home.NWS")), exampleFile());
+    writeBytes(path(QStringLiteral("bad.NWS")), "3,1\r\n");
+    QString reason;
+    EXPECT_FALSE(window->openNamedFile(path(QStringLiteral("bad.NWS")), &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(assets()->text(3, 0), "Total Assets");  // unchanged
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.NWS")), &reason));
+    EXPECT_EQ(assets()->text(3, 1), "350.00");
+    EXPECT_EQ(state.CurrentFileName, "home.NWS");
+    EXPECT_EQ(state.FileKind, 0);
+    clickCell(assets(), 6, 0);
+    QTest::keyClick(assets(), Qt::Key_Delete);  // only the total's text goes
+    EXPECT_EQ(assets()->text(6, 0), "");
+    EXPECT_TRUE(shown("NetInfo"));
+    click("NExit");  // as it was read: nothing to ask
+    EXPECT_EQ(host.exits, 1);
+}
+
 TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     writeBytes(path(QStringLiteral("short.nws")), "1,0\r\n\"Cash\",1,,\r\n");
     QByteArray text = exampleFile();
