@@ -20,6 +20,7 @@
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
 #include "networthcommand.h"
+#include "networthwindow.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
@@ -111,7 +112,7 @@ PlannerFactories plannerFactories() {
     factories.budget = createBudgetWindow;
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
-    factories.netWorth = {};
+    factories.netWorth = createNetWorthWindow;
     factories.graphs = createGraphsWindow;
     return factories;
 }

@@ -4,7 +4,7 @@
 
 QImage chartPage(const QImage& chart) {
     if (chart.width() <= chart.height()) return chart;
-    return chart.transformed(QTransform().rotate(90));
+    return chart.transformed(QTransform().rotate(-90));
 }
 
 bool PrintChart(Printer& printer, const QImage& chart) {

@@ -4,6 +4,7 @@
 
 #include "commandfile.h"
 #include "messages.h"
+#include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
 #include "textprinter.h"
@@ -11,9 +12,6 @@
 #include "worthprintout.h"
 
 namespace {
-
-constexpr int kExitRefused = 1;
-constexpr int kExitBadOption = 2;
 
 const char* const kPrintUsage =
     "Usage: kestrova print FILE.NWS [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
@@ -29,50 +27,34 @@ const char* const kExportUsage =
     "net_worth,,\"Net Worth\",N. An empty value field is a row without a value.\n"
     "Exit status: 0 done, 1 file refused, 2 bad option.\n";
 
-// The words of a command: one file name and options, some with a value.
-struct CommandWords {
-    std::optional<QString> path;
-    PrintOptions print;
-    bool csv = false;
-    bool help = false;
-};
-
-// Reads `args`; an error text for a bad option, empty when all were taken.
-QString readWords(const QStringList& args, bool printOptions, CommandWords& words) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& word = args[i];
-        if (word == QStringLiteral("--help")) {
-            words.help = true;
-            return {};
-        }
-        if (!printOptions && word == QStringLiteral("--csv")) {
-            words.csv = true;
-            continue;
-        }
-        if (word.startsWith(u'-') && word.size() > 1) {
-            const bool valued = printOptions && (word == QStringLiteral("--header") ||
-                                                 word == QStringLiteral("--font") ||
-                                                 word == QStringLiteral("--pdf"));
-            if (!valued) return QStringLiteral("unknown option '%1'").arg(word);
-            if (i + 1 >= args.size()) return QStringLiteral("%1 needs a value").arg(word);
-            QString error;
-            readPrintOption(word, args[++i], words.print, &error);
-            if (!error.isEmpty()) return error;
-            continue;
-        }
-        if (words.path) return QStringLiteral("only one file can be given");
-        words.path = word;
+// Reads the one file name and the options of a command into `path`, `print` (print only)
+// and `csv` (export only). kExitDone when read, kExitBadOption when a word was wrong, or
+// -1 after --help was answered.
+int readCommand(const char* command, const char* usage, const QStringList& args, QTextStream& out,
+                QTextStream& err, std::optional<QString>& path, PrintOptions* print, bool* csv) {
+    OptionReader reader(command, err);
+    if (print != nullptr) reader.addPrintOptions(print);
+    if (csv != nullptr) reader.addFlag(QStringLiteral("--csv"), csv);
+    reader.addWords([&path](const QString& word) {
+        if (path) return QStringLiteral("only one file can be given");
+        path = word;
+        return QString();
+    });
+    switch (reader.read(args)) {
+        case OptionReader::Outcome::Help:
+            out << usage;
+            return -1;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
-    if (!words.path) return QStringLiteral("a .NWS file name is needed");
-    if (!isNetWorthFileName(*words.path)) {
-        return QStringLiteral("'%1' is not a net worth (.NWS) file").arg(*words.path);
+    if (!path) return reader.fail(QStringLiteral("a .NWS file name is needed"));
+    if (!isNetWorthFileName(*path)) {
+        return reader.fail(QStringLiteral("'%1' is not a net worth (.NWS) file").arg(*path));
     }
-    return {};
-}
-
-int badOption(QTextStream& err, const char* command, const QString& why) {
-    err << "kestrova " << command << ": " << why << " (try --help)\n";
-    return kExitBadOption;
+    if (csv != nullptr && !*csv) return reader.fail(QStringLiteral("--csv is needed"));
+    return kExitDone;
 }
 
 // The statement of the file, calculated; the message and the reason on `err` when refused.
@@ -115,47 +97,41 @@ bool isNetWorthFileName(const QString& path) {
 }
 
 int runNetWorthPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandWords words;
-    const QString error = readWords(args, true, words);
-    if (words.help) {
-        out << kPrintUsage;
-        return 0;
-    }
-    if (!error.isEmpty()) return badOption(err, "print", error);
+    std::optional<QString> path;
+    PrintOptions print;
+    const int read = readCommand("print", kPrintUsage, args, out, err, path, &print, nullptr);
+    if (read != kExitDone) return read < 0 ? kExitDone : read;
 
     SharedState state;
     state.CurrencySymbol = QStringLiteral("$");
-    state.HeaderText = words.print.header;
-    state.PrinterFontChoice = words.print.fontChoice;
-    const std::optional<NetWorthStatement> statement = openStatement(*words.path, state, err);
+    state.HeaderText = print.header;
+    state.PrinterFontChoice = print.fontChoice;
+    const std::optional<NetWorthStatement> statement = openStatement(*path, state, err);
     if (!statement) return kExitRefused;
-    if (words.print.pdfPath.isEmpty()) {
+    if (print.pdfPath.isEmpty()) {
         TextPrinter printer;
         PrintWorth(state, *statement, printer);
         out << printer.text();
-        return 0;
+        return kExitDone;
     }
-    PdfPrinter printer(words.print.pdfPath, QStringLiteral("Net Worth Statement"));
+    PdfPrinter printer(print.pdfPath, QStringLiteral("Net Worth Statement"));
     if (!PrintWorth(state, *statement, printer)) {
-        err << "kestrova print: the PDF could not be written: " << words.print.pdfPath << '\n';
+        err << "kestrova print: " << writeFailureLine(print.pdfPath, printer.writeOutcome())
+            << '\n';
         return kExitRefused;
     }
-    return 0;
+    return kExitDone;
 }
 
 int runNetWorthExportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandWords words;
-    const QString error = readWords(args, false, words);
-    if (words.help) {
-        out << kExportUsage;
-        return 0;
-    }
-    if (!error.isEmpty()) return badOption(err, "export", error);
-    if (!words.csv) return badOption(err, "export", QStringLiteral("--csv is needed"));
+    std::optional<QString> path;
+    bool csv = false;
+    const int read = readCommand("export", kExportUsage, args, out, err, path, nullptr, &csv);
+    if (read != kExitDone) return read < 0 ? kExitDone : read;
 
     SharedState state;
-    const std::optional<NetWorthStatement> statement = openStatement(*words.path, state, err);
+    const std::optional<NetWorthStatement> statement = openStatement(*path, state, err);
     if (!statement) return kExitRefused;
     writeCsv(*statement, out);
-    return 0;
+    return kExitDone;
 }

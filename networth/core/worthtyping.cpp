@@ -57,10 +57,12 @@ bool deleteWorthCell(WorthSheet& sheet, WorthCursor& cursor) {
     cursor.buffer.clear();
     if (cursor.row < 1 || cursor.row > kWorthRows) return false;
     WorthRow& row = sheet.row(cursor.row);
+    const bool held =
+        cursor.column == kWorthNameColumn ? row.name.has_value() : row.value.has_value();
     if (cursor.column == kWorthNameColumn) {
         row.name.reset();
     } else {
         row.value.reset();
     }
-    return true;
+    return held;
 }

@@ -51,6 +51,7 @@ constexpr char16_t kWorthKeyEnter = 13;
 WorthKeyResult typeWorthKey(WorthSheet& sheet, WorthCursor& cursor, QChar key,
                             const QString& cellText);
 
-// The Delete key: the remembered cell's name or value emptied. False when the cell is
-// below the rows a sheet holds (the grid cell is blanked all the same).
+// The Delete key: the remembered cell's name or value emptied. True when that changed the
+// sheet; false for a cell that held nothing or lies below the rows a sheet holds (the grid
+// cell is blanked all the same).
 bool deleteWorthCell(WorthSheet& sheet, WorthCursor& cursor);

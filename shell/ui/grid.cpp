@@ -266,7 +266,7 @@ void Grid::focusInEvent(QFocusEvent* event) {
     mQuiet = true;
     QTableView::focusInEvent(event);
     mQuiet = false;
-    Q_EMIT focusGained();
+    Q_EMIT focusGained(event->reason());
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

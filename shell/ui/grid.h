@@ -69,7 +69,9 @@ Q_SIGNALS:
     void characterTyped(QChar character);
     // Every key pressed while the grid has the focus, with its Qt::Key code.
     void keyPressed(int qtKey);
-    void focusGained();
+    // The grid got the focus; by a click (Qt::MouseFocusReason) the click then picks the
+    // cell, so a window restoring its remembered cell should not scroll away from it.
+    void focusGained(Qt::FocusReason reason);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,9 +11,9 @@ TEST(ChartPrintout, AWideChartIsTurnedToRunAlongTheSheet) {
     wide.setPixel(1, 0, qRgb(0, 0, 255));
     const QImage page = chartPage(wide);
     ASSERT_EQ(page.size(), QSize(1, 2));
-    // A quarter turn to the right: the left edge comes to the top.
-    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(page.pixel(0, 1), qRgb(0, 0, 255));
+    // A quarter turn to the left, as a landscape page: the right edge comes to the top.
+    EXPECT_EQ(page.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(0, 1), qRgb(255, 0, 0));
 
     QImage tall(1, 2, QImage::Format_RGB32);
     tall.fill(Qt::white);

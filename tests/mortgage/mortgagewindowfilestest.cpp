@@ -8,26 +8,13 @@
 
 #include "lockedfolder.h"
 #include "mortgagewindowfixture.h"
+#include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
 #include "textprinter.h"
+#include "yesnoanswer.h"
 
 namespace {
-
-// A text printer that hands its whole text over when the job ends (the window owns the
-// printer only while it prints).
-class KeepingPrinter : public TextPrinter {
-public:
-    explicit KeepingPrinter(std::vector<QString>& texts) : mTexts(texts) {}
-    bool endDoc() override {
-        const bool ended = TextPrinter::endDoc();
-        mTexts.push_back(text());
-        return ended;
-    }
-
-private:
-    std::vector<QString>& mTexts;
-};
 
 // Print jobs go into text printers whose texts the test keeps.
 class WindowPrintTest : public MortgageWindowTest {
@@ -42,17 +29,7 @@ protected:
         setPrinterMaker({});
         MortgageWindowTest::TearDown();
     }
-    // The next dialog is the header window; `header` is typed and the printout continued.
-    void answerHeader(const QString& header) {
-        ModalScripts::push([header](QDialog& dialog) {
-            auto* box = dialog.findChild<EntryBox*>(QStringLiteral("InFName"));
-            ASSERT_NE(box, nullptr);
-            box->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(box, header);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")),
-                              Qt::LeftButton);
-        });
-    }
+    void answerHeader(const QString& header) { answerPrintHeader(header); }
 
     std::vector<QString> jobNames;
     std::vector<QString> texts;  // one for each printout that ended
@@ -128,7 +105,6 @@ protected:
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
                           Qt::LeftButton);
     }
-    enum class Answer { Yes, No, Close };
     // The next dialog is the question before a file is replaced; it is answered.
     void answerReplace(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
@@ -136,14 +112,7 @@ protected:
             EXPECT_EQ(
                 dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                 state.ChosenFileName + u" file is already on Disk. Do you wish to replace it?"_qs);
-            if (answer == Answer::Close) {
-                dialog.close();
-                return;
-            }
-            QTest::mouseClick(
-                dialog.findChild<QPushButton*>(answer == Answer::Yes ? QStringLiteral("AllYes")
-                                                                     : QStringLiteral("AllNo")),
-                Qt::LeftButton);
+            answerYesNo(dialog, answer);
         });
     }
     // Saves or opens `name`; with `message`, the message window that follows is expected.

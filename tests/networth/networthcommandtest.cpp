@@ -88,6 +88,11 @@ TEST_F(NetWorthCommand, RefusesBadFilesAndOptions) {
     EXPECT_EQ(run(runNetWorthExportCommand, {path}).exitCode, 2);
     EXPECT_EQ(run(runNetWorthPrintCommand, {path, "--font", "gothic"}).exitCode, 2);
     EXPECT_EQ(run(runNetWorthPrintCommand, {path, "--header", "a \"quote\""}).exitCode, 2);
+    const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
+    const CommandRun noPdf = run(runNetWorthPrintCommand, {path, "--pdf", unwritable});
+    EXPECT_EQ(noPdf.exitCode, 1);
+    EXPECT_TRUE(noPdf.err.startsWith("kestrova print: ")) << noPdf.err.toStdString();
+    EXPECT_TRUE(noPdf.err.contains(unwritable)) << noPdf.err.toStdString();
 }
 
 TEST_F(NetWorthCommand, PdfShowsTheLinesOfThePrintout) {

@@ -16,15 +16,19 @@ TEST(WorthHelp, ParagraphsBetweenBlankLinesThenEndFarRight) {
         EXPECT_FALSE(parts[1 + 2 * i].isEmpty()) << i;
         EXPECT_EQ(parts[2 + 2 * i], "") << i;
     }
-    EXPECT_EQ(parts[1], "Open File from disk or start a new file. Load NetSampl.NWS to try out "
-                        "the various features.");
-    EXPECT_EQ(parts[5], "Place catagory names in first column and values in the second column. "
-                        "Delete an entry with the Backspace key.");
-    EXPECT_EQ(parts[9], "Empty rows are not allowed, for a blank row enter a space in column one. "
-                        "(It's no longer empty). To remove a row, delete all entries in that row "
-                        "then Calculate.");
-    EXPECT_EQ(parts[15], "You must Calculate after any changes, to reformat the spreadsheet and "
-                         "Totals.");
+    EXPECT_EQ(parts[1],
+              "Open File from disk or start a new file. Load NetSampl.NWS to try out "
+              "the various features.");
+    EXPECT_EQ(parts[5],
+              "Place catagory names in first column and values in the second column. "
+              "Delete an entry with the Backspace key.");
+    EXPECT_EQ(parts[9],
+              "Empty rows are not allowed, for a blank row enter a space in column one. "
+              "(It's no longer empty). To remove a row, delete all entries in that row "
+              "then Calculate.");
+    EXPECT_EQ(parts[15],
+              "You must Calculate after any changes, to reformat the spreadsheet and "
+              "Totals.");
     EXPECT_EQ(parts[17], "");
     EXPECT_EQ(parts[18], "");
     EXPECT_EQ(parts[19], QString(90, u' ') + "End");

@@ -143,6 +143,7 @@ TEST(WorthTyping, DeleteEmptiesTheCell) {
     t.cursor.moveTo(2, kWorthNameColumn);
     EXPECT_TRUE(deleteWorthCell(t.sheet, t.cursor));
     EXPECT_FALSE(t.sheet.row(2).name.has_value());
+    EXPECT_FALSE(deleteWorthCell(t.sheet, t.cursor));  // nothing left to delete
     t.cursor.moveTo(33, kWorthNameColumn);
     EXPECT_FALSE(deleteWorthCell(t.sheet, t.cursor));
 }
