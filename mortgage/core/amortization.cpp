@@ -1,5 +1,6 @@
 #include "amortization.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,6 +72,26 @@ int roundToInt(double value) {
 
 using C = ScheduleColumn;
 
+// Days from 1 January 1970 to a date of the proleptic Gregorian calendar, as QDate counts
+// them (H. Hinnant's days_from_civil).
+int64_t civilDays(int64_t y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+int daysInMonth(int64_t y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+// The Date column's day 0, 30 December 1899, in civilDays.
+const int64_t kCellDayZero = civilDays(1899, 12, 30);
+
 class Calculation {
 public:
     Calculation(const ScheduleInputs& in, ScheduleResult& out)
@@ -82,6 +103,9 @@ public:
 private:
     // The date of payment `counter` (from 1) as a Date column day count.
     Money paymentDate(int counter);
+    // The day count of the first date plus `months` months, its day kept (or the month's
+    // last day): what QDate::addMonths gives, without a QDate a row.
+    int64_t monthsLater(int months) const;
     void trimLastRow(int k);
     int annualRows(int k);
     void listPrePayments(int yearRows);
@@ -91,7 +115,10 @@ private:
     MoneyTable& mTable;
     const FrequencyRow* mFrequency = nullptr;
     QDate mFirstDate;
-    int64_t mFirstDay = 0;     // mFirstDate as a day count
+    int64_t mFirstDay = 0;  // mFirstDate as a day count
+    int mFirstYear = 0;     // its year, month and day
+    int mFirstMonth = 0;
+    int mFirstDayOfMonth = 0;
     int64_t mPreviousDay = 0;  // the remembered date of the last payment
     int mDateOffset = 0;
     int mDateStep = 0;
@@ -105,10 +132,21 @@ Money Calculation::paymentDate(int counter) {
     }
     const int units = mDateStep + mDateOffset;
     // Calendar days are added to the day count itself; months go through the calendar.
-    mPreviousDay = mMonthUnit ? dateToCell(addMonthsKeepingDay(mFirstDate, units)).wholePart()
-                              : mFirstDay + units;
+    mPreviousDay = mMonthUnit ? monthsLater(units) : mFirstDay + units;
     mDateOffset += mDateStep;
     return Money::fromInt(mPreviousDay);
+}
+
+int64_t Calculation::monthsLater(int months) const {
+    const int64_t total = int64_t{mFirstYear} * 12 + (mFirstMonth - 1) + months;
+    if (mFirstYear < 1 || total < 12) {
+        // Before year 1 QDate has no year 0; its own arithmetic decides.
+        return dateToCell(addMonthsKeepingDay(mFirstDate, months)).wholePart();
+    }
+    const int64_t year = total / 12;
+    const int month = static_cast<int>(total % 12) + 1;
+    const int day = std::min(mFirstDayOfMonth, daysInMonth(year, month));
+    return civilDays(year, month, day) - kCellDayZero;
 }
 
 void Calculation::trimLastRow(int k) {
@@ -148,7 +186,7 @@ int Calculation::annualRows(int k) {
         mTable.at(y, C::Year) = Money();
         for (int c = C::Payment; c <= C::SumPrincipal; ++c) mTable.at(y, c) = annual.at(y, c);
         mTable.at(y, C::Date) =
-            mIn.datesWanted ? dateToCell(addMonthsKeepingDay(mFirstDate, 12 * (y - 1))) : Money();
+            mIn.datesWanted ? Money::fromInt(monthsLater(12 * (y - 1))) : Money();
     }
     return yearRows;
 }
@@ -271,12 +309,25 @@ bool Calculation::run() {
         mFirstDate = mIn.firstDate;
         if (!mFirstDate.isValid()) throw WrongEntry();
         mFirstDay = dateToCell(mFirstDate).wholePart();
+        mFirstYear = mFirstDate.year();
+        mFirstMonth = mFirstDate.month();
+        mFirstDayOfMonth = mFirstDate.day();
     }
     const bool paymentDates = mIn.datesWanted && everyPayment;
     const int n = mFrequency->paymentsPerYear;
 
-    mTable.resize(kScheduleRows + 1, C::Date + 1);
-    mOut.annual.resize(kScheduleYears + 1, C::Date + 1);
+    // Tables of the right size are used again: every row read below is written first, and
+    // row 0 (the row before the first payment) is zero.
+    if (mTable.rows() != kScheduleRows + 1 || mTable.columns() != C::Date + 1) {
+        mTable.resize(kScheduleRows + 1, C::Date + 1);
+    } else {
+        for (int c = 0; c <= C::Date; ++c) mTable.at(0, c) = Money();
+    }
+    if (mOut.annual.rows() != kScheduleYears + 1 || mOut.annual.columns() != C::Date + 1) {
+        mOut.annual.resize(kScheduleYears + 1, C::Date + 1);
+    } else {
+        mOut.annual.clear();
+    }
     double B = P;
     double I = rho * P;
     double Q = A - I;
@@ -389,16 +440,36 @@ std::optional<PaymentFrequency> frequencyFromText(const QString& text) {
 
 ScheduleResult calculateSchedule(const ScheduleInputs& inputs) {
     ScheduleResult result;
+    calculateSchedule(inputs, result);
+    return result;
+}
+
+void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result) {
+    MoneyTable table = std::move(result.table);
+    MoneyTable annual = std::move(result.annual);
+    result = ScheduleResult();
+    result.table = std::move(table);
+    result.annual = std::move(annual);
     Calculation calculation(inputs, result);
     try {
-        if (calculation.run()) return result;
+        if (calculation.run()) return;
     } catch (const WrongEntry&) {
         result.msgNum = kMsgWrongEntry;
     } catch (const MoneyOverflow&) {
         result.msgNum = kMsgWrongEntry;
     }
     result.graphPoints = 0;
-    return result;
+}
+
+QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage) {
+    // The text is read once for as long as it and the locale stay the same.
+    const QLocale locale;
+    if (mortgage.FirstDateText != state.FirstPayDate || mortgage.FirstDateLocale != locale) {
+        mortgage.FirstDateText = state.FirstPayDate;
+        mortgage.FirstDateLocale = locale;
+        mortgage.FirstDate = parseShortDate(state.FirstPayDate);
+    }
+    return mortgage.FirstDate;
 }
 
 ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mortgage,
@@ -415,7 +486,7 @@ ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mor
     in.biweeklyFactor = mortgage.BiweeklyFactor;
     in.weeklyFactor = mortgage.WeeklyFactor;
     in.datesWanted = mortgage.ShowDates == 1;
-    if (in.datesWanted) in.firstDate = parseShortDate(state.FirstPayDate);
+    if (in.datesWanted) in.firstDate = firstPaymentDate(state, mortgage);
     for (int y = 1; y <= kScheduleYears; ++y) {
         in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, 1),
                                                  mortgage.PrePayTable.at(y, 2)};
@@ -443,6 +514,10 @@ int applySchedule(ScheduleResult&& result, SharedState& state, MortgageState& mo
     mortgage.RateFactor = result.rateFactor;
     mortgage.Payment = result.payment;
     if (result.msgNum != 0) {
+        // The tables go back as the failed calculation left them; the yearly sums are empty.
+        state.ResultTable = std::move(result.table);
+        mortgage.AnnualTable = std::move(result.annual);
+        mortgage.AnnualTable.clear();
         state.GraphPoints = 0;
         return result.msgNum;
     }
@@ -482,12 +557,15 @@ bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
     mortgage.NormalTotal = 0.0;
     mortgage.TotalPaid = Money();
     mortgage.Savings = 0.0;
-    ScheduleResult result;
-    if (tablesSized(state, mortgage)) {
-        result = calculateSchedule(scheduleInputs(state, mortgage, compounding, frequency));
-    } else {
-        result.msgNum = kMsgWrongEntry;
+    if (!tablesSized(state, mortgage)) {
+        reporter.report(kMsgWrongEntry);
+        return false;
     }
+    // The engine writes into the planner's own tables, sized once when the window opened.
+    ScheduleResult result;
+    result.table = std::move(state.ResultTable);
+    result.annual = std::move(mortgage.AnnualTable);
+    calculateSchedule(scheduleInputs(state, mortgage, compounding, frequency), result);
     const int msgNum = applySchedule(std::move(result), state, mortgage);
     if (msgNum == 0) return true;
     reporter.report(msgNum);

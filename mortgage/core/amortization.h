@@ -99,6 +99,12 @@ struct ScheduleResult {
 
 // Computes the schedule of `inputs`. Failures come back as msgNum, never as exceptions.
 ScheduleResult calculateSchedule(const ScheduleInputs& inputs);
+// The same into `result`, whose tables are used again when they have the schedule's size
+// (rows past the schedule then keep what they held).
+void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result);
+
+// FirstPayDate as a date (invalid when it is not one), read once while it stays the same.
+QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage);
 
 // The inputs of the mortgage window's planner: PlanInputs 1 to 3, MortMode, SubMode,
 // FirstPayDate, the days-in-year row and the additional payments, with the two choices.

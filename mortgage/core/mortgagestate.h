@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct MortgageState {
     int PrePayYears = 0;  // rows of PrePayTable the dialog showed last (and a file holds)
     int PrePayCount = 0;  // non-zero amounts when the dialog was last closed with OK
     int GridRows = 26;
+    // FirstPayDate as last read, with the text and the locale it was read from.
+    mutable QString FirstDateText;
+    mutable QLocale FirstDateLocale;
+    mutable QDate FirstDate;
 
     // Results of the last calculation.
     MoneyTable AnnualTable;        // rows 0 to 45, columns 0 to 7: yearly sums

@@ -35,7 +35,11 @@ public:
         // halfway between two counts (then, and for NaN and large values, the exact path).
         const double scaled = value * 10000.0;
         if (std::fabs(scaled) < 0x1p51) {
-            const double rounded = std::rint(scaled);  // default mode: ties to even
+            // Adding and taking away 1.5 x 2^52 rounds to a whole number in the default mode
+            // (ties to even) in two additions, where std::rint is a call on baseline x86-64.
+            // IEEE arithmetic (no -ffast-math) keeps the compiler from folding them away.
+            constexpr double kShift = 0x1.8p52;
+            const double rounded = (scaled + kShift) - kShift;
             const double rest = scaled - rounded;
             if (std::fabs(rest) != 0.5) return Money(static_cast<int64_t>(rounded));
         }

@@ -8,9 +8,16 @@
 
 namespace {
 
-// Reference figures of the amortization tables this planner has always printed (payment,
-// interest rate factor, payments, years or months to the final payment, total paid,
-// savings). An empty text is not checked.
+// Reference figures (payment, interest rate factor, payments, years or months to the final
+// payment, total paid, savings) of the planner's worked cases. The payments and the monthly
+// total paid are the closed-form annuity P x i / (1 - (1 + i)^-n), worked independently
+// in double precision: 100,000 at i = 0.10125 / 12 over 300 months gives 917.5273 and
+// 275,258.20; half of it, 458.7637, is the biweekly payment; semiannual compounding,
+// i = 1.050625^(1/6) - 1, gives 902.9130; 20,000 over 48 months gives 508.4531 and
+// 24,405.75. The factor 0.00387476 is 1.0084375^(12 / 26.07142857) - 1. The counts of
+// payments and the biweekly savings come from running the schedule row by row as the
+// tables describe it (the balance after each payment until its interest turns negative).
+// An empty text is not checked.
 struct FigureCase {
     const char* name;
     int mortMode;

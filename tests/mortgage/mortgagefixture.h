@@ -7,12 +7,8 @@
 #include "amortization.h"
 #include "dates.h"
 #include "mortgagestate.h"
+#include "qstringprinter.h"
 #include "sharedstate.h"
-
-// Shows texts as texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Records the messages the calculation reports.
 class RecordingReporter : public MessageReporter {

@@ -19,12 +19,8 @@
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
+#include "qstringprinter.h"
 #include "recordinghost.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // One mortgage or loan window, shown and active, with helpers that act as a user would.
 class MortgageWindowTest : public ::testing::Test {
