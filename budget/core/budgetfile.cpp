@@ -1,10 +1,10 @@
 #include "budgetfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include "budgetlists.h"
+#include "datafile.h"
 #include "filekinds.h"
 
 namespace {
@@ -169,15 +169,9 @@ BudgetFileRead parseBudgetFile(const QByteArray& bytes) {
 }
 
 BudgetFileRead readBudgetFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
-    if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
-    if (info.size() > kBudgetFileMaxBytes) return failure(QStringLiteral("the file is too large"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
-    const QByteArray bytes = file.read(kBudgetFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) return failure(file.errorString());
-    return parseBudgetFile(bytes);
+    const DataFileBytes file = readDataFile(path, kBudgetFileMaxBytes);
+    if (!file.bytes) return failure(file.reason);
+    return parseBudgetFile(*file.bytes);
 }
 
 QByteArray formatBudgetFile(const BudgetFileData& data) {

@@ -71,6 +71,7 @@ void BudgetWindow::buildControls() {
     }
     mNetBalance = c.resultField("NetBalance", 2550, 5715, 2160, 300);
     mNetBalanceBudgeted = c.resultField("NetBalanceBgt", 4800, 5715, 2160, 300);
+    nameNetBalances();
     QLabel* sortLabel = heading(QStringLiteral(" Sorted by"), 7785, 5190, 1650, "Label5");
     mSort = c.listCombo("SortBy", 7785, 5475, 1650, 315, sortLabel);
 
@@ -152,14 +153,20 @@ void BudgetWindow::refresh() {
         mNetBalance->setText(figures.netBalance);
         mNetBalanceBudgeted->setText(figures.netBalanceBudgeted);
     }
-    nameResultField(mNetBalance, mNetCaption->text() + QStringLiteral(" Current"));
-    nameResultField(mNetBalanceBudgeted, mNetCaption->text() + QStringLiteral(" Budgeted"));
+    nameNetBalances();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
         const BudgetPanel& edited = mWhichList == 1 ? *mIncome : *mExpense;
         edited.box(BudgetBox::Description)->setFocus(Qt::OtherFocusReason);
     }
     mWhichList = 0;
+}
+
+void BudgetWindow::nameNetBalances() {
+    // Read as their caption and the heading over them: "Monthly Net Balance Current".
+    const QString caption = mNetCaption->text().trimmed();
+    nameResultField(mNetBalance, caption + QStringLiteral(" Current"));
+    nameResultField(mNetBalanceBudgeted, caption + QStringLiteral(" Budgeted"));
 }
 
 void BudgetWindow::add(BudgetPanel& side) {
