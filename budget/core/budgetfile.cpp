@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "budgetlists.h"
 #include "datafile.h"
@@ -69,7 +70,8 @@ private:
     qsizetype mAt = 0;
 };
 
-// A plain decimal number with at most four decimals and an optional leading minus.
+// A plain decimal number with at most four decimals, at most 12 digits before the point
+// (as the entry boxes take it) and an optional leading minus.
 bool readNumber(const Field& field, Money* out) {
     if (field.quoted || field.text.isEmpty()) return false;
     const QString& t = field.text;
@@ -86,7 +88,9 @@ bool readNumber(const Field& field, Money* out) {
             return false;
         }
     }
-    if (digits == 0 || decimals > 4) return false;
+    if (digits == 0 || decimals > 4 || digits - std::max<qsizetype>(decimals, 0) > 12) {
+        return false;
+    }
     return Money::parse(t, out);
 }
 
