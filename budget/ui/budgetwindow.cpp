@@ -86,7 +86,10 @@ void BudgetWindow::buildControls() {
         connect(side->addChangedButton(), &QPushButton::clicked, this,
                 [this, side] { addChanged(*side); });
         connect(side->deleteButton(), &QPushButton::clicked, this, [this, side] { remove(*side); });
+        // The row clicked, or moved to with the keys, is offered by the next record dialog.
         connect(side->grid(), &Grid::cellClicked, this,
+                [this](int row, int) { mState.SelRow = row; });
+        connect(side->grid(), &Grid::currentCellChanged, this,
                 [this](int row, int) { mState.SelRow = row; });
     }
     updateEnterOrder();

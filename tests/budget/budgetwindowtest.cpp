@@ -228,6 +228,12 @@ TEST_F(BudgetWindowTest, AChangeLoadsTheRecordAndStoresItBack) {
     const QRect cell = grid("BGrid1")->visualRect(grid("BGrid1")->model()->index(0, 1));
     QTest::mouseClick(grid("BGrid1")->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(state.SelRow, 1);
+    // The keys move the offered row as a click does.
+    grid("BGrid1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid("BGrid1"), Qt::Key_Down);
+    EXPECT_EQ(state.SelRow, 2);
+    QTest::keyClick(grid("BGrid1"), Qt::Key_Up);
+    EXPECT_EQ(state.SelRow, 1);
     answerRecordNumber(QString());  // the offered row, as it stands
     click("CorrectRec1");
     EXPECT_EQ(presets.back(), QStringLiteral("1"));
