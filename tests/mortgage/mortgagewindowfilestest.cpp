@@ -338,21 +338,20 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         const char* fault;  // what the message's second line names
     };
     const File files[] = {
-        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n",
-         "line 1 does not hold fifteen fields"},
+        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n", "line 1 has 4 fields, not 15"},
         {"many.umd",
          "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
          "0,1,1,46,0,1,365,\"O\",0\r\n",
-         "field 10 of line 1 is wrong"},
+         "line 1: the number of additional payment lines is not 0 to 45"},
         {"short.umd",
          "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
          "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n",
-         "additional payment line 3 is missing"},
+         "line 4 is missing: line 1 announces 3 additional payment lines"},
         {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12), "the file is not text"},
         {"list.umd",
          "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
          "0,1,2,0,0,1,365,\"O\",0\r\n",
-         "field 4 of line 1 is not a compounding choice"},
+         "line 1: the compounding is not one of its list"},
     };
     open(1);
     find<QRadioButton>("Option1")->click();
@@ -408,7 +407,7 @@ TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
     ASSERT_TRUE(
         QFile::copy(QFileInfo(sample).dir().filePath(u"Sample.UMD"_qs), path(u"house.uld"_qs)));
     const std::pair<const char*, const char*> refused[] = {
-        {"few.uld", "line 1 does not hold fifteen fields"},
+        {"few.uld", "line 1 has 3 fields, not 15"},
         {"house.uld", "the file holds a mortgage"},
         {"missing.uld", "the file does not exist"},
     };
