@@ -1,6 +1,7 @@
 #include "mortgagefile.h"
 
 #include <QFileInfo>
+#include <map>
 
 #include "amortization.h"
 #include "datafile.h"
@@ -164,6 +165,21 @@ WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& re
     const QString name = QFileInfo(path).fileName();
     if (isBadSaveName(name)) return {false, QStringLiteral("Not a file name")};
     return writeFileSafely(path, formatMortgageFile(record));
+}
+
+bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
+    // The additional payments by year; rows without an amount count as none.
+    const auto payments = [](const MortgageFileRecord& r) {
+        std::map<int64_t, Money> byYear;
+        for (const auto& [year, amount] : r.prePayRows) {
+            if (amount != Money()) byYear[year.wholePart()] = amount;
+        }
+        return byYear;
+    };
+    return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
+           a.compounding == b.compounding && a.frequency == b.frequency &&
+           a.firstPayDate == b.firstPayDate && a.daysChoice % 4 == b.daysChoice % 4 &&
+           payments(a) == payments(b);
 }
 
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
