@@ -11,6 +11,7 @@
 #include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
+#include "readfailure.h"
 #include "textprinter.h"
 
 namespace {
@@ -82,8 +83,9 @@ OptionReader::Outcome readOptions(OptionReader& reader, const QStringList& args,
 bool openAndRefresh(SharedState& state, const Options& o, QTextStream& err) {
     state.CurrencySymbol = QStringLiteral("$");
     openBudget(state);
-    if (!openBudgetFile(state, *o.path)) {
-        err << messageText(kMsgFileNotFound, state) << '\n';
+    QString reason;
+    if (!openBudgetFile(state, *o.path, &reason)) {
+        err << readFailureText(state, *o.path, reason) << '\n';
         return false;
     }
     RefreshBudget(state, o.periodChoice(), o.sortChoice());

@@ -125,7 +125,7 @@ void BudgetWindow::load() {
     mState.SelRow = 0;
     mState.SubMode = 0;
     mState.HelpOpen = 0;
-    mHost.setTitle(QStringLiteral("Budget"));
+    setPlannerCaption(QStringLiteral("Budget"));
     for (const BudgetPeriod& period : budgetPeriods()) mPeriod->addItem(period.choice);
     for (const BudgetSortChoice& sort : budgetSortChoices()) mSort->addItem(sort.choice);
     mPeriod->setCurrentText(defaultPeriodChoice());
@@ -158,6 +158,7 @@ void BudgetWindow::refresh() {
         mNetBalanceBudgeted->setText(figures.netBalanceBudgeted);
     }
     nameNetBalances();
+    refreshCaption();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
         const BudgetPanel& edited = mWhichList == 1 ? *mIncome : *mExpense;
@@ -274,7 +275,7 @@ void BudgetWindow::printResults(Printer& printer) {
 bool BudgetWindow::hasResults() const { return budgetHasRecords(mState); }
 
 void BudgetWindow::openFile() {
-    if (mState.BudgetChanged == 1 && budgetHasRecords(mState) && !letBudgetGo()) return;
+    if (!readyToLeave()) return;
     const bool chosen = chooseFile(mState, kFileKindBudget, false, mState.CurrentFileName);
     mState.FileKind = 0;
     activateWindow();
@@ -333,17 +334,16 @@ void BudgetWindow::saveFile() {
     mState.CurrentFileName = mState.ChosenFileName;
     mOwnFile = path;
     mState.BudgetChanged = 0;
+    refreshCaption();
 }
 
-bool BudgetWindow::letBudgetGo() {
-    // Yes goes back to save the budget; so does closing the question without an answer.
-    askQuestion(mState, kAskSaveFileInMemory);
-    return mState.YesNo == 0;
+bool BudgetWindow::hasUnsavedWork() const {
+    return mState.BudgetChanged == 1 && budgetHasRecords(mState);
 }
 
-bool BudgetWindow::readyToLeave() {
-    return mState.BudgetChanged != 1 || !budgetHasRecords(mState) || letBudgetGo();
-}
+QString BudgetWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+
+bool BudgetWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void BudgetWindow::releaseTables() {
     mLeft = true;
@@ -359,7 +359,7 @@ void BudgetWindow::release() {
 
 void BudgetWindow::closeEvent(QCloseEvent* event) {
     if (!mLeft && budgetHasRecords(mState)) {
-        if (!letBudgetGo()) {
+        if (!letUnsavedWorkGo()) {
             event->ignore();
             return;
         }

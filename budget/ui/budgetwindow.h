@@ -33,6 +33,9 @@ protected:
     bool hasResults() const override;
     // Question 3 before a budget with unsaved changes is left.
     bool readyToLeave() override;
+    // A changed budget with records, and the file it came from.
+    bool hasUnsavedWork() const override;
+    QString captionFileName() const override;
     void releaseTables() override;
     // Printing stays possible while the help is shown.
     QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
@@ -56,7 +59,6 @@ private:
     bool openPath(const QString& path, QString* reason);
     void saveFile();
     // Question 3 (the file in memory would be erased); true only when answered No.
-    bool letBudgetGo();
     // Both lists and their entry values released, as when the window is left.
     void release();
 

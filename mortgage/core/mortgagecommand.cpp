@@ -19,6 +19,7 @@
 #include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
+#include "readfailure.h"
 #include "textprinter.h"
 
 namespace {
@@ -350,10 +351,11 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     Planner p;
     const int mode = hasExtension(*path, "UMD") ? 1 : hasExtension(*path, "ULD") ? 2 : 0;
+    QString reason;
     const std::optional<MortgageFileRecord> record =
-        openMortgageFile(p.state, p.mortgage, *path, mode);
+        openMortgageFile(p.state, p.mortgage, *path, mode, &reason);
     if (!record) {
-        err << messageText(kMsgFileNotFound, p.state) << '\n';
+        err << readFailureText(p.state, *path, reason) << '\n';
         return kExitRefused;
     }
     p.compounding = compoundingFromText(record->compounding);

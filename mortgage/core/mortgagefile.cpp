@@ -1,6 +1,7 @@
 #include "mortgagefile.h"
 
 #include <QFileInfo>
+#include <map>
 
 #include "amortization.h"
 #include "datafile.h"
@@ -38,8 +39,6 @@ MortgageFileRead failure(const QString& reason) {
     return read;
 }
 
-QString badField(int number) { return QStringLiteral("field %1 of line 1 is wrong").arg(number); }
-
 }  // namespace
 
 MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
@@ -50,37 +49,40 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     const QStringList& lines = *text;
 
     std::vector<DataField> f;
-    if (lines.isEmpty() || !splitDataFields(lines[0], f) || f.size() != 15) {
-        return failure(QStringLiteral("line 1 does not hold fifteen fields"));
+    if (lines.isEmpty() || (lines.size() == 1 && lines[0].isEmpty()))
+        return failure(QStringLiteral("the file is empty"));
+    if (!splitDataFields(lines[0], f))
+        return failure(QStringLiteral("line 1 has a text whose quotes are not closed"));
+    if (f.size() != 15) {
+        return failure(QStringLiteral("line 1 has %1 fields, not 15").arg(f.size()));
     }
+    const auto bad = [](const char* what) { return failure(QStringLiteral("line 1: ") + what); };
     MortgageFileRecord r;
     // What the window cannot produce is refused: amounts beyond the boxes' 12 digits, a
     // term beyond 40 years (480 months), choices and counts out of their ranges.
-    if (!readAmount(f[0], &r.principal)) return failure(badField(1));
-    if (!readAmount(f[1], &r.rate)) return failure(badField(2));
-    if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
+    if (!readAmount(f[0], &r.principal)) return bad("the principal is not a valid amount");
+    if (!readAmount(f[1], &r.rate)) return bad("the interest rate is not a valid amount");
+    if (!readDataNumber(f[2], &r.term)) return bad("the term is not a number");
     // The list texts are items of their lists: a window could not save another text.
-    if (!f[3].quoted) return failure(badField(4));
-    if (!compoundingFromText(f[3].text)) {
-        return failure(QStringLiteral("field 4 of line 1 is not a compounding choice"));
-    }
+    if (!f[3].quoted) return bad("the compounding is not in quotes");
+    if (!compoundingFromText(f[3].text)) return bad("the compounding is not one of its list");
     r.compounding = f[3].text;
-    if (!f[4].quoted) return failure(badField(5));
-    if (!frequencyFromText(f[4].text)) {
-        return failure(QStringLiteral("field 5 of line 1 is not a payment frequency"));
-    }
+    if (!f[4].quoted) return bad("the payment frequency is not in quotes");
+    if (!frequencyFromText(f[4].text)) return bad("the payment frequency is not one of its list");
     r.frequency = f[4].text;
-    if (!f[5].quoted) return failure(badField(6));
+    if (!f[5].quoted) return bad("the date of the first payment is not in quotes");
     r.firstPayDate = parseFileDate(f[5].text);
-    if (!r.firstPayDate.isValid()) return failure(badField(6));
-    if (!readWhole(f[6], 0, 1, &r.showDates)) return failure(badField(7));
-    if (!readWhole(f[7], 0, 4, &r.daysChoice)) return failure(badField(8));
-    if (!readWhole(f[8], 1, 2, &r.subMode)) return failure(badField(9));
+    if (!r.firstPayDate.isValid()) return bad("the date of the first payment is not a date");
+    if (!readWhole(f[6], 0, 1, &r.showDates)) return bad("the dates setting is not 0 or 1");
+    if (!readWhole(f[7], 0, 4, &r.daysChoice)) return bad("the days-in-year choice is not 0 to 4");
+    if (!readWhole(f[8], 1, 2, &r.subMode)) return bad("the display mode is not 1 or 2");
     int prePayYears = 0;
-    if (!readWhole(f[9], 0, kScheduleYears, &prePayYears)) return failure(badField(10));
+    if (!readWhole(f[9], 0, kScheduleYears, &prePayYears))
+        return bad("the number of additional payment lines is not 0 to 45");
     // The count is of the non-zero amounts among the lines.
-    if (!readWhole(f[10], 0, prePayYears, &r.prePayCount)) return failure(badField(11));
-    if (!readWhole(f[11], 1, 2, &r.mortMode)) return failure(badField(12));
+    if (!readWhole(f[10], 0, prePayYears, &r.prePayCount))
+        return bad("the count of additional payments is more than the lines");
+    if (!readWhole(f[11], 1, 2, &r.mortMode)) return bad("the mode is not 1 or 2");
     if (expectedMode != 0 && r.mortMode != expectedMode) {
         return failure(r.mortMode == 2 ? QStringLiteral("the file holds a personal loan")
                                        : QStringLiteral("the file holds a mortgage"));
@@ -88,23 +90,37 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     // The term box's limit: 40 years, or 480 months for a loan.
     const Money termInBoxUnits = r.mortMode == 2 ? r.term * 12 : r.term;
     if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode).termLimit)) {
-        return failure(badField(3));
+        return bad(r.mortMode == 2 ? "the term is longer than 480 months"
+                                   : "the term is longer than 40 years");
     }
     Money days;
-    if (!readDataNumber(f[12], &days) || !isDaysInYear(days)) return failure(badField(13));
+    if (!readDataNumber(f[12], &days) || !isDaysInYear(days))
+        return bad("the days in year are not 365.25, 365, 364 or 363");
     r.daysInYear = static_cast<float>(days.toDouble());
-    if (!f[13].quoted) return failure(badField(14));
+    if (!f[13].quoted) return bad("field 14 is not in quotes");
     Money ignored;
-    if (!readDataNumber(f[14], &ignored)) return failure(badField(15));
+    if (!readDataNumber(f[14], &ignored)) return bad("field 15 is not a number");
 
+    // Additional payment i stands on line i + 1.
     for (int i = 1; i <= prePayYears; ++i) {
-        if (i >= lines.size() || !splitDataFields(lines[i], f) || f.size() != 2) {
-            return failure(QStringLiteral("additional payment line %1 is missing").arg(i));
+        const int line = i + 1;
+        // The empty text after the last line end is no line either.
+        if (i >= lines.size() || lines[i].trimmed().isEmpty()) {
+            return failure(QStringLiteral("line %1 is missing: line 1 announces %2 additional "
+                                          "payment lines")
+                               .arg(line)
+                               .arg(prePayYears));
+        }
+        if (!splitDataFields(lines[i], f) || f.size() != 2) {
+            return failure(QStringLiteral("line %1 has %2 fields, not 2").arg(line).arg(f.size()));
         }
         int year = 0;
         Money amount;
-        if (!readWhole(f[0], 0, kScheduleYears, &year) || !readAmount(f[1], &amount)) {
-            return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
+        if (!readWhole(f[0], 0, kScheduleYears, &year)) {
+            return failure(QStringLiteral("line %1: the year is not 0 to 45").arg(line));
+        }
+        if (!readAmount(f[1], &amount)) {
+            return failure(QStringLiteral("line %1: the amount is not a valid amount").arg(line));
         }
         r.prePayRows.emplace_back(Money::fromInt(year), amount);
     }
@@ -149,6 +165,21 @@ WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& re
     const QString name = QFileInfo(path).fileName();
     if (isBadSaveName(name)) return {false, QStringLiteral("Not a file name")};
     return writeFileSafely(path, formatMortgageFile(record));
+}
+
+bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
+    // The additional payments by year; rows without an amount count as none.
+    const auto payments = [](const MortgageFileRecord& r) {
+        std::map<int64_t, Money> byYear;
+        for (const auto& [year, amount] : r.prePayRows) {
+            if (amount != Money()) byYear[year.wholePart()] = amount;
+        }
+        return byYear;
+    };
+    return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
+           a.compounding == b.compounding && a.frequency == b.frequency &&
+           a.firstPayDate == b.firstPayDate && a.daysChoice % 4 == b.daysChoice % 4 &&
+           payments(a) == payments(b);
 }
 
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,

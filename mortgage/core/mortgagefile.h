@@ -53,6 +53,11 @@ QByteArray formatMortgageFile(const MortgageFileRecord& record);
 // outcome gives the system's reason.
 WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& record);
 
+// True when two records hold the same work: the entries (principal, rate, term, the two
+// list texts), the date of the first payment, the days-in-year choice and the additional
+// payments by year. How the table is shown (dates, annual totals) is no part of it.
+bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b);
+
 // The record of the planner's current inputs and settings (PrePayYears rows).
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
                                      const QString& compoundingText, const QString& frequencyText);

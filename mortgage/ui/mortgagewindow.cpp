@@ -166,7 +166,6 @@ void MortgageWindow::load() {
     mMortgage.ShowDates = 0;
 
     const MortgageModeTexts& mode = mortgageModeTexts(mState.MortMode);
-    mHost.setTitle(mode.title);
     mState.PlanInputs[1] = mode.principal;
     mState.PlanInputs[2] = mode.rate;
     mState.PlanInputs[3] = mode.termYears;
@@ -200,6 +199,8 @@ void MortgageWindow::load() {
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
     mState.EditStarted = 0;
+    keepWork();
+    setPlannerCaption(mode.title);
 }
 
 void MortgageWindow::setupGrid() {
@@ -298,6 +299,7 @@ void MortgageWindow::calculate() {
                               frequencyFromText(mFreqPmt->currentText()), refusal)) {
             showSummary(true, true, true);
             fillGrid();
+            refreshCaption();
             return;
         }
     }
@@ -359,6 +361,7 @@ QString& MortgageWindow::lastFileName() {
 }
 
 void MortgageWindow::openFile() {
+    if (!readyToLeave()) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
     if (chooseFile(mState, kind, false, lastFileName())) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
@@ -390,6 +393,7 @@ bool MortgageWindow::openPath(const QString& path, QString* reason) {
     lastFileName() = QFileInfo(path).fileName();
     mOwnFile = path;
     calculate();
+    keepWork();
     return true;
 }
 
@@ -423,14 +427,48 @@ void MortgageWindow::saveFile() {
         } else {
             lastFileName() = mState.ChosenFileName;
             mOwnFile = path;
+            keepWork();
         }
     }
     activateWindow();
     mState.FileKind = 0;
 }
 
-void MortgageWindow::releaseTables() { releaseMortgageTables(mState, mMortgage); }
+void MortgageWindow::releaseTables() {
+    mLeft = true;
+    releaseMortgageTables(mState, mMortgage);
+}
 
 QWidget* createMortgageWindow(SharedState& state, PlannerHost& host) {
     return new MortgageWindow(state, host);
+}
+
+MortgageFileRecord MortgageWindow::currentWork() const {
+    return recordFromPlanner(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
+}
+
+void MortgageWindow::keepWork() {
+    mKeptWork = currentWork();
+    refreshCaption();
+}
+
+QString MortgageWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+
+bool MortgageWindow::hasUnsavedWork() const {
+    return mState.GraphPoints != 0 && !holdsSameWork(currentWork(), mKeptWork);
+}
+
+bool MortgageWindow::readyToLeave() {
+    if (!hasUnsavedWork()) return true;
+    const QString name = captionFileName();
+    mState.CurrentFileName = name.isEmpty() ? QStringLiteral("Untitled") : name;
+    return letUnsavedWorkGo();
+}
+
+void MortgageWindow::closeEvent(QCloseEvent* event) {
+    if (!mLeft && !readyToLeave()) {
+        event->ignore();
+        return;
+    }
+    PlannerWindow::closeEvent(event);
 }

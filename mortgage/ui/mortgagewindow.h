@@ -1,10 +1,10 @@
 #pragma once
 
+#include "mortgagefile.h"
 #include "mortgagestate.h"
 #include "plannerwindow.h"
 
 class EntryBox;
-struct MortgageFileRecord;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -30,6 +30,12 @@ protected:
     int graphSource() const override { return 4; }
     void blankResults() override;
     void releaseTables() override;
+    // Exit, Open and closing the container ask question 3 first when a schedule was
+    // calculated from entries, days or additional payments not kept in a file.
+    bool readyToLeave() override;
+    QString captionFileName() const override;
+    bool hasUnsavedWork() const override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -53,9 +59,15 @@ private:
     void saveFile();
     // LastMortFile or LastLoanFile, by the mode.
     QString& lastFileName();
+    // The work of the window as a file holds it.
+    MortgageFileRecord currentWork() const;
+    // The work is what was last opened or saved now.
+    void keepWork();
 
     MortgageState mMortgage;
-    QString mOwnFile;  // the file this window last opened or saved, as a full path
+    QString mOwnFile;              // the file this window last opened or saved, as a full path
+    MortgageFileRecord mKeptWork;  // what was last opened or saved (at first: the opening)
+    bool mLeft = false;            // Exit has run: closing asks nothing more
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;

@@ -7,6 +7,7 @@
 #include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
+#include "readfailure.h"
 #include "textprinter.h"
 #include "worthfile.h"
 #include "worthprintout.h"
@@ -63,7 +64,7 @@ std::optional<NetWorthStatement> openStatement(const QString& path, const Shared
     QString reason;
     std::optional<NetWorthStatement> statement = openWorthStatement(path, &reason);
     if (!statement) {
-        err << messageText(kMsgFileNotFound, state) << '\n' << path << ": " << reason << '\n';
+        err << readFailureText(state, path, reason) << '\n';
     }
     return statement;
 }

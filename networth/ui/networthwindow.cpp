@@ -112,7 +112,7 @@ void NetWorthWindow::buildControls() {
 }
 
 void NetWorthWindow::load() {
-    mHost.setTitle(QStringLiteral("Net Worth Statement"));
+    setPlannerCaption(QStringLiteral("Net Worth Statement"));
     mStatement = NetWorthStatement();
     mState.SelRow = 0;
     for (SheetView& view : mSheets) {
@@ -140,6 +140,7 @@ void NetWorthWindow::calculateWorth() {
     for (SheetView& view : mSheets) refill(view);
     mNet->setText(netWorthText(mStatement.netWorth, mState.CurrencySymbol));
     sizeNetLabel();
+    refreshCaption();
 }
 
 void NetWorthWindow::sizeNetLabel() {
@@ -181,6 +182,7 @@ void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
         // An empty cell, or a total's text, leaves the statement as it was: nothing to save.
         mNetInfo->show();
         if (changed) mEditedSinceSave = true;
+        refreshCaption();
     }
 }
 
@@ -210,6 +212,7 @@ void NetWorthWindow::typeKey(SheetView& view, QChar key) {
 void NetWorthWindow::edited() {
     mNetInfo->show();
     mEditedSinceSave = true;
+    refreshCaption();
 }
 
 void NetWorthWindow::insertLine(SheetView& view) {
@@ -242,16 +245,13 @@ void NetWorthWindow::toggleHelp() {
     }
 }
 
-bool NetWorthWindow::hasUnsavedStatement() const {
+QString NetWorthWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+
+bool NetWorthWindow::hasUnsavedWork() const {
     return (mState.NetChanged == 1 || mEditedSinceSave) && mStatement.hasNamedRow();
 }
 
-bool NetWorthWindow::mayDiscard() {
-    askQuestion(mState, kAskSaveFileInMemory);
-    return mState.YesNo == 0;
-}
-
-bool NetWorthWindow::readyToLeave() { return !hasUnsavedStatement() || mayDiscard(); }
+bool NetWorthWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void NetWorthWindow::releaseTables() {
     for (SheetView& view : mSheets) {
@@ -269,7 +269,7 @@ void NetWorthWindow::releaseTables() {
 
 void NetWorthWindow::closeEvent(QCloseEvent* event) {
     if (!mLeft) {
-        if (hasUnsavedStatement() && !mayDiscard()) {
+        if (hasUnsavedWork() && !letUnsavedWorkGo()) {
             event->ignore();
             return;
         }
@@ -301,7 +301,7 @@ bool NetWorthWindow::openNamedFile(const QString& path, QString* reason) {
 }
 
 void NetWorthWindow::openFile() {
-    if (hasUnsavedStatement() && !mayDiscard()) return;
+    if (hasUnsavedWork() && !letUnsavedWorkGo()) return;
     if (chooseFile(mState, kFileKindNetWorth, false, mState.CurrentFileName)) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
@@ -330,6 +330,7 @@ void NetWorthWindow::saveFile() {
             mOwnFile = path;
             mState.NetChanged = 0;
             mEditedSinceSave = false;
+            refreshCaption();
         }
     }
     mState.FileKind = 0;

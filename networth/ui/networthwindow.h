@@ -75,9 +75,8 @@ private:
     void saveFile();
     // True when leaving would lose something: a calculated statement not saved since, or
     // cells edited since the last save, while a sheet has a named row.
-    bool hasUnsavedStatement() const;
-    // Question 3; true only for No (Yes, or closing the question, goes back).
-    bool mayDiscard();
+    bool hasUnsavedWork() const override;
+    QString captionFileName() const override;
 
     NetWorthStatement mStatement;
     std::array<SheetView, 2> mSheets{SheetView(WorthSide::Assets),

@@ -27,6 +27,29 @@ void PlannerWindow::clearResults() {
     if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mState.EditStarted = 0;
     mState.HelpOpen = 0;
     mState.GraphPoints = 0;
+    refreshCaption();
+}
+
+bool PlannerWindow::letUnsavedWorkGo() {
+    askQuestion(mState, kAskSaveFileInMemory);
+    return mState.YesNo == 0;
+}
+
+void PlannerWindow::setPlannerCaption(const QString& caption) {
+    mCaption = caption;
+    refreshCaption();
+}
+
+void PlannerWindow::refreshCaption() {
+    if (mCaption.isEmpty()) return;
+    const QString name = captionFileName();
+    const bool unsaved = hasUnsavedWork();
+    QString caption = mCaption;
+    if (!name.isEmpty() || unsaved) {
+        caption += QStringLiteral(" - ") + (name.isEmpty() ? QStringLiteral("Untitled") : name);
+    }
+    if (unsaved) caption += u'*';
+    mHost.setTitle(caption);
 }
 
 bool PlannerWindow::hasResults() const { return mState.GraphPoints != 0; }

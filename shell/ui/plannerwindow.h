@@ -97,6 +97,11 @@ protected:
     virtual void toggleHelp();
     // Asked before Exit; false keeps the window open.
     virtual bool readyToLeave() { return true; }
+    // The name of the data file the window shows (empty: none), and whether its work
+    // differs from that file (or, without one, from what it opened with): both shown in
+    // the container's caption.
+    virtual QString captionFileName() const { return {}; }
+    virtual bool hasUnsavedWork() const { return false; }
     // Exit: the shared tables the window sized are released.
     virtual void releaseTables();
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
@@ -121,6 +126,15 @@ protected:
     bool resultsOrRefuse(int refusalMsgNum);
     // Shows message `msgNum` in the message window.
     void report(int msgNum);
+    // Question 3 about the work in memory (CurrentFileName names it): true when the user
+    // answers No and lets it go; Yes, to go back and save it, and closing the question
+    // keep it.
+    bool letUnsavedWorkGo();
+    // The container's caption: `caption` ("Mortgage Tables"), then " - " and the file's
+    // name (or "Untitled") when a file is open or the work is unsaved, with "*" after it
+    // while it is unsaved. Planners call refreshCaption when either may have changed.
+    void setPlannerCaption(const QString& caption);
+    void refreshCaption();
     MessageReporter& messageReporter() { return mReporter; }
 
     Grid* grid() const { return mGrid; }
@@ -137,6 +151,7 @@ private:
     bool helpKey(QKeyEvent* key);
 
     MessageWindowReporter mReporter;
+    QString mCaption;  // the planner's own part of the container's caption
     Grid* mGrid = nullptr;
     QuickHelpPanel* mHelpPanel = nullptr;
     QList<EntryBox*> mEntries;

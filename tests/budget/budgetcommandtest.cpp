@@ -75,9 +75,16 @@ TEST(BudgetCommand, UnreadableFilesAndBadOptions) {
         int exitCode;
         QString err;
     } cases[] = {
-        {true, {junk}, 1, message13},
-        {false, {junk, "--csv"}, 1, message13},
-        {true, {dir.filePath(QStringLiteral("NONE.BGT"))}, 1, message13},
+        {true, {junk}, 1, message13 + junk + " could not be read: income record 2 is incomplete\n"},
+        {false,
+         {junk, "--csv"},
+         1,
+         message13 + junk + " could not be read: income record 2 is incomplete\n"},
+        {true,
+         {dir.filePath(QStringLiteral("NONE.BGT"))},
+         1,
+         message13 + dir.filePath(QStringLiteral("NONE.BGT")) +
+             " could not be read: the file does not exist\n"},
         {true, {empty}, 1, QStringLiteral("No data to print. Calculate.\n")},
         {true,
          {good, "--period", "daily"},

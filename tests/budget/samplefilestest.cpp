@@ -1,19 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
-
+#include "besideprogram.h"
 #include "budgetfile.h"
 #include "budgetfixture.h"
-
-namespace {
-
-// The copy of a sample that the build put beside the program.
-QString besideProgram(const char* name) {
-    return QFileInfo(QStringLiteral(KESTROVA_EXECUTABLE)).dir().filePath(QLatin1StringView(name));
-}
-
-}  // namespace
 
 TEST(SampleFiles, TheBudgetSampleIsAHouseholdOfThirteenItems) {
     BudgetFixture budget;

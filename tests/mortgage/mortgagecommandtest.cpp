@@ -330,12 +330,20 @@ TEST(PrintCommand, RefusesWhatItCannotRead) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not,a,mortgage\r\n");
     file.close();
-    const QString message =
-        QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n");
-    for (const QString& path : {junk, dir.filePath(QStringLiteral("MISSING.UMD")), dir.path()}) {
+    // Message 13, then the file and the first fault found in it.
+    const std::pair<QString, const char*> cases[] = {
+        {junk, "line 1 has 3 fields, not 15"},
+        {dir.filePath(QStringLiteral("MISSING.UMD")), "the file does not exist"},
+        {dir.path(), "not a regular file"},
+    };
+    for (const auto& [path, fault] : cases) {
         const CommandRun run = runPrint({path});
         EXPECT_EQ(run.exitCode, 1) << path.toStdString();
-        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.err, QStringLiteral("File not found or wrong format. Check Filename and/or "
+                                          "Directory.\n") +
+                               QDir::toNativeSeparators(path) +
+                               QStringLiteral(" could not be read: ") + QLatin1StringView(fault) +
+                               u'\n');
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(runPrint({}).exitCode, 2);

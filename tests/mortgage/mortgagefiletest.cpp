@@ -237,15 +237,16 @@ std::function<void(const QString&)> goodLineWith(const char* from, const char* t
 
 struct BadFile {
     const char* name;
+    const char* reason;  // the first fault found, as the second line of message 13 names it
     std::function<void(const QString& path)> make;
 };
 
 const BadFile kBadFiles[] = {
-    {"tooFewFields",
+    {"tooFewFields", "line 1 has 4 fields, not 15",
      [](const QString& p) { writeBytes(p, "100000,10.125,25,\"      Monthly\"\r\n"); }},
-    {"tooManyFields",
+    {"tooManyFields", "line 1 has 16 fields, not 15",
      [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",7\r\n1,0\r\n2,5\r\n"); }},
-    {"fieldTenAbove45",
+    {"fieldTenAbove45", "line 1: the number of additional payment lines is not 0 to 45",
      [](const QString& p) {
          QByteArray b =
              "100000,10.125,25,\"      Monthly\",\"      "
@@ -253,48 +254,64 @@ const BadFile kBadFiles[] = {
          for (int i = 1; i <= 46; ++i) b += QByteArray::number(i) + ",0\r\n";
          writeBytes(p, b);
      }},
-    {"truncatedPrePayments", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n"); }},
-    {"badPrePaymentLine",
+    {"truncatedPrePayments", "line 3 is missing: line 1 announces 2 additional payment lines",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n"); }},
+    {"badPrePaymentLine", "line 3: the amount is not a valid amount",
      [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,\"x\"\r\n"); }},
-    {"binaryJunk",
+    {"binaryJunk", "the file is not text",
      [](const QString& p) {
          QByteArray b;
          for (int i = 0; i < 4096; ++i) b += static_cast<char>((i * 7919) % 256);
          writeBytes(p, b);
      }},
-    {"empty", [](const QString& p) { writeBytes(p, ""); }},
-    {"badDate", goodLineWith("1/1/2026", "soon")},
-    {"textForNumber", goodLineWith("10.125", "\"10.125\"")},
-    {"negativePrincipal",
+    {"empty", "the file is empty", [](const QString& p) { writeBytes(p, ""); }},
+    {"badDate", "line 1: the date of the first payment is not a date",
+     goodLineWith("1/1/2026", "soon")},
+    {"textForNumber", "line 1: the interest rate is not a valid amount",
+     goodLineWith("10.125", "\"10.125\"")},
+    {"negativePrincipal", "line 1: the principal is not a valid amount",
      [](const QString& p) { writeBytes(p, "-" + kGoodLine + "1,0\r\n2,5\r\n"); }},
-    {"unclosedQuote",
+    {"unclosedQuote", "line 1 has a text whose quotes are not closed",
      [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("\"O\"", "\"O")); }},
-    {"loanFileAsMortgage", goodLineWith(",1,365,", ",2,365,")},
-    {"showDatesTwo", goodLineWith(",0,1,2,2,", ",2,1,2,2,")},
-    {"tooLarge",
+    {"loanFileAsMortgage", "the file holds a personal loan", goodLineWith(",1,365,", ",2,365,")},
+    {"showDatesTwo", "line 1: the dates setting is not 0 or 1",
+     goodLineWith(",0,1,2,2,", ",2,1,2,2,")},
+    {"tooLarge", "the file is too large",
      [](const QString& p) {
          writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n'));
      }},
     // What the window cannot produce.
-    {"principalOf15Digits", goodLineWith("100000,", "810000000000000,")},
-    {"principalInExponentForm", goodLineWith("100000,", "8.1e14,")},
-    {"rateOf13Digits", goodLineWith("10.125", "1000000000000")},
-    {"termOf41Years", goodLineWith(",25,", ",41,")},
-    {"negativeYear", goodLineWith("1/1/2026", "1/31/-2024")},
-    {"isoYearZero", goodLineWith("1/1/2026", "0000-01-31")},
-    {"displayModeThree", goodLineWith(",0,1,2,2,", ",0,1,3,2,")},
-    {"displayMode32767", goodLineWith(",0,1,2,2,", ",0,1,32767,2,")},
-    {"moreCountedThanLines", goodLineWith(",2,2,1,1,", ",2,2,3,1,")},
-    {"daysInYear366", goodLineWith(",365,", ",366,")},
-    {"unlistedCompounding",
+    {"principalOf15Digits", "line 1: the principal is not a valid amount",
+     goodLineWith("100000,", "810000000000000,")},
+    {"principalInExponentForm", "line 1: the principal is not a valid amount",
+     goodLineWith("100000,", "8.1e14,")},
+    {"rateOf13Digits", "line 1: the interest rate is not a valid amount",
+     goodLineWith("10.125", "1000000000000")},
+    {"termOf41Years", "line 1: the term is longer than 40 years", goodLineWith(",25,", ",41,")},
+    {"negativeYear", "line 1: the date of the first payment is not a date",
+     goodLineWith("1/1/2026", "1/31/-2024")},
+    {"isoYearZero", "line 1: the date of the first payment is not a date",
+     goodLineWith("1/1/2026", "0000-01-31")},
+    {"displayModeThree", "line 1: the display mode is not 1 or 2",
+     goodLineWith(",0,1,2,2,", ",0,1,3,2,")},
+    {"displayMode32767", "line 1: the display mode is not 1 or 2",
+     goodLineWith(",0,1,2,2,", ",0,1,32767,2,")},
+    {"moreCountedThanLines", "line 1: the count of additional payments is more than the lines",
+     goodLineWith(",2,2,1,1,", ",2,2,3,1,")},
+    {"daysInYear366", "line 1: the days in year are not 365.25, 365, 364 or 363",
+     goodLineWith(",365,", ",366,")},
+    {"unlistedCompounding", "line 1: the compounding is not one of its list",
      goodLineWith("\"      Monthly\",\"      Monthly\"", "\"Monthly\",\"      Monthly\"")},
-    {"unlistedFrequency", goodLineWith("\"      Monthly\",\"1/1", "\"      Daily\",\"1/1")},
-    {"prePaymentYear46", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n46,5\r\n"); }},
-    {"prePaymentOf13Digits",
+    {"unlistedFrequency", "line 1: the payment frequency is not one of its list",
+     goodLineWith("\"      Monthly\",\"1/1", "\"      Daily\",\"1/1")},
+    {"prePaymentYear46", "line 3: the year is not 0 to 45",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n46,5\r\n"); }},
+    {"prePaymentOf13Digits", "line 3: the amount is not a valid amount",
      [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,1000000000000\r\n"); }},
-    {"directory", [](const QString& p) { QDir().mkdir(p); }},
-    {"pipe", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
-    {"missing", [](const QString&) {}},
+    {"directory", "not a regular file", [](const QString& p) { QDir().mkdir(p); }},
+    {"pipe", "not a regular file",
+     [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
+    {"missing", "the file does not exist", [](const QString&) {}},
 };
 
 class BadFiles : public ::testing::TestWithParam<BadFile> {};
@@ -313,7 +330,7 @@ TEST_P(BadFiles, LeaveThePlannerAsItWas) {
     const QStringList before = snapshot(f.state, f.mortgage);
     QString reason;
     EXPECT_FALSE(openMortgageFile(f.state, f.mortgage, path, 1, &reason).has_value());
-    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(reason, QLatin1StringView(GetParam().reason));
     EXPECT_EQ(snapshot(f.state, f.mortgage), before);
     EXPECT_GT(f.state.GraphPoints, 0);  // the results stay
 }

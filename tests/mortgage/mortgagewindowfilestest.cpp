@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "besideprogram.h"
 #include "lockedfolder.h"
 #include "mortgagewindowfixture.h"
 #include "printcapture.h"
@@ -338,21 +339,20 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         const char* fault;  // what the message's second line names
     };
     const File files[] = {
-        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n",
-         "line 1 does not hold fifteen fields"},
+        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n", "line 1 has 4 fields, not 15"},
         {"many.umd",
          "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
          "0,1,1,46,0,1,365,\"O\",0\r\n",
-         "field 10 of line 1 is wrong"},
+         "line 1: the number of additional payment lines is not 0 to 45"},
         {"short.umd",
          "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
          "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n",
-         "additional payment line 3 is missing"},
+         "line 4 is missing: line 1 announces 3 additional payment lines"},
         {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12), "the file is not text"},
         {"list.umd",
          "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
          "0,1,2,0,0,1,365,\"O\",0\r\n",
-         "field 4 of line 1 is not a compounding choice"},
+         "line 1: the compounding is not one of its list"},
     };
     open(1);
     find<QRadioButton>("Option1")->click();
@@ -388,8 +388,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
 namespace {
 
 TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
-    const QString sample =
-        QFileInfo(QStringLiteral(KESTROVA_EXECUTABLE)).dir().filePath(u"Sample.ULD"_qs);
+    const QString sample = besideProgram("Sample.ULD");
     open(2);
     QString reason;
     ASSERT_TRUE(window->openNamedFile(sample, &reason)) << reason.toStdString();
@@ -408,7 +407,7 @@ TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
     ASSERT_TRUE(
         QFile::copy(QFileInfo(sample).dir().filePath(u"Sample.UMD"_qs), path(u"house.uld"_qs)));
     const std::pair<const char*, const char*> refused[] = {
-        {"few.uld", "line 1 does not hold fifteen fields"},
+        {"few.uld", "line 1 has 3 fields, not 15"},
         {"house.uld", "the file holds a mortgage"},
         {"missing.uld", "the file does not exist"},
     };
@@ -419,6 +418,127 @@ TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
         EXPECT_EQ(state.GraphPoints, 49) << name;
         EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The ways out of the window that ask about unsaved work.
+enum class WayOut { Exit, Close, Open };
+
+class UnsavedWork : public WindowFileTest {
+protected:
+    // Leaves by `way`; a question 3, when `asked`, is answered with `answer` and its text
+    // kept. True when the window let the work go.
+    bool leave(WayOut way, bool asked, Answer answer = Answer::No) {
+        question.clear();
+        if (asked) {
+            ModalScripts::push([this, answer](QDialog& dialog) {
+                EXPECT_EQ(dialog.objectName(), u"AllYesNo"_qs);
+                question = dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                answerYesNo(dialog, answer);
+            });
+        }
+        const int exits = host.exits;
+        switch (way) {
+            case WayOut::Exit:
+                click("MExit");
+                return host.exits > exits;
+            case WayOut::Close:
+                return window->close();
+            case WayOut::Open: {
+                bool dialogShown = false;
+                if (!asked || answer == Answer::No) {
+                    ModalScripts::push([&dialogShown](QDialog& dialog) {
+                        dialogShown = dialog.objectName() == u"FileDir"_qs;
+                    });
+                }
+                click("MLoadFile");
+                return dialogShown;
+            }
+        }
+        return false;
+    }
+    static QString questionFor(const QString& name) {
+        return name +
+               u" file in memory will be erased. Do you wish to go back and save it to "
+               "Disk?."_qs;
+    }
+
+    QString question;
+};
+
+TEST_F(UnsavedWork, EachWayOutAsksOnlyAboutACalculatedChange) {
+    for (WayOut way : {WayOut::Exit, WayOut::Close, WayOut::Open}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        // The opening figures calculated: nothing to lose.
+        open(1);
+        calculate();
+        EXPECT_TRUE(leave(way, false));
+        // A change not calculated yet is not a schedule to lose either.
+        open(1);
+        calculate();
+        typeInto(box("InPrincipal"), u"150000"_qs);
+        leaveTo("InRateText");
+        EXPECT_TRUE(leave(way, false));
+        // A calculated change asks; each answer.
+        for (Answer answer : {Answer::Yes, Answer::Close, Answer::No}) {
+            open(1);
+            typeInto(box("InPrincipal"), u"150000"_qs);
+            calculate();
+            EXPECT_EQ(leave(way, true, answer), answer == Answer::No);
+            EXPECT_EQ(question, questionFor(u"Untitled"_qs));
+        }
+    }
+}
+
+TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
+    open(1);
+    calculate();
+    applyDaysChoice(window->mortgage(), 0);  // as the days in year window leaves it
+    calculate();
+    EXPECT_FALSE(leave(WayOut::Exit, true, Answer::Yes));
+
+    open(1);
+    window->mortgage().PrePayTable.at(2, 1) = Money::fromInt(2);
+    window->mortgage().PrePayTable.at(2, 2) = Money::fromInt(5000);
+    window->mortgage().PrePayYears = 25;
+    window->mortgage().PrePayCount = 1;
+    calculate();
+    EXPECT_FALSE(leave(WayOut::Exit, true, Answer::Yes));
+    // Saved, the same work leaves without a question; changed again, the question
+    // names the file.
+    saveAs(u"house.umd"_qs);
+    EXPECT_TRUE(leave(WayOut::Close, false));
+    open(1);
+    openFile(u"house.umd"_qs);
+    EXPECT_EQ(state.GraphPoints, window->mortgage().LastRow);
+    pick("FreqPmt", 4);
+    calculate();
+    EXPECT_FALSE(leave(WayOut::Close, true, Answer::Close));
+    EXPECT_EQ(question, questionFor(u"house.umd"_qs));
+}
+
+TEST_F(UnsavedWork, TheContainerCaptionNamesTheFileAndMarksUnsavedWork) {
+    open(1);
+    EXPECT_EQ(host.title, u"Mortgage Tables"_qs);
+    typeInto(box("InPrincipal"), u"150000"_qs);
+    calculate();
+    EXPECT_EQ(host.title, u"Mortgage Tables - Untitled*"_qs);
+    saveAs(u"house.umd"_qs);
+    EXPECT_EQ(host.title, u"Mortgage Tables - house.umd"_qs);
+    typeInto(box("InPrincipal"), u"160000"_qs);
+    leaveTo("InRateText");
+    EXPECT_EQ(host.title, u"Mortgage Tables - house.umd"_qs);  // nothing calculated yet
+    calculate();
+    EXPECT_EQ(host.title, u"Mortgage Tables - house.umd*"_qs);
+
+    const QString sample = besideProgram("Sample.ULD");
+    open(2);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(sample, &reason));
+    EXPECT_EQ(host.title, u"Personal Loan Tables - Sample.ULD"_qs);
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
-
+#include "besideprogram.h"
 #include "mortgagefile.h"
 #include "mortgagefixture.h"
 #include "mortgagetexts.h"
 
 namespace {
-
-// The copy of a sample that the build put beside the program.
-QString besideProgram(const char* name) {
-    return QFileInfo(QStringLiteral(KESTROVA_EXECUTABLE)).dir().filePath(QLatin1StringView(name));
-}
 
 // The planner after opening `name` beside the program and calculating it as Open does.
 struct OpenedSample : MortgageFixture {

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
-
+#include "besideprogram.h"
 #include "worthcalculation.h"
 #include "worthfile.h"
 
 namespace {
-
-// The copy of a sample that the build put beside the program.
-QString besideProgram(const char* name) {
-    return QFileInfo(QStringLiteral(KESTROVA_EXECUTABLE)).dir().filePath(QLatin1StringView(name));
-}
 
 Money amount(const char* text) {
     Money value;

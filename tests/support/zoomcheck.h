@@ -123,7 +123,9 @@ inline void expectZoomDoublesEverything(QWidget& window, const QStringList& size
         const QRect two = atTwo.value(it.key());
         EXPECT_NEAR(two.x(), 2 * one.x(), 3);
         EXPECT_NEAR(two.y(), 2 * one.y(), 3);
-        if (!sizedToText.contains(it.key())) EXPECT_NEAR(two.width(), 2 * one.width(), 2);
+        if (!sizedToText.contains(it.key())) {
+            EXPECT_NEAR(two.width(), 2 * one.width(), 2);
+        }
         EXPECT_NEAR(two.height(), 2 * one.height(), 2);
     }
     expectTextsFit(window, "zoom 2");
