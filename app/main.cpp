@@ -29,6 +29,7 @@
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "startoptions.h"
+#include "windowcontrols.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     installAccessibleReadings();
     installKeyboardRules();
+    useInterfaceFont();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(options.home));
