@@ -30,11 +30,13 @@
 #include "sharedstate.h"
 #include "startoptions.h"
 #include "windowcontrols.h"
+#include "zoom.h"
+#include "zoomsetting.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrova [--home DIR] [FILE]\n"
+    "Usage: kestrova [--home DIR] [--zoom F] [FILE]\n"
     "       kestrova COMMAND [ARGUMENTS...]\n"
     "       kestrova --help | --version\n"
     "\n"
@@ -47,6 +49,9 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --home DIR   folder of the settings file (default: the program's folder,\n"
     "               or the per-user data folder when that cannot be written)\n"
+    "  --zoom F     zoom the windows by F (1 to 3) for this run (default: the zoom\n"
+    "               last chosen with Ctrl++ or Ctrl+-, or the largest that fits the\n"
+    "               screen; Ctrl+0 fits it again)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -131,22 +136,27 @@ bool hasArgument(int argc, char* argv[], const char* argument) {
     return false;
 }
 
+// The application a command needs: widgets for a chart, fonts for a PDF printout, and
+// for the rest (CSV, summaries, text printouts, files) only the core, which starts several
+// milliseconds sooner and loads no fonts.
+std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[]) {
+    if (hasArgument(argc, argv, "--chart")) return std::make_unique<QApplication>(argc, argv);
+    if (hasArgument(argc, argv, "--pdf")) return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // Fonts for PDF printouts need a GUI application; it never needs a display, and the
-    // chart draws on widgets off the screen. Three-dimensional bars need OpenGL, which
-    // only a real (or virtual) display offers. Commands say all they have to say on their
-    // own streams, so Qt's notes are left out.
-    const bool chart = hasArgument(argc, argv, "--chart");
+    // A PDF never needs a display, and the chart draws on widgets off the screen.
+    // Three-dimensional bars need OpenGL, which only a real (or virtual) display offers.
+    // Commands say all they have to say on their own streams, so Qt's notes are left out.
     const bool display =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !(chart && display && hasArgument(argc, argv, "--3d"))) {
+        !(hasArgument(argc, argv, "--chart") && display && hasArgument(argc, argv, "--3d"))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const std::unique_ptr<QGuiApplication> app =
-        chart ? std::make_unique<QApplication>(argc, argv)
-              : std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
     setChartWriter(writeChartImage);
     nameApplication();
     QStringList args = QCoreApplication::arguments();
@@ -198,6 +208,9 @@ int main(int argc, char* argv[]) {
     SharedState state;
     PersonalSettingsStore store(programFolder(options.home));
     MDIContainer container(state, store, plannerFactories());
+    ZoomSetting zoomSetting;
+    container.setZoomSetting(&zoomSetting);
+    setZoomFactor(options.zoom.value_or(zoomSetting.load().value_or(container.fittingZoom())));
     if (options.quitAfterShow && container.menu() != nullptr) {
         container.menu()->installEventFilter(new QuitAfterPaint(&app));
     }

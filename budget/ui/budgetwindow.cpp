@@ -27,6 +27,7 @@
 #include "savefilechoice.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ BudgetPanel& BudgetWindow::panel(BudgetList list) const {
 }
 
 void BudgetWindow::buildControls() {
-    setFixedSize(twipsRect(0, 0, kWindowWidth, kWindowHeight).size());
+    setTwipsFixedSize(this, kWindowWidth, kWindowHeight);
     useWindowFont(this);
     WindowControls c(this);
     mIncome = new BudgetPanel(mState, incomePanelSpec(), c, this);

@@ -33,6 +33,7 @@
 #include "schedulegridtexts.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* p
 }
 
 void MortgageWindow::buildControls() {
-    const QRect size = twipsRect(0, 0, 9510, 6825);
-    setFixedSize(size.size());
+    setTwipsFixedSize(this, 9510, 6825);
     useWindowFont(this);
     WindowControls c(this);
     // The result fields under their captions; each is read out by its caption.

@@ -19,6 +19,7 @@
 #include "waitcursor.h"
 #include "windowcontrols.h"
 #include "yearsavecalc.h"
+#include "zoom.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ QWidget* createSavingsWindow(SharedState& state, PlannerHost& host) {
 }
 
 void SavingsWindow::buildControls() {
-    setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
+    setTwipsFixedSize(this, 9510, 6825);
     fillBackground(this, Palette::kLightGrey);
     WindowControls c(this);
 

@@ -13,6 +13,7 @@
 #include "grid.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "zoom.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ QFont interfaceFont() {
 
 void useInterfaceFont() { QApplication::setFont(interfaceFont()); }
 
-void useWindowFont(QWidget* window) { window->setFont(interfaceFont()); }
+void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
 
 void fillBackground(QWidget* widget, const QColor& colour) {
     setColour(widget, QPalette::Window, colour);
@@ -72,7 +73,7 @@ void fillBackground(QWidget* widget, const QColor& colour) {
 template <typename W>
 W* WindowControls::place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
+    setTwipsGeometry(widget, left, top, width, height);
     return widget;
 }
 
@@ -156,8 +157,8 @@ Grid* WindowControls::grid(const char* name, int left, int top, int width, int h
                            int standardColumnTwips) {
     auto* grid = place(new Grid(mParent), name, left, top, width, height);
     setColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    grid->setStandardColumnTwips(standardColumnTwips);
     QHeaderView* header = grid->horizontalHeader();
-    header->setDefaultSectionSize(twipsToPixels(standardColumnTwips));
     header->setTextElideMode(Qt::ElideNone);
     auto* style = new WrappingHeaderStyle;
     style->setParent(header);
