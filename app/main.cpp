@@ -29,6 +29,7 @@
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "startoptions.h"
+#include "windowcontrols.h"
 #include "zoom.h"
 #include "zoomsetting.h"
 
@@ -202,6 +203,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     installAccessibleReadings();
     installKeyboardRules();
+    useInterfaceFont();
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(options.home));

@@ -87,13 +87,6 @@ const std::array<EntrySpec, 6>& entrySpecs() {
     return specs;
 }
 
-// The labels' captions wrap at their blanks into two lines of the label's width.
-QFont labelFont() {
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.0);
-    return font;
-}
-
 }  // namespace
 
 SavingsWindow::SavingsWindow(SharedState& state, PlannerHost& host, QWidget* parent)
@@ -114,7 +107,6 @@ void SavingsWindow::buildControls() {
     // Labels first, so the boxes they frame lie on top of them.
     auto wrappedLabel = [&c](const QString& caption, const char* name, const QRect& twips) {
         QLabel* label = c.label(caption, twips.x(), twips.y(), twips.width(), twips.height(), name);
-        setInterfaceFont(label, labelFont());
         return label;
     };
     std::array<QLabel*, 6> labels{};

@@ -56,11 +56,6 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
 
     auto option = [this, &c](const QString& caption, const char* name, int top) {
         QRadioButton* b = c.option(caption, name, 4275, top, 1230, 285);
-        // A narrow face, so "Semiannually" fits the button's width.
-        QFont narrow = b->font();
-        narrow.setPointSizeF(8.0);
-        narrow.setStretch(QFont::Condensed);
-        setInterfaceFont(b, narrow);
         connect(b, &QRadioButton::clicked, this, &YearSaveCalc::calcYearAmount);
         return b;
     };

@@ -1,7 +1,6 @@
 #include "changefnt.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,8 +47,6 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
     mCurrency = makeBox(state, "InCurrency", kSymbolLength, currencyLabel, this);
-    // A fixed-pitch font shows the blank in front of a one-character symbol.
-    setInterfaceFont(mCurrency, QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setTwipsFixedWidth(mCurrency, 600);
     QLabel* nameLabel = makeLabel(QStringLiteral(" Type in your name"), "Label2", this);
     mName = makeBox(state, "InMyName", kNameLength, nameLabel, this);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
+#include <QStyle>
 
 #include "keyfilters.h"
 #include "palette.h"
@@ -49,6 +50,7 @@ EntryBox::EntryBox(SharedState& state, EntryKind kind, QWidget* parent)
     // Dropped text would bypass the key rules; the keyboard and paste reach the same.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, &EntryBox::onTextEdited);
+    connect(this, &QLineEdit::textChanged, this, &EntryBox::fitText);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
@@ -58,6 +60,24 @@ void EntryBox::setAllowMinus(bool allow) { mAllowMinus = allow; }
 void EntryBox::setMaxWholeDigits(int digits) { mMaxWholeDigits = digits; }
 void EntryBox::setFirstKeyReplaces(bool on) { mFirstKeyReplaces = on; }
 void EntryBox::setRefuseDoubleQuote(bool on) { mRefuseDoubleQuote = on; }
+
+void EntryBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void EntryBox::fitText() {
+    constexpr qreal kSmallestPoints = 5.5;
+    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int room = contentsRect().width() - 2 * frame - 4;  // the line edit's text margins
+    const QString shown = text().trimmed();
+    while (font.pointSizeF() > kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(shown) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    if (font != this->font()) setFont(font);
+}
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -49,6 +49,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -58,6 +59,9 @@ protected:
 private:
     void typeText(const QString& typed);
     bool typeCharacter(QChar character);
+    // A text wider than the box is shown in a smaller size of the window's font, so a
+    // figure of twelve digits shows whole, its symbol included.
+    void fitText();
     void startEditIfFirst();
     bool characterAllowed(QChar character, const QString& base, qsizetype position);
     bool acceptable(const QString& candidate) const;

@@ -1,11 +1,13 @@
 #include "windowcontrols.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 
 #include "grid.h"
@@ -21,6 +23,16 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(palette);
 }
 
+// A heading's long runs of blanks (three or more between words) are where the heading
+// breaks into its lines, whatever the font: "       Annual        Investment" reads as
+// "Annual" over "Investment".
+QString headingLines(const QString& heading) {
+    static const QRegularExpression longGap(QStringLiteral("(?<=\\S) {3,}(?=\\S)"));
+    QString lines = heading.trimmed();
+    lines.replace(longGap, QStringLiteral("\n"));
+    return lines;
+}
+
 // Lets the headings of a grid take as many lines of its heading row as their blanks and
 // the column width give.
 class WrappingHeaderStyle : public QProxyStyle {
@@ -30,6 +42,7 @@ public:
         if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
             header != nullptr && element == CE_HeaderLabel) {
             QStyleOptionHeader wrapped(*header);
+            wrapped.text = headingLines(header->text);
             wrapped.textAlignment = Qt::Alignment(int(wrapped.textAlignment) | Qt::TextWordWrap);
             QProxyStyle::drawControl(element, &wrapped, painter, widget);
             return;
@@ -40,11 +53,17 @@ public:
 
 }  // namespace
 
-void useWindowFont(QWidget* window) {
+QFont interfaceFont() {
+    // Arial's metrics at 7.5 points come closest to the desktop font the twips of the
+    // layouts were measured in: "Semiannually" fits its option, every label its lines.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    setInterfaceFont(window, font);
+    font.setPointSizeF(7.5);
+    return font;
 }
+
+void useInterfaceFont() { QApplication::setFont(interfaceFont()); }
+
+void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
 
 void fillBackground(QWidget* widget, const QColor& colour) {
     setColour(widget, QPalette::Window, colour);

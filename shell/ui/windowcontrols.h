@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include "accessiblename.h"
@@ -18,7 +19,12 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// The font the window layouts are measured for.
+// The one interface font of every window and dialog, the one the layouts in twips are
+// measured for: every caption fits its box at a scale of 1.
+QFont interfaceFont();
+// Makes interfaceFont() the application's font, once the application object exists.
+void useInterfaceFont();
+// Gives a window the interface font (for a window shown without the application's).
 void useWindowFont(QWidget* window);
 // The grids' standard column width, which their columns widen or narrow.
 constexpr int kStandardColumnTwips = 555;

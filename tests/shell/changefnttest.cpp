@@ -165,7 +165,8 @@ TEST_F(Personalize, FontChoiceTakesEffectAtOnce) {
     QTest::mouseClick(courierFont, Qt::LeftButton);
     EXPECT_EQ(state.PrinterFontChoice, 1);
     standardFont->setFocus();
-    QTest::mouseClick(standardFont, Qt::LeftButton);
+    // On its circle: an option takes clicks on its circle and caption only.
+    QTest::mouseClick(standardFont, Qt::LeftButton, {}, QPoint(8, standardFont->height() / 2));
     EXPECT_EQ(state.PrinterFontChoice, 0);
     QTest::keyClick(standardFont, Qt::Key_Down);
     EXPECT_TRUE(courierFont->isChecked());

@@ -7,6 +7,7 @@
 #include "accessiblename.h"
 #include "keyboardrules.h"
 #include "modal.h"
+#include "windowcontrols.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installAccessibleReadings();
     installKeyboardRules();
+    useInterfaceFont();
     ModalScripts::setEnabled(true);
     return RUN_ALL_TESTS();
 }
