@@ -143,9 +143,17 @@ int runCommand(const Subcommand& command, int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const std::unique_ptr<QGuiApplication> app =
-        chart ? std::make_unique<QApplication>(argc, argv)
-              : std::make_unique<QGuiApplication>(argc, argv);
+    // Only a PDF needs fonts and only a chart widgets: CSV, summaries, text printouts and
+    // files start no GUI at all, which spares the font set-up of every such command.
+    const bool pdf = hasArgument(argc, argv, "--pdf");
+    std::unique_ptr<QCoreApplication> app;
+    if (chart) {
+        app = std::make_unique<QApplication>(argc, argv);
+    } else if (pdf) {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     setChartWriter(writeChartImage);
     nameApplication();
     QStringList args = QCoreApplication::arguments();

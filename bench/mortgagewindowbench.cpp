@@ -1,16 +1,17 @@
-// Calculate on the largest schedule (weekly payments over 40 years, every payment, with
-// dates) until the window's grid is filled, against the engine alone on the same schedule.
-// Goal: the first ratio printed at the end at most 2. The grid makes the texts of the rows
-// it shows, so "filled" is: calculated, result fields set, and the texts of the rows on
-// screen made. The second ratio adds the repaint of the whole window, for information.
-// Figures are steadier with the process kept on one processor:
-//   xvfb-run -a taskset -c 2 build/bench/mortgage_window_bench
-#include <benchmark/benchmark.h>
-
+// Calculate in the mortgage window on the largest schedule (weekly payments over 40 years,
+// every payment, with dates), from the click on "&Calculate" until the grid is painted,
+// against painting a grid of the same size that holds the same visible rows as prepared
+// texts. The two sides run in turns, batch by batch, in one run; the median batches give
+// the ratio. Goal: at most 1.5. Steadier on one processor:
+//   xvfb-run -a taskset -c 1 build/release/bench/mortgage_window_bench
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "amortization.h"
 #include "dates.h"
@@ -31,11 +32,6 @@ public:
     void showHelp() override {}
 };
 
-class QuietReporter : public MessageReporter {
-public:
-    void report(int msgNum) override { std::fprintf(stderr, "message %d\n", msgNum); }
-};
-
 void prepare(SharedState& state) {
     state.MortMode = 1;
     state.CurrencySymbol = QStringLiteral("$");
@@ -48,32 +44,6 @@ void largestSchedule(SharedState& state, MortgageState& mortgage) {
     mortgage.ShowDates = 1;
 }
 
-void BM_EngineAlone(benchmark::State& run) {
-    // A window is shown, as when the program runs: the busy pointer of the calculation is
-    // then set on it, at the same cost as in the mortgage window.
-    QWidget shown;
-    shown.resize(634, 455);
-    shown.show();
-    QApplication::processEvents();
-    SharedState state;
-    prepare(state);
-    MortgageState mortgage;
-    sizeMortgageTables(state, mortgage);
-    state.PlanInputs[1] = Money::fromInt(100000);
-    state.PlanInputs[2] = Money::fromUnits(101250);
-    largestSchedule(state, mortgage);
-    QuietReporter reporter;
-    for (auto _ : run) {
-        CalculateSchedule(state, mortgage, Compounding::Monthly, frequencyFromText(kWeekly),
-                          reporter);
-    }
-    run.counters["rows"] = state.GraphPoints - 1;
-}
-BENCHMARK(BM_EngineAlone)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
 // The window set to the largest schedule, shown and painted once.
 struct LargestScheduleWindow {
     LargestScheduleWindow() : window(state, host) {
@@ -83,17 +53,6 @@ struct LargestScheduleWindow {
         largestSchedule(state, window.mortgage());
         grid = window.findChild<Grid*>(QStringLiteral("MGrid"));
         QApplication::processEvents();
-    }
-    // The texts of the rows the grid shows, as its painting asks for them.
-    int readScreenful() const {
-        const int shownRows = grid->rowAt(grid->viewport()->height() - 1) + 1;
-        qsizetype characters = 0;
-        for (int row = 1; row <= shownRows; ++row) {
-            for (int column = 0; column < grid->columnCount(); ++column) {
-                characters += grid->text(row, column).size();
-            }
-        }
-        return static_cast<int>(characters);
     }
     SharedState state = [] {
         SharedState s;
@@ -105,48 +64,39 @@ struct LargestScheduleWindow {
     Grid* grid = nullptr;
 };
 
-void BM_WindowCalculate(benchmark::State& run) {
-    LargestScheduleWindow w;
-    for (auto _ : run) {
-        w.window.calculate();
-        benchmark::DoNotOptimize(w.readScreenful());
-    }
-    run.counters["rows"] = w.state.GraphPoints - 1;
-    run.counters["grid rows"] = w.grid->rowCount();
-    run.counters["rows shown"] = w.grid->rowAt(w.grid->viewport()->height() - 1) + 1;
-}
-BENCHMARK(BM_WindowCalculate)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
-void BM_WindowCalculateAndRepaint(benchmark::State& run) {
-    LargestScheduleWindow w;
-    for (auto _ : run) {
-        w.window.calculate();
-        w.window.repaint();
-    }
-}
-BENCHMARK(BM_WindowCalculateAndRepaint)->Unit(benchmark::kMicrosecond);
-
-// Remembers the time per iteration of each benchmark for the ratio.
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // The median of the repetitions where there are some: the machine may be busy.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            const std::string name = run.run_name.function_name;
-            if (name == "BM_EngineAlone") engine = run.GetAdjustedRealTime();
-            if (name == "BM_WindowCalculate") window = run.GetAdjustedRealTime();
-            if (name == "BM_WindowCalculateAndRepaint") painted = run.GetAdjustedRealTime();
+// A grid like the window's holding the texts of the rows the window's grid shows.
+struct PreparedGrid {
+    explicit PreparedGrid(const Grid& shown) {
+        grid.setColumnCount(shown.columnCount());
+        grid.setRowCount(shown.rowCount());
+        grid.setHeadingHeightTwips(500);
+        grid.resize(shown.size());
+        for (int c = 0; c < shown.columnCount(); ++c) {
+            grid.setColumnWidth(c, shown.columnWidth(c));
+            grid.setText(0, c, shown.text(0, c));
         }
+        const int rows = shown.rowAt(shown.viewport()->height() - 1) + 1;
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 0; c < shown.columnCount(); ++c) grid.setText(r, c, shown.text(r, c));
+        }
+        grid.show();
+        QApplication::processEvents();
     }
-    double engine = 0.0;
-    double window = 0.0;
-    double painted = 0.0;
+    Grid grid;
 };
+
+template <typename Work>
+double batchMicroseconds(int calls, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) work();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count() / calls;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 }  // namespace
 
@@ -157,17 +107,25 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     ModalScripts::setEnabled(true);  // a message would not wait for a click
-    benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.engine > 0.0) {
-        std::printf(
-            "ratio window calculate until the grid is filled / engine alone: %.2f "
-            "(goal: at most 2)\n",
-            reporter.window / reporter.engine);
-        std::printf("ratio window calculate and repaint / engine alone: %.2f\n",
-                    reporter.painted / reporter.engine);
+    LargestScheduleWindow w;
+    auto* calculate = w.window.findChild<QPushButton*>(QStringLiteral("MCalc"));
+    calculate->click();
+    w.grid->viewport()->repaint();
+    PreparedGrid prepared(*w.grid);
+    std::vector<double> window;
+    std::vector<double> painted;
+    for (int b = 0; b < 21; ++b) {
+        window.push_back(batchMicroseconds(20, [&] {
+            calculate->click();
+            w.grid->viewport()->repaint();
+        }));
+        painted.push_back(batchMicroseconds(20, [&] { prepared.grid.viewport()->repaint(); }));
     }
-    benchmark::Shutdown();
-    return 0;
+    const double c = median(window);
+    const double p = median(painted);
+    std::printf(
+        "rows %d, shown %d: calculate until painted %.1f us, prepared rows painted %.1f us, "
+        "ratio %.2f (goal: at most 1.5)\n",
+        w.state.GraphPoints - 1, w.grid->rowAt(w.grid->viewport()->height() - 1) + 1, c, p, c / p);
+    return c / p <= 1.5 ? 0 : 1;
 }

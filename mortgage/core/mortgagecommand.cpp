@@ -121,20 +121,47 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
     return 0;
 }
 
+// A date as yyyy-mm-dd.
+void appendIsoDate(QString& text, const QDate& date) {
+    const int y = date.year();
+    if (y < 1000 || y > 9999) {
+        text += date.toString(Qt::ISODate);
+        return;
+    }
+    const char digits[] = {char('0' + y / 1000),
+                           char('0' + y / 100 % 10),
+                           char('0' + y / 10 % 10),
+                           char('0' + y % 10),
+                           '-',
+                           char('0' + date.month() / 10),
+                           char('0' + date.month() % 10),
+                           '-',
+                           char('0' + date.day() / 10),
+                           char('0' + date.day() % 10)};
+    text.append(QLatin1StringView(digits, sizeof digits));
+}
+
 void writeCsv(const Planner& p, QTextStream& out) {
-    out << "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n";
     const MoneyTable& t = p.state.ResultTable;
     const bool years = p.state.SubMode == 2 && p.mortgage.ShowDates != 1;
     const bool dates = p.mortgage.ShowDates == 1;
+    // The whole text is put together first and written at once.
+    QString text = QStringLiteral(
+        "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n");
+    text.reserve(text.size() + (p.mortgage.LastRow + 1) * 96);
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
-        out << r << ',';
-        if (years) out << t.at(r, ScheduleColumn::Year).wholePart();
-        out << ',';
-        if (dates) out << cellToDate(t.at(r, ScheduleColumn::Date)).toString(Qt::ISODate);
-        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c)
-            out << ',' << t.at(r, c).toFixed4();
-        out << '\n';
+        text += QString::number(r);
+        text += u',';
+        if (years) text += QString::number(t.at(r, ScheduleColumn::Year).wholePart());
+        text += u',';
+        if (dates) appendIsoDate(text, cellToDate(t.at(r, ScheduleColumn::Date)));
+        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c) {
+            text += u',';
+            t.at(r, c).appendFixed4(text);
+        }
+        text += u'\n';
     }
+    out << text;
 }
 
 void writeSummary(const Planner& p, QTextStream& out) {

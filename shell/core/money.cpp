@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -83,15 +84,36 @@ Money Money::leadingNumber(const QString& text) {
 }
 
 QString Money::toFixed4() const {
+    char digits[kFixed4Size];
+    const int size = writeFixed4(digits);
+    return QString::fromLatin1(digits, size);
+}
+
+void Money::appendFixed4(QString& text) const {
+    char digits[kFixed4Size];
+    const int size = writeFixed4(digits);
+    text.append(QLatin1StringView(digits, size));
+}
+
+int Money::writeFixed4(char (&digits)[kFixed4Size]) const {
+    // Written from the end: four decimals, the point, the whole part, the sign.
     const bool negative = mUnits < 0;
-    const unsigned __int128 magnitude =
-        negative ? -static_cast<__int128>(mUnits) : static_cast<__int128>(mUnits);
-    const auto whole = static_cast<unsigned long long>(magnitude / kScale);
-    const auto frac = static_cast<unsigned>(magnitude % kScale);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(frac, 4, 10, QLatin1Char('0'));
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(mUnits)
+                                            : static_cast<unsigned long long>(mUnits);
+    char* p = digits + kFixed4Size;
+    for (int i = 0; i < 4; ++i) {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative) *--p = '-';
+    const int size = static_cast<int>(digits + kFixed4Size - p);
+    std::memmove(digits, p, static_cast<size_t>(size));
+    return size;
 }
 
 QString Money::toPlainString() const {

@@ -66,6 +66,8 @@ public:
     QString toPlainString() const;
     // Four decimals always ("917.5300").
     QString toFixed4() const;
+    // The same appended to `text`, without a string of its own (for long CSV texts).
+    void appendFixed4(QString& text) const;
 
     Money operator+(Money other) const;
     Money operator-(Money other) const;
@@ -80,6 +82,10 @@ public:
     friend constexpr bool operator==(Money, Money) = default;
 
 private:
+    // Room for the longest toFixed4 text: a sign, 19 digits and the point.
+    static constexpr int kFixed4Size = 24;
+    // Writes toFixed4's text at the start of `digits`; returns its length.
+    int writeFixed4(char (&digits)[kFixed4Size]) const;
     // fromDouble with the exact product of the value and 10000.
     static Money fromDoubleExact(double value);
     constexpr explicit Money(int64_t units) : mUnits(units) {}
