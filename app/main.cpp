@@ -29,11 +29,13 @@
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "startoptions.h"
+#include "zoom.h"
+#include "zoomsetting.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kestrova [--home DIR] [FILE]\n"
+    "Usage: kestrova [--home DIR] [--zoom F] [FILE]\n"
     "       kestrova COMMAND [ARGUMENTS...]\n"
     "       kestrova --help | --version\n"
     "\n"
@@ -46,6 +48,9 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --home DIR   folder of the settings file (default: the program's folder,\n"
     "               or the per-user data folder when that cannot be written)\n"
+    "  --zoom F     zoom the windows by F (1 to 3) for this run (default: the zoom\n"
+    "               last chosen with Ctrl++ or Ctrl+-, or the largest that fits the\n"
+    "               screen; Ctrl+0 fits it again)\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -204,6 +209,9 @@ int main(int argc, char* argv[]) {
     SharedState state;
     PersonalSettingsStore store(programFolder(options.home));
     MDIContainer container(state, store, plannerFactories());
+    ZoomSetting zoomSetting;
+    container.setZoomSetting(&zoomSetting);
+    setZoomFactor(options.zoom.value_or(zoomSetting.load().value_or(container.fittingZoom())));
     if (options.quitAfterShow && container.menu() != nullptr) {
         container.menu()->installEventFilter(new QuitAfterPaint(&app));
     }

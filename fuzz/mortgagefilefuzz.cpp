@@ -30,6 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const MortgageFileRecord& record = *read.record;
+    // Only what a window could have saved is accepted.
+    const Money entryLimit = Money::fromInt(1'000'000'000'000);
+    fuzzCheck(compoundingFromText(record.compounding).has_value(), "a compounding not listed");
+    fuzzCheck(frequencyFromText(record.frequency).has_value(), "a frequency not listed");
+    fuzzCheck(record.principal < entryLimit && record.rate < entryLimit && record.term < entryLimit,
+              "an input of more than 12 digits");
+    for (const auto& [year, amount] : record.prePayRows) {
+        fuzzCheck(year < entryLimit && amount < entryLimit, "a payment of more than 12 digits");
+    }
 
     const MortgageFileRead again = parseMortgageFile(formatMortgageFile(record));
     fuzzCheck(again.record.has_value(), "the file written back is refused");

@@ -8,14 +8,12 @@
 #include "budgetprintout.h"
 #include "budgetrefresh.h"
 #include "messages.h"
+#include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
 #include "textprinter.h"
 
 namespace {
-
-constexpr int kExitRefused = 1;
-constexpr int kExitBadOption = 2;
 
 const char* const kPrintUsage =
     "Usage: kestrova print FILE.BGT [--period P] [--sort S] [--header TEXT]\n"
@@ -34,71 +32,50 @@ const char* const kExportUsage =
     "  --sort S     names-az|names-za|amounts-hi-lo|amounts-lo-hi (default names-az)\n"
     "Exit status: 0 done, 1 file refused, 2 bad option.\n";
 
-struct BadOption {
-    QString text;
-};
-
-// The period list item of a --period value.
-QString periodChoice(const QString& value) {
-    static const char* const names[] = {"weekly",    "2weeks",     "semimonthly", "monthly",
-                                        "quarterly", "semiannual", "annual"};
-    for (size_t i = 0; i < std::size(names); ++i) {
-        if (value == QLatin1String(names[i])) return budgetPeriods()[i].choice;
-    }
-    throw BadOption{QStringLiteral("bad value '%1' for --period").arg(value)};
-}
-
-// The sort list item of a --sort value.
-QString sortChoice(const QString& value) {
-    static const char* const names[] = {"names-az", "names-za", "amounts-hi-lo", "amounts-lo-hi"};
-    for (size_t i = 0; i < std::size(names); ++i) {
-        if (value == QLatin1String(names[i])) return budgetSortChoices()[i].choice;
-    }
-    throw BadOption{QStringLiteral("bad value '%1' for --sort").arg(value)};
-}
+// The command-line names of the period list's items, in its order.
+const NamedChoice<int> kPeriodNames[] = {{"weekly", 0},  {"2weeks", 1},    {"semimonthly", 2},
+                                         {"monthly", 3}, {"quarterly", 4}, {"semiannual", 5},
+                                         {"annual", 6}};
+// The command-line names of the sort list's items, in its order.
+const NamedChoice<int> kSortNames[] = {
+    {"names-az", 0}, {"names-za", 1}, {"amounts-hi-lo", 2}, {"amounts-lo-hi", 3}};
 
 struct Options {
     std::optional<QString> path;
-    QString period = defaultPeriodChoice();
-    QString sort = defaultSortChoice();
+    int period = 6;  // annual
+    int sort = 0;    // names A to Z
     PrintOptions print;
     bool csv = false;
+
+    QString periodChoice() const { return budgetPeriods()[period].choice; }
+    QString sortChoice() const { return budgetSortChoices()[sort].choice; }
 };
 
-// Reads the words of a command; `printing` allows the printout options, else --csv.
-Options readOptions(const QStringList& args, bool printing) {
-    Options o;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& option = args[i];
-        if (!printing && option == QStringLiteral("--csv")) {
-            o.csv = true;
-            continue;
-        }
-        if (option.startsWith(u'-') && option.size() > 1) {
-            const bool known =
-                option == QStringLiteral("--sort") ||
-                (printing &&
-                 (option == QStringLiteral("--period") || option == QStringLiteral("--header") ||
-                  option == QStringLiteral("--font") || option == QStringLiteral("--pdf")));
-            if (!known) throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
-            if (i + 1 >= args.size())
-                throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
-            const QString& value = args[++i];
-            QString error;
-            if (option == QStringLiteral("--sort")) {
-                o.sort = sortChoice(value);
-            } else if (option == QStringLiteral("--period")) {
-                o.period = periodChoice(value);
-            } else if (readPrintOption(option, value, o.print, &error) && !error.isEmpty()) {
-                throw BadOption{error};
-            }
-            continue;
-        }
-        if (o.path) throw BadOption{QStringLiteral("only one file can be read")};
-        o.path = option;
+// Reads the words of a command into `o`; `printing` allows the printout options, else
+// --csv. Returns Read, or Help / Bad (reported) when the command ends here.
+OptionReader::Outcome readOptions(OptionReader& reader, const QStringList& args, bool printing,
+                                  Options& o) {
+    reader.addOption(QStringLiteral("--sort"),
+                     namedChoice(kSortNames, QStringLiteral("--sort"), &o.sort));
+    if (printing) {
+        reader.addOption(QStringLiteral("--period"),
+                         namedChoice(kPeriodNames, QStringLiteral("--period"), &o.period));
+        reader.addPrintOptions(&o.print);
+    } else {
+        reader.addFlag(QStringLiteral("--csv"), &o.csv);
     }
-    if (!o.path) throw BadOption{QStringLiteral("a budget file name is needed")};
-    return o;
+    reader.addWords([&o](const QString& word) {
+        if (o.path) return QStringLiteral("only one file can be read");
+        o.path = word;
+        return QString();
+    });
+    const OptionReader::Outcome outcome = reader.read(args);
+    if (outcome != OptionReader::Outcome::Read) return outcome;
+    if (!o.path) {
+        reader.fail(QStringLiteral("a budget file name is needed"));
+        return OptionReader::Outcome::Bad;
+    }
+    return outcome;
 }
 
 // The budget of a file, opened as the window opens it: read, sorted and renumbered.
@@ -106,10 +83,10 @@ bool openAndRefresh(SharedState& state, const Options& o, QTextStream& err) {
     state.CurrencySymbol = QStringLiteral("$");
     openBudget(state);
     if (!openBudgetFile(state, *o.path)) {
-        err << messageText(13, state) << '\n';
+        err << messageText(kMsgFileNotFound, state) << '\n';
         return false;
     }
-    RefreshBudget(state, o.period, o.sort);
+    RefreshBudget(state, o.periodChoice(), o.sortChoice());
     return true;
 }
 
@@ -125,16 +102,22 @@ QString csvField(const QString& text) {
 }
 
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (args.contains(QStringLiteral("--help"))) {
-        out << kPrintUsage;
-        return 0;
+    OptionReader reader("print", err);
+    Options o;
+    switch (readOptions(reader, args, true, o)) {
+        case OptionReader::Outcome::Help:
+            out << kPrintUsage;
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
-    const Options o = readOptions(args, true);
     SharedState state;
     if (!openAndRefresh(state, o, err)) return kExitRefused;
     state.HeaderText = o.print.header;
     state.PrinterFontChoice = o.print.fontChoice;
-    const BudgetPeriod& period = budgetPeriod(o.period);
+    const BudgetPeriod& period = budgetPeriods()[o.period];
     BudgetPrintOutcome outcome;
     if (o.print.pdfPath.isEmpty()) {
         TextPrinter printer;
@@ -149,19 +132,25 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
     }
     if (outcome == BudgetPrintOutcome::NoData) {
-        err << messageText(1, state) << '\n';
+        err << messageText(kMsgNoPrintData, state) << '\n';
         return kExitRefused;
     }
-    return 0;
+    return kExitDone;
 }
 
 int exportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (args.contains(QStringLiteral("--help"))) {
-        out << kExportUsage;
-        return 0;
+    OptionReader reader("export", err);
+    Options o;
+    switch (readOptions(reader, args, false, o)) {
+        case OptionReader::Outcome::Help:
+            out << kExportUsage;
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
-    const Options o = readOptions(args, false);
-    if (!o.csv) throw BadOption{QStringLiteral("export needs --csv")};
+    if (!o.csv) return reader.fail(QStringLiteral("export needs --csv"));
     SharedState state;
     if (!openAndRefresh(state, o, err)) return kExitRefused;
     out << "list,number,description,amount,payments_per_year,budgeted\n";
@@ -174,26 +163,15 @@ int exportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
                 << r.budgeted.toPlainString() << '\n';
         }
     }
-    return 0;
-}
-
-template <typename Command>
-int guarded(Command command, const QStringList& args, QTextStream& out, QTextStream& err,
-            const char* name) {
-    try {
-        return command(args, out, err);
-    } catch (const BadOption& bad) {
-        err << "kestrova " << name << ": " << bad.text << '\n';
-        return kExitBadOption;
-    }
+    return kExitDone;
 }
 
 }  // namespace
 
 int runBudgetPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    return guarded(printCommand, args, out, err, "print");
+    return printCommand(args, out, err);
 }
 
 int runBudgetExportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    return guarded(exportCommand, args, out, err, "export");
+    return exportCommand(args, out, err);
 }

@@ -1,10 +1,11 @@
 #include "budgetfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "budgetlists.h"
+#include "datafile.h"
 #include "filekinds.h"
 
 namespace {
@@ -69,7 +70,8 @@ private:
     qsizetype mAt = 0;
 };
 
-// A plain decimal number with at most four decimals and an optional leading minus.
+// A plain decimal number with at most four decimals, at most 12 digits before the point
+// (as the entry boxes take it) and an optional leading minus.
 bool readNumber(const Field& field, Money* out) {
     if (field.quoted || field.text.isEmpty()) return false;
     const QString& t = field.text;
@@ -86,7 +88,9 @@ bool readNumber(const Field& field, Money* out) {
             return false;
         }
     }
-    if (digits == 0 || decimals > 4) return false;
+    if (digits == 0 || decimals > 4 || digits - std::max<qsizetype>(decimals, 0) > 12) {
+        return false;
+    }
     return Money::parse(t, out);
 }
 
@@ -169,15 +173,9 @@ BudgetFileRead parseBudgetFile(const QByteArray& bytes) {
 }
 
 BudgetFileRead readBudgetFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
-    if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
-    if (info.size() > kBudgetFileMaxBytes) return failure(QStringLiteral("the file is too large"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
-    const QByteArray bytes = file.read(kBudgetFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) return failure(file.errorString());
-    return parseBudgetFile(bytes);
+    const DataFileBytes file = readDataFile(path, kBudgetFileMaxBytes);
+    if (!file.bytes) return failure(file.reason);
+    return parseBudgetFile(*file.bytes);
 }
 
 QByteArray formatBudgetFile(const BudgetFileData& data) {

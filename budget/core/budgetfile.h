@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "budgetrecord.h"
+#include "datafile.h"
 #include "safefilewriter.h"
 #include "sharedstate.h"
 
@@ -22,7 +23,7 @@ struct BudgetFileRead {
 };
 
 // Largest file that is read: anything bigger is not a budget file.
-constexpr qint64 kBudgetFileMaxBytes = 1024 * 1024;
+constexpr qint64 kBudgetFileMaxBytes = kDataFileMaxBytes;
 
 // Reads a whole file's text: the income count (0 to 500), that many records of five
 // fields, the expense count and its records. Fields follow one another whatever the line

@@ -11,6 +11,7 @@
 #include "grid.h"
 #include "placement.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, Window
     const int left = spec.left;
     mFrame = new QGroupBox(QString::fromLatin1(spec.frameCaption), window);
     mFrame->setObjectName(QLatin1StringView(spec.frame));
-    mFrame->setGeometry(twipsRect(left, 0, kPanelWidth, kPanelHeight));
+    setTwipsGeometry(mFrame, left, 0, kPanelWidth, kPanelHeight);
     fillBackground(mFrame, Palette::kLightGrey);
     mFrame->lower();
     markDecoration(mFrame);

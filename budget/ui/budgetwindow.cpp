@@ -27,6 +27,7 @@
 #include "savefilechoice.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ BudgetPanel& BudgetWindow::panel(BudgetList list) const {
 }
 
 void BudgetWindow::buildControls() {
-    setFixedSize(twipsRect(0, 0, kWindowWidth, kWindowHeight).size());
+    setTwipsFixedSize(this, kWindowWidth, kWindowHeight);
     useWindowFont(this);
     WindowControls c(this);
     mIncome = new BudgetPanel(mState, incomePanelSpec(), c, this);
@@ -71,6 +72,7 @@ void BudgetWindow::buildControls() {
     }
     mNetBalance = c.resultField("NetBalance", 2550, 5715, 2160, 300);
     mNetBalanceBudgeted = c.resultField("NetBalanceBgt", 4800, 5715, 2160, 300);
+    nameNetBalances();
     QLabel* sortLabel = heading(QStringLiteral(" Sorted by"), 7785, 5190, 1650, "Label5");
     mSort = c.listCombo("SortBy", 7785, 5475, 1650, 315, sortLabel);
 
@@ -152,14 +154,20 @@ void BudgetWindow::refresh() {
         mNetBalance->setText(figures.netBalance);
         mNetBalanceBudgeted->setText(figures.netBalanceBudgeted);
     }
-    nameResultField(mNetBalance, mNetCaption->text() + QStringLiteral(" Current"));
-    nameResultField(mNetBalanceBudgeted, mNetCaption->text() + QStringLiteral(" Budgeted"));
+    nameNetBalances();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
         const BudgetPanel& edited = mWhichList == 1 ? *mIncome : *mExpense;
         edited.box(BudgetBox::Description)->setFocus(Qt::OtherFocusReason);
     }
     mWhichList = 0;
+}
+
+void BudgetWindow::nameNetBalances() {
+    // Read as their caption and the heading over them: "Monthly Net Balance Current".
+    const QString caption = mNetCaption->text().trimmed();
+    nameResultField(mNetBalance, caption + QStringLiteral(" Current"));
+    nameResultField(mNetBalanceBudgeted, caption + QStringLiteral(" Budgeted"));
 }
 
 void BudgetWindow::add(BudgetPanel& side) {

@@ -44,6 +44,7 @@ private:
     void buildControls();
     void load();
     void updateEnterOrder();
+    void nameNetBalances();
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);

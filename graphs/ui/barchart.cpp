@@ -18,6 +18,7 @@
 #include "accessiblename.h"
 #include "bars3dpicture.h"
 #include "chartcolours.h"
+#include "zoom.h"
 
 // Shows the picture of the three-dimensional bars, or says why there is none.
 class PicturePane : public QWidget {
@@ -94,7 +95,6 @@ BarChart::BarChart(QWidget* parent)
       mBars3D(std::make_unique<Bars3DPicture>()) {
     mChart->legend()->hide();
     mChart->setAnimationOptions(QChart::NoAnimation);
-    mChart->setTitleFont(chartTitleFont());
     mChart->setBackgroundPen(Qt::NoPen);
     mChart->setBackgroundRoundness(0);
     mChart->setPlotAreaBackgroundVisible(true);
@@ -107,10 +107,8 @@ BarChart::BarChart(QWidget* parent)
     series->attachAxis(mLabels);
     series->attachAxis(mValues);
     mLabels->setGridLineVisible(false);
-    // Small enough that the year numbers of a long table fit under their bars.
-    QFont labelFont = mLabels->labelsFont();
-    labelFont.setPointSize(8);
-    mLabels->setLabelsFont(labelFont);
+    applyZoom();
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &BarChart::applyZoom);
     mLabels->setTruncateLabels(false);
     mValues->setLabelFormat(QStringLiteral("%.0f"));
     // Amounts on the value axis are grouped as the user's locale groups them.
@@ -200,6 +198,21 @@ bool BarChart::drawBars3D(const ChartPoints& points, bool colour) {
         layout->addWidget(mNoOpenGL);
     }
     return !picture.isNull();
+}
+
+void BarChart::applyZoom() {
+    const double zoom = zoomFactor();
+    QFont title = chartTitleFont();
+    title.setPointSizeF(title.pointSizeF() * zoom);
+    mChart->setTitleFont(title);
+    // Small enough that the year numbers of a long table fit under their bars.
+    QFont labels = mLabels->labelsFont();
+    labels.setPointSizeF(8 * zoom);
+    mLabels->setLabelsFont(labels);
+    QFont values = mValues->labelsFont();
+    if (mValuePoints <= 0) mValuePoints = values.pointSizeF() / zoom;
+    values.setPointSizeF(mValuePoints * zoom);
+    mValues->setLabelsFont(values);
 }
 
 QImage BarChart::picture3D(qreal scale) {

@@ -54,6 +54,8 @@ private:
     ValueScale scaleFor(const ChartPoints& points);
     // The title and the three-dimensional bars, `scale` times the chart's size.
     QImage picture3D(qreal scale);
+    // The title and the axes' labels in their sizes at zoom 1 times the zoom.
+    void applyZoom();
 
     QStackedLayout* mStack;
     QChartView* mView;
@@ -61,6 +63,7 @@ private:
     QBarSet* mSet;  // the one data set, owned by the chart's series
     QBarCategoryAxis* mLabels;
     QValueAxis* mValues;
+    double mValuePoints = 0;  // the value labels' point size at zoom 1
     PicturePane* mPage3D;
     QLabel* mNoOpenGL = nullptr;
     std::unique_ptr<Bars3DPicture> mBars3D;

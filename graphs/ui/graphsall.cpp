@@ -11,6 +11,7 @@
 #include "printjob.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     : QWidget(parent), mState(state), mHost(host) {
     setObjectName(QStringLiteral("GraphsAll"));
     useWindowFont(this);
-    setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
+    setTwipsFixedSize(this, 9510, 6825);
     QPalette background = palette();
     background.setColor(QPalette::Window, Palette::kBlueGraph);
     setPalette(background);
@@ -35,7 +36,7 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     WindowControls c(this);
     mChart = new BarChart(this);
     mChart->setObjectName(QStringLiteral("Graph1"));
-    mChart->setGeometry(twipsRect(0, 0, 9510, 6360));
+    setTwipsGeometry(mChart, 0, 0, 9510, 6360);
     c.strip("Label1", 0, 6345, 9505, 480);
     mExit = c.button(QStringLiteral("E&xit to Menu"), "ExitBut", 135, 6390, 1455, 375);
     mPrinter = c.button(QStringLiteral("&To Printer"), "Ptr", 1800, 6390, 1230, 375);

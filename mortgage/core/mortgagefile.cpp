@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "amortization.h"
 #include "datafile.h"
 #include "dates.h"
 #include "filekinds.h"
@@ -58,9 +59,16 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     if (!readAmount(f[0], &r.principal)) return failure(badField(1));
     if (!readAmount(f[1], &r.rate)) return failure(badField(2));
     if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
+    // The list texts are items of their lists: a window could not save another text.
     if (!f[3].quoted) return failure(badField(4));
+    if (!compoundingFromText(f[3].text)) {
+        return failure(QStringLiteral("field 4 of line 1 is not a compounding choice"));
+    }
     r.compounding = f[3].text;
     if (!f[4].quoted) return failure(badField(5));
+    if (!frequencyFromText(f[4].text)) {
+        return failure(QStringLiteral("field 5 of line 1 is not a payment frequency"));
+    }
     r.frequency = f[4].text;
     if (!f[5].quoted) return failure(badField(6));
     r.firstPayDate = parseFileDate(f[5].text);

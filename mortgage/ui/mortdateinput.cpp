@@ -9,11 +9,12 @@
 #include "messages.h"
 #include "placement.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(parent), mState(state) {
     setObjectName(QStringLiteral("MortDateInput"));
     setWindowTitle(QStringLiteral("Date Input"));
-    setFixedSize(twipsRect(0, 0, 2925, 1815).size());
+    setTwipsFixedSize(this, 2925, 1815);
     useWindowFont(this);
     WindowControls c(this);
     QLabel* label = c.label(QStringLiteral(" Type in the date of the     first payment"), 540, 90,

@@ -33,6 +33,7 @@
 #include "schedulegridtexts.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* p
 }
 
 void MortgageWindow::buildControls() {
-    const QRect size = twipsRect(0, 0, 9510, 6825);
-    setFixedSize(size.size());
+    setTwipsFixedSize(this, 9510, 6825);
     useWindowFont(this);
     WindowControls c(this);
     // The result fields under their captions; each is read out by its caption.
@@ -381,12 +381,7 @@ bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
 
 bool MortgageWindow::openPath(const QString& path, QString* reason) {
     // The whole file is read and checked before anything of the window changes.
-    MortgageFileRead read = readMortgageFile(path, mState.MortMode);
-    if (read.record && !compoundingTexts().contains(read.record->compounding)) {
-        read = {std::nullopt, QStringLiteral("field 4 of line 1 is not a compounding choice")};
-    } else if (read.record && !frequencyTexts().contains(read.record->frequency)) {
-        read = {std::nullopt, QStringLiteral("field 5 of line 1 is not a payment frequency")};
-    }
+    const MortgageFileRead read = readMortgageFile(path, mState.MortMode);
     if (!read.record) {
         if (reason != nullptr) *reason = read.reason;
         return false;

@@ -8,6 +8,7 @@
 #include "numberformat.h"
 #include "placement.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     : QDialog(parent), mMortgage(mortgage) {
     setObjectName(QStringLiteral("MortPrePay"));
     setWindowTitle(QStringLiteral("Additional Payments"));
-    setFixedSize(twipsRect(0, 0, 2475, 5310).size());
+    setTwipsFixedSize(this, 2475, 5310);
     useWindowFont(this);
     WindowControls c(this);
     mGrid = c.grid("PGrid", 180, 0, 2115, 4815);

@@ -27,6 +27,7 @@
 #include "worthgridtexts.h"
 #include "worthhelp.h"
 #include "worthprintout.h"
+#include "zoom.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ NetWorthWindow::NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* p
 }
 
 void NetWorthWindow::buildControls() {
-    setFixedSize(twipsRect(0, 0, 9510, 6825).size());
+    setTwipsFixedSize(this, 9510, 6825);
     useWindowFont(this);
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &NetWorthWindow::sizeNetLabel);
     WindowControls c(this);
     SheetView& assets = mSheets[0];
     SheetView& liabilities = mSheets[1];
@@ -137,6 +139,10 @@ void NetWorthWindow::calculateWorth() {
     CalculateWorth(mStatement);
     for (SheetView& view : mSheets) refill(view);
     mNet->setText(netWorthText(mStatement.netWorth, mState.CurrencySymbol));
+    sizeNetLabel();
+}
+
+void NetWorthWindow::sizeNetLabel() {
     mNet->adjustSize();
     mNet->setFixedHeight(twipsToPixels(300));
 }

@@ -57,6 +57,8 @@ private:
 
     void buildControls();
     void load();
+    // The net worth label as wide as its text and 300 twips high.
+    void sizeNetLabel();
     // CalculateWorth: both sheets compacted and totalled, the grids and the net worth
     // shown again.
     void calculateWorth();

@@ -19,6 +19,7 @@
 #include "waitcursor.h"
 #include "windowcontrols.h"
 #include "yearsavecalc.h"
+#include "zoom.h"
 
 namespace {
 
@@ -106,14 +107,14 @@ QWidget* createSavingsWindow(SharedState& state, PlannerHost& host) {
 }
 
 void SavingsWindow::buildControls() {
-    setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
+    setTwipsFixedSize(this, 9510, 6825);
     fillBackground(this, Palette::kLightGrey);
     WindowControls c(this);
 
     // Labels first, so the boxes they frame lie on top of them.
     auto wrappedLabel = [&c](const QString& caption, const char* name, const QRect& twips) {
         QLabel* label = c.label(caption, twips.x(), twips.y(), twips.width(), twips.height(), name);
-        label->setFont(labelFont());
+        setInterfaceFont(label, labelFont());
         return label;
     };
     std::array<QLabel*, 6> labels{};

@@ -12,6 +12,7 @@
 #include "savingsdisplay.h"
 #include "windowcontrols.h"
 #include "yearamount.h"
+#include "zoom.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     : QDialog(parent), mState(state), mInserted(std::move(inserted)) {
     setObjectName(QStringLiteral("YearSaveCalc"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
-    setFixedSize(twipsToPixels(5805), twipsToPixels(2025));
+    setTwipsFixedSize(this, 5805, 2025);
     fillBackground(this, Palette::kLightGrey);
     installPlacement(*this, DialogKind::YearSavings, mState);
     if (mState.PlanInputs.size() <= kAmountIndex) mState.PlanInputs.resize(kAmountIndex + 1);
@@ -59,7 +60,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
         QFont narrow = b->font();
         narrow.setPointSizeF(8.0);
         narrow.setStretch(QFont::Condensed);
-        b->setFont(narrow);
+        setInterfaceFont(b, narrow);
         connect(b, &QRadioButton::clicked, this, &YearSaveCalc::calcYearAmount);
         return b;
     };

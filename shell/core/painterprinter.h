@@ -18,8 +18,7 @@ struct PlacedText {
 };
 
 // Prints with a QPainter on a paged device (a PDF file, the system printer). Columns
-// are character widths of the current font: with a fixed-pitch font one character,
-// with a proportional font its average character width.
+// are as wide as a digit of the current font: one character of a fixed-pitch font.
 class PainterPrinter : public Printer {
 public:
     PainterPrinter();

@@ -1,6 +1,7 @@
 #include "startoptions.h"
 
 #include "filekinds.h"
+#include "zoomsteps.h"
 
 StartOptions readStartOptions(const QStringList& args) {
     StartOptions options;
@@ -25,6 +26,16 @@ StartOptions readStartOptions(const QStringList& args) {
             options.home = args[++i];
         } else if (arg.startsWith(u"--home=") && arg.size() > 7) {
             options.home = arg.mid(7);
+        } else if (arg == u"--zoom" || arg.startsWith(u"--zoom=")) {
+            const bool joined = arg != u"--zoom";
+            if (!joined && i + 1 >= args.size())
+                return refuse(QStringLiteral("option '--zoom' needs a factor from 1 to 3"));
+            const QString value = joined ? arg.mid(7) : args[++i];
+            options.zoom = parseZoom(value);
+            if (!options.zoom) {
+                return refuse(QStringLiteral("option '--zoom' needs a factor from 1 to 3, not '%1'")
+                                  .arg(value));
+            }
         } else if (arg == u"--quit-after-show") {
             options.quitAfterShow = true;
         } else if (arg.startsWith(u'-')) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the command line asks of a start with windows (no command).
 struct StartOptions {
@@ -10,6 +11,7 @@ struct StartOptions {
     QString home;                // --home DIR: the folder of the settings file
     QString file;                // FILE: a data file to open in its planner, as given
     bool quitAfterShow = false;  // ends once the menu is painted (the start-up benchmark)
+    std::optional<double> zoom;  // --zoom F: the zoom factor of this run, from 1 to 3
     QString error;               // with Refused: what is wrong, one line without the program name
 };
 

@@ -14,6 +14,7 @@
 #include "rightalign.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
+#include "zoom.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
     mCurrency = makeBox(state, "InCurrency", kSymbolLength, currencyLabel, this);
     // A fixed-pitch font shows the blank in front of a one-character symbol.
-    mCurrency->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    mCurrency->setFixedWidth(twipsToPixels(600));
+    setInterfaceFont(mCurrency, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setTwipsFixedWidth(mCurrency, 600);
     QLabel* nameLabel = makeLabel(QStringLiteral(" Type in your name"), "Label2", this);
     mName = makeBox(state, "InMyName", kNameLength, nameLabel, this);
     mName->setFirstKeyReplaces(false);
-    mName->setMinimumWidth(twipsToPixels(4200));
+    setTwipsMinimumSize(mName, 4200, 0);
 
     auto* frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -18,6 +18,7 @@
 #include "filekinds.h"
 #include "modal.h"
 #include "placement.h"
+#include "zoom.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     mCancelButton->setAccessibleName(QStringLiteral("Cancel"));
     for (QListWidget* list : {mFiles, mDirectories}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setMinimumSize(twipsToPixels(2200), twipsToPixels(1900));
+        setTwipsMinimumSize(list, 2200, 1900);
     }
 
     auto* grid = new QGridLayout(this);

@@ -26,6 +26,8 @@ public:
     // by the keyboard and the mouse like any other column.
     void setFixedFirstColumn(bool fixed);
     void setHeadingHeightTwips(int twips);
+    // The width every column has before its own change (setColumnWidthTwips).
+    void setStandardColumnTwips(int twips);
     // Width of `column`: the standard width plus `deltaTwips` (may be negative).
     void setColumnWidthTwips(int column, int deltaTwips);
     // Alignment of the body cells of `column` (left, centred or right).
@@ -82,9 +84,13 @@ protected:
 private:
     QString rangeText(int top, int left, int bottom, int right) const;
     void applyColumnWidths();
+    // Heading height, row height and column widths for the zoom and the font.
+    void applySizes();
     void setCurrentQuietly(const QModelIndex& index);
 
     GridModel* mModel;
     std::vector<int> mWidthDeltas;  // twips added to the standard width, per column
+    int mHeadingTwips = 0;          // 0: the heading row as high as its texts need
+    int mStandardTwips = 0;         // 0: Qt's standard section width
     bool mQuiet = false;            // true while the program moves the current cell
 };

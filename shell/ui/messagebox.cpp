@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "modal.h"
 #include "placement.h"
+#include "zoom.h"
 
 void showMessage(SharedState& state, int msgNum, const QString& detail) {
     state.MsgNum = msgNum;
@@ -47,7 +48,7 @@ Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail)
     mText->setAcceptDrops(false);
     mText->installEventFilter(this);
     // A reason under the message gets the room of its own line or two.
-    mText->setFixedSize(twipsToPixels(3600), twipsToPixels(detail.isEmpty() ? 1100 : 1800));
+    setTwipsFixedSize(mText, 3600, detail.isEmpty() ? 1100 : 1800);
     mExit->setObjectName(QStringLiteral("AmsgExit"));
     mExit->setAccessibleName(QStringLiteral("Exit"));
     // The focus starts on the button: a screen reader reads the message with it.
@@ -90,7 +91,7 @@ AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent)
     setWindowTitle(QStringLiteral("Help"));
     mLabel->setObjectName(QStringLiteral("Label1"));
     mLabel->setWordWrap(true);
-    mLabel->setMinimumWidth(twipsToPixels(3600));
+    setTwipsMinimumSize(mLabel, 3600, 0);
     if (!question.isEmpty()) mLabel->setText(question);
 
     auto* yes = new QPushButton(tr("&Yes"), this);

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "sharedstate.h"
+#include "zoom.h"
 
 namespace {
 
@@ -103,12 +104,12 @@ long windowSizeClassFor(int containerHeightTwips) {
 }
 
 int twipsToPixels(int twips) {
-    const double pixels = twips * logicalDpi() / kTwipsPerInch;
+    const double pixels = twips * logicalDpi() * zoomFactor() / kTwipsPerInch;
     return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
 }
 
 int pixelsToTwips(int pixels) {
-    const double twips = pixels * kTwipsPerInch / logicalDpi();
+    const double twips = pixels * kTwipsPerInch / (logicalDpi() * zoomFactor());
     return static_cast<int>(twips < 0 ? twips - 0.5 : twips + 0.5);
 }
 

@@ -11,6 +11,7 @@
 #include "grid.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "zoom.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
 void useWindowFont(QWidget* window) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
-    window->setFont(font);
+    setInterfaceFont(window, font);
 }
 
 void fillBackground(QWidget* widget, const QColor& colour) {
@@ -53,7 +54,7 @@ void fillBackground(QWidget* widget, const QColor& colour) {
 template <typename W>
 W* WindowControls::place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
+    setTwipsGeometry(widget, left, top, width, height);
     return widget;
 }
 
@@ -137,8 +138,8 @@ Grid* WindowControls::grid(const char* name, int left, int top, int width, int h
                            int standardColumnTwips) {
     auto* grid = place(new Grid(mParent), name, left, top, width, height);
     setColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    grid->setStandardColumnTwips(standardColumnTwips);
     QHeaderView* header = grid->horizontalHeader();
-    header->setDefaultSectionSize(twipsToPixels(standardColumnTwips));
     header->setTextElideMode(Qt::ElideNone);
     auto* style = new WrappingHeaderStyle;
     style->setParent(header);

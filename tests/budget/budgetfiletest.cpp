@@ -101,6 +101,9 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
         {"junk after the records", "0\r\n0\r\nmore\r\n"},
         {"binary junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         {"amount beyond the money range", "1\r\n1,\"a\",99999999999999999,1,1\r\n0\r\n"},
+        // Found by fuzzing: no entry box takes more than 12 digits before the point.
+        {"thirteen-digit amount", "1\r\n1,\"a\",6000000000000,12,6000\r\n0\r\n"},
+        {"thirteen-digit budgeted amount", "1\r\n1,\"a\",1,1,-1000000000000.5\r\n0\r\n"},
     };
     for (const auto& c : cases) {
         const BudgetFileRead read = parseBudgetFile(c.bytes);
@@ -108,6 +111,8 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
         EXPECT_FALSE(read.reason.isEmpty()) << c.what;
     }
     EXPECT_TRUE(parseBudgetFile("0\r\n0\r\n\r\n").data.has_value());
+    EXPECT_TRUE(
+        parseBudgetFile("1\r\n1,\"a\",999999999999.99,12,-999999999999\r\n0\r\n").data.has_value());
 }
 
 TEST(BudgetFile, AFailedOpenKeepsTheBudgetInMemory) {

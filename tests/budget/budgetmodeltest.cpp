@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "budgetentries.h"
 #include "budgetfixture.h"
 
 namespace {
@@ -241,4 +242,35 @@ TEST(BudgetModel, PeriodAndSortTablesHoldTheListTexts) {
     for (const BudgetSortChoice& s : budgetSortChoices()) sorts << s.choice;
     EXPECT_EQ(sorts,
               (QStringList{"   Names A - Z", "   Names Z - A", "Amounts Hi-Lo", "Amounts Lo-Hi"}));
+}
+
+TEST(BudgetEntries, ABoxLeftStoresItsLeadingNumberAndShowsItFormatted) {
+    struct Case {
+        BudgetList list;
+        BudgetBox box;
+        const char* typed;
+        int cell;
+        const char* stored;  // decimal text of the cell
+        const char* shown;
+    } const cases[] = {
+        {BudgetList::Income, BudgetBox::Amount, "1500", 1, "1500", "  1,500.00"},
+        {BudgetList::Income, BudgetBox::Payments, "26", 2, "26", "      26"},
+        {BudgetList::Income, BudgetBox::Budgeted, ".5", 3, "0.5", "       .50"},
+        {BudgetList::Expense, BudgetBox::Amount, "12.3x", 4, "12.3", "     12.30"},
+        {BudgetList::Expense, BudgetBox::Payments, "0", 5, "0", "        "},
+        {BudgetList::Expense, BudgetBox::Budgeted, "", 6, "0", ""},  // an empty box stays empty
+        {BudgetList::Expense, BudgetBox::Amount, "1234567.5", 4, "1234567.5", "1,234,567.50"},
+    };
+    for (const Case& c : cases) {
+        BudgetFixture f;
+        f.state.PlanInputs[c.cell] = Money::fromInt(99);
+        const QString shown =
+            storeBudgetEntry(f.state, c.list, c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown.toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(f.state.PlanInputs[c.cell].toPlainString().toStdString(), c.stored) << c.typed;
+    }
+    for (const char* zero : {"", "0", "00", "x", " "})
+        EXPECT_TRUE(paymentsReadAsZero(QString::fromLatin1(zero))) << zero;
+    for (const char* some : {"1", " 12", "2x"})
+        EXPECT_FALSE(paymentsReadAsZero(QString::fromLatin1(some))) << some;
 }

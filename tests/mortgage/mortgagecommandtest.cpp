@@ -8,6 +8,7 @@
 
 #include "commandrun.h"
 #include "mortgagecommand.h"
+#include "pdfcolumns.h"
 #include "printedlines.h"
 #include "safefilewriter.h"
 #include "smalldisk.h"
@@ -219,6 +220,25 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
               QStringLiteral("kestrova mortgage: %1 could not be written: No such file or "
                              "directory\n")
                   .arg(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
+}
+
+// In the standard (proportional) font a column is as wide as a digit: dates, figures
+// and captions keep to their columns and never run into one another.
+TEST(MortgageCommand, StandardFontPrintoutsKeepToTheirColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QList<QStringList> cases = {
+        {"--all", "--dates", "2027-01-31", "--frequency", "semimonthly"},
+        {"--frequency", "biweekly-acc", "--extra", "2:10000"},
+        {"--loan", "--all", "--principal", "999999999.99"},
+    };
+    for (const QStringList& options : cases) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const QStringList standard = options + QStringList{"--font", "standard"};
+        const QString pdf = dir.filePath(QStringLiteral("standard.pdf"));
+        ASSERT_EQ(runMortgage(standard + QStringList{"--pdf", pdf}).exitCode, 0);
+        expectTextsKeepToTheirColumns(pdf, runMortgage(standard).out);
+    }
 }
 
 QByteArray fileBytes(const QString& path) {

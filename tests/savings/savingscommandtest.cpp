@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 
 #include "commandrun.h"
+#include "pdfcolumns.h"
+#include "printedlines.h"
 #include "savingscommand.h"
 
 namespace {
@@ -120,6 +122,15 @@ TEST(SavingsCommand, PdfPrintout) {
     EXPECT_EQ(bad.err, QStringLiteral("kestrova savings: %1 could not be written: No such file or "
                                       "directory\n")
                            .arg(dir.filePath(QStringLiteral("missing/growth.pdf"))));
+}
+
+TEST(SavingsCommand, StandardFontPrintoutKeepsToItsColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("growth.pdf"));
+    const QStringList options = {"--years", "50", "--lump", "250000", "--font", "standard"};
+    ASSERT_EQ(savings(options + QStringList{"--pdf", path}).exitCode, 0);
+    expectTextsKeepToTheirColumns(path, savings(options).out);
 }
 
 TEST(YearSaveCommand, AmountsAsTheDialogShowsThem) {

@@ -47,3 +47,19 @@ TEST(StartOptions, ReadsTheOptionsAndOneDataFile) {
     }
     EXPECT_TRUE(readStartOptions({"--quit-after-show"}).quitAfterShow);
 }
+
+TEST(StartOptions, ZoomTakesAFactorFromOneToThree) {
+    EXPECT_FALSE(readStartOptions({}).zoom.has_value());
+    EXPECT_EQ(readStartOptions({"--zoom", "2"}).zoom, 2.0);
+    EXPECT_EQ(readStartOptions({"--zoom=1.5", "a.umd"}).zoom, 1.5);
+    const std::pair<QStringList, const char*> refused[] = {
+        {{"--zoom"}, "option '--zoom' needs a factor from 1 to 3"},
+        {{"--zoom", "4"}, "option '--zoom' needs a factor from 1 to 3, not '4'"},
+        {{"--zoom=big"}, "option '--zoom' needs a factor from 1 to 3, not 'big'"},
+    };
+    for (const auto& [args, error] : refused) {
+        const StartOptions options = readStartOptions(args);
+        EXPECT_EQ(options.request, StartOptions::Request::Refused) << error;
+        EXPECT_EQ(options.error, QLatin1StringView(error));
+    }
+}
