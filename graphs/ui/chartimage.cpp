@@ -1,12 +1,13 @@
 #include "chartimage.h"
 
 #include <QApplication>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "barchart.h"
 #include "chartpoints.h"
 #include "messages.h"
 #include "placement.h"
+#include "safefilewriter.h"
 
 namespace {
 
@@ -43,10 +44,14 @@ int writeChartImage(SharedState& state, const ChartOptions& chart, QTextStream& 
         view.drawBars2D(points, chart.colour);
     }
     const QImage image = view.image();
-    QSaveFile file(chart.path);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
-        !file.commit()) {
-        err << "kestrova: the chart could not be written: " << chart.path << Qt::endl;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        err << "kestrova: the chart could not be drawn" << Qt::endl;
+        return kExitRefused;
+    }
+    if (const WriteOutcome outcome = writeFileSafely(chart.path, png); !outcome.ok) {
+        err << "kestrova: " << writeFailureLine(chart.path, outcome) << Qt::endl;
         return kExitRefused;
     }
     return 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "barchart.h"
 #include "chartimage.h"
@@ -10,6 +12,7 @@
 #include "commandrun.h"
 #include "mortgagecommand.h"
 #include "placement.h"
+#include "safefilewriter.h"
 #include "savingscommand.h"
 
 namespace {
@@ -80,6 +83,17 @@ TEST_F(ChartCommand, RefusalsAndBadOptions) {
     const CommandRun unwritable = savings({"--chart", missing});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_TRUE(unwritable.err.contains(missing)) << unwritable.err.toStdString();
+
+    // A full disk: the reason is given and no part of a file is left.
+    {
+        const WriteFaultInjection full(WriteStep::Write, ENOSPC);
+        const CommandRun r = savings({"--chart", path("full.png")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("No space left on device")))
+            << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("full.png")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 
     const QList<QStringList> bad = {{"--3d"}, {"--color"}, {"--chart"}, {"--chart", ""}};
     for (const QStringList& args : bad) {
