@@ -2,11 +2,17 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <memory>
 
+#include "budgetfile.h"
 #include "budgetwindowfixture.h"
 #include "lockedfolder.h"
 #include "printjob.h"
 #include "rightalign.h"
+#include "safefilewriter.h"
 #include "textprinter.h"
 
 namespace {
@@ -55,6 +61,8 @@ protected:
         addIncome({"Salary", "1500", "26", "1500"});
         addExpense({"Rent", "1000", "12", "950"});
     }
+
+    QString dirPath() const { return mDir.path(); }
 
 private:
     QTemporaryDir mDir;
@@ -210,6 +218,80 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     answerQuestion(Answer::Yes);
     click("ExitBudget");  // still unsaved: leaving asks
     EXPECT_EQ(host.exits, 0);
+}
+
+// Every way a save can fail keeps the old file, the budget in memory and its unsaved state,
+// and names the file and the system's reason under the message.
+TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
+    enterSalaryAndRent();
+    // Long descriptions, so that the file takes several writes and can fail midway.
+    state.IncomeTable[1].description += QString(3 * kWritePieceBytes, u'x');
+    const BudgetFileData before = budgetFileData(state);
+    ASSERT_GT(formatBudgetFile(before).size(), 2 * kWritePieceBytes);
+    write(QStringLiteral("home.bgt"), "old contents");
+    ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("taken.bgt")));
+
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<std::unique_ptr<WriteFaultInjection>()> fault;
+        QStringList reasons;  // the second line ends with one of them
+    } cases[] = {
+        {"a full disk",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Write, ENOSPC); },
+         {"No space left on device"}},
+        {"a write failing midway",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Write, EIO, 2); },
+         {"Input/output error"}},
+        {"a failing sync",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Sync, EIO); },
+         {"Input/output error"}},
+        {"a read-only disk",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Rename, EROFS); },
+         {"Read-only file system"}},
+        {"a directory as target", "taken.bgt", nullptr, {"Is a directory"}},
+        {"a folder that cannot be written",
+         "home.bgt",
+         nullptr,
+         {"Operation not permitted", "Permission denied"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        messageTexts.clear();
+        {
+            const std::unique_ptr<WriteFaultInjection> fault = c.fault ? c.fault() : nullptr;
+            std::unique_ptr<LockedFolder> lock;
+            if (QByteArrayView(c.what) == "a folder that cannot be written") {
+                lock = std::make_unique<LockedFolder>(dirPath());
+                ASSERT_TRUE(lock->locked()) << "the folder could not be made read-only";
+            }
+            answerFile(QString::fromLatin1(c.file));
+            if (QByteArrayView(c.file) == "home.bgt") answerQuestion(Answer::Yes);  // replace
+            expectMessage();
+            click("FilSave");
+        }
+        ASSERT_EQ(messages, std::vector<int>{14});
+        const QStringList lines = messageTexts.back().split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QString::fromLatin1(c.file) +
+                                QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"));
+        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& r) {
+            return lines[1].endsWith(QString::fromLatin1(c.file) + " could not be written: " + r);
+        });
+        EXPECT_TRUE(named) << lines[1].toStdString();
+        EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
+        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("home.bgt")});
+        EXPECT_EQ(state.BudgetChanged, 1);
+        EXPECT_TRUE(state.CurrentFileName.isEmpty());
+        const BudgetFileData after = budgetFileData(state);
+        EXPECT_EQ(formatBudgetFile(after), formatBudgetFile(before));
+    }
 }
 
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {

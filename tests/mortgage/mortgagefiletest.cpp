@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <random>
 
 #include "dates.h"
 #include "filebytes.h"
@@ -29,18 +30,19 @@ QStringList snapshot(const SharedState& s, const MortgageState& m) {
 
 // A planner that has calculated and saved, and a fresh one that opens what it saved.
 struct RoundTrip : ::testing::Test {
-    void saveAndOpen(const QString& frequency = kFreqMonthly) {
-        ASSERT_TRUE(saved.calculate(frequency));
+    void saveAndOpen(const QString& frequency = kFreqMonthly,
+                     const QString& compounding = kCompMonthly) {
+        ASSERT_TRUE(saved.calculate(frequency, compounding));
         path = dir.filePath(saved.state.MortMode == 2 ? QStringLiteral("LOAN.ULD")
                                                       : QStringLiteral("HOUSE.UMD"));
         const WriteOutcome written = writeMortgageFile(
-            path, recordFromPlanner(saved.state, saved.mortgage, kCompMonthly, frequency));
+            path, recordFromPlanner(saved.state, saved.mortgage, compounding, frequency));
         ASSERT_TRUE(written.ok) << written.reason.toStdString();
         QString reason;
         const auto record =
             openMortgageFile(opened.state, opened.mortgage, path, saved.state.MortMode, &reason);
         ASSERT_TRUE(record.has_value()) << reason.toStdString();
-        EXPECT_EQ(record->compounding, kCompMonthly);
+        EXPECT_EQ(record->compounding, compounding);
         EXPECT_EQ(record->frequency, frequency);
         EXPECT_EQ(opened.state.GraphPoints, 0);
         EXPECT_EQ(snapshot(opened.state, opened.mortgage), snapshot(saved.state, saved.mortgage));
@@ -62,6 +64,44 @@ struct RoundTrip : ::testing::Test {
     MortgageFixture saved;
     MortgageFixture opened;
 };
+
+// Many random mortgages and loans (fixed seed), saved and opened again, give the same
+// inputs, settings and schedule.
+TEST_F(RoundTrip, RandomInputsComeBackWithTheSameSchedule) {
+    std::mt19937 random(20261222);
+    const auto between = [&random](int64_t low, int64_t high) {
+        return std::uniform_int_distribution<int64_t>(low, high)(random);
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        saved = MortgageFixture();
+        opened = MortgageFixture();
+        const Money principal = Money::fromUnits(between(1'000, 2'000'000) * 100 * 100);
+        const Money rate = Money::fromUnits(between(250, 25'000) * 10);  // three decimals
+        if (between(0, 2) == 0) {
+            saved.setLoan("0", "0", static_cast<int>(between(6, 480)));
+        } else {
+            saved.state.PlanInputs[3] = Money::fromInt(between(1, 40));
+        }
+        saved.state.PlanInputs[1] = principal;
+        saved.state.PlanInputs[2] = rate;
+        saved.state.SubMode = static_cast<int>(between(1, 2));
+        saved.mortgage.ShowDates = static_cast<int>(between(0, 1));
+        saved.state.FirstPayDate =
+            formatShortDate(QDate(2000, 1, 1).addDays(static_cast<int>(between(0, 20000))));
+        applyDaysChoice(saved.mortgage, static_cast<int>(between(0, 3)));
+        openPrePayments(saved.state, saved.mortgage);
+        for (int extra = static_cast<int>(between(0, 3)); extra > 0; --extra) {
+            const int year = static_cast<int>(between(1, std::max(1, saved.mortgage.PrePayYears)));
+            saved.setExtra(year,
+                           QByteArray::number(static_cast<int>(between(1, 50'000))).constData());
+        }
+        const QString frequency = frequencyTexts()[static_cast<int>(between(0, 5))];
+        const QString compounding = compoundingTexts()[static_cast<int>(between(0, 4))];
+        saveAndOpen(frequency, compounding);
+        if (HasFatalFailure()) return;
+    }
+}
 
 TEST_F(RoundTrip, DefaultMortgageIsOneLine) {
     saved.state.SubMode = 1;

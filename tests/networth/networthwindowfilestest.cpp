@@ -1,8 +1,12 @@
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <optional>
 
 #include "filebytes.h"
+#include "lockedfolder.h"
 #include "networthwindowfixture.h"
 #include "printcapture.h"
 #include "printjob.h"
@@ -83,6 +87,76 @@ TEST_F(NetWorthFileTest, AFailedSaveShowsMessage25AndKeepsTheOldFile) {
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
     EXPECT_EQ(state.NetChanged, 1);  // still unsaved
     EXPECT_TRUE(state.CurrentFileName.isEmpty());
+}
+
+// Every way a save can fail keeps the old file, the statement on screen and its unsaved
+// state, and names the file and the system's reason under message 25.
+TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
+    writeBytes(path(QStringLiteral("home.nws")), "old");
+    ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("taken.nws")));
+    typeExample();
+    calculate();
+    const auto shown = [this] {
+        QStringList texts;
+        for (Grid* grid : {assets(), liabilities()}) {
+            for (int row = 1; row <= 6; ++row) texts << grid->text(row, 0) << grid->text(row, 1);
+        }
+        return texts << label("Net");
+    };
+    const QStringList before = shown();
+    state.NetChanged = 1;
+
+    const struct {
+        const char* what;
+        const char* file;
+        std::optional<WriteStep> step;
+        int error;
+        QStringList reasons;  // the second line ends with one of them
+    } cases[] = {
+        {"a failing sync", "home.nws", WriteStep::Sync, EIO, {"Input/output error"}},
+        {"a failing close", "home.nws", WriteStep::Flush, EDQUOT, {"Disk quota exceeded"}},
+        {"a read-only disk", "home.nws", WriteStep::Rename, EROFS, {"Read-only file system"}},
+        {"a directory as target", "taken.nws", std::nullopt, 0, {"Is a directory"}},
+        {"a folder that cannot be written",
+         "home.nws",
+         std::nullopt,
+         0,
+         {"Operation not permitted", "Permission denied"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        messageTexts.clear();
+        {
+            std::unique_ptr<WriteFaultInjection> fault;
+            if (c.step) fault = std::make_unique<WriteFaultInjection>(*c.step, c.error);
+            std::unique_ptr<LockedFolder> lock;
+            if (!c.step && QByteArrayView(c.file) == "home.nws") {
+                lock = std::make_unique<LockedFolder>(mDir.path());
+                ASSERT_TRUE(lock->locked()) << "the folder could not be made read-only";
+            }
+            answerFile(QString::fromLatin1(c.file));
+            if (QByteArrayView(c.file) == "home.nws") {
+                ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::Yes); });
+            }
+            expectMessage();
+            click("SaveNet");
+        }
+        ASSERT_EQ(messages, std::vector<int>{25});
+        const QStringList lines = messageTexts.back().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
+        EXPECT_TRUE(lines[0].startsWith("Bad filename, must be in the form MYFILE.NWS"));
+        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& r) {
+            return lines[1].endsWith(QString::fromLatin1(c.file) + " could not be written: " + r);
+        });
+        EXPECT_TRUE(named) << lines[1].toStdString();
+        EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
+        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("home.nws")});
+        EXPECT_EQ(state.NetChanged, 1);
+        EXPECT_TRUE(state.CurrentFileName.isEmpty());
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 TEST_F(NetWorthFileTest, OpenShowsTheCalculatedFile) {
