@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "amortization.h"
 #include "chartoptions.h"
@@ -121,47 +122,52 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
     return 0;
 }
 
-// A date as yyyy-mm-dd.
-void appendIsoDate(QString& text, const QDate& date) {
-    const int y = date.year();
-    if (y < 1000 || y > 9999) {
-        text += date.toString(Qt::ISODate);
+// Appends the ISO text of a payment date ("2026-01-15") as QDate writes it.
+void appendIsoDate(std::string& line, Money cell) {
+    const QDate date = cellToDate(cell);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999) {
+        line += date.toString(Qt::ISODate).toStdString();
         return;
     }
-    const char digits[] = {char('0' + y / 1000),
-                           char('0' + y / 100 % 10),
-                           char('0' + y / 10 % 10),
-                           char('0' + y % 10),
-                           '-',
-                           char('0' + date.month() / 10),
-                           char('0' + date.month() % 10),
-                           '-',
-                           char('0' + date.day() / 10),
-                           char('0' + date.day() % 10)};
-    text.append(QLatin1StringView(digits, sizeof digits));
+    const char text[] = {static_cast<char>('0' + year / 1000),
+                         static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10),
+                         static_cast<char>('0' + year % 10),
+                         '-',
+                         static_cast<char>('0' + month / 10),
+                         static_cast<char>('0' + month % 10),
+                         '-',
+                         static_cast<char>('0' + day / 10),
+                         static_cast<char>('0' + day % 10)};
+    line.append(text, sizeof text);
 }
 
+// The longest schedule has some 2,000 rows of six amounts: each line is put together in
+// one buffer, without a string made for every figure.
 void writeCsv(const Planner& p, QTextStream& out) {
+    out << "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n";
     const MoneyTable& t = p.state.ResultTable;
     const bool years = p.state.SubMode == 2 && p.mortgage.ShowDates != 1;
     const bool dates = p.mortgage.ShowDates == 1;
-    // The whole text is put together first and written at once.
-    QString text = QStringLiteral(
-        "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n");
-    text.reserve(text.size() + (p.mortgage.LastRow + 1) * 96);
+    std::string line;
+    char figure[Money::kFixed4Chars];
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
-        text += QString::number(r);
-        text += u',';
-        if (years) text += QString::number(t.at(r, ScheduleColumn::Year).wholePart());
-        text += u',';
-        if (dates) appendIsoDate(text, cellToDate(t.at(r, ScheduleColumn::Date)));
+        line = std::to_string(r);
+        line += ',';
+        if (years) line += std::to_string(t.at(r, ScheduleColumn::Year).wholePart());
+        line += ',';
+        if (dates) appendIsoDate(line, t.at(r, ScheduleColumn::Date));
         for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c) {
-            text += u',';
-            t.at(r, c).appendFixed4(text);
+            line += ',';
+            line.append(figure, static_cast<size_t>(t.at(r, c).writeFixed4(figure)));
         }
-        text += u'\n';
+        line += '\n';
+        out << QLatin1StringView(line.data(), static_cast<qsizetype>(line.size()));
     }
-    out << text;
 }
 
 void writeSummary(const Planner& p, QTextStream& out) {

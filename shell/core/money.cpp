@@ -83,24 +83,13 @@ Money Money::leadingNumber(const QString& text) {
     return value;
 }
 
-QString Money::toFixed4() const {
-    char digits[kFixed4Size];
-    const int size = writeFixed4(digits);
-    return QString::fromLatin1(digits, size);
-}
-
-void Money::appendFixed4(QString& text) const {
-    char digits[kFixed4Size];
-    const int size = writeFixed4(digits);
-    text.append(QLatin1StringView(digits, size));
-}
-
-int Money::writeFixed4(char (&digits)[kFixed4Size]) const {
-    // Written from the end: four decimals, the point, the whole part, the sign.
-    const bool negative = mUnits < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(mUnits)
-                                            : static_cast<unsigned long long>(mUnits);
-    char* p = digits + kFixed4Size;
+int Money::writeFixed4(char* out) const {
+    // The digits are written backwards from the end of a buffer, then moved to the front.
+    char digits[kFixed4Chars];
+    char* p = digits + kFixed4Chars;
+    // The magnitude as unsigned, so that the lowest count has one too.
+    uint64_t magnitude = static_cast<uint64_t>(mUnits);
+    if (mUnits < 0) magnitude = 0 - magnitude;
     for (int i = 0; i < 4; ++i) {
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -109,11 +98,16 @@ int Money::writeFixed4(char (&digits)[kFixed4Size]) const {
     do {
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
-    } while (magnitude > 0);
-    if (negative) *--p = '-';
-    const int size = static_cast<int>(digits + kFixed4Size - p);
-    std::memmove(digits, p, static_cast<size_t>(size));
-    return size;
+    } while (magnitude != 0);
+    if (mUnits < 0) *--p = '-';
+    const int length = static_cast<int>(digits + kFixed4Chars - p);
+    std::memcpy(out, p, static_cast<size_t>(length));
+    return length;
+}
+
+QString Money::toFixed4() const {
+    char text[kFixed4Chars];
+    return QString::fromLatin1(text, writeFixed4(text));
 }
 
 QString Money::toPlainString() const {

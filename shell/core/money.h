@@ -66,8 +66,11 @@ public:
     QString toPlainString() const;
     // Four decimals always ("917.5300").
     QString toFixed4() const;
-    // The same appended to `text`, without a string of its own (for long CSV texts).
-    void appendFixed4(QString& text) const;
+    // Room writeFixed4 needs: a sign, 19 digits, the point and four decimals.
+    static constexpr int kFixed4Chars = 25;
+    // toFixed4's text into `out` (kFixed4Chars long at least), without a string made for
+    // it; returns its length. For writers of long tables.
+    int writeFixed4(char* out) const;
 
     Money operator+(Money other) const;
     Money operator-(Money other) const;
@@ -82,10 +85,6 @@ public:
     friend constexpr bool operator==(Money, Money) = default;
 
 private:
-    // Room for the longest toFixed4 text: a sign, 19 digits and the point.
-    static constexpr int kFixed4Size = 24;
-    // Writes toFixed4's text at the start of `digits`; returns its length.
-    int writeFixed4(char (&digits)[kFixed4Size]) const;
     // fromDouble with the exact product of the value and 10000.
     static Money fromDoubleExact(double value);
     constexpr explicit Money(int64_t units) : mUnits(units) {}
