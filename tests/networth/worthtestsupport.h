@@ -6,11 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "qstringprinter.h"
 #include "worthsheet.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // One typed row: a name, and a value text ("" for none).
 struct TypedRow {
