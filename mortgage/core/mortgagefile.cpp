@@ -58,7 +58,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     // term beyond 40 years (480 months), choices and counts out of their ranges.
     if (!readAmount(f[0], &r.principal)) return failure(badField(1));
     if (!readAmount(f[1], &r.rate)) return failure(badField(2));
-    if (!readDataNumber(f[2], &r.term)) return failure(badField(3));
+    if (!readAmount(f[2], &r.term)) return failure(badField(3));
     // The list texts are items of their lists: a window could not save another text.
     if (!f[3].quoted) return failure(badField(4));
     if (!compoundingFromText(f[3].text)) {
