@@ -135,22 +135,27 @@ bool hasArgument(int argc, char* argv[], const char* argument) {
     return false;
 }
 
+// The application a command needs: widgets for a chart, fonts for a PDF printout, and
+// for the rest (CSV, summaries, text printouts, files) only the core, which starts several
+// milliseconds sooner and loads no fonts.
+std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[]) {
+    if (hasArgument(argc, argv, "--chart")) return std::make_unique<QApplication>(argc, argv);
+    if (hasArgument(argc, argv, "--pdf")) return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // Fonts for PDF printouts need a GUI application; it never needs a display, and the
-    // chart draws on widgets off the screen. Three-dimensional bars need OpenGL, which
-    // only a real (or virtual) display offers. Commands say all they have to say on their
-    // own streams, so Qt's notes are left out.
-    const bool chart = hasArgument(argc, argv, "--chart");
+    // A PDF never needs a display, and the chart draws on widgets off the screen.
+    // Three-dimensional bars need OpenGL, which only a real (or virtual) display offers.
+    // Commands say all they have to say on their own streams, so Qt's notes are left out.
     const bool display =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !(chart && display && hasArgument(argc, argv, "--3d"))) {
+        !(hasArgument(argc, argv, "--chart") && display && hasArgument(argc, argv, "--3d"))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const std::unique_ptr<QGuiApplication> app =
-        chart ? std::make_unique<QApplication>(argc, argv)
-              : std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
     setChartWriter(writeChartImage);
     nameApplication();
     QStringList args = QCoreApplication::arguments();

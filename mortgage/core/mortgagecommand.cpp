@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "amortization.h"
 #include "chartoptions.h"
@@ -121,19 +122,51 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
     return 0;
 }
 
+// Appends the ISO text of a payment date ("2026-01-15") as QDate writes it.
+void appendIsoDate(std::string& line, Money cell) {
+    const QDate date = cellToDate(cell);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999) {
+        line += date.toString(Qt::ISODate).toStdString();
+        return;
+    }
+    const char text[] = {static_cast<char>('0' + year / 1000),
+                         static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10),
+                         static_cast<char>('0' + year % 10),
+                         '-',
+                         static_cast<char>('0' + month / 10),
+                         static_cast<char>('0' + month % 10),
+                         '-',
+                         static_cast<char>('0' + day / 10),
+                         static_cast<char>('0' + day % 10)};
+    line.append(text, sizeof text);
+}
+
+// The longest schedule has some 2,000 rows of six amounts: each line is put together in
+// one buffer, without a string made for every figure.
 void writeCsv(const Planner& p, QTextStream& out) {
     out << "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n";
     const MoneyTable& t = p.state.ResultTable;
     const bool years = p.state.SubMode == 2 && p.mortgage.ShowDates != 1;
     const bool dates = p.mortgage.ShowDates == 1;
+    std::string line;
+    char figure[Money::kFixed4Chars];
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
-        out << r << ',';
-        if (years) out << t.at(r, ScheduleColumn::Year).wholePart();
-        out << ',';
-        if (dates) out << cellToDate(t.at(r, ScheduleColumn::Date)).toString(Qt::ISODate);
-        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c)
-            out << ',' << t.at(r, c).toFixed4();
-        out << '\n';
+        line = std::to_string(r);
+        line += ',';
+        if (years) line += std::to_string(t.at(r, ScheduleColumn::Year).wholePart());
+        line += ',';
+        if (dates) appendIsoDate(line, t.at(r, ScheduleColumn::Date));
+        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c) {
+            line += ',';
+            line.append(figure, static_cast<size_t>(t.at(r, c).writeFixed4(figure)));
+        }
+        line += '\n';
+        out << QLatin1StringView(line.data(), static_cast<qsizetype>(line.size()));
     }
 }
 

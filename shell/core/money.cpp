@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -82,16 +83,31 @@ Money Money::leadingNumber(const QString& text) {
     return value;
 }
 
+int Money::writeFixed4(char* out) const {
+    // The digits are written backwards from the end of a buffer, then moved to the front.
+    char digits[kFixed4Chars];
+    char* p = digits + kFixed4Chars;
+    // The magnitude as unsigned, so that the lowest count has one too.
+    uint64_t magnitude = static_cast<uint64_t>(mUnits);
+    if (mUnits < 0) magnitude = 0 - magnitude;
+    for (int i = 0; i < 4; ++i) {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (mUnits < 0) *--p = '-';
+    const int length = static_cast<int>(digits + kFixed4Chars - p);
+    std::memcpy(out, p, static_cast<size_t>(length));
+    return length;
+}
+
 QString Money::toFixed4() const {
-    const bool negative = mUnits < 0;
-    const unsigned __int128 magnitude =
-        negative ? -static_cast<__int128>(mUnits) : static_cast<__int128>(mUnits);
-    const auto whole = static_cast<unsigned long long>(magnitude / kScale);
-    const auto frac = static_cast<unsigned>(magnitude % kScale);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(frac, 4, 10, QLatin1Char('0'));
+    char text[kFixed4Chars];
+    return QString::fromLatin1(text, writeFixed4(text));
 }
 
 QString Money::toPlainString() const {

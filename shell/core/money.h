@@ -66,6 +66,11 @@ public:
     QString toPlainString() const;
     // Four decimals always ("917.5300").
     QString toFixed4() const;
+    // Room writeFixed4 needs: a sign, 19 digits, the point and four decimals.
+    static constexpr int kFixed4Chars = 25;
+    // toFixed4's text into `out` (kFixed4Chars long at least), without a string made for
+    // it; returns its length. For writers of long tables.
+    int writeFixed4(char* out) const;
 
     Money operator+(Money other) const;
     Money operator-(Money other) const;

@@ -128,3 +128,29 @@ TEST(CommandLine, ChartsOfTheSavingsAndMortgageCommands) {
     EXPECT_TRUE(
         QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("OpenGL")));
 }
+
+// Commands that write no PDF and no chart start no GUI: they run even where no platform
+// plugin can be loaded, as on a server.
+TEST(CommandLine, CommandsWithoutPdfOrChartNeedNoPlatformPlugin) {
+    QProcessEnvironment noPlugin = QProcessEnvironment::systemEnvironment();
+    noPlugin.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const QStringList cases[] = {
+        {QStringLiteral("mortgage"), QStringLiteral("--all"), QStringLiteral("--dates"),
+         QStringLiteral("2026-01-15"), QStringLiteral("--csv")},
+        {QStringLiteral("mortgage"), QStringLiteral("--summary")},
+        {QStringLiteral("mortgage")},
+        {QStringLiteral("savings"), QStringLiteral("--csv")},
+        {QStringLiteral("yearsave"), QStringLiteral("--amount"), QStringLiteral("1000"),
+         QStringLiteral("--rate"), QStringLiteral("5")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(noPlugin);
+        process.start(QStringLiteral(KESTROVA_EXECUTABLE), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
+    }
+}
