@@ -7,12 +7,10 @@
 // Steadier on one processor: taskset -c 1 build/release/bench/mortgage_bench
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 #include "amortization.h"
+#include "pairedbatches.h"
 #include "referenceschedule.h"
 
 namespace {
@@ -36,42 +34,25 @@ ScheduleInputs inputs(PaymentFrequency frequency, int years, const QDate& firstD
     return in;
 }
 
-template <typename Work>
-double batchMicroseconds(int calls, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) work();
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(end - start).count() / calls;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Returns true when the goal is met.
 bool measure(const Pairing& p, int batches, int calls) {
     ScheduleResult result;
     MoneyTable table(kScheduleRows + 1, ScheduleColumn::Date + 1);
     calculateSchedule(p.engine, result);  // the tables are made once
-    std::vector<double> engine;
-    std::vector<double> reference;
-    for (int b = 0; b < batches; ++b) {
-        engine.push_back(batchMicroseconds(calls, [&] {
+    const PairedTimes times = pairedBatches(
+        batches, calls,
+        [&] {
             calculateSchedule(p.engine, result);
             benchmark::DoNotOptimize(result.totalPaid);
-        }));
-        reference.push_back(batchMicroseconds(calls, [&] {
+        },
+        [&] {
             benchmark::DoNotOptimize(referenceSchedule(p.reference, table));
             benchmark::ClobberMemory();
-        }));
-    }
-    const double e = median(engine);
-    const double r = median(reference);
+        });
     std::printf(
         "%-28s rows %4d  engine %7.2f us  reference %7.2f us  ratio %.2f (goal: at most %.1f)\n",
-        p.name, result.lastRow, e, r, e / r, p.goal);
-    return e / r <= p.goal;
+        p.name, result.lastRow, times.measured, times.reference, times.ratio(), p.goal);
+    return times.ratio() <= p.goal;
 }
 
 }  // namespace

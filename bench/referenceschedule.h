@@ -7,8 +7,10 @@
 // engine's figures (tests/mortgage/referencescheduletest.cpp).
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
+#include "civildays.h"
 #include "money.h"
 #include "moneytable.h"
 #include "mortgagestate.h"
@@ -38,8 +40,14 @@ inline int referenceSchedule(const ReferenceCase& c, MoneyTable& table) {
     const double months = c.years * 12.0;
     const int limit =
         static_cast<int>(std::nearbyint(n == 52 ? months / 12.0 * 52.0 + 50.0 : months));
+    // Dates counted the plainest way: a week or a month from the last row's, the day of the
+    // month kept (or the month's last day), as day counts from the Date column's day 0.
     const bool dates = c.firstDate.isValid();
-    const QDate dayZero(1899, 12, 30);
+    const int64_t dayZero = daysFromCivil(1899, 12, 30);
+    int64_t year = c.firstDate.year();
+    int month = c.firstDate.month();
+    const int day = c.firstDate.day();
+    int64_t date = daysFromCivil(year, month, day) - dayZero;
 
     double B = c.principal;
     double I = rho * B;
@@ -65,9 +73,17 @@ inline int referenceSchedule(const ReferenceCase& c, MoneyTable& table) {
         table.at(i, C::SumInterest) = Money::fromDouble(sumI);
         table.at(i, C::SumPrincipal) = Money::fromDouble(sumP);
         if (dates) {
-            const QDate date =
-                n == 12 ? c.firstDate.addMonths(i - 1) : c.firstDate.addDays(7 * (i - 1));
-            table.at(i, C::Date) = Money::fromInt(dayZero.daysTo(date));
+            table.at(i, C::Date) = Money::fromInt(date);
+            if (n != 12) {
+                date += 7;
+            } else {
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+                date =
+                    daysFromCivil(year, month, std::min(day, daysInMonth(year, month))) - dayZero;
+            }
         } else {
             table.at(i, C::Year) = Money::fromInt((i - 1) / n + 1);
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "civildays.h"
 #include "dates.h"
 #include "messages.h"
 #include "numberformat.h"
@@ -72,25 +73,8 @@ int roundToInt(double value) {
 
 using C = ScheduleColumn;
 
-// Days from 1 January 1970 to a date of the proleptic Gregorian calendar, as QDate counts
-// them (H. Hinnant's days_from_civil).
-int64_t civilDays(int64_t y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-int daysInMonth(int64_t y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && leap ? 29 : kDays[m - 1];
-}
-
-// The Date column's day 0, 30 December 1899, in civilDays.
-const int64_t kCellDayZero = civilDays(1899, 12, 30);
+// The Date column's day 0, 30 December 1899, in daysFromCivil.
+constexpr int64_t kCellDayZero = daysFromCivil(1899, 12, 30);
 
 class Calculation {
 public:
@@ -146,7 +130,7 @@ int64_t Calculation::monthsLater(int months) const {
     const int64_t year = total / 12;
     const int month = static_cast<int>(total % 12) + 1;
     const int day = std::min(mFirstDayOfMonth, daysInMonth(year, month));
-    return civilDays(year, month, day) - kCellDayZero;
+    return daysFromCivil(year, month, day) - kCellDayZero;
 }
 
 void Calculation::trimLastRow(int k) {
