@@ -1,10 +1,13 @@
 #include <QGroupBox>
+#include <QTemporaryDir>
 
 #include "budgethelp.h"
 #include "budgetlists.h"
 #include "budgetwindowfixture.h"
+#include "mdicontainer.h"
 #include "quickhelppanel.h"
 #include "rightalign.h"
+#include "settingsfile.h"
 
 namespace {
 
@@ -455,4 +458,56 @@ TEST_F(BudgetWindowTest, ClosingTheWindowAsksWheneverThereAreRecords) {
     answerQuestion(Answer::No);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(state.NumInc, 0);
+}
+
+TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
+    ModalScripts::setEnabled(true);
+    QTemporaryDir dir;
+    PersonalSettingsStore store(dir.path());
+    SharedState state;
+    PlannerFactories factories;
+    factories.budget = createBudgetWindow;
+    MDIContainer container(state, store, factories);
+    container.show();
+    container.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+
+    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("ToBudget")),
+                      Qt::LeftButton);
+    settle();
+    auto* budget = qobject_cast<BudgetWindow*>(container.planner());
+    ASSERT_NE(budget, nullptr);
+    EXPECT_EQ(container.windowTitle(), QStringLiteral("Budget"));
+    EXPECT_EQ(container.menu(), nullptr);
+    const std::pair<const char*, const char*> typed[] = {
+        {"InIncDesc", "Salary"}, {"InIncAmt", "100"}, {"InIncFreq", "12"}};
+    for (const auto& [name, keys] : typed) {
+        auto* box = child<EntryBox>(*budget, name);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, keys);
+    }
+    QTest::mouseClick(child<QPushButton>(*budget, "AddIncome1"), Qt::LeftButton);
+    ASSERT_EQ(state.NumInc, 1);
+
+    int asked = 0;
+    ModalScripts::push([&asked](QDialog& dialog) {
+        ++asked;
+        QTest::mouseClick(child<QPushButton>(dialog, "AllYes"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(container.close());  // Yes: back to save the budget
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(container.planner(), budget);
+
+    ModalScripts::push([&asked](QDialog& dialog) {
+        ++asked;
+        QTest::mouseClick(child<QPushButton>(dialog, "AllNo"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(*budget, "ExitBudget"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(asked, 2);
+    EXPECT_NE(container.menu(), nullptr);
+    EXPECT_EQ(container.planner(), nullptr);
+    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(ModalScripts::pending(), 0);
 }
