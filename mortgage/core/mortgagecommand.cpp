@@ -1,10 +1,11 @@
 #include "mortgagecommand.h"
 
 #include <QFileInfo>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "amortization.h"
 #include "chartoptions.h"
@@ -122,16 +123,20 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
     return 0;
 }
 
-// Appends the ISO text of a payment date ("2026-01-15") as QDate writes it.
-void appendIsoDate(std::string& line, Money cell) {
+// Room writeIsoDate needs: QDate's ISO text of any date it writes one for.
+constexpr int kIsoDateChars = 16;
+
+// Writes the ISO text of a payment date ("2026-01-15") as QDate writes it; returns the end.
+char* writeIsoDate(char* at, Money cell) {
     const QDate date = cellToDate(cell);
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
     if (year < 0 || year > 9999) {
-        line += date.toString(Qt::ISODate).toStdString();
-        return;
+        const QByteArray text = date.toString(Qt::ISODate).toLatin1().left(kIsoDateChars);
+        std::memcpy(at, text.constData(), static_cast<size_t>(text.size()));
+        return at + text.size();
     }
     const char text[] = {static_cast<char>('0' + year / 1000),
                          static_cast<char>('0' + year / 100 % 10),
@@ -143,7 +148,8 @@ void appendIsoDate(std::string& line, Money cell) {
                          '-',
                          static_cast<char>('0' + day / 10),
                          static_cast<char>('0' + day % 10)};
-    line.append(text, sizeof text);
+    std::memcpy(at, text, sizeof text);
+    return at + sizeof text;
 }
 
 // The longest schedule has some 2,000 rows of six amounts: each line is put together in
@@ -153,20 +159,22 @@ void writeCsv(const Planner& p, QTextStream& out) {
     const MoneyTable& t = p.state.ResultTable;
     const bool years = p.state.SubMode == 2 && p.mortgage.ShowDates != 1;
     const bool dates = p.mortgage.ShowDates == 1;
-    std::string line;
-    char figure[Money::kFixed4Chars];
+    constexpr int kWholeChars = 20;  // an int64_t with its sign
+    char line[2 * (kWholeChars + 1) + kIsoDateChars + 6 * (1 + Money::kFixed4Chars) + 1];
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
-        line = std::to_string(r);
-        line += ',';
-        if (years) line += std::to_string(t.at(r, ScheduleColumn::Year).wholePart());
-        line += ',';
-        if (dates) appendIsoDate(line, t.at(r, ScheduleColumn::Date));
-        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c) {
-            line += ',';
-            line.append(figure, static_cast<size_t>(t.at(r, c).writeFixed4(figure)));
+        char* at = std::to_chars(line, line + kWholeChars, r).ptr;
+        *at++ = ',';
+        if (years) {
+            at = std::to_chars(at, at + kWholeChars, t.at(r, ScheduleColumn::Year).wholePart()).ptr;
         }
-        line += '\n';
-        out << QLatin1StringView(line.data(), static_cast<qsizetype>(line.size()));
+        *at++ = ',';
+        if (dates) at = writeIsoDate(at, t.at(r, ScheduleColumn::Date));
+        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c) {
+            *at++ = ',';
+            at += t.at(r, c).writeFixed4(at);
+        }
+        *at++ = '\n';
+        out << QLatin1StringView(line, at - line);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -21,6 +22,23 @@ int64_t divideRounded(__int128 value) {
         throw MoneyOverflow();
     }
     return static_cast<int64_t>(q);
+}
+
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the two digits of `pair` (0 to 99) just before `end`; returns where they start.
+char* putPair(char* end, uint64_t pair) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * pair)], 2);
+    return end;
 }
 
 }  // namespace
@@ -90,15 +108,20 @@ int Money::writeFixed4(char* out) const {
     // The magnitude as unsigned, so that the lowest count has one too.
     uint64_t magnitude = static_cast<uint64_t>(mUnits);
     if (mUnits < 0) magnitude = 0 - magnitude;
-    for (int i = 0; i < 4; ++i) {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
+    uint64_t whole = magnitude / kScale;
+    const uint64_t decimals = magnitude % kScale;
+    p = putPair(p, decimals % 100);
+    p = putPair(p, decimals / 100);
     *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    while (whole >= 100) {
+        p = putPair(p, whole % 100);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        p = putPair(p, whole);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
     if (mUnits < 0) *--p = '-';
     const int length = static_cast<int>(digits + kFixed4Chars - p);
     std::memcpy(out, p, static_cast<size_t>(length));
