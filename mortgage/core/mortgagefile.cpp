@@ -62,7 +62,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     // term beyond 40 years (480 months), choices and counts out of their ranges.
     if (!readAmount(f[0], &r.principal)) return bad("the principal is not a valid amount");
     if (!readAmount(f[1], &r.rate)) return bad("the interest rate is not a valid amount");
-    if (!readDataNumber(f[2], &r.term)) return bad("the term is not a number");
+    if (!readAmount(f[2], &r.term)) return bad("the term is not a valid amount");
     // The list texts are items of their lists: a window could not save another text.
     if (!f[3].quoted) return bad("the compounding is not in quotes");
     if (!compoundingFromText(f[3].text)) return bad("the compounding is not one of its list");

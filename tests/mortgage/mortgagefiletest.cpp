@@ -371,6 +371,20 @@ TEST(MortgageFile, DatesOfOtherLocalesOpen) {
     }
 }
 
+// Found by fuzzing: a loan term of 15 digits overflowed when it was turned into months,
+// and the exception ended the program.
+TEST(MortgageFile, ALoanTermBeyondTheBoxIsRefusedNotThrown) {
+    const QByteArray bytes =
+        "210000200060,552.2,222222222222225,\"   Semiannual\",\" Biweekly(Acc)\","
+        "\"2027-01-15\",0,0,1,01,1,2,365,\"\xD0O\",0\r\n2,0\r";
+    for (const int mode : {0, 2}) {
+        MortgageFileRead read;
+        EXPECT_NO_THROW(read = parseMortgageFile(bytes, mode));
+        EXPECT_FALSE(read.record.has_value());
+        EXPECT_EQ(read.reason, QStringLiteral("line 1: the term is not a valid amount"));
+    }
+}
+
 TEST(MortgageFile, TheGoodLineItselfOpens) {
     const MortgageFileRead read = parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", 1);
     ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
