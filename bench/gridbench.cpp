@@ -1,17 +1,17 @@
 // Filling a grid with a long table and showing it, against a short table plus the
-// formatting of the long table's texts. Goal: the ratio printed at the end at most 2.
+// formatting of the long table's texts, in turns in one run. Goal: the ratio printed at
+// the end at most 2.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "grid.h"
 #include "money.h"
 #include "numberformat.h"
+#include "pairedbatches.h"
 #include "rightalign.h"
 
 namespace {
@@ -57,36 +57,6 @@ void fillAndShow(const std::vector<QString>& texts, int shownRows) {
     benchmark::DoNotOptimize(grid.viewport()->grab());
 }
 
-void BM_LongTableFilledAndShown(benchmark::State& state) {
-    for (auto _ : state) {
-        const std::vector<QString> texts = formatTexts(kLongRows);
-        fillAndShow(texts, kLongRows);
-    }
-}
-BENCHMARK(BM_LongTableFilledAndShown)->Unit(benchmark::kMillisecond);
-
-void BM_ShortTableShownAfterFormatting(benchmark::State& state) {
-    for (auto _ : state) {
-        const std::vector<QString> texts = formatTexts(kLongRows);
-        fillAndShow(texts, kShortRows);
-    }
-}
-BENCHMARK(BM_ShortTableShownAfterFormatting)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,16 +65,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto longTable = reporter.times.find("BM_LongTableFilledAndShown");
-    const auto shortTable = reporter.times.find("BM_ShortTableShownAfterFormatting");
-    if (longTable != reporter.times.end() && shortTable != reporter.times.end() &&
-        shortTable->second > 0) {
-        std::printf("ratio %d rows / %d rows plus formatting: %.2f (goal: at most 2)\n", kLongRows,
-                    kShortRows, longTable->second / shortTable->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    // Each side formats the long table's texts, so the ratio is that of the showing.
+    const PairedTimes times = pairedBatches(
+        15, 2, [] { fillAndShow(formatTexts(kLongRows), kLongRows); },
+        [] { fillAndShow(formatTexts(kLongRows), kShortRows); });
+    std::printf("%d rows %8.0f us  %d rows plus formatting %8.0f us\n", kLongRows, times.measured,
+                kShortRows, times.reference);
+    std::printf("ratio %d rows / %d rows plus formatting: %.2f (goal: at most 2)\n", kLongRows,
+                kShortRows, times.ratio());
+    return times.ratio() <= 2.0 ? 0 : 1;
 }

@@ -1,124 +1,77 @@
+// The amortization engine against a reference loop of the same arithmetic
+// (referenceschedule.h), both into tables kept from call to call, as the window keeps its
+// tables. The two sides run in turns, batch by batch, in one run, and the median batch of
+// each gives the ratio. Goals: the worst schedule (weekly payments over 40 years, 1,939
+// rows, no dates) at most 1.3 times the reference; monthly payments over 25 years with
+// their dates (300 rows) at most 1.5 times the reference with dates.
+// Steadier on one processor: taskset -c 1 build/release/bench/mortgage_bench
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
-
-#include <QDate>
 
 #include "amortization.h"
-#include "dates.h"
+#include "pairedbatches.h"
+#include "referenceschedule.h"
 
 namespace {
 
-class SilentReporter : public ScheduleReporter {
-public:
-    void showMessage(int) override {}
+struct Pairing {
+    const char* name;
+    ScheduleInputs engine;
+    ReferenceCase reference;
+    double goal;
 };
 
-// Weekly payments over 40 years, every payment with its date: the most rows there are.
-struct WorstCase {
-    WorstCase() {
-        sizeMortgageTables(state, mortgage);
-        state.MortMode = 1;
-        state.SubMode = 2;
-        state.PlanInputs[1] = Money::fromInt(100000);
-        Money::parse(QStringLiteral("10.125"), &state.PlanInputs[2]);
-        state.PlanInputs[3] = Money::fromInt(40);
-        state.FirstPayDate = QStringLiteral("2026-01-15");
-        mortgage.ShowDates = 1;
-    }
-    SharedState state;
-    MortgageState mortgage;
-};
-
-void Schedule(benchmark::State& bench) {
-    WorstCase w;
-    SilentReporter reporter;
-    for (auto _ : bench) {
-        const bool ok =
-            CalculateSchedule(w.state, w.mortgage, kCompMonthly, kFreqOneWeek, reporter);
-        benchmark::DoNotOptimize(ok);
-    }
-    if (w.mortgage.ScheduleRows < 1900) bench.SkipWithError("the schedule is not the long one");
-    bench.counters["rows"] = w.mortgage.ScheduleRows;
-    bench.SetItemsProcessed(bench.iterations());
+ScheduleInputs inputs(PaymentFrequency frequency, int years, const QDate& firstDate) {
+    ScheduleInputs in;
+    in.principal = Money::fromInt(100000);
+    Money::parse(QStringLiteral("10.125"), &in.ratePercent);
+    in.termYears = Money::fromInt(years);
+    in.everyPayment = true;
+    in.frequency = frequency;
+    in.datesWanted = firstDate.isValid();
+    in.firstDate = firstDate;
+    return in;
 }
 
-// The schedule's arithmetic, the first date read and every date counted, with nothing
-// stored or rounded to money.
-void BareLoop(benchmark::State& bench) {
-    const double P = 100000.0;
-    const double r = 10.125 / 100.0;
-    const int m = 12;
-    const double f = 52.14285714;
-    const double years = 40.0;
-    for (auto _ : bench) {
-        const QDate first = parseShortDate(QStringLiteral("2026-01-15"));
-        const double base = 1.0 + r / m;
-        const double monthly = std::pow(base, m / 12.0) - 1.0;
-        const double rho = std::pow(base, m / f) - 1.0;
-        const double annuity = 1.0 - 1.0 / std::pow(base, years * m);
-        const double A = P * (monthly * 12.0 / 52.0) / annuity;
-        const int limit = static_cast<int>(std::nearbyint(years * 12.0 / 12.0 * 52.0 + 50.0));
-        double B = P;
-        double I = rho * P;
-        double Q = A - I;
-        double sumI = 0.0;
-        double sumP = 0.0;
-        qint64 dates = 0;
-        for (int i = 1; i <= limit; ++i) {
-            if ((i - 1) % 52 == 0) Q = std::nearbyint(Q * 10000.0) / 10000.0;
-            const double interest = I;
-            const double principal = Q;
-            B -= Q;
-            I = rho * B;
-            Q = A - I;
-            if (interest < 0.0) break;
-            sumI += interest;
-            sumP += principal;
-            dates += addCalendarDays(first, 7 * (i - 1)).toJulianDay();
-        }
-        benchmark::DoNotOptimize(sumI);
-        benchmark::DoNotOptimize(sumP);
-        benchmark::DoNotOptimize(dates);
-    }
-    bench.SetItemsProcessed(bench.iterations());
+// Returns true when the goal is met.
+bool measure(const Pairing& p, int batches, int calls) {
+    ScheduleResult result;
+    MoneyTable table(kScheduleRows + 1, ScheduleColumn::Date + 1);
+    calculateSchedule(p.engine, result);  // the tables are made once
+    const PairedTimes times = pairedBatches(
+        batches, calls,
+        [&] {
+            calculateSchedule(p.engine, result);
+            benchmark::DoNotOptimize(result.totalPaid);
+        },
+        [&] {
+            benchmark::DoNotOptimize(referenceSchedule(p.reference, table));
+            benchmark::ClobberMemory();
+        });
+    std::printf(
+        "%-28s rows %4d  engine %7.2f us  reference %7.2f us  ratio %.2f (goal: at most %.1f)\n",
+        p.name, result.lastRow, times.measured, times.reference, times.ratio(), p.goal);
+    return times.ratio() <= p.goal;
 }
-
-BENCHMARK(Schedule);
-BENCHMARK(BareLoop);
-
-// Prints the usual table, then how many times slower the engine is than the bare loop.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.iterations > 0) mSeconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto schedule = mSeconds.find("Schedule");
-        const auto bare = mSeconds.find("BareLoop");
-        if (schedule != mSeconds.end() && bare != mSeconds.end() && bare->second > 0.0) {
-            std::printf("Schedule / bare loop: %.2f (goal: at most 2)\n",
-                        schedule->second / bare->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> mSeconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const QDate first(2026, 1, 15);
+    ReferenceCase weekly;
+    ReferenceCase monthlyDates;
+    monthlyDates.years = 25;
+    monthlyDates.paymentsPerYear = 12;
+    monthlyDates.firstDate = first;
+    const Pairing pairings[] = {
+        {"weekly, 40 years, no dates", inputs(PaymentFrequency::OneWeek, 40, QDate()), weekly, 1.3},
+        {"monthly, 25 years, dates", inputs(PaymentFrequency::Monthly, 25, first), monthlyDates,
+         1.5},
+    };
+    bool met = true;
+    for (const Pairing& p : pairings) met = measure(p, 41, 200) && met;
+    std::printf(met ? "every goal met\n" : "a goal is missed\n");
+    return met ? 0 : 1;
 }

@@ -1,14 +1,14 @@
-// Calculate on the largest schedule (weekly payments over 40 years, every payment, with
-// dates) until the window's grid is filled, against the engine alone on the same schedule.
-// Goal: the first ratio printed at the end at most 2. The grid makes the texts of the rows
-// it shows, so "filled" is: calculated, result fields set, and the texts of the rows on
-// screen made. The second ratio adds the repaint of the whole window, for information.
-// Figures are steadier with the process kept on one processor:
-//   xvfb-run -a taskset -c 2 build/bench/mortgage_window_bench
-#include <benchmark/benchmark.h>
-
+// Calculate in the mortgage window on the largest schedule (weekly payments over 40 years,
+// every payment, with dates), from the click on Calculate until the window is painted,
+// against painting the same rows of the same grid again from the texts it made for them.
+// The two sides run in turns, batch by batch, in one run; the median batch of each gives
+// the ratio. Goal: at most 1.5. Both sides count the grid's paints, so that neither is
+// measured without its painting. Under a display, steadier on one processor:
+//   xvfb-run -a taskset -c 1 build/release/bench/mortgage_window_bench
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
 
@@ -17,10 +17,9 @@
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
+#include "pairedbatches.h"
 
 namespace {
-
-const QString kWeekly = QStringLiteral("      1 Week");
 
 class QuietHost : public PlannerHost {
 public:
@@ -31,121 +30,23 @@ public:
     void showHelp() override {}
 };
 
-class QuietReporter : public ScheduleReporter {
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
 public:
-    void showMessage(int msgNum) override { std::fprintf(stderr, "message %d\n", msgNum); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    long paints = 0;
 };
 
-void prepare(SharedState& state) {
+SharedState preparedState() {
+    SharedState state;
     state.MortMode = 1;
     state.CurrencySymbol = QStringLiteral("$");
     state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
+    return state;
 }
-
-void largestSchedule(SharedState& state, MortgageState& mortgage) {
-    state.PlanInputs[3] = Money::fromInt(40);
-    state.SubMode = 2;
-    mortgage.ShowDates = 1;
-}
-
-void BM_EngineAlone(benchmark::State& run) {
-    // A window is shown, as when the program runs: the busy pointer of the calculation is
-    // then set on it, at the same cost as in the mortgage window.
-    QWidget shown;
-    shown.resize(634, 455);
-    shown.show();
-    QApplication::processEvents();
-    SharedState state;
-    prepare(state);
-    MortgageState mortgage;
-    sizeMortgageTables(state, mortgage);
-    state.PlanInputs[1] = Money::fromInt(100000);
-    state.PlanInputs[2] = Money::fromUnits(101250);
-    largestSchedule(state, mortgage);
-    QuietReporter reporter;
-    for (auto _ : run) {
-        CalculateSchedule(state, mortgage, QStringLiteral("      Monthly"), kWeekly, reporter);
-    }
-    run.counters["rows"] = state.GraphPoints - 1;
-}
-BENCHMARK(BM_EngineAlone)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
-// The window set to the largest schedule, shown and painted once.
-struct LargestScheduleWindow {
-    LargestScheduleWindow() : window(state, host) {
-        window.show();
-        window.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
-        window.findChild<QComboBox*>(QStringLiteral("FreqPmt"))->setCurrentText(kWeekly);
-        largestSchedule(state, window.mortgage());
-        grid = window.findChild<Grid*>(QStringLiteral("MGrid"));
-        QApplication::processEvents();
-    }
-    // The texts of the rows the grid shows, as its painting asks for them.
-    int readScreenful() const {
-        const int shownRows = grid->rowAt(grid->viewport()->height() - 1) + 1;
-        qsizetype characters = 0;
-        for (int row = 1; row <= shownRows; ++row) {
-            for (int column = 0; column < grid->columnCount(); ++column) {
-                characters += grid->text(row, column).size();
-            }
-        }
-        return static_cast<int>(characters);
-    }
-    SharedState state = [] {
-        SharedState s;
-        prepare(s);
-        return s;
-    }();
-    QuietHost host;
-    MortgageWindow window;
-    Grid* grid = nullptr;
-};
-
-void BM_WindowCalculate(benchmark::State& run) {
-    LargestScheduleWindow w;
-    for (auto _ : run) {
-        w.window.calculate();
-        benchmark::DoNotOptimize(w.readScreenful());
-    }
-    run.counters["rows"] = w.state.GraphPoints - 1;
-    run.counters["grid rows"] = w.grid->rowCount();
-    run.counters["rows shown"] = w.grid->rowAt(w.grid->viewport()->height() - 1) + 1;
-}
-BENCHMARK(BM_WindowCalculate)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
-void BM_WindowCalculateAndRepaint(benchmark::State& run) {
-    LargestScheduleWindow w;
-    for (auto _ : run) {
-        w.window.calculate();
-        w.window.repaint();
-    }
-}
-BENCHMARK(BM_WindowCalculateAndRepaint)->Unit(benchmark::kMicrosecond);
-
-// Remembers the time per iteration of each benchmark for the ratio.
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // The median of the repetitions where there are some: the machine may be busy.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            const std::string name = run.run_name.function_name;
-            if (name == "BM_EngineAlone") engine = run.GetAdjustedRealTime();
-            if (name == "BM_WindowCalculate") window = run.GetAdjustedRealTime();
-            if (name == "BM_WindowCalculateAndRepaint") painted = run.GetAdjustedRealTime();
-        }
-    }
-    double engine = 0.0;
-    double window = 0.0;
-    double painted = 0.0;
-};
 
 }  // namespace
 
@@ -156,17 +57,51 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     ModalScripts::setEnabled(true);  // a message would not wait for a click
-    benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.engine > 0.0) {
-        std::printf(
-            "ratio window calculate until the grid is filled / engine alone: %.2f "
-            "(goal: at most 2)\n",
-            reporter.window / reporter.engine);
-        std::printf("ratio window calculate and repaint / engine alone: %.2f\n",
-                    reporter.painted / reporter.engine);
+
+    SharedState state = preparedState();
+    QuietHost host;
+    MortgageWindow window(state, host);
+    window.show();
+    // Every payment, once a week, over 40 years, with dates.
+    window.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    window.findChild<QComboBox*>(QStringLiteral("FreqPmt"))->setCurrentText(kFreqOneWeek);
+    state.PlanInputs[3] = Money::fromInt(40);
+    state.SubMode = 2;
+    window.mortgage().ShowDates = 1;
+    auto* calculate = window.findChild<QPushButton*>(QStringLiteral("MCalc"));
+    auto* grid = window.findChild<Grid*>(QStringLiteral("MGrid"));
+    PaintCounter counter;
+    grid->viewport()->installEventFilter(&counter);
+
+    calculate->click();
+    QApplication::processEvents();
+    if (state.GraphPoints != 1940) {
+        std::fprintf(stderr, "the largest schedule has 1,939 rows, not %d\n",
+                     state.GraphPoints - 1);
+        return 2;
     }
-    benchmark::Shutdown();
-    return 0;
+    const int batches = 21;
+    const int calls = 20;
+    counter.paints = 0;
+    const PairedTimes times = pairedBatches(
+        batches, calls,
+        [&] {
+            calculate->click();
+            QApplication::processEvents();
+        },
+        [&] {
+            grid->viewport()->update();
+            QApplication::processEvents();
+        });
+    const long expected = 2L * batches * calls;
+    const int shown = grid->rowAt(grid->viewport()->height() - 1);
+    std::printf("rows %d, %d on screen, grid paints %ld of %ld\n", state.GraphPoints - 1, shown,
+                counter.paints, expected);
+    std::printf(
+        "click to painted %8.1f us  painting the same rows %8.1f us  ratio %.2f "
+        "(goal: at most 1.5)\n",
+        times.measured, times.reference, times.ratio());
+    const bool met = counter.paints == expected && times.ratio() <= 1.5;
+    std::printf(met ? "goal met\n" : "goal missed\n");
+    return met ? 0 : 1;
 }

@@ -5,14 +5,8 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${1:-${KESTROVA_BUILD_DIR:-}}"
-if [ -z "$BUILD_DIR" ]; then
-    for candidate in "$ROOT/build/release" "$ROOT/build"; do
-        [ -x "$candidate/app/kestrova" ] && BUILD_DIR="$candidate" && break
-    done
-fi
+source "$ROOT/bench/wholeruns.sh"
 RUNS="${2:-10}"
-PROGRAM="$BUILD_DIR/app/kestrova"
 BARE="$BUILD_DIR/bench/bare_mdi_window"
 for exe in "$PROGRAM" "$BARE"; do
     [ -x "$exe" ] || { echo "startup.sh: $exe not built (build with the tests on)" >&2; exit 2; }
@@ -25,17 +19,6 @@ fi
 HOME_DIR="$(mktemp -d)"
 trap 'rm -rf "$HOME_DIR"' EXIT
 printf '"$",0,"Benchmark User"\r\n' > "$HOME_DIR/Personal.ksp"
-
-# Milliseconds one start of the given command takes (it ends itself once painted).
-time_once() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One warm-up start of each, so that both read the libraries from the cache.
 time_once "$BARE" >/dev/null
@@ -50,6 +33,4 @@ done
 
 bare=$(printf '%s\n' "${bare_times[@]}" | median)
 program=$(printf '%s\n' "${program_times[@]}" | median)
-echo "bare QMdiArea window: ${bare_times[*]} ms (median $bare)"
-echo "kestrova menu:        ${program_times[*]} ms (median $program)"
-awk -v p="$program" -v b="$bare" 'BEGIN { printf "ratio: %.2f (goal: at most 1.5)\n", (b > 0 ? p / b : 0) }'
+report_ratio "bare QMdiArea window" "$bare" "kestrova menu" "$program" 1.5

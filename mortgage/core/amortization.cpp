@@ -1,12 +1,14 @@
 #include "amortization.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "civildays.h"
 #include "dates.h"
+#include "messages.h"
 #include "numberformat.h"
 #include "rightalign.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ enum class RunLimit { Months, Biweekly, Weekly };
 enum class FactorKind { Twelve, TwentyFour, Biweekly, Weekly };
 
 struct FrequencyRow {
+    PaymentFrequency frequency;
     const QString* text;
     int paymentsPerYear;
     FactorKind periods;
@@ -25,24 +28,33 @@ struct FrequencyRow {
     int step;
 };
 
+using F = PaymentFrequency;
 const FrequencyRow kFrequencies[] = {
-    {&kFreqMonthly, 12, FactorKind::Twelve, PaymentRate::Monthly, RunLimit::Months, true, 1},
-    {&kFreqSemimonthly, 24, FactorKind::TwentyFour, PaymentRate::Half, RunLimit::Biweekly, true, 1},
-    {&kFreqTwoWeeks, 26, FactorKind::Biweekly, PaymentRate::TwelveOver26, RunLimit::Biweekly, false,
-     14},
-    {&kFreqOneWeek, 52, FactorKind::Weekly, PaymentRate::TwelveOver52, RunLimit::Weekly, false, 7},
-    {&kFreqBiweeklyAcc, 26, FactorKind::Biweekly, PaymentRate::Half, RunLimit::Biweekly, false, 14},
-    {&kFreqWeeklyAcc, 52, FactorKind::Weekly, PaymentRate::Quarter, RunLimit::Weekly, false, 7},
+    {F::Monthly, &kFreqMonthly, 12, FactorKind::Twelve, PaymentRate::Monthly, RunLimit::Months,
+     true, 1},
+    {F::Semimonthly, &kFreqSemimonthly, 24, FactorKind::TwentyFour, PaymentRate::Half,
+     RunLimit::Biweekly, true, 1},
+    {F::TwoWeeks, &kFreqTwoWeeks, 26, FactorKind::Biweekly, PaymentRate::TwelveOver26,
+     RunLimit::Biweekly, false, 14},
+    {F::OneWeek, &kFreqOneWeek, 52, FactorKind::Weekly, PaymentRate::TwelveOver52, RunLimit::Weekly,
+     false, 7},
+    {F::BiweeklyAcc, &kFreqBiweeklyAcc, 26, FactorKind::Biweekly, PaymentRate::Half,
+     RunLimit::Biweekly, false, 14},
+    {F::WeeklyAcc, &kFreqWeeklyAcc, 52, FactorKind::Weekly, PaymentRate::Quarter, RunLimit::Weekly,
+     false, 7},
 };
 
-int compoundingPeriods(const QString& text) {
-    if (text == kCompMonthly) return 12;
-    if (text == kCompBimonthly) return 6;
-    if (text == kCompQuarterly) return 3;
-    if (text == kCompSemiannual) return 2;
-    if (text == kCompAnnual) return 1;
-    return 0;
-}
+struct CompoundingRow {
+    Compounding compounding;
+    const QString* text;
+    int periods;  // m, compounding periods a year
+};
+
+const CompoundingRow kCompoundings[] = {
+    {Compounding::Monthly, &kCompMonthly, 12},    {Compounding::Bimonthly, &kCompBimonthly, 6},
+    {Compounding::Quarterly, &kCompQuarterly, 3}, {Compounding::Semiannual, &kCompSemiannual, 2},
+    {Compounding::Annual, &kCompAnnual, 1},
+};
 
 // A failure the calculation reports with message 3.
 struct WrongEntry {};
@@ -59,29 +71,38 @@ int roundToInt(double value) {
     return static_cast<int>(r);
 }
 
+using C = ScheduleColumn;
+
+// The Date column's day 0, 30 December 1899, in daysFromCivil.
+constexpr int64_t kCellDayZero = daysFromCivil(1899, 12, 30);
+
 class Calculation {
 public:
-    Calculation(SharedState& state, MortgageState& mortgage, ScheduleReporter& reporter)
-        : mState(state), mMortgage(mortgage), mReporter(reporter), mTable(state.ResultTable) {}
+    Calculation(const ScheduleInputs& in, ScheduleResult& out)
+        : mIn(in), mOut(out), mTable(out.table) {}
 
-    // Everything after the reset; false after message 5.
-    bool run(const QString& compoundingText, const QString& frequencyText);
+    // The whole calculation; false after message 5. Throws WrongEntry and MoneyOverflow.
+    bool run();
 
 private:
-    void checkCapacity() const;
-    // The date of payment `counter` (from 1) as a column 7 day count.
+    // The date of payment `counter` (from 1) as a Date column day count.
     Money paymentDate(int counter);
+    // The day count of the first date plus `months` months, its day kept (or the month's
+    // last day): what QDate::addMonths gives, without a QDate a row.
+    int64_t monthsLater(int months) const;
     void trimLastRow(int k);
     int annualRows(int k);
     void listPrePayments(int yearRows);
 
-    SharedState& mState;
-    MortgageState& mMortgage;
-    ScheduleReporter& mReporter;
+    const ScheduleInputs& mIn;
+    ScheduleResult& mOut;
     MoneyTable& mTable;
     const FrequencyRow* mFrequency = nullptr;
     QDate mFirstDate;
-    int64_t mFirstDay = 0;     // mFirstDate as a day count
+    int64_t mFirstDay = 0;  // mFirstDate as a day count
+    int mFirstYear = 0;     // its year, month and day
+    int mFirstMonth = 0;
+    int mFirstDayOfMonth = 0;
     int64_t mPreviousDay = 0;  // the remembered date of the last payment
     int mDateOffset = 0;
     int mDateStep = 0;
@@ -89,98 +110,99 @@ private:
     std::array<bool, kScheduleYears + 1> mApplied{};
 };
 
-void Calculation::checkCapacity() const {
-    if (mTable.rows() < kScheduleRows + 1 || mTable.columns() < 8 ||
-        mMortgage.AnnualTable.rows() < kScheduleYears + 1 || mMortgage.AnnualTable.columns() < 7 ||
-        mMortgage.PrePayTable.rows() < kScheduleYears + 1 || mMortgage.PrePayTable.columns() < 3 ||
-        mState.PlanInputs.size() < 4) {
-        throw WrongEntry();
-    }
-}
-
 Money Calculation::paymentDate(int counter) {
     if (mFrequency->paymentsPerYear == 24 && counter % 2 == 0) {
         return Money::fromInt(mPreviousDay + 14);
     }
     const int units = mDateStep + mDateOffset;
     // Calendar days are added to the day count itself; months go through the calendar.
-    mPreviousDay = mMonthUnit ? dateToCell(addMonthsKeepingDay(mFirstDate, units)).wholePart()
-                              : mFirstDay + units;
+    mPreviousDay = mMonthUnit ? monthsLater(units) : mFirstDay + units;
     mDateOffset += mDateStep;
     return Money::fromInt(mPreviousDay);
 }
 
+int64_t Calculation::monthsLater(int months) const {
+    const int64_t total = int64_t{mFirstYear} * 12 + (mFirstMonth - 1) + months;
+    if (mFirstYear < 1 || total < 12) {
+        // Before year 1 QDate has no year 0; its own arithmetic decides.
+        return dateToCell(addMonthsKeepingDay(mFirstDate, months)).wholePart();
+    }
+    const int64_t year = total / 12;
+    const int month = static_cast<int>(total % 12) + 1;
+    const int day = std::min(mFirstDayOfMonth, daysInMonth(year, month));
+    return daysFromCivil(year, month, day) - kCellDayZero;
+}
+
 void Calculation::trimLastRow(int k) {
     // The last principal is exactly the balance left before it, so the balance ends at 0.
-    const Money before = k == 1 ? mState.PlanInputs[1] : mTable.at(k - 1, 4);
-    const Money interestBefore = k == 1 ? Money() : mTable.at(k - 1, 5);
-    mTable.at(k, 3) = before;
-    mTable.at(k, 5) = mTable.at(k, 2) + interestBefore;
-    mTable.at(k, 6) = mTable.at(k, 4) + mTable.at(k, 6);
-    mTable.at(k, 4) = before - mTable.at(k, 3);
+    const Money before = k == 1 ? mIn.principal : mTable.at(k - 1, C::Balance);
+    const Money interestBefore = k == 1 ? Money() : mTable.at(k - 1, C::SumInterest);
+    mTable.at(k, C::Principal) = before;
+    mTable.at(k, C::SumInterest) = mTable.at(k, C::Interest) + interestBefore;
+    mTable.at(k, C::SumPrincipal) = mTable.at(k, C::Balance) + mTable.at(k, C::SumPrincipal);
+    mTable.at(k, C::Balance) = before - mTable.at(k, C::Principal);
 }
 
 int Calculation::annualRows(int k) {
     const int n = mFrequency->paymentsPerYear;
-    const int yearRows = roundToInt(static_cast<double>(mState.YearsToFinal) + 0.49);
+    const int yearRows = roundToInt(static_cast<double>(mOut.yearsToFinal) + 0.49);
     if (yearRows > kScheduleYears) throw WrongEntry();
-    MoneyTable& annual = mMortgage.AnnualTable;
+    MoneyTable& annual = mOut.annual;
     bool paidOff = false;
     for (int y = 1; y <= yearRows && !paidOff; ++y) {
         Money interest;
         Money principal;
         const int last = std::min(y * n, k);
         for (int row = (y - 1) * n + 1; row <= last; ++row) {
-            interest += mTable.at(row, 2);
-            principal += mTable.at(row, 3);
-            for (int c = 4; c <= 6; ++c) annual.at(y, c) = mTable.at(row, c);
-            if (mTable.at(row, 4) <= Money()) {
+            interest += mTable.at(row, C::Interest);
+            principal += mTable.at(row, C::Principal);
+            for (int c = C::Balance; c <= C::SumPrincipal; ++c) annual.at(y, c) = mTable.at(row, c);
+            if (mTable.at(row, C::Balance) <= Money()) {
                 paidOff = true;
                 break;
             }
         }
-        annual.at(y, 1) = Money::fromInt(y);
-        annual.at(y, 2) = interest;
-        annual.at(y, 3) = principal;
+        annual.at(y, C::Payment) = Money::fromInt(y);
+        annual.at(y, C::Interest) = interest;
+        annual.at(y, C::Principal) = principal;
     }
-    const bool dates = mMortgage.ShowDates == 1;
     for (int y = 1; y <= yearRows; ++y) {
-        mTable.at(y, 0) = Money();
-        for (int c = 1; c <= 6; ++c) mTable.at(y, c) = annual.at(y, c);
-        mTable.at(y, 7) =
-            dates ? dateToCell(addMonthsKeepingDay(mFirstDate, 12 * (y - 1))) : Money();
+        mTable.at(y, C::Year) = Money();
+        for (int c = C::Payment; c <= C::SumPrincipal; ++c) mTable.at(y, c) = annual.at(y, c);
+        mTable.at(y, C::Date) =
+            mIn.datesWanted ? Money::fromInt(monthsLater(12 * (y - 1))) : Money();
     }
     return yearRows;
 }
 
 void Calculation::listPrePayments(int yearRows) {
-    if (mMortgage.PrePayCount <= 0) return;
+    if (mIn.additionalCount <= 0) return;
     QString report = QStringLiteral("Additional  Payments     Applied\r\n\r\n");
+    int listed = 0;
     for (int y = 1; y <= yearRows && y <= kScheduleYears; ++y) {
-        if (mMortgage.PrePayListed >= mMortgage.AppliedPrePays) break;
+        if (listed >= mOut.appliedCount) break;
         if (!mApplied[y]) continue;
-        report +=
-            QStringLiteral(" Year   ") +
-            RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 1), QStringLiteral("###")), 3) +
-            QStringLiteral("          ") +
-            RightAlign(formatNumber(mMortgage.PrePayTable.at(y, 2), QStringLiteral("###,,###.00")),
-                       12) +
-            QStringLiteral("\r\n");
-        ++mMortgage.PrePayListed;
+        const AdditionalPayment& extra = mIn.additional[y];
+        report += QStringLiteral(" Year   ") +
+                  RightAlign(formatNumber(extra.year, QStringLiteral("###")), 3) +
+                  QStringLiteral("          ") +
+                  RightAlign(formatNumber(extra.amount, QStringLiteral("###,,###.00")), 12) +
+                  QStringLiteral("\r\n");
+        mOut.listedYears.push_back(y);
+        ++listed;
     }
-    mMortgage.PrePayReport = report;
+    mOut.additionalReport = report;
 }
 
-bool Calculation::run(const QString& compoundingText, const QString& frequencyText) {
-    checkCapacity();
-    const double P = mState.PlanInputs[1].toDouble();
-    const double R = mState.PlanInputs[2].toDouble();
-    const Money Y = mState.PlanInputs[3];
+bool Calculation::run() {
+    const double P = mIn.principal.toDouble();
+    const double R = mIn.ratePercent.toDouble();
+    const Money Y = mIn.termYears;
 
     // Frequency and the interest periods per year it stands for.
     double f = 0.0;
     for (const FrequencyRow& row : kFrequencies) {
-        if (*row.text == frequencyText) mFrequency = &row;
+        if (mIn.frequency == row.frequency) mFrequency = &row;
     }
     if (mFrequency != nullptr) {
         switch (mFrequency->periods) {
@@ -191,28 +213,30 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
                 f = 24.0;
                 break;
             case FactorKind::Biweekly:
-                f = mMortgage.BiweeklyFactor;
+                f = mIn.biweeklyFactor;
                 break;
             case FactorKind::Weekly:
-                f = mMortgage.WeeklyFactor;
+                f = mIn.weeklyFactor;
                 break;
         }
-        mState.PaymentsPerYear = mFrequency->paymentsPerYear;
+        mOut.paymentsPerYear = mFrequency->paymentsPerYear;
         mMonthUnit = mFrequency->monthUnit;
         mDateStep = mFrequency->step;
     }
-    const bool everyPayment = mState.SubMode == 2;
+    const bool everyPayment = mIn.everyPayment;
     if (!everyPayment) {
         mMonthUnit = true;
         mDateStep = 12;
     }
     mDateOffset = -mDateStep;
-    const int m = compoundingPeriods(compoundingText);
+    int m = 0;
+    for (const CompoundingRow& row : kCompoundings) {
+        if (mIn.compounding == row.compounding) m = row.periods;
+    }
 
     // The window's term limits: 40 years, or 480 months for a loan.
-    if ((mState.MortMode != 2 && Y >= Money::fromInt(41)) ||
-        (mState.MortMode == 2 && Y * 12 > Money::fromInt(480))) {
-        mReporter.showMessage(5);
+    if ((!mIn.loan && Y >= Money::fromInt(41)) || (mIn.loan && Y * 12 > Money::fromInt(480))) {
+        mOut.msgNum = kMsgFortyYearLimit;
         return false;
     }
     if (f == 0.0 || m == 0 || mFrequency == nullptr) throw WrongEntry();
@@ -221,13 +245,15 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
     const double base = 1.0 + r / m;
     const double monthlyRate = finite(std::pow(base, m / 12.0) - 1.0);
     const double rho = finite(std::pow(base, m / f) - 1.0);
-    mMortgage.RateFactor = rho;
-    mReporter.ratesKnown();
+    mOut.rateFactor = rho;
+    mOut.ratesKnown = true;
+    // Nothing borrowed is a missing entry, as a rate or term of 0 is: no table of ".00" rows.
+    if (mIn.principal <= Money()) throw WrongEntry();
 
     const double discount = 1.0 / finite(std::pow(base, (Y * Money::fromInt(m)).toDouble()));
     const double annuity = 1.0 - discount;
     if (annuity == 0.0) throw WrongEntry();
-    mMortgage.NormalTotal = finite((P * monthlyRate / annuity) * 12.0 * Y.toDouble());
+    mOut.normalTotal = finite((P * monthlyRate / annuity) * 12.0 * Y.toDouble());
     double q = monthlyRate;
     switch (mFrequency->rate) {
         case PaymentRate::Monthly:
@@ -246,8 +272,8 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
             break;
     }
     const double A = finite(P * q / annuity);
-    mMortgage.Payment = A;
-    mReporter.paymentKnown();
+    mOut.payment = A;
+    mOut.paymentKnown = true;
 
     const double months = (Y * Money::fromInt(12)).toDouble();
     int limit = 0;
@@ -263,16 +289,29 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
             break;
     }
 
-    const bool dates = mMortgage.ShowDates == 1;
-    if (dates) {
-        mFirstDate = parseShortDate(mState.FirstPayDate);
+    if (mIn.datesWanted) {
+        mFirstDate = mIn.firstDate;
         if (!mFirstDate.isValid()) throw WrongEntry();
         mFirstDay = dateToCell(mFirstDate).wholePart();
+        mFirstYear = mFirstDate.year();
+        mFirstMonth = mFirstDate.month();
+        mFirstDayOfMonth = mFirstDate.day();
     }
-    const bool paymentDates = dates && everyPayment;
+    const bool paymentDates = mIn.datesWanted && everyPayment;
     const int n = mFrequency->paymentsPerYear;
-    const MoneyTable& prePay = mMortgage.PrePayTable;
 
+    // Tables of the right size are used again: every row read below is written first, and
+    // row 0 (the row before the first payment) is zero.
+    if (mTable.rows() != kScheduleRows + 1 || mTable.columns() != C::Date + 1) {
+        mTable.resize(kScheduleRows + 1, C::Date + 1);
+    } else {
+        for (int c = 0; c <= C::Date; ++c) mTable.at(0, c) = Money();
+    }
+    if (mOut.annual.rows() != kScheduleYears + 1 || mOut.annual.columns() != C::Date + 1) {
+        mOut.annual.resize(kScheduleYears + 1, C::Date + 1);
+    } else {
+        mOut.annual.clear();
+    }
     double B = P;
     double I = rho * P;
     double Q = A - I;
@@ -291,12 +330,12 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
             const float quotient = static_cast<float>(i - 1) / static_cast<float>(n);
             year = static_cast<int>(quotient) + 1;
             if (year > kScheduleYears) throw WrongEntry();
-            const Money extra = prePay.at(year, 2);
-            if (extra < Money::fromDouble(B) - mTable.at(i - 1, 3)) {
+            const Money extra = mIn.additional[static_cast<size_t>(year)].amount;
+            if (extra < Money::fromDouble(B) - mTable.at(i - 1, C::Principal)) {
                 Q = (Money::fromDouble(Q) + extra).toDouble();
                 if (extra > Money()) {
-                    ++mMortgage.AppliedPrePays;
-                    mApplied[year] = true;
+                    ++mOut.appliedCount;
+                    mApplied[static_cast<size_t>(year)] = true;
                 }
             }
         }
@@ -310,39 +349,41 @@ bool Calculation::run(const QString& compoundingText, const QString& frequencyTe
         sumInterest += interest;
         sumPrincipal += principal;
         Money* row = &mTable.at(i, 0);
-        row[1] = Money::fromInt(i);
-        row[2] = Money::fromDouble(interest);
-        row[3] = Money::fromDouble(principal);
-        row[4] = Money::fromDouble(B);
-        row[5] = Money::fromDouble(sumInterest);
-        row[6] = Money::fromDouble(sumPrincipal);
+        row[C::Payment] = Money::fromInt(i);
+        row[C::Interest] = Money::fromDouble(interest);
+        row[C::Principal] = Money::fromDouble(principal);
+        row[C::Balance] = Money::fromDouble(B);
+        row[C::SumInterest] = Money::fromDouble(sumInterest);
+        row[C::SumPrincipal] = Money::fromDouble(sumPrincipal);
         if (paymentDates) {
-            row[0] = Money();
-            row[7] = paymentDate(++counter);
+            row[C::Year] = Money();
+            row[C::Date] = paymentDate(++counter);
         } else {
-            row[0] = everyPayment ? Money::fromInt(year) : Money();
-            row[7] = Money();
+            row[C::Year] = everyPayment ? Money::fromInt(year) : Money();
+            row[C::Date] = Money();
         }
         k = i;
     }
     if (k == 0) throw WrongEntry();
-    // Every schedule ends at exactly 0, also when the run limit ended it with a balance left.
+    // The last row takes what is left, so the balance ends at exactly 0: the overshoot
+    // when the stop rule ended the run, or the rounding of a short loan's term when the
+    // run limit did. A regular payment or more still owed at the limit means the loan
+    // cannot be paid down in these figures (its principal parts round to nothing), and
+    // forcing it into the last row would be a wrong table.
+    if (mTable.at(k, C::Balance) >= Money::fromDouble(A)) throw WrongEntry();
     trimLastRow(k);
-    mMortgage.ScheduleRows = k;
-    mState.YearsToFinal = static_cast<float>(static_cast<double>(k) / n);
+    mOut.scheduleRows = k;
+    mOut.yearsToFinal = static_cast<float>(static_cast<double>(k) / n);
 
-    const int yearRows = roundToInt(static_cast<double>(mState.YearsToFinal) + 0.49);
+    const int yearRows = roundToInt(static_cast<double>(mOut.yearsToFinal) + 0.49);
     if (!everyPayment) k = annualRows(k);
-    mMortgage.LastRow = k;
-    mState.GraphPoints = everyPayment ? k + 1 : k;
+    mOut.lastRow = k;
+    mOut.graphPoints = everyPayment ? k + 1 : k;
 
-    mMortgage.TotalPaid = mTable.at(k, 5) + mTable.at(k, 6);
-    const double savings = mMortgage.NormalTotal - mMortgage.TotalPaid.toDouble();
-    mMortgage.Savings = savings < 10.0 ? 0.0 : savings;
+    mOut.totalPaid = mTable.at(k, C::SumInterest) + mTable.at(k, C::SumPrincipal);
+    const double savings = mOut.normalTotal - mOut.totalPaid.toDouble();
+    mOut.savings = savings < 10.0 ? 0.0 : savings;
     listPrePayments(yearRows);
-    mState.GraphTitle = mState.MortMode == 2
-                            ? QStringLiteral("Personal Loan balance at start of each Year")
-                            : QStringLiteral("Mortgage balance at start of each Year");
     return true;
 }
 
@@ -367,36 +408,150 @@ const QStringList& compoundingTexts() {
     return texts;
 }
 
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage, const QString& compoundingText,
-                       const QString& frequencyText, ScheduleReporter& reporter) {
-    WaitCursor wait;
+std::optional<Compounding> compoundingFromText(const QString& text) {
+    for (const CompoundingRow& row : kCompoundings) {
+        if (*row.text == text) return row.compounding;
+    }
+    return std::nullopt;
+}
+
+std::optional<PaymentFrequency> frequencyFromText(const QString& text) {
+    for (const FrequencyRow& row : kFrequencies) {
+        if (*row.text == text) return row.frequency;
+    }
+    return std::nullopt;
+}
+
+ScheduleResult calculateSchedule(const ScheduleInputs& inputs) {
+    ScheduleResult result;
+    calculateSchedule(inputs, result);
+    return result;
+}
+
+void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result) {
+    MoneyTable table = std::move(result.table);
+    MoneyTable annual = std::move(result.annual);
+    result = ScheduleResult();
+    result.table = std::move(table);
+    result.annual = std::move(annual);
+    Calculation calculation(inputs, result);
+    try {
+        if (calculation.run()) return;
+    } catch (const WrongEntry&) {
+        result.msgNum = kMsgWrongEntry;
+    } catch (const MoneyOverflow&) {
+        result.msgNum = kMsgWrongEntry;
+    }
+    result.graphPoints = 0;
+}
+
+QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage) {
+    // The text is read once for as long as it and the locale stay the same.
+    const QLocale locale;
+    if (mortgage.FirstDateText != state.FirstPayDate || mortgage.FirstDateLocale != locale) {
+        mortgage.FirstDateText = state.FirstPayDate;
+        mortgage.FirstDateLocale = locale;
+        mortgage.FirstDate = parseShortDate(state.FirstPayDate);
+    }
+    return mortgage.FirstDate;
+}
+
+ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mortgage,
+                              std::optional<Compounding> compounding,
+                              std::optional<PaymentFrequency> frequency) {
+    ScheduleInputs in;
+    in.principal = state.PlanInputs[1];
+    in.ratePercent = state.PlanInputs[2];
+    in.termYears = state.PlanInputs[3];
+    in.loan = state.MortMode == 2;
+    in.everyPayment = state.SubMode == 2;
+    in.compounding = compounding;
+    in.frequency = frequency;
+    in.biweeklyFactor = mortgage.BiweeklyFactor;
+    in.weeklyFactor = mortgage.WeeklyFactor;
+    in.datesWanted = mortgage.ShowDates == 1;
+    if (in.datesWanted) in.firstDate = firstPaymentDate(state, mortgage);
+    for (int y = 1; y <= kScheduleYears; ++y) {
+        in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, 1),
+                                                 mortgage.PrePayTable.at(y, 2)};
+    }
+    in.additionalCount = mortgage.PrePayCount;
+    return in;
+}
+
+namespace {
+
+bool tablesSized(const SharedState& state, const MortgageState& mortgage) {
+    return state.ResultTable.rows() >= kScheduleRows + 1 &&
+           state.ResultTable.columns() >= C::Date + 1 &&
+           mortgage.AnnualTable.rows() >= kScheduleYears + 1 &&
+           mortgage.AnnualTable.columns() >= C::SumPrincipal + 1 &&
+           mortgage.PrePayTable.rows() >= kScheduleYears + 1 &&
+           mortgage.PrePayTable.columns() >= 3 && state.PlanInputs.size() >= 4;
+}
+
+// Copies `result` into the planner's shared values; returns its message (0 for none).
+int applySchedule(ScheduleResult&& result, SharedState& state, MortgageState& mortgage) {
+    if (result.paymentsPerYear != 0) state.PaymentsPerYear = result.paymentsPerYear;
+    mortgage.RatesKnown = result.ratesKnown;
+    mortgage.PaymentKnown = result.paymentKnown;
+    mortgage.RateFactor = result.rateFactor;
+    mortgage.Payment = result.payment;
+    if (result.msgNum != 0) {
+        // The tables go back as the failed calculation left them; the yearly sums are empty.
+        state.ResultTable = std::move(result.table);
+        mortgage.AnnualTable = std::move(result.annual);
+        mortgage.AnnualTable.clear();
+        state.GraphPoints = 0;
+        return result.msgNum;
+    }
+    mortgage.NormalTotal = result.normalTotal;
+    mortgage.TotalPaid = result.totalPaid;
+    mortgage.Savings = result.savings;
+    state.YearsToFinal = result.yearsToFinal;
+    mortgage.ScheduleRows = result.scheduleRows;
+    mortgage.LastRow = result.lastRow;
+    mortgage.AppliedPrePays = result.appliedCount;
+    mortgage.PrePayListed = static_cast<int>(result.listedYears.size());
+    mortgage.ListedYears = std::move(result.listedYears);
+    mortgage.PrePayReport = std::move(result.additionalReport);
+    state.ResultTable = std::move(result.table);
+    mortgage.AnnualTable = std::move(result.annual);
+    state.GraphPoints = result.graphPoints;
+    state.GraphTitle = state.MortMode == 2
+                           ? QStringLiteral("Personal Loan balance at start of each Year")
+                           : QStringLiteral("Mortgage balance at start of each Year");
+    return 0;
+}
+
+}  // namespace
+
+bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
+                       std::optional<Compounding> compounding,
+                       std::optional<PaymentFrequency> frequency, MessageReporter& reporter) {
+    // What the last calculation left is gone before this one starts.
     mortgage.AnnualTable.clear();
-    state.HelpOpen = 0;
-    reporter.clearResults();
-    state.EditStarted = 0;
     state.GraphPoints = 0;
     mortgage.PrePayListed = 0;
+    mortgage.ListedYears.clear();
     mortgage.PrePayReport.clear();
     mortgage.AppliedPrePays = 0;
     mortgage.LastRow = 0;
     mortgage.ScheduleRows = 0;
-    mortgage.Payment = 0.0;
-    mortgage.RateFactor = 0.0;
     mortgage.NormalTotal = 0.0;
     mortgage.TotalPaid = Money();
     mortgage.Savings = 0.0;
-    Calculation calculation(state, mortgage, reporter);
-    try {
-        if (calculation.run(compoundingText, frequencyText)) return true;
-    } catch (const WrongEntry&) {
-        state.GraphPoints = 0;
-        reporter.showMessage(3);
-        return false;
-    } catch (const MoneyOverflow&) {
-        state.GraphPoints = 0;
-        reporter.showMessage(3);
+    if (!tablesSized(state, mortgage)) {
+        reporter.report(kMsgWrongEntry);
         return false;
     }
-    state.GraphPoints = 0;
+    // The engine writes into the planner's own tables, sized once when the window opened.
+    ScheduleResult result;
+    result.table = std::move(state.ResultTable);
+    result.annual = std::move(mortgage.AnnualTable);
+    calculateSchedule(scheduleInputs(state, mortgage, compounding, frequency), result);
+    const int msgNum = applySchedule(std::move(result), state, mortgage);
+    if (msgNum == 0) return true;
+    reporter.report(msgNum);
     return false;
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <array>
+#include <optional>
+#include <vector>
 
+#include "messagereporter.h"
+#include "money.h"
+#include "moneytable.h"
 #include "mortgagestate.h"
 #include "sharedstate.h"
 
@@ -23,29 +30,93 @@ inline const QString kCompAnnual = QStringLiteral("       Annual");
 const QStringList& frequencyTexts();
 const QStringList& compoundingTexts();
 
+// How often the interest is compounded, in Comperiod's order.
+enum class Compounding { Monthly, Bimonthly, Quarterly, Semiannual, Annual };
+// How often and how a payment is made, in FreqPmt's order.
+enum class PaymentFrequency { Monthly, Semimonthly, TwoWeeks, OneWeek, BiweeklyAcc, WeeklyAcc };
+
+// The choice a list text stands for, matched exactly (leading blanks included); none for a
+// text the list does not hold.
+std::optional<Compounding> compoundingFromText(const QString& text);
+std::optional<PaymentFrequency> frequencyFromText(const QString& text);
+
 // True when payment `payment` (from 1) opens a year of `paymentsPerYear` payments, by the
 // single-precision test of the tables: (payment - 1) / n equals its whole part.
 bool opensYear(int payment, int paymentsPerYear);
 
-// What the calculation tells its caller while it runs. The window fills its result
-// fields from the hooks and shows messages with the message window; the command
-// line writes messages on stderr.
-class ScheduleReporter {
-public:
-    virtual ~ScheduleReporter() = default;
-    // At the start: the results are blanked (the window's ClearResults; HelpOpen is 0 by then).
-    virtual void clearResults() {}
-    // Days in year and interest rate factor are known (result fields 1 and 2).
-    virtual void ratesKnown() {}
-    // Payments per year and the payment are known (result fields 3 and 4).
-    virtual void paymentKnown() {}
-    // Message 5 (term above the limit) or 3 (wrong or missing entry); the calculation ends.
-    virtual void showMessage(int msgNum) = 0;
+// One row of the additional payments: the year number shown for it and its amount (0: none).
+struct AdditionalPayment {
+    Money year;
+    Money amount;
 };
 
-// Runs the amortization of PlanInputs 1 to 3 with the given list texts and the planner's
-// settings: fills ResultTable, MortgageState's results, PaymentsPerYear, YearsToFinal,
-// GraphPoints and GraphTitle. The tables must have been sized (sizeMortgageTables).
-// Returns false after reporting message 5 or 3; GraphPoints is then 0.
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage, const QString& compoundingText,
-                       const QString& frequencyText, ScheduleReporter& reporter);
+// What an amortization schedule is computed from.
+struct ScheduleInputs {
+    Money principal;
+    Money ratePercent;          // 10.125 means 10.125 %
+    Money termYears;            // a loan's months / 12, at four places
+    bool loan = false;          // personal loan tables: the term limit is 480 months, not 40 years
+    bool everyPayment = false;  // one row a payment; otherwise one row a year
+    // None stands for a list text that matched no choice: the calculation then fails.
+    std::optional<Compounding> compounding = Compounding::Monthly;
+    std::optional<PaymentFrequency> frequency = PaymentFrequency::Monthly;
+    // The days-in-year factors of two-weekly and weekly payments.
+    double biweeklyFactor = 26.07142857;
+    double weeklyFactor = 52.14285714;
+    bool datesWanted = false;
+    QDate firstDate;  // the first payment's date when dates are wanted; invalid fails
+    // Rows 1 to 45 by year; row 0 is not used.
+    std::array<AdditionalPayment, kScheduleYears + 1> additional{};
+    // Non-zero amounts the additional-payments dialog counted; 0 lists none.
+    int additionalCount = 0;
+};
+
+// An amortization schedule and its summary figures.
+struct ScheduleResult {
+    // 0, or the message that stopped the calculation: 5 (term above the limit) or 3.
+    int msgNum = 0;
+    // How far a stopped calculation came: the figures of the result fields known by then.
+    bool ratesKnown = false;
+    bool paymentKnown = false;
+
+    int paymentsPerYear = 0;   // n; 0 while the frequency is not known
+    double rateFactor = 0.0;   // the interest rate of one payment period
+    double payment = 0.0;      // A, the payment of each period
+    double normalTotal = 0.0;  // what the plain monthly schedule pays over the full term
+    Money totalPaid;           // total interest plus total principal
+    double savings = 0.0;      // normalTotal - totalPaid, 0 below 10
+    float yearsToFinal = 0.0F;
+    int scheduleRows = 0;  // the last payment row before any annual sums
+    int lastRow = 0;       // the last row of the table (the year rows in annual mode)
+    int graphPoints = 0;
+    int appliedCount = 0;  // additional payments the schedule applied
+    // The years of the applied additional payments, as listed in `additionalReport`.
+    std::vector<int> listedYears;
+    QString additionalReport;  // "Additional  Payments     Applied" and a line a year, CR LF
+    MoneyTable table;          // rows 0 to 2100 by ScheduleColumn; row 0 stays zero
+    MoneyTable annual;         // rows 0 to 45: the yearly sums, by ScheduleColumn
+};
+
+// Computes the schedule of `inputs`. Failures come back as msgNum, never as exceptions.
+ScheduleResult calculateSchedule(const ScheduleInputs& inputs);
+// The same into `result`, whose tables are used again when they have the schedule's size
+// (rows past the schedule then keep what they held).
+void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result);
+
+// FirstPayDate as a date (invalid when it is not one), read once while it stays the same.
+QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage);
+
+// The inputs of the mortgage window's planner: PlanInputs 1 to 3, MortMode, SubMode,
+// FirstPayDate, the days-in-year row and the additional payments, with the two choices.
+ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mortgage,
+                              std::optional<Compounding> compounding,
+                              std::optional<PaymentFrequency> frequency);
+
+// Runs the amortization for the window and the command line and copies the result into
+// ResultTable, MortgageState's results, PaymentsPerYear, YearsToFinal, GraphPoints and
+// GraphTitle. The tables must have been sized (sizeMortgageTables). On a failure message
+// 5 or 3 goes to `reporter`, GraphPoints is 0, the figures known by then are kept
+// (RatesKnown, PaymentKnown) and false is returned.
+bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
+                       std::optional<Compounding> compounding,
+                       std::optional<PaymentFrequency> frequency, MessageReporter& reporter);

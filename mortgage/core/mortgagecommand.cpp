@@ -1,26 +1,28 @@
 #include "mortgagecommand.h"
 
+#include <QFileInfo>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
-#include <QFileInfo>
-#include <QRegularExpression>
-
 #include "amortization.h"
+#include "chartoptions.h"
 #include "dates.h"
+#include "filekinds.h"
 #include "messages.h"
 #include "mortgagefile.h"
+#include "mortgagemode.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
+#include "optionreader.h"
 #include "pdfprinter.h"
 #include "printoptions.h"
+#include "readfailure.h"
 #include "textprinter.h"
 
 namespace {
-
-constexpr int kExitRefused = 1;
-constexpr int kExitBadOption = 2;
 
 const char* const kMortgageUsage =
     "Usage: kestrova mortgage [options]\n"
@@ -44,7 +46,9 @@ const char* const kMortgageUsage =
     "  --font F           courier|standard: printout font (58 or 53 lines a page)\n"
     "  --pdf OUT.pdf      write the printout as a PDF\n"
     "  --save FILE        write the data file (.UMD, or .ULD with --loan)\n"
-    "Without --csv, --summary, --pdf or --save the printout is written on stdout.\n"
+    "  --chart OUT.png    write the chart of the balances as the graph window draws it\n"
+    "  --3d, --color      the chart in three dimensions, in colour (needs --chart)\n"
+    "Without --csv, --summary, --pdf, --save or --chart the printout is written on stdout.\n"
     "Exit status: 0 done, 1 calculation or file refused, 2 bad option.\n";
 
 const char* const kPrintUsage =
@@ -53,73 +57,17 @@ const char* const kPrintUsage =
     "its printout on stdout (pages separated by form feeds), or as a PDF.\n"
     "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
 
-// A bad option: one line on stderr, exit status 2.
-struct BadOption {
-    QString text;
+const NamedChoice<Compounding> kCompoundingNames[] = {
+    {"monthly", Compounding::Monthly},     {"bimonthly", Compounding::Bimonthly},
+    {"quarterly", Compounding::Quarterly}, {"semiannual", Compounding::Semiannual},
+    {"annual", Compounding::Annual},
 };
 
-// Reports the calculation's messages on stderr.
-class StreamReporter : public ScheduleReporter {
-public:
-    StreamReporter(const SharedState& state, QTextStream& err) : mState(state), mErr(err) {}
-    void showMessage(int msgNum) override { mErr << messageText(msgNum, mState) << '\n'; }
-
-private:
-    const SharedState& mState;
-    QTextStream& mErr;
+const NamedChoice<PaymentFrequency> kFrequencyNames[] = {
+    {"monthly", PaymentFrequency::Monthly},          {"semimonthly", PaymentFrequency::Semimonthly},
+    {"2weeks", PaymentFrequency::TwoWeeks},          {"1week", PaymentFrequency::OneWeek},
+    {"biweekly-acc", PaymentFrequency::BiweeklyAcc}, {"weekly-acc", PaymentFrequency::WeeklyAcc},
 };
-
-struct NamedText {
-    const char* name;
-    const QString* text;
-};
-
-const NamedText kCompoundingNames[] = {
-    {"monthly", &kCompMonthly},     {"bimonthly", &kCompBimonthly},
-    {"quarterly", &kCompQuarterly}, {"semiannual", &kCompSemiannual},
-    {"annual", &kCompAnnual},
-};
-
-const NamedText kFrequencyNames[] = {
-    {"monthly", &kFreqMonthly},          {"semimonthly", &kFreqSemimonthly},
-    {"2weeks", &kFreqTwoWeeks},          {"1week", &kFreqOneWeek},
-    {"biweekly-acc", &kFreqBiweeklyAcc}, {"weekly-acc", &kFreqWeeklyAcc},
-};
-
-template <size_t N>
-const QString& namedText(const NamedText (&names)[N], const QString& option, const QString& value) {
-    for (const NamedText& n : names) {
-        if (value == QLatin1String(n.name)) return *n.text;
-    }
-    throw BadOption{QStringLiteral("bad value '%1' for %2").arg(value, option)};
-}
-
-// An amount as its box takes it: up to 12 digits before the point and `decimals` after.
-Money amountValue(const QString& option, const QString& value, int decimals) {
-    static const QRegularExpression form(QStringLiteral("^(\\d{0,12})(\\.(\\d*))?$"));
-    const QRegularExpressionMatch m = form.match(value);
-    Money amount;
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty()) ||
-        m.captured(3).size() > decimals || !Money::parse(value, &amount)) {
-        throw BadOption{QStringLiteral("bad value '%1' for %2").arg(value, option)};
-    }
-    return amount;
-}
-
-int wholeValue(const QString& option, const QString& value) {
-    static const QRegularExpression form(QStringLiteral("^\\d{1,5}$"));
-    if (!form.match(value).hasMatch()) {
-        throw BadOption{QStringLiteral("bad value '%1' for %2").arg(value, option)};
-    }
-    return value.toInt();
-}
-
-bool printOption(const QString& option, const QString& value, PrintOptions& print) {
-    QString error;
-    if (!readPrintOption(option, value, print, &error)) return false;
-    if (!error.isEmpty()) throw BadOption{error};
-    return true;
-}
 
 // The planner of one command: state sized as the window sizes it.
 struct Planner {
@@ -130,48 +78,104 @@ struct Planner {
     }
     SharedState state;
     MortgageState mortgage;
-    QString compounding = kCompMonthly;
-    QString frequency = kFreqMonthly;
+    // None for a text of a file that the lists do not hold: the calculation refuses it.
+    std::optional<Compounding> compounding = Compounding::Monthly;
+    std::optional<PaymentFrequency> frequency = PaymentFrequency::Monthly;
+    // The list texts the printout and the data file show, once a calculation took them.
+    const QString& compoundingText() const {
+        return compoundingTexts().at(static_cast<int>(compounding.value_or(Compounding::Monthly)));
+    }
+    const QString& frequencyText() const {
+        return frequencyTexts().at(static_cast<int>(frequency.value_or(PaymentFrequency::Monthly)));
+    }
 };
 
 bool calculate(Planner& p, QTextStream& err) {
-    StreamReporter reporter(p.state, err);
+    StreamMessageReporter reporter(p.state, err);
     return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
 }
 
-// The printout on `out`, or into the PDF file of the options.
-int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err) {
+// The printout on `out`, or into the PDF file of the options; a PDF that cannot be
+// written is reported with the system's reason under the name of `command`.
+int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err,
+                  const char* command) {
     p.state.HeaderText = print.header;
     p.state.PrinterFontChoice = print.fontChoice;
     if (print.pdfPath.isEmpty()) {
         TextPrinter printer;
-        PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer);
+        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer);
         out << printer.text();
         return 0;
     }
     const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
                                                 : QStringLiteral("Mortgage Table");
     PdfPrinter printer(print.pdfPath, title);
-    if (PrintSchedule(p.state, p.mortgage, p.compounding, p.frequency, printer) !=
-        PrintOutcome::Printed) {
-        err << "kestrova: the PDF could not be written: " << print.pdfPath << '\n';
+    const PrintOutcome outcome =
+        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer);
+    if (outcome == PrintOutcome::NotWritten) {
+        err << "kestrova " << command << ": "
+            << writeFailureLine(print.pdfPath, printer.writeOutcome()) << '\n';
+        return kExitRefused;
+    }
+    if (outcome != PrintOutcome::Printed) {
+        err << "kestrova " << command << ": nothing was printed\n";
         return kExitRefused;
     }
     return 0;
 }
 
+// Room writeIsoDate needs: QDate's ISO text of any date it writes one for.
+constexpr int kIsoDateChars = 16;
+
+// Writes the ISO text of a payment date ("2026-01-15") as QDate writes it; returns the end.
+char* writeIsoDate(char* at, Money cell) {
+    const QDate date = cellToDate(cell);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999) {
+        const QByteArray text = date.toString(Qt::ISODate).toLatin1().left(kIsoDateChars);
+        std::memcpy(at, text.constData(), static_cast<size_t>(text.size()));
+        return at + text.size();
+    }
+    const char text[] = {static_cast<char>('0' + year / 1000),
+                         static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10),
+                         static_cast<char>('0' + year % 10),
+                         '-',
+                         static_cast<char>('0' + month / 10),
+                         static_cast<char>('0' + month % 10),
+                         '-',
+                         static_cast<char>('0' + day / 10),
+                         static_cast<char>('0' + day % 10)};
+    std::memcpy(at, text, sizeof text);
+    return at + sizeof text;
+}
+
+// The longest schedule has some 2,000 rows of six amounts: each line is put together in
+// one buffer, without a string made for every figure.
 void writeCsv(const Planner& p, QTextStream& out) {
     out << "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n";
     const MoneyTable& t = p.state.ResultTable;
     const bool years = p.state.SubMode == 2 && p.mortgage.ShowDates != 1;
     const bool dates = p.mortgage.ShowDates == 1;
+    constexpr int kWholeChars = 20;  // an int64_t with its sign
+    char line[2 * (kWholeChars + 1) + kIsoDateChars + 6 * (1 + Money::kFixed4Chars) + 1];
     for (int r = 1; r <= p.mortgage.LastRow; ++r) {
-        out << r << ',';
-        if (years) out << t.at(r, 0).wholePart();
-        out << ',';
-        if (dates) out << cellToDate(t.at(r, 7)).toString(Qt::ISODate);
-        for (int c = 2; c <= 6; ++c) out << ',' << t.at(r, c).toFixed4();
-        out << '\n';
+        char* at = std::to_chars(line, line + kWholeChars, r).ptr;
+        *at++ = ',';
+        if (years) {
+            at = std::to_chars(at, at + kWholeChars, t.at(r, ScheduleColumn::Year).wholePart()).ptr;
+        }
+        *at++ = ',';
+        if (dates) at = writeIsoDate(at, t.at(r, ScheduleColumn::Date));
+        for (int c = ScheduleColumn::Interest; c <= ScheduleColumn::SumPrincipal; ++c) {
+            *at++ = ',';
+            at += t.at(r, c).writeFixed4(at);
+        }
+        *at++ = '\n';
+        out << QLatin1StringView(line, at - line);
     }
 }
 
@@ -199,90 +203,84 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     bool every = false;
     bool csv = false;
     bool summary = false;
-    std::optional<QString> principal, rate, term, savePath;
+    std::optional<Money> principal, rate;
+    std::optional<int> term;
+    std::optional<QString> savePath;
     std::optional<QDate> firstDate;
     std::vector<std::pair<int, Money>> extras;
     int daysChoice = 1;
     PrintOptions print;
+    ChartOptions chart;
 
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& option = args[i];
-        if (option == QStringLiteral("--help")) {
+    OptionReader reader("mortgage", err);
+    reader.addFlag(QStringLiteral("--loan"), &loan);
+    reader.addFlag(QStringLiteral("--all"), &every);
+    reader.addFlag(QStringLiteral("--csv"), &csv);
+    reader.addFlag(QStringLiteral("--summary"), &summary);
+    // The figures as the entry boxes take them: two decimals, the rate three.
+    reader.addOption(u"--principal"_qs, parsedValue(u"--principal"_qs, &principal, [](auto& v) {
+                         return parseEntry(v, false, 2);
+                     }));
+    reader.addOption(u"--rate"_qs, parsedValue(u"--rate"_qs, &rate,
+                                               [](auto& v) { return parseEntry(v, false, 3); }));
+    reader.addOption(u"--term"_qs, parsedValue(u"--term"_qs, &term, parseWholeNumber));
+    reader.addOption(u"--compounding"_qs,
+                     namedChoice(kCompoundingNames, u"--compounding"_qs, &p.compounding));
+    reader.addOption(u"--frequency"_qs,
+                     namedChoice(kFrequencyNames, u"--frequency"_qs, &p.frequency));
+    reader.addOption(u"--days"_qs, [&daysChoice](const QString& value) {
+        const QStringList days{u"365.25"_qs, u"365"_qs, u"364"_qs, u"363"_qs};
+        daysChoice = static_cast<int>(days.indexOf(value));
+        return daysChoice < 0 ? badValue(value, u"--days"_qs) : QString();
+    });
+    reader.addOption(u"--dates"_qs, [&firstDate](const QString& value) {
+        firstDate = parseShortDate(value);
+        return firstDate->isValid() ? QString()
+                                    : QStringLiteral("bad date '%1' for --dates").arg(value);
+    });
+    reader.addOption(u"--extra"_qs, [&extras](const QString& value) {
+        const qsizetype colon = value.indexOf(u':');
+        if (colon < 0) return QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value);
+        // The additional-payments dialog keeps two decimals of what is typed.
+        QString amount = value.mid(colon + 1);
+        const qsizetype point = amount.indexOf(u'.');
+        if (point >= 0 && amount.size() - point - 1 > 2) amount.truncate(point + 3);
+        const std::optional<int> year = parseWholeNumber(value.left(colon));
+        if (!year) return badValue(value.left(colon), u"--extra"_qs);
+        const std::optional<Money> figure = parseEntry(amount, false, 2);
+        if (!figure) return badValue(amount, u"--extra"_qs);
+        extras.emplace_back(*year, *figure);
+        return QString();
+    });
+    reader.addOption(u"--save"_qs, [&savePath](const QString& value) {
+        savePath = value;
+        return QString();
+    });
+    reader.addPrintOptions(&print);
+    reader.addChartOptions(&chart);
+    switch (reader.read(args)) {
+        case OptionReader::Outcome::Help:
             out << kMortgageUsage;
-            return 0;
-        }
-        if (option == QStringLiteral("--loan")) {
-            loan = true;
-            continue;
-        }
-        if (option == QStringLiteral("--all")) {
-            every = true;
-            continue;
-        }
-        if (option == QStringLiteral("--csv")) {
-            csv = true;
-            continue;
-        }
-        if (option == QStringLiteral("--summary")) {
-            summary = true;
-            continue;
-        }
-        static const QStringList valued{
-            QStringLiteral("--principal"), QStringLiteral("--rate"),
-            QStringLiteral("--term"),      QStringLiteral("--compounding"),
-            QStringLiteral("--frequency"), QStringLiteral("--days"),
-            QStringLiteral("--dates"),     QStringLiteral("--extra"),
-            QStringLiteral("--header"),    QStringLiteral("--font"),
-            QStringLiteral("--save"),      QStringLiteral("--pdf")};
-        if (!valued.contains(option))
-            throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
-        if (i + 1 >= args.size()) throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
-        const QString value = args[++i];
-        if (printOption(option, value, print)) continue;
-        if (option == QStringLiteral("--principal")) {
-            principal = value;
-        } else if (option == QStringLiteral("--rate")) {
-            rate = value;
-        } else if (option == QStringLiteral("--term")) {
-            term = value;
-        } else if (option == QStringLiteral("--compounding")) {
-            p.compounding = namedText(kCompoundingNames, option, value);
-        } else if (option == QStringLiteral("--frequency")) {
-            p.frequency = namedText(kFrequencyNames, option, value);
-        } else if (option == QStringLiteral("--days")) {
-            const QStringList days{QStringLiteral("365.25"), QStringLiteral("365"),
-                                   QStringLiteral("364"), QStringLiteral("363")};
-            daysChoice = static_cast<int>(days.indexOf(value));
-            if (daysChoice < 0)
-                throw BadOption{QStringLiteral("bad value '%1' for --days").arg(value)};
-        } else if (option == QStringLiteral("--dates")) {
-            firstDate = parseShortDate(value);
-            if (!firstDate->isValid())
-                throw BadOption{QStringLiteral("bad date '%1' for --dates").arg(value)};
-        } else if (option == QStringLiteral("--extra")) {
-            const qsizetype colon = value.indexOf(u':');
-            if (colon < 0)
-                throw BadOption{QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value)};
-            // The additional-payments dialog keeps two decimals of what is typed.
-            QString amount = value.mid(colon + 1);
-            const qsizetype point = amount.indexOf(u'.');
-            if (point >= 0 && amount.size() - point - 1 > 2) amount.truncate(point + 3);
-            extras.emplace_back(wholeValue(option, value.left(colon)),
-                                amountValue(option, amount, 2));
-        } else if (option == QStringLiteral("--save")) {
-            savePath = value;
-        }
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
 
+    if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
     SharedState& s = p.state;
     s.MortMode = loan ? 2 : 1;
     s.SubMode = every ? 2 : 1;
-    s.PlanInputs[1] = amountValue(QStringLiteral("--principal"),
-                                  principal.value_or(loan ? u"20000"_qs : u"100000"_qs), 2);
-    s.PlanInputs[2] = amountValue(QStringLiteral("--rate"), rate.value_or(u"10.125"_qs), 3);
-    const int termValue =
-        wholeValue(QStringLiteral("--term"), term.value_or(loan ? u"48"_qs : u"25"_qs));
-    s.PlanInputs[3] = loan ? Money::fromDouble(termValue / 12.0) : Money::fromInt(termValue);
+    // What is not given is what the window opens with.
+    const MortgageModeTexts& mode = mortgageModeTexts(s.MortMode);
+    s.PlanInputs[1] = principal.value_or(mode.principal);
+    s.PlanInputs[2] = rate.value_or(mode.rate);
+    if (!term) {
+        s.PlanInputs[3] = mode.termYears;
+    } else {
+        s.PlanInputs[3] = loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term);
+    }
     applyDaysChoice(p.mortgage, daysChoice);
     if (firstDate) {
         p.mortgage.ShowDates = 1;
@@ -292,34 +290,40 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         openPrePayments(s, p.mortgage);
         for (const auto& [year, amount] : extras) {
             if (year < 1 || year > p.mortgage.PrePayYears) {
-                throw BadOption{QStringLiteral("--extra: year %1 is not within the term (1 to %2)")
-                                    .arg(year)
-                                    .arg(p.mortgage.PrePayYears)};
+                return reader.fail(
+                    QStringLiteral("--extra: year %1 is not within the term (1 to %2)")
+                        .arg(year)
+                        .arg(p.mortgage.PrePayYears));
             }
             p.mortgage.PrePayTable.at(year, 1) = Money::fromInt(year);
             p.mortgage.PrePayTable.at(year, 2) = amount;
         }
         acceptPrePayments(p.mortgage);
     }
-    if (savePath && (savePath->contains(u'*') || savePath->contains(u'?') ||
-                     !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
-        err << messageText(loan ? 38 : 37, s) << '\n';
+    if (savePath && (isBadSaveName(*savePath) || !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
+        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
         return kExitRefused;
     }
 
     if (!calculate(p, err)) return kExitRefused;
     if (savePath) {
-        QString reason;
-        if (!writeMortgageFile(
-                *savePath, recordFromPlanner(s, p.mortgage, p.compounding, p.frequency), &reason)) {
-            err << messageText(loan ? 38 : 37, s) << '\n';
+        const WriteOutcome outcome = writeMortgageFile(
+            *savePath, recordFromPlanner(s, p.mortgage, p.compoundingText(), p.frequencyText()));
+        if (!outcome.ok) {
+            err << writeFailureText(messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s),
+                                    *savePath, outcome)
+                << '\n';
             return kExitRefused;
         }
     }
+    if (!chart.path.isEmpty()) {
+        s.GraphSource = 4;
+        if (const int code = writeChart(s, chart, err); code != 0) return code;
+    }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
-    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath)) {
-        return printSchedule(p, print, out, err);
+    if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath && chart.path.isEmpty())) {
+        return printSchedule(p, print, out, err, "mortgage");
     }
     return 0;
 }
@@ -327,58 +331,45 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::optional<QString> path;
     PrintOptions print;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& option = args[i];
-        if (option == QStringLiteral("--help")) {
+    OptionReader reader("print", err);
+    reader.addPrintOptions(&print);
+    reader.addWords([&path](const QString& word) {
+        if (path) return QStringLiteral("only one file can be printed");
+        path = word;
+        return QString();
+    });
+    switch (reader.read(args)) {
+        case OptionReader::Outcome::Help:
             out << kPrintUsage;
-            return 0;
-        }
-        if (option.startsWith(u'-') && option.size() > 1) {
-            if (option != QStringLiteral("--header") && option != QStringLiteral("--font") &&
-                option != QStringLiteral("--pdf")) {
-                throw BadOption{QStringLiteral("unknown option '%1'").arg(option)};
-            }
-            if (i + 1 >= args.size())
-                throw BadOption{QStringLiteral("%1 needs a value").arg(option)};
-            printOption(option, args[++i], print);
-            continue;
-        }
-        if (path) throw BadOption{QStringLiteral("only one file can be printed")};
-        path = option;
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
     }
-    if (!path) throw BadOption{QStringLiteral("print needs a file name")};
+    if (!path) return reader.fail(QStringLiteral("print needs a file name"));
 
     Planner p;
     const int mode = hasExtension(*path, "UMD") ? 1 : hasExtension(*path, "ULD") ? 2 : 0;
+    QString reason;
     const std::optional<MortgageFileRecord> record =
-        openMortgageFile(p.state, p.mortgage, *path, mode);
+        openMortgageFile(p.state, p.mortgage, *path, mode, &reason);
     if (!record) {
-        err << messageText(13, p.state) << '\n';
+        err << readFailureText(p.state, *path, reason) << '\n';
         return kExitRefused;
     }
-    p.compounding = record->compounding;
-    p.frequency = record->frequency;
+    p.compounding = compoundingFromText(record->compounding);
+    p.frequency = frequencyFromText(record->frequency);
     if (!calculate(p, err)) return kExitRefused;
-    return printSchedule(p, print, out, err);
-}
-
-template <typename Command>
-int guarded(Command command, const QStringList& args, QTextStream& out, QTextStream& err,
-            const char* name) {
-    try {
-        return command(args, out, err);
-    } catch (const BadOption& bad) {
-        err << "kestrova " << name << ": " << bad.text << '\n';
-        return kExitBadOption;
-    }
+    return printSchedule(p, print, out, err, "print");
 }
 
 }  // namespace
 
 int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    return guarded(mortgageCommand, args, out, err, "mortgage");
+    return mortgageCommand(args, out, err);
 }
 
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    return guarded(printCommand, args, out, err, "print");
+    return printCommand(args, out, err);
 }

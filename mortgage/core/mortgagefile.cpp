@@ -1,63 +1,36 @@
 #include "mortgagefile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <map>
 
+#include "amortization.h"
+#include "datafile.h"
 #include "dates.h"
+#include "filekinds.h"
+#include "mortgagemode.h"
 
 namespace {
 
-// One field of a line: a quoted text or an unquoted number text.
-struct Field {
-    bool quoted = false;
-    QString text;
-};
-
-// Splits a line into its comma-separated fields; false when a quote is not closed or
-// something other than blanks follows a closing quote.
-bool splitFields(const QString& line, std::vector<Field>& fields) {
-    fields.clear();
-    qsizetype i = 0;
-    const qsizetype size = line.size();
-    while (true) {
-        while (i < size && line[i] == u' ') ++i;
-        Field field;
-        if (i < size && line[i] == u'"') {
-            const qsizetype close = line.indexOf(u'"', i + 1);
-            if (close < 0) return false;
-            field.quoted = true;
-            field.text = line.mid(i + 1, close - i - 1);
-            i = close + 1;
-            while (i < size && line[i] == u' ') ++i;
-            if (i < size && line[i] != u',') return false;
-        } else {
-            const qsizetype comma = line.indexOf(u',', i);
-            const qsizetype end = comma < 0 ? size : comma;
-            field.text = line.mid(i, end - i).trimmed();
-            i = end;
-        }
-        fields.push_back(field);
-        if (i >= size) return true;
-        ++i;  // the comma
-    }
+// An amount as an entry box takes it: at most 12 digits before the point.
+bool readAmount(const DataField& field, Money* out) {
+    return readDataNumber(field, out) && out->fitsEntry();
 }
 
-// A non-negative number with up to four decimals.
-bool readNumber(const Field& field, Money* out) {
-    if (field.quoted || field.text.isEmpty()) return false;
-    const QChar first = field.text[0];
-    if (!first.isDigit() && first != u'.') return false;
-    return Money::parse(field.text, out);
-}
-
-bool readWhole(const Field& field, int low, int high, int* out) {
+bool readWhole(const DataField& field, int low, int high, int* out) {
     Money value;
-    if (!readNumber(field, &value) || value.units() % Money::kScale != 0) return false;
+    if (!readDataNumber(field, &value) || value.units() % Money::kScale != 0) return false;
     const int64_t whole = value.wholePart();
     if (whole < low || whole > high) return false;
     *out = static_cast<int>(whole);
     return true;
+}
+
+// One of the days-in-year figures of the window's choices.
+bool isDaysInYear(Money days) {
+    for (int choice = 0; choice <= 3; ++choice) {
+        if (days == Money::fromDouble(daysInYearRow(choice).daysInYear)) return true;
+    }
+    return false;
 }
 
 MortgageFileRead failure(const QString& reason) {
@@ -66,63 +39,90 @@ MortgageFileRead failure(const QString& reason) {
     return read;
 }
 
-QString badField(int number) { return QStringLiteral("field %1 of line 1 is wrong").arg(number); }
-
 }  // namespace
 
 MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     if (bytes.size() > kMortgageFileMaxBytes)
         return failure(QStringLiteral("the file is too large"));
-    if (bytes.contains('\0')) return failure(QStringLiteral("the file is not text"));
-    const QString text = QString::fromUtf8(bytes);
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-    }
+    const std::optional<QStringList> text = dataFileLines(bytes);
+    if (!text) return failure(QStringLiteral("the file is not text"));
+    const QStringList& lines = *text;
 
-    std::vector<Field> f;
-    if (lines.isEmpty() || !splitFields(lines[0], f) || f.size() != 15) {
-        return failure(QStringLiteral("line 1 does not hold fifteen fields"));
+    std::vector<DataField> f;
+    if (lines.isEmpty() || (lines.size() == 1 && lines[0].isEmpty()))
+        return failure(QStringLiteral("the file is empty"));
+    if (!splitDataFields(lines[0], f))
+        return failure(QStringLiteral("line 1 has a text whose quotes are not closed"));
+    if (f.size() != 15) {
+        return failure(QStringLiteral("line 1 has %1 fields, not 15").arg(f.size()));
     }
+    const auto bad = [](const char* what) { return failure(QStringLiteral("line 1: ") + what); };
     MortgageFileRecord r;
-    if (!readNumber(f[0], &r.principal)) return failure(badField(1));
-    if (!readNumber(f[1], &r.rate)) return failure(badField(2));
-    if (!readNumber(f[2], &r.term)) return failure(badField(3));
-    if (!f[3].quoted) return failure(badField(4));
+    // What the window cannot produce is refused: amounts beyond the boxes' 12 digits, a
+    // term beyond 40 years (480 months), choices and counts out of their ranges.
+    if (!readAmount(f[0], &r.principal)) return bad("the principal is not a valid amount");
+    if (!readAmount(f[1], &r.rate)) return bad("the interest rate is not a valid amount");
+    if (!readAmount(f[2], &r.term)) return bad("the term is not a valid amount");
+    // The list texts are items of their lists: a window could not save another text.
+    if (!f[3].quoted) return bad("the compounding is not in quotes");
+    if (!compoundingFromText(f[3].text)) return bad("the compounding is not one of its list");
     r.compounding = f[3].text;
-    if (!f[4].quoted) return failure(badField(5));
+    if (!f[4].quoted) return bad("the payment frequency is not in quotes");
+    if (!frequencyFromText(f[4].text)) return bad("the payment frequency is not one of its list");
     r.frequency = f[4].text;
-    if (!f[5].quoted) return failure(badField(6));
-    r.firstPayDate = parseShortDate(f[5].text);
-    if (!r.firstPayDate.isValid()) return failure(badField(6));
-    if (!readWhole(f[6], 0, 1, &r.showDates)) return failure(badField(7));
-    if (!readWhole(f[7], 0, 4, &r.daysChoice)) return failure(badField(8));
-    if (!readWhole(f[8], 0, 32767, &r.subMode)) return failure(badField(9));
+    if (!f[5].quoted) return bad("the date of the first payment is not in quotes");
+    r.firstPayDate = parseFileDate(f[5].text);
+    if (!r.firstPayDate.isValid()) return bad("the date of the first payment is not a date");
+    if (!readWhole(f[6], 0, 1, &r.showDates)) return bad("the dates setting is not 0 or 1");
+    if (!readWhole(f[7], 0, 4, &r.daysChoice)) return bad("the days-in-year choice is not 0 to 4");
+    if (!readWhole(f[8], 1, 2, &r.subMode)) return bad("the display mode is not 1 or 2");
     int prePayYears = 0;
-    if (!readWhole(f[9], 0, kScheduleYears, &prePayYears)) return failure(badField(10));
-    if (!readWhole(f[10], 0, kScheduleYears, &r.prePayCount)) return failure(badField(11));
-    if (!readWhole(f[11], 1, 2, &r.mortMode)) return failure(badField(12));
+    if (!readWhole(f[9], 0, kScheduleYears, &prePayYears))
+        return bad("the number of additional payment lines is not 0 to 45");
+    // The count is of the non-zero amounts among the lines.
+    if (!readWhole(f[10], 0, prePayYears, &r.prePayCount))
+        return bad("the count of additional payments is more than the lines");
+    if (!readWhole(f[11], 1, 2, &r.mortMode)) return bad("the mode is not 1 or 2");
     if (expectedMode != 0 && r.mortMode != expectedMode) {
         return failure(r.mortMode == 2 ? QStringLiteral("the file holds a personal loan")
                                        : QStringLiteral("the file holds a mortgage"));
     }
+    // The term box's limit: 40 years, or 480 months for a loan.
+    const Money termInBoxUnits = r.mortMode == 2 ? r.term * 12 : r.term;
+    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode).termLimit)) {
+        return bad(r.mortMode == 2 ? "the term is longer than 480 months"
+                                   : "the term is longer than 40 years");
+    }
     Money days;
-    if (!readNumber(f[12], &days)) return failure(badField(13));
+    if (!readDataNumber(f[12], &days) || !isDaysInYear(days))
+        return bad("the days in year are not 365.25, 365, 364 or 363");
     r.daysInYear = static_cast<float>(days.toDouble());
-    if (!f[13].quoted) return failure(badField(14));
+    if (!f[13].quoted) return bad("field 14 is not in quotes");
     Money ignored;
-    if (!readNumber(f[14], &ignored)) return failure(badField(15));
+    if (!readDataNumber(f[14], &ignored)) return bad("field 15 is not a number");
 
+    // Additional payment i stands on line i + 1.
     for (int i = 1; i <= prePayYears; ++i) {
-        if (i >= lines.size() || !splitFields(lines[i], f) || f.size() != 2) {
-            return failure(QStringLiteral("additional payment line %1 is missing").arg(i));
+        const int line = i + 1;
+        // The empty text after the last line end is no line either.
+        if (i >= lines.size() || lines[i].trimmed().isEmpty()) {
+            return failure(QStringLiteral("line %1 is missing: line 1 announces %2 additional "
+                                          "payment lines")
+                               .arg(line)
+                               .arg(prePayYears));
         }
-        Money year;
+        if (!splitDataFields(lines[i], f) || f.size() != 2) {
+            return failure(QStringLiteral("line %1 has %2 fields, not 2").arg(line).arg(f.size()));
+        }
+        int year = 0;
         Money amount;
-        if (!readNumber(f[0], &year) || !readNumber(f[1], &amount)) {
-            return failure(QStringLiteral("additional payment line %1 is wrong").arg(i));
+        if (!readWhole(f[0], 0, kScheduleYears, &year)) {
+            return failure(QStringLiteral("line %1: the year is not 0 to 45").arg(line));
         }
-        r.prePayRows.emplace_back(year, amount);
+        if (!readAmount(f[1], &amount)) {
+            return failure(QStringLiteral("line %1: the amount is not a valid amount").arg(line));
+        }
+        r.prePayRows.emplace_back(Money::fromInt(year), amount);
     }
     MortgageFileRead read;
     read.record = std::move(r);
@@ -130,17 +130,9 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
 }
 
 MortgageFileRead readMortgageFile(const QString& path, int expectedMode) {
-    const QFileInfo info(path);
-    // Only regular files: a directory, device or pipe is not a data file (and could hang).
-    if (!info.exists()) return failure(QStringLiteral("the file does not exist"));
-    if (!info.isFile()) return failure(QStringLiteral("not a regular file"));
-    if (info.size() > kMortgageFileMaxBytes)
-        return failure(QStringLiteral("the file is too large"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failure(file.errorString());
-    const QByteArray bytes = file.read(kMortgageFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) return failure(file.errorString());
-    return parseMortgageFile(bytes, expectedMode);
+    const DataFileBytes read = readDataFile(path, kMortgageFileMaxBytes);
+    if (!read.bytes) return failure(read.reason);
+    return parseMortgageFile(*read.bytes, expectedMode);
 }
 
 QByteArray formatMortgageFile(const MortgageFileRecord& r) {
@@ -169,20 +161,25 @@ QByteArray formatMortgageFile(const MortgageFileRecord& r) {
     return text.toUtf8();
 }
 
-bool writeMortgageFile(const QString& path, const MortgageFileRecord& record, QString* reason) {
+WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& record) {
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || name.contains(u'*') || name.contains(u'?')) {
-        if (reason != nullptr) *reason = QStringLiteral("not a file name");
-        return false;
-    }
-    QSaveFile file(path);
-    const QByteArray bytes = formatMortgageFile(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (reason != nullptr) *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (isBadSaveName(name)) return {false, QStringLiteral("Not a file name")};
+    return writeFileSafely(path, formatMortgageFile(record));
+}
+
+bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
+    // The additional payments by year; rows without an amount count as none.
+    const auto payments = [](const MortgageFileRecord& r) {
+        std::map<int64_t, Money> byYear;
+        for (const auto& [year, amount] : r.prePayRows) {
+            if (amount != Money()) byYear[year.wholePart()] = amount;
+        }
+        return byYear;
+    };
+    return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
+           a.compounding == b.compounding && a.frequency == b.frequency &&
+           a.firstPayDate == b.firstPayDate && a.daysChoice % 4 == b.daysChoice % 4 &&
+           payments(a) == payments(b);
 }
 
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,

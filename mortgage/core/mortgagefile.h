@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
+#include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include <QByteArray>
-#include <QDate>
-#include <QString>
-
+#include "datafile.h"
 #include "money.h"
 #include "mortgagestate.h"
+#include "safefilewriter.h"
 #include "sharedstate.h"
 
 // The inputs and settings a mortgage (.UMD) or personal loan (.ULD) file holds.
@@ -37,7 +38,7 @@ struct MortgageFileRead {
 };
 
 // Largest file that is read: anything bigger is not a mortgage or loan file.
-constexpr qint64 kMortgageFileMaxBytes = 1024 * 1024;
+constexpr qint64 kMortgageFileMaxBytes = kDataFileMaxBytes;
 
 // Checks a whole file's text. `expectedMode` 1 or 2 refuses a file of the other mode;
 // 0 takes either.
@@ -47,10 +48,15 @@ MortgageFileRead readMortgageFile(const QString& path, int expectedMode = 0);
 
 // The file text: line 1 with its fifteen fields, then the additional-payment lines, CR LF.
 QByteArray formatMortgageFile(const MortgageFileRecord& record);
-// Writes through a temporary file that replaces `path` only when complete; refuses a file
-// name holding "*" or "?". False with the reason when nothing was written.
-bool writeMortgageFile(const QString& path, const MortgageFileRecord& record,
-                       QString* reason = nullptr);
+// Writes through the safe writer: `path` is replaced only when the whole file is written;
+// a file name holding "*" or "?" is refused. When not ok, the old file is unchanged and the
+// outcome gives the system's reason.
+WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& record);
+
+// True when two records hold the same work: the entries (principal, rate, term, the two
+// list texts), the date of the first payment, the days-in-year choice and the additional
+// payments by year. How the table is shown (dates, annual totals) is no part of it.
+bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b);
 
 // The record of the planner's current inputs and settings (PrePayYears rows).
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,

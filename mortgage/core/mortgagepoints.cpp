@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mortgagestate.h"
+
 namespace {
 
 void setPoint(MoneyTable& graphValues, int point, Money value) {
@@ -22,7 +24,7 @@ int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
     if (lastRow < 1) return 0;
     if (in.subMode != 2) {
         for (int j = 1; j <= Y; ++j) {
-            setPoint(graphValues, j + 1, table.at(std::min(j, lastRow), 4));
+            setPoint(graphValues, j + 1, table.at(std::min(j, lastRow), ScheduleColumn::Balance));
         }
     } else {
         const int P = in.paymentsPerYear;
@@ -31,9 +33,9 @@ int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
             const int first = i == 1 ? 1 : (i - 1) * P;
             const int last = std::min(i * P, lastRow);
             // Past the last payment the debt is paid: its balance holds.
-            Money balance = table.at(std::min(first, lastRow), 4);
+            Money balance = table.at(std::min(first, lastRow), ScheduleColumn::Balance);
             for (int row = first; row <= last; ++row) {
-                balance = table.at(row, 4);
+                balance = table.at(row, ScheduleColumn::Balance);
                 if (balance <= one) break;
             }
             setPoint(graphValues, i + 1, balance);

@@ -11,6 +11,8 @@
 
 namespace {
 
+using C = ScheduleColumn;
+
 const QString kRule = QString(75, u'_');
 const QString kHeadingA =
     QStringLiteral(" Payment    Interest   Principal     Remaining    Cumulative     Cumulative");
@@ -101,20 +103,20 @@ void SchedulePrintout::printRow(int row) {
     const MoneyTable& t = mState.ResultTable;
     QString first;
     if (mMortgage.ShowDates == 1) {
-        first = formatShortDate(cellToDate(t.at(row, 7)));
+        first = formatShortDate(cellToDate(t.at(row, C::Date)));
     } else if (mState.SubMode != 2) {
-        first = money(t.at(row, 1), QStringLiteral("####"), 5);
+        first = money(t.at(row, C::Payment), QStringLiteral("####"), 5);
     } else {
-        first = money(t.at(row, 1), QStringLiteral("####"), 4) +
-                money(t.at(row, 0), QStringLiteral("###"), 3);
+        first = money(t.at(row, C::Payment), QStringLiteral("####"), 4) +
+                money(t.at(row, C::Year), QStringLiteral("###"), 3);
     }
     const QString pattern = QStringLiteral("####,,###.00");
     line({PrintItem::column(2), PrintItem::text(first), PrintItem::column(13),
-          PrintItem::text(money(t.at(row, 2), pattern, 9)), PrintItem::column(25),
-          PrintItem::text(money(t.at(row, 3), pattern, 9)), PrintItem::column(36),
-          PrintItem::text(money(t.at(row, 4), pattern, 12)), PrintItem::column(50),
-          PrintItem::text(money(t.at(row, 5), pattern, 12)), PrintItem::column(65),
-          PrintItem::text(money(t.at(row, 6), pattern, 12))});
+          PrintItem::text(money(t.at(row, C::Interest), pattern, 9)), PrintItem::column(25),
+          PrintItem::text(money(t.at(row, C::Principal), pattern, 9)), PrintItem::column(36),
+          PrintItem::text(money(t.at(row, C::Balance), pattern, 12)), PrintItem::column(50),
+          PrintItem::text(money(t.at(row, C::SumInterest), pattern, 12)), PrintItem::column(65),
+          PrintItem::text(money(t.at(row, C::SumPrincipal), pattern, 12))});
 }
 
 bool SchedulePrintout::print(const QString& compoundingText, const QString& frequencyText) {
@@ -189,11 +191,13 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     const MoneyTable& t = mState.ResultTable;
     const QString pattern = QStringLiteral("####,,###.00");
     line({PrintItem::column(2), PrintItem::text(QStringLiteral("Total:")), PrintItem::column(36),
-          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, 4), pattern), 12)),
+          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, C::Balance), pattern), 12)),
           PrintItem::column(50),
-          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, 5), pattern), 12)),
+          PrintItem::text(
+              RightAlign(symbol + formatNumber(t.at(rows, C::SumInterest), pattern), 12)),
           PrintItem::column(65),
-          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, 6), pattern), 12))});
+          PrintItem::text(
+              RightAlign(symbol + formatNumber(t.at(rows, C::SumPrincipal), pattern), 12))});
 
     if (!mMortgage.PrePayReport.isEmpty()) {
         if (mMortgage.PrePayListed + 4 + mCounter > 57) pageBreak();

@@ -48,6 +48,7 @@ void releaseMortgageTables(SharedState& state, MortgageState& mortgage) {
     mortgage.PrePayTable.release();
     state.EditStarted = 0;
     mortgage.PrePayListed = 0;
+    mortgage.ListedYears.clear();
     mortgage.GridRows = 0;
     mortgage.PrePayCount = 0;
 }

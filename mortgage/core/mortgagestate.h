@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
+#include <vector>
 
 #include "money.h"
 #include "moneytable.h"
@@ -12,6 +14,20 @@ struct SharedState;
 constexpr int kScheduleRows = 2100;
 // Capacity of the yearly tables: years 1 to 45 (AnnualTable, PrePayTable, GraphValues).
 constexpr int kScheduleYears = 45;
+
+// The columns of the schedule in ResultTable and AnnualTable.
+struct ScheduleColumn {
+    enum : int {
+        Year = 0,          // the year of a payment (every payment without dates)
+        Payment = 1,       // the payment number; in annual rows the year number
+        Interest = 2,      // interest of the payment (or year)
+        Principal = 3,     // principal of the payment, an additional payment included
+        Balance = 4,       // remaining balance after it
+        SumInterest = 5,   // cumulative interest
+        SumPrincipal = 6,  // cumulative principal
+        Date = 7,          // the payment date as a day count (dateToCell), when dates are wanted
+    };
+};
 
 // One row of the days-in-year table; the factors are literal constants.
 struct DaysInYearRow {
@@ -35,19 +51,27 @@ struct MortgageState {
     int PrePayYears = 0;  // rows of PrePayTable the dialog showed last (and a file holds)
     int PrePayCount = 0;  // non-zero amounts when the dialog was last closed with OK
     int GridRows = 26;
+    // FirstPayDate as last read, with the text and the locale it was read from.
+    mutable QString FirstDateText;
+    mutable QLocale FirstDateLocale;
+    mutable QDate FirstDate;
 
     // Results of the last calculation.
-    MoneyTable AnnualTable;    // rows 0 to 45, columns 0 to 7: yearly sums
-    int PrePayListed = 0;      // additional payments named in PrePayReport
-    QString PrePayReport;      // the "Additional  Payments     Applied" listing, CR LF lines
-    int LastRow = 0;           // k: last row of the table (the year rows in annual mode)
-    int ScheduleRows = 0;      // last payment row of the schedule before annual sums
-    int AppliedPrePays = 0;    // additional payments the schedule applied
-    double Payment = 0.0;      // A, the payment of each period
-    double RateFactor = 0.0;   // the interest rate of one payment period
-    double NormalTotal = 0.0;  // what the plain monthly schedule pays over the full term
-    Money TotalPaid;           // total interest plus total principal
-    double Savings = 0.0;      // NormalTotal - TotalPaid, 0 below 10
+    MoneyTable AnnualTable;        // rows 0 to 45, columns 0 to 7: yearly sums
+    int PrePayListed = 0;          // additional payments named in PrePayReport
+    std::vector<int> ListedYears;  // their years, in the order of PrePayReport
+    QString PrePayReport;          // the "Additional  Payments     Applied" listing, CR LF lines
+    int LastRow = 0;               // k: last row of the table (the year rows in annual mode)
+    int ScheduleRows = 0;          // last payment row of the schedule before annual sums
+    int AppliedPrePays = 0;        // additional payments the schedule applied
+    double Payment = 0.0;          // A, the payment of each period
+    double RateFactor = 0.0;       // the interest rate of one payment period
+    double NormalTotal = 0.0;      // what the plain monthly schedule pays over the full term
+    Money TotalPaid;               // total interest plus total principal
+    double Savings = 0.0;          // NormalTotal - TotalPaid, 0 below 10
+    // The figures a stopped calculation had found: RateFactor, and Payment.
+    bool RatesKnown = false;
+    bool PaymentKnown = false;
 };
 
 // Load: sizes every table of the planner once (ResultTable 0-2100 x 0-7, AnnualTable

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kMaxWholeDigits = 12;
+constexpr int kMaxWholeDigits = Money::kEntryWholeDigits;
 
 }  // namespace
 

@@ -11,19 +11,6 @@ namespace {
 
 const QString kAmountPattern = QStringLiteral("####,,###.00");
 
-// The years named by the "Additional  Payments     Applied" report: after its two heading
-// lines, one line per year, " Year   " and the year right-aligned in three characters.
-std::vector<int> listedYears(const QString& report) {
-    std::vector<int> years;
-    const QStringList lines = report.split(QStringLiteral("\r\n"));
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        bool ok = false;
-        const int year = lines[i].mid(8, 3).trimmed().toInt(&ok);
-        if (ok && year >= 1 && year <= kScheduleYears) years.push_back(year);
-    }
-    return years;
-}
-
 }  // namespace
 
 int scheduleGridRows(int gridRows, int prePayCount) {
@@ -36,57 +23,7 @@ ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageSta
       mMortgage(mortgage),
       mTableRows(mortgage.LastRow),
       mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount)),
-      mListedYears(mortgage.PrePayCount > 0 ? listedYears(mortgage.PrePayReport)
-                                            : std::vector<int>()),
-      mDateFormat(shortDateFormat(mLocale)) {
-    // "M/d/yyyy" and the like are put together here; names of days or months, and digits
-    // other than 0 to 9, are left to QLocale.
-    const bool latinDigits = mLocale.zeroDigit() == QStringLiteral("0");
-    for (qsizetype i = 0; latinDigits && i < mDateFormat.size();) {
-        const QChar c = mDateFormat.at(i);
-        qsizetype run = 1;
-        while (i + run < mDateFormat.size() && mDateFormat.at(i + run) == c) ++run;
-        if (c == u'd' || c == u'M' || c == u'y') {
-            if (run > 2 && c != u'y') {
-                mDateParts.clear();
-                break;
-            }
-            mDateParts.push_back({c, static_cast<int>(run), QString()});
-        } else if (c.isLetter() || c == u'\'') {
-            mDateParts.clear();
-            break;
-        } else {
-            mDateParts.push_back({QChar(), 0, mDateFormat.mid(i, run)});
-        }
-        i += run;
-    }
-}
-
-QString ScheduleGridTexts::dateText(const QDate& date) const {
-    if (mDateParts.empty() || !date.isValid() || date.year() < 1 || date.year() > 9999) {
-        return mLocale.toString(date, mDateFormat);
-    }
-    QString text;
-    text.reserve(12);
-    for (const DatePart& part : mDateParts) {
-        if (part.field.isNull()) {
-            text += part.text;
-            continue;
-        }
-        int value = part.field == u'd'   ? date.day()
-                    : part.field == u'M' ? date.month()
-                                         : date.year();
-        char digits[4];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value > 0);
-        for (int pad = count; pad < part.width; ++pad) text += u'0';
-        while (count > 0) text += QLatin1Char(digits[--count]);
-    }
-    return text;
-}
+      mDateFormat(shortDateFormat(mLocale)) {}
 
 QString ScheduleGridTexts::heading(int column) const {
     if (column == 0) return firstColumnHeading(mState.SubMode, mMortgage.ShowDates);
@@ -94,13 +31,16 @@ QString ScheduleGridTexts::heading(int column) const {
 }
 
 QString ScheduleGridTexts::tableText(int row, int column) const {
+    using C = ScheduleColumn;
     const MoneyTable& table = mState.ResultTable;
-    if (column > 0) return formatNumber(table.at(row, column + 1), kAmountPattern);
+    // Grid columns 1 to 5 show the interest to the cumulative principal.
+    if (column > 0) return formatNumber(table.at(row, C::Payment + column), kAmountPattern);
     if (mMortgage.ShowDates == 1)
-        return mLocale.toString(cellToDate(table.at(row, 7)), mDateFormat);
-    const QString number = RightAlign(formatNumber(table.at(row, 1), QStringLiteral("####")), 4);
+        return mLocale.toString(cellToDate(table.at(row, C::Date)), mDateFormat);
+    const QString number =
+        RightAlign(formatNumber(table.at(row, C::Payment), QStringLiteral("####")), 4);
     if (mState.SubMode != 2) return number;
-    return number + RightAlign(formatNumber(table.at(row, 0), QStringLiteral("###")), 8);
+    return number + RightAlign(formatNumber(table.at(row, C::Year), QStringLiteral("###")), 8);
 }
 
 QString ScheduleGridTexts::text(int row, int column) const {
@@ -115,9 +55,11 @@ QString ScheduleGridTexts::text(int row, int column) const {
         if (column == 0) return QStringLiteral("Total:");
         if (column < 3) return QString();
         return mState.CurrencySymbol +
-               formatNumber(mState.ResultTable.at(mTableRows, column + 1), kAmountPattern);
+               formatNumber(mState.ResultTable.at(mTableRows, ScheduleColumn::Payment + column),
+                            kAmountPattern);
     }
-    if (mListedYears.empty()) return QString();
+    const std::vector<int>& listed = mMortgage.ListedYears;
+    if (mMortgage.PrePayCount <= 0 || listed.empty()) return QString();
     if (below == 4) {
         static const QString kTitles[] = {QStringLiteral("Additional "),
                                           QStringLiteral("Payments  "),
@@ -125,8 +67,8 @@ QString ScheduleGridTexts::text(int row, int column) const {
         return column < 3 ? kTitles[column] : QString();
     }
     const int entry = below - 6;
-    if (entry < 0 || entry >= static_cast<int>(mListedYears.size())) return QString();
-    const int year = mListedYears[static_cast<size_t>(entry)];
+    if (entry < 0 || entry >= static_cast<int>(listed.size())) return QString();
+    const int year = listed[static_cast<size_t>(entry)];
     if (column == 0) {
         return QStringLiteral("Year  ") +
                RightAlign(formatNumber(mMortgage.PrePayTable.at(year, 1), QStringLiteral("###")),

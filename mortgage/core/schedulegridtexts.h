@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QString>
-#include <vector>
 
 #include "mortgagestate.h"
 #include "sharedstate.h"
@@ -33,17 +32,6 @@ private:
     const MortgageState& mMortgage;
     int mTableRows;
     int mRowCount;
-    std::vector<int> mListedYears;
     QLocale mLocale;
     QString mDateFormat;  // the short date form, found once
-    // The short date form as fields and separators when it holds only day, month and year
-    // numbers; empty when QLocale has to spell it.
-    struct DatePart {
-        QChar field;   // 'd', 'M' or 'y'; 0 for a separator
-        int width;     // digits (2 pads with 0); a four-digit year
-        QString text;  // the separator
-    };
-    std::vector<DatePart> mDateParts;
-    QString dateText(const QDate& date) const;  // the years of the engine's
-                                                // additional payments listing
 };

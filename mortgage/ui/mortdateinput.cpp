@@ -6,13 +6,15 @@
 #include "dates.h"
 #include "entrybox.h"
 #include "messagebox.h"
+#include "messages.h"
 #include "placement.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(parent), mState(state) {
     setObjectName(QStringLiteral("MortDateInput"));
     setWindowTitle(QStringLiteral("Date Input"));
-    setFixedSize(twipsRect(0, 0, 2925, 1815).size());
+    setTwipsFixedSize(this, 2925, 1815);
     useWindowFont(this);
     WindowControls c(this);
     QLabel* label = c.label(QStringLiteral(" Type in the date of the     first payment"), 540, 90,
@@ -36,7 +38,7 @@ void MortDateInput::storeDate() {
         mInDate->setText(formatShortDate(date));
         mState.FirstPayDate = mInDate->text();
     } else {
-        showMessage(mState, 10);
+        showMessage(mState, kMsgBadDate);
         mInDate->setText(mState.FirstPayDate);
         mInDate->setFocus(Qt::OtherFocusReason);
     }

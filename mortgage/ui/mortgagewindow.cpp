@@ -1,8 +1,8 @@
 #include "mortgagewindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include "filedir.h"
 #include "filekinds.h"
 #include "grid.h"
-#include "messagebox.h"
+#include "messages.h"
 #include "modal.h"
 #include "mortdateinput.h"
 #include "mortgageentries.h"
@@ -27,58 +27,29 @@
 #include "mortirftable.h"
 #include "mortprepay.h"
 #include "placement.h"
-#include "printerheaderinput.h"
-#include "printjob.h"
 #include "quickhelppanel.h"
+#include "readfailure.h"
+#include "savefilechoice.h"
 #include "schedulegridtexts.h"
+#include "waitcursor.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
-const QString kQuickHelp = QStringLiteral("Quick &Help");
 const QString kViewDates = QStringLiteral("&View Payment dates");
 const QString kViewNumbers = QStringLiteral("&View Payment No.");
 
-void emptyClipboard() { QGuiApplication::clipboard()->clear(); }
-
-// Focus that moved to another control of the program, not away with the window or a popup.
-bool isEditEnd(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
-// Notes how far the calculation came and shows its messages; the window fills the result
-// fields known by then when it ends (nothing is drawn before that).
-class WindowReporter : public ScheduleReporter {
-public:
-    explicit WindowReporter(MortgageWindow& window) : mWindow(window) {}
-    void clearResults() override { mWindow.clearResults(); }
-    void ratesKnown() override { rates = true; }
-    void paymentKnown() override { payment = true; }
-    void showMessage(int msgNum) override {
-        mWindow.showSummary(rates, payment, false);  // the fields filled before the message
-        ::showMessage(mWindow.mState, msgNum);
-    }
-
-    bool rates = false;
-    bool payment = false;
-
-private:
-    MortgageWindow& mWindow;
-};
-
 MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host) {
-    setObjectName(QStringLiteral("MortgageCalc"));
+    : PlannerWindow(state, host, "MortgageCalc", parent) {
     buildControls();
     load();
 }
 
 void MortgageWindow::buildControls() {
-    const QRect size = twipsRect(0, 0, 9510, 6825);
-    setFixedSize(size.size());
+    setTwipsFixedSize(this, 9510, 6825);
     useWindowFont(this);
     WindowControls c(this);
     // The result fields under their captions; each is read out by its caption.
@@ -121,43 +92,42 @@ void MortgageWindow::buildControls() {
         c.label(" Frequency and type of        each payment.", 0, 3960, 1950, 825, "Label10");
     mFreqPmt = c.listCombo("FreqPmt", 135, 4410, 1680, 315, label10);
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
-    mAddPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
-    mShowIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
+    QPushButton* addPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
+    QPushButton* showIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
     c.label(" Show Payments.", -45, 5760, 1995, 555, "Label12");
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
-    mGrid = c.grid("MGrid", 1935, 720, 7530, 5595);
-    mGrid->setAccessibleName(QStringLiteral("Payment schedule"));
-    mTextBox = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
+    Grid* grid = c.grid("MGrid", 1935, 720, 7530, 5595);
+    grid->setAccessibleName(QStringLiteral("Payment schedule"));
+    useGrid(grid);
+    QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
 
     c.strip("Label7", 0, 6300, 9510, 525);
-    mExit = c.button("E&xit to Menu", "MExit", 90, 6390, 1455, 375);
-    mPrinter = c.button(" To &Printer", "MPrinter", 1620, 6390, 1320, 375);
-    mGraphs = c.button("&Show Graph", "MGraphs", 3060, 6390, 1500, 375);
-    mHelp = c.button(kQuickHelp, "MHelp", 4635, 6390, 1455, 375);
-    mLoadFile = c.button("&Open", "MLoadFile", 6210, 6390, 870, 375);
-    mSaveFile = c.button("S&ave", "MSaveFile", 7155, 6390, 870, 375);
-    mCalc = c.button("&Calculate", "MCalc", 8100, 6390, 1275, 375);
-    mTextBox->attach(mHelp, mGrid, {mPrinter, mGraphs});
+    const QList<QPushButton*> buttons = addButtons({
+        {"MExit", QStringLiteral("E&xit to Menu"), 90, 6390, 1455, 375, Role::Exit},
+        {"MPrinter", QStringLiteral(" To &Printer"), 1620, 6390, 1320, 375, Role::Print},
+        {"MGraphs", QStringLiteral("&Show Graph"), 3060, 6390, 1500, 375, Role::Graph},
+        {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
+        {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
+         [this] { openFile(); }},
+        {"MSaveFile", QStringLiteral("S&ave"), 7155, 6390, 870, 375, Role::Own,
+         [this] { saveFile(); }},
+        {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
+    });
+    useHelpPanel(help);
+    for (QPushButton* b : {mDateNumber, addPrePay, showIrf}) b->setAutoDefault(true);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QWidget* const tabOrder[] = {mInPrincipal, mInRate,    mInTerm,   mComperiod, mFreqPmt,
-                                 mDateNumber,  mAddPrePay, mShowIrf,  mOption1,   mOption2,
-                                 mGrid,        mTextBox,   mExit,     mPrinter,   mGraphs,
-                                 mHelp,        mLoadFile,  mSaveFile, mCalc};
-    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
+                                addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
+    for (QPushButton* b : buttons) tabOrder.append(b);
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    for (EntryBox* box : {mInPrincipal, mRateBox, mTermBox}) {
-        connect(box, &EntryBox::userEdited, this, &MortgageWindow::clearResults);
-        connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
-        box->installEventFilter(this);
-    }
-    connect(mInPrincipal, &EntryBox::editEnded, this,
-            [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
-    connect(mRateBox, &EntryBox::editEnded, this,
-            [this] { storeAmount(mRateBox, 2, rateBoxText); });
-    connect(mTermBox, &EntryBox::editEnded, this, &MortgageWindow::storeTerm);
+    addEntry(mInPrincipal, [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
+    addEntry(mRateBox, [this] { storeAmount(mRateBox, 2, rateBoxText); });
+    addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
         erasePrePayments(mMortgage);
@@ -167,7 +137,6 @@ void MortgageWindow::buildControls() {
         connect(list, &QComboBox::activated, this, &MortgageWindow::listPicked);
         list->installEventFilter(this);
     }
-    mTextBox->installEventFilter(this);
     connect(mOption1, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         mState.SubMode = 2;
@@ -180,16 +149,9 @@ void MortgageWindow::buildControls() {
         clearResults();
         mState.EditStarted = 0;
     });
-    connect(mCalc, &QPushButton::clicked, this, &MortgageWindow::calculate);
-    connect(mHelp, &QPushButton::clicked, this, &MortgageWindow::quickHelp);
     connect(mDateNumber, &QPushButton::clicked, this, &MortgageWindow::viewDates);
-    connect(mAddPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
-    connect(mShowIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
-    connect(mGraphs, &QPushButton::clicked, this, &MortgageWindow::showGraph);
-    connect(mPrinter, &QPushButton::clicked, this, &MortgageWindow::printSchedule);
-    connect(mLoadFile, &QPushButton::clicked, this, &MortgageWindow::openFile);
-    connect(mSaveFile, &QPushButton::clicked, this, &MortgageWindow::saveFile);
-    connect(mExit, &QPushButton::clicked, this, &MortgageWindow::exitToMenu);
+    connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
+    connect(showIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
 }
 
 void MortgageWindow::load() {
@@ -204,7 +166,6 @@ void MortgageWindow::load() {
     mMortgage.ShowDates = 0;
 
     const MortgageModeTexts& mode = mortgageModeTexts(mState.MortMode);
-    mHost.setTitle(mode.title);
     mState.PlanInputs[1] = mode.principal;
     mState.PlanInputs[2] = mode.rate;
     mState.PlanInputs[3] = mode.termYears;
@@ -234,34 +195,32 @@ void MortgageWindow::load() {
     mLabel3->setBuddy(mInTerm);
     nameResultField(mAllPayments, mode.totalPaidCaption);
     nameResultField(mEndMortYear, mode.finalPaymentCaption);
-    mGrid->setText(0, 0, mode.firstHeading);
+    grid()->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
     mState.EditStarted = 0;
+    keepWork();
+    setPlannerCaption(mode.title);
 }
 
 void MortgageWindow::setupGrid() {
     static constexpr int kWidthDeltas[] = {520, 550, 650, 700, 700, 700};
-    mGrid->setColumnCount(ScheduleGridTexts::kColumns);
-    mGrid->setRowCount(mMortgage.GridRows);
-    mGrid->setHeadingHeightTwips(500);
+    Grid* g = grid();
+    g->setColumnCount(ScheduleGridTexts::kColumns);
+    g->setRowCount(mMortgage.GridRows);
+    g->setHeadingHeightTwips(500);
     for (int column = 0; column < ScheduleGridTexts::kColumns; ++column) {
-        mGrid->setColumnWidthTwips(column, kWidthDeltas[column]);
-        mGrid->setColumnAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
-        if (column > 0) mGrid->setText(0, column, scheduleHeadings().at(column - 1));
+        g->setColumnWidthTwips(column, kWidthDeltas[column]);
+        g->setColumnAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
+        if (column > 0) g->setText(0, column, scheduleHeadings().at(column - 1));
     }
 }
 
-void MortgageWindow::clearResults() {
+void MortgageWindow::blankResults() {
     for (QLabel* field :
          {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd, mAllPayments}) {
         field->clear();
     }
-    mState.EditStarted = 1;
-    if (mState.HelpOpen == 1) return;
-    if (mTextBox->closeAndBlank()) mState.EditStarted = 0;
-    mState.HelpOpen = 0;
-    mState.GraphPoints = 0;
 }
 
 void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
@@ -270,13 +229,12 @@ void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(cons
         box->setText(shown(mState));
         mState.EditStarted = 0;
     }
-    emptyClipboard();
 }
 
 void MortgageWindow::storeTerm() {
     const TermEntry entry = termFromText(mState.MortMode, mTermBox->text());
     if (entry.overLimit) {
-        showMessage(mState, 5);
+        report(kMsgFortyYearLimit);
         mTermBox->setText(entry.limitText);
         mState.EditStarted = 1;
     }
@@ -286,7 +244,6 @@ void MortgageWindow::storeTerm() {
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);
     }
-    emptyClipboard();
 }
 
 void MortgageWindow::listPicked() {
@@ -294,47 +251,22 @@ void MortgageWindow::listPicked() {
     mState.EditStarted = 0;
 }
 
-void MortgageWindow::moveFocusOn(QWidget* from) {
-    if (from == mRateBox) from = mInRate;
-    if (from == mTermBox) from = mInTerm;
-    QWidget* const order[] = {mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, mCalc};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) {
-        if (order[i] == from) order[i + 1]->setFocus(Qt::TabFocusReason);
-    }
-}
-
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool entry = watched == mInPrincipal || watched == mRateBox || watched == mTermBox;
-    if (entry) {
-        // Delete blanks the results first, then deletes as usual.
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-            clearResults();
-        }
-        return false;
-    }
     const bool list = watched == mComperiod || watched == mFreqPmt;
-    if (event->type() == QEvent::FocusOut && list) {
-        if (isEditEnd(static_cast<QFocusEvent*>(event))) emptyClipboard();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || (!list && watched != mTextBox)) return false;
+    if (!list) return PlannerWindow::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (list) {
-            moveFocusOn(static_cast<QWidget*>(watched));
-        } else {
-            mInPrincipal->setFocus(Qt::OtherFocusReason);
-        }
+        moveFocusOn(static_cast<QWidget*>(watched));
         return true;
     }
-    // Characters are refused; Tab and the keys that move through the list or the text pass.
+    // Characters are refused; Tab and the keys that move through the list pass.
     if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         return false;
     }
     QApplication::beep();
-    if (list) listPicked();
+    listPicked();
     return true;
 }
 
@@ -356,33 +288,38 @@ void MortgageWindow::showSummary(bool rates, bool payment, bool schedule) {
 }
 
 void MortgageWindow::calculate() {
-    WindowReporter reporter(*this);
-    if (!CalculateSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
-                           reporter)) {
-        return;
+    mState.HelpOpen = 0;
+    clearResults();
+    mState.EditStarted = 0;
+    KeptMessage refusal;  // shown once the busy pointer is gone
+    {
+        WaitCursor busy;
+        // The list texts become the engine's choices here.
+        if (CalculateSchedule(mState, mMortgage, compoundingFromText(mComperiod->currentText()),
+                              frequencyFromText(mFreqPmt->currentText()), refusal)) {
+            showSummary(true, true, true);
+            fillGrid();
+            refreshCaption();
+            return;
+        }
     }
-    showSummary(reporter.rates, reporter.payment, true);
-    fillGrid();
+    // The fields filled before the message: what the calculation had found.
+    showSummary(mMortgage.RatesKnown, mMortgage.PaymentKnown, false);
+    report(refusal.msgNum());
 }
 
 void MortgageWindow::fillGrid() {
     mMortgage.GridRows = mMortgage.LastRow;
     const ScheduleGridTexts texts(mState, mMortgage);
-    mGrid->setRowCount(texts.rowCount());
-    mGrid->setText(0, 0, texts.heading(0));
+    Grid* g = grid();
+    g->setRowCount(texts.rowCount());
+    g->setText(0, 0, texts.heading(0));
     // Cells are formatted when they are shown, so a long schedule fills at once.
-    mGrid->setBodySource([texts](int row, int column) { return texts.text(row, column); });
-    mGrid->selectCell(1, 0);
+    g->setBodySource([texts](int row, int column) { return texts.text(row, column); });
+    g->selectCell(1, 0);
 }
 
-void MortgageWindow::quickHelp() {
-    mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
-    if (mTextBox->isShown()) {
-        clearResults();
-        return;
-    }
-    mTextBox->showHelp(quickHelpText(mState.MortMode));
-}
+QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
 
 void MortgageWindow::viewDates() {
     clearResults();
@@ -410,28 +347,13 @@ void MortgageWindow::daysInYear() {
     showModal(dialog);
 }
 
-void MortgageWindow::showGraph() {
-    if (mState.GraphPoints == 0) {
-        showMessage(mState, 2);
-        return;
-    }
-    mState.GraphSource = 4;
-    mHost.openGraph();
+QString MortgageWindow::printJobName() const {
+    return mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
+                                : QStringLiteral("Mortgage Table");
 }
 
-void MortgageWindow::printSchedule() {
-    if (mState.GraphPoints == 0) {
-        showMessage(mState, 1);
-        return;
-    }
-    if (!askPrintHeader(mState)) return;
-    const QString jobName = mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
-                                                 : QStringLiteral("Mortgage Table");
-    std::unique_ptr<Printer> printer = startPrintJob(mState, jobName);
-    if (printer) {
-        PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(),
-                      *printer);
-    }
+void MortgageWindow::printResults(Printer& printer) {
+    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer);
 }
 
 QString& MortgageWindow::lastFileName() {
@@ -439,24 +361,40 @@ QString& MortgageWindow::lastFileName() {
 }
 
 void MortgageWindow::openFile() {
+    if (!readyToLeave()) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
     if (chooseFile(mState, kind, false, lastFileName())) {
-        // The whole file is read and checked before anything of the window changes.
-        MortgageFileRead read =
-            readMortgageFile(mState.ChosenPath + mState.ChosenFileName, mState.MortMode);
-        const bool listed = read.record && compoundingTexts().contains(read.record->compounding) &&
-                            frequencyTexts().contains(read.record->frequency);
-        if (!listed) {
-            showMessage(mState, 13);
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
+        QString reason;
+        if (!openPath(path, &reason)) {
+            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
             lastFileName().clear();
-        } else {
-            showRecord(*read.record);
-            lastFileName() = mState.ChosenFileName;
-            calculate();
         }
     }
     activateWindow();
     mState.FileKind = 0;
+}
+
+bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
+    setChosenFile(mState, path);
+    if (!openPath(path, reason)) return false;
+    mState.FileKind = 0;
+    return true;
+}
+
+bool MortgageWindow::openPath(const QString& path, QString* reason) {
+    // The whole file is read and checked before anything of the window changes.
+    const MortgageFileRead read = readMortgageFile(path, mState.MortMode);
+    if (!read.record) {
+        if (reason != nullptr) *reason = read.reason;
+        return false;
+    }
+    showRecord(*read.record);
+    lastFileName() = QFileInfo(path).fileName();
+    mOwnFile = path;
+    calculate();
+    keepWork();
+    return true;
 }
 
 void MortgageWindow::showRecord(const MortgageFileRecord& record) {
@@ -475,32 +413,62 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
 }
 
 void MortgageWindow::saveFile() {
-    if (mState.GraphPoints == 0) {
-        showMessage(mState, 15);
-        return;
-    }
+    if (!resultsOrRefuse(kMsgNoRecords)) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, true, lastFileName())) {
+    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile)) {
+        const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
         const MortgageFileRecord record = recordFromPlanner(
             mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-        if (isBadSaveName(mState.ChosenFileName) ||
-            !writeMortgageFile(mState.ChosenPath + mState.ChosenFileName, record)) {
-            showMessage(mState, kind == kFileKindLoan ? 38 : 37);
+        if (isBadSaveName(mState.ChosenFileName)) {
+            report(failureMessage);
+        } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
+            showMessage(mState, failureMessage, writeFailureLine(path, outcome));
         } else {
             lastFileName() = mState.ChosenFileName;
+            mOwnFile = path;
+            keepWork();
         }
     }
     activateWindow();
     mState.FileKind = 0;
 }
 
-void MortgageWindow::exitToMenu() {
-    mGrid->clearBody();  // before the tables its texts come from are released
+void MortgageWindow::releaseTables() {
+    mLeft = true;
     releaseMortgageTables(mState, mMortgage);
-    mTextBox->clear();
-    mHost.exitToMenu();
 }
 
 QWidget* createMortgageWindow(SharedState& state, PlannerHost& host) {
     return new MortgageWindow(state, host);
+}
+
+MortgageFileRecord MortgageWindow::currentWork() const {
+    return recordFromPlanner(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
+}
+
+void MortgageWindow::keepWork() {
+    mKeptWork = currentWork();
+    refreshCaption();
+}
+
+QString MortgageWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+
+bool MortgageWindow::hasUnsavedWork() const {
+    return mState.GraphPoints != 0 && !holdsSameWork(currentWork(), mKeptWork);
+}
+
+bool MortgageWindow::readyToLeave() {
+    if (!hasUnsavedWork()) return true;
+    const QString name = captionFileName();
+    mState.CurrentFileName = name.isEmpty() ? QStringLiteral("Untitled") : name;
+    return letUnsavedWorkGo();
+}
+
+void MortgageWindow::closeEvent(QCloseEvent* event) {
+    if (!mLeft && !readyToLeave()) {
+        event->ignore();
+        return;
+    }
+    PlannerWindow::closeEvent(event);
 }

@@ -1,66 +1,73 @@
 #pragma once
 
-#include <QWidget>
-
+#include "mortgagefile.h"
 #include "mortgagestate.h"
-#include "plannerhost.h"
-#include "sharedstate.h"
+#include "plannerwindow.h"
 
 class EntryBox;
-struct MortgageFileRecord;
-class Grid;
 class QComboBox;
 class QLabel;
-class QuickHelpPanel;
 class QPushButton;
 class QRadioButton;
 
 // The mortgage and loan window (`MortgageCalc`): five entries, seven result fields, the
 // schedule grid or the Quick Help text, and the buttons of the window. MortMode decides
 // between mortgage tables (1) and personal loan tables (2) when it opens.
-class MortgageWindow : public QWidget {
+class MortgageWindow : public PlannerWindow {
     Q_OBJECT
 public:
     MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
 
     MortgageState& mortgage() { return mMortgage; }
     // Runs the calculation and shows its results (the "&Calculate" button).
-    void calculate();
-    // Blanks the results and sets GraphPoints to 0 (every change of an input).
-    void clearResults();
+    void calculate() override;
+    bool openNamedFile(const QString& path, QString* reason) override;
 
 protected:
+    QString helpText() const override;
+    QString printJobName() const override;
+    void printResults(Printer& printer) override;
+    int graphSource() const override { return 4; }
+    void blankResults() override;
+    void releaseTables() override;
+    // Exit, Open and closing the container ask question 3 first when a schedule was
+    // calculated from entries, days or additional payments not kept in a file.
+    bool readyToLeave() override;
+    QString captionFileName() const override;
+    bool hasUnsavedWork() const override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class WindowReporter;
-
     void buildControls();
     void load();
     // The principal (PlanInputs 1) or the rate (2) taken from its box, which is reformatted.
     void storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&));
     void storeTerm();
     void listPicked();
-    void moveFocusOn(QWidget* from);
     void showSummary(bool rates, bool payment, bool schedule);
     void fillGrid();
     void setupGrid();
-    void quickHelp();
     void viewDates();
     void additionalPayments();
     void daysInYear();
-    void showGraph();
-    void printSchedule();
     void openFile();
+    // Reads and shows the file `path` and calculates it; false, with the first fault
+    // found, when the file is not one this window can show (nothing changes then).
+    bool openPath(const QString& path, QString* reason);
     void showRecord(const MortgageFileRecord& record);
     void saveFile();
     // LastMortFile or LastLoanFile, by the mode.
     QString& lastFileName();
-    void exitToMenu();
+    // The work of the window as a file holds it.
+    MortgageFileRecord currentWork() const;
+    // The work is what was last opened or saved now.
+    void keepWork();
 
-    SharedState& mState;
-    PlannerHost& mHost;
     MortgageState mMortgage;
+    QString mOwnFile;              // the file this window last opened or saved, as a full path
+    MortgageFileRecord mKeptWork;  // what was last opened or saved (at first: the opening)
+    bool mLeft = false;            // Exit has run: closing asks nothing more
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;
@@ -82,19 +89,8 @@ private:
     QComboBox* mComperiod = nullptr;
     QComboBox* mFreqPmt = nullptr;
     QPushButton* mDateNumber = nullptr;
-    QPushButton* mAddPrePay = nullptr;
-    QPushButton* mShowIrf = nullptr;
     QRadioButton* mOption1 = nullptr;
     QRadioButton* mOption2 = nullptr;
-    Grid* mGrid = nullptr;
-    QuickHelpPanel* mTextBox = nullptr;
-    QPushButton* mExit = nullptr;
-    QPushButton* mPrinter = nullptr;
-    QPushButton* mGraphs = nullptr;
-    QPushButton* mHelp = nullptr;
-    QPushButton* mLoadFile = nullptr;
-    QPushButton* mSaveFile = nullptr;
-    QPushButton* mCalc = nullptr;
 };
 
 // The factory the container uses for "Planning your &Mortgage" and "Planning your &Loans".

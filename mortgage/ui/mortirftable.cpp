@@ -8,16 +8,17 @@
 
 #include "placement.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 MortIrfTable::MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget* parent)
     : QDialog(parent), mMortgage(mortgage) {
     setObjectName(QStringLiteral("MortIrfTable"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
-    setFixedSize(twipsRect(0, 0, 3495, 3330).size());
+    setTwipsFixedSize(this, 3495, 3330);
     auto* frame = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setAccessibleName(spokenCaption(frame->title()));  // read with each option
-    frame->setGeometry(twipsRect(90, 90, 3315, 2370));
+    setTwipsGeometry(frame, 90, 90, 3315, 2370);
     useWindowFont(this);
     WindowControls c(this);
     auto* group = new QButtonGroup(this);

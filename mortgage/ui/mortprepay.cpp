@@ -8,6 +8,7 @@
 #include "numberformat.h"
 #include "placement.h"
 #include "windowcontrols.h"
+#include "zoom.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     : QDialog(parent), mMortgage(mortgage) {
     setObjectName(QStringLiteral("MortPrePay"));
     setWindowTitle(QStringLiteral("Additional Payments"));
-    setFixedSize(twipsRect(0, 0, 2475, 5310).size());
+    setTwipsFixedSize(this, 2475, 5310);
     useWindowFont(this);
     WindowControls c(this);
     mGrid = c.grid("PGrid", 180, 0, 2115, 4815);
@@ -52,7 +53,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     connect(mGrid, &Grid::focusGained, this, [this] { mGrid->selectCell(mRow, mColumn); });
     connect(mGrid, &Grid::keyPressed, this, &MortPrePay::keyPressed);
     connect(mGrid, &Grid::characterTyped, this, &MortPrePay::characterTyped);
-    connect(use, &QPushButton::clicked, this, &MortPrePay::useAmounts);
+    connect(use, &QPushButton::clicked, this, &QDialog::accept);
     connect(erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
 }
 
@@ -101,9 +102,9 @@ void MortPrePay::characterTyped(QChar character) {
     setAmount(mTyping.amount());
 }
 
-void MortPrePay::useAmounts() {
+void MortPrePay::done(int) {
     acceptPrePayments(mMortgage);
-    accept();
+    QDialog::done(QDialog::Accepted);
 }
 
 void MortPrePay::eraseAll() {

@@ -15,13 +15,16 @@ class MortPrePay : public QDialog {
 public:
     MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* parent = nullptr);
 
+    // Every way of closing the dialog acts as "&OK": the amounts are stored as they are
+    // typed and there is no cancel, so Escape and the close box count them too.
+    void done(int result) override;
+
 private:
     void remember(int row, int column);
     void keyPressed(int qtKey);
     void characterTyped(QChar character);
     void setAmount(Money amount);
     bool inTerm(int row) const { return row >= 1 && row <= mMortgage.PrePayYears; }
-    void useAmounts();
     void eraseAll();
 
     MortgageState& mMortgage;

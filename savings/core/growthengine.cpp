@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "messages.h"
+
 namespace {
 
 constexpr int kYearLimit = 50;
-constexpr int kMsgWrongEntry = 3;
-constexpr int kMsgYearLimit = 4;
 
 Money at(const std::vector<Money>& values, size_t index) {
     return index < values.size() ? values[index] : Money();
@@ -34,7 +34,7 @@ GrowthResult growInvestment(const GrowthInputs& in) {
     // The time is a whole number of years; rounding as a 16-bit integer would.
     const double yearsEntry = std::nearbyint(in.years.toDouble());
     if (yearsEntry > kYearLimit) {
-        result.msgNum = kMsgYearLimit;
+        result.msgNum = kMsgFiftyYearLimit;
         return result;
     }
     if (yearsEntry < 0) {
@@ -95,10 +95,10 @@ bool Calculate(SharedState& state, MessageReporter& reporter) {
         table.resize(kSavingsTableRows, kSavingsTableColumns);
     }
     auto writeRow = [&table](int row, const GrowthRow& r) {
-        table.at(row, 1) = r.year;
-        table.at(row, 2) = r.invested;
-        table.at(row, 3) = r.interest;
-        table.at(row, 4) = r.value;
+        table.at(row, GrowthColumn::Year) = r.year;
+        table.at(row, GrowthColumn::Invested) = r.invested;
+        table.at(row, GrowthColumn::Interest) = r.interest;
+        table.at(row, GrowthColumn::Value) = r.value;
     };
     int row = 1;
     for (const GrowthRow& r : result.years) writeRow(row++, r);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
+#include <vector>
 
 #include "messagereporter.h"
 #include "money.h"
@@ -49,6 +48,11 @@ GrowthResult growInvestment(const GrowthInputs& inputs);
 // GraphPoints and GraphTitle. On a refusal the message goes to `reporter`, nothing
 // is written and false is returned.
 bool Calculate(SharedState& state, MessageReporter& reporter);
+
+// The columns of the savings ResultTable: one row a year, then the totals row.
+struct GrowthColumn {
+    enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
+};
 
 // Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
 constexpr int kSavingsTableRows = 102;

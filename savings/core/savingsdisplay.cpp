@@ -11,6 +11,41 @@ QString percentText(Money value, int width) {
 
 }  // namespace
 
+size_t savingsInputIndex(SavingsBox box) {
+    switch (box) {
+        case SavingsBox::LumpSum:
+            return 1;
+        case SavingsBox::Annual:
+            return 2;
+        case SavingsBox::Rate:
+            return 3;
+        case SavingsBox::Term:
+            return 4;
+        case SavingsBox::Inflation:
+            return 5;
+        case SavingsBox::Increase:
+            return 6;
+    }
+    return 0;
+}
+
+Money savingsStartValue(SavingsBox box) {
+    switch (box) {
+        case SavingsBox::Annual:
+            return Money::fromInt(1000);
+        case SavingsBox::Rate:
+            return Money::fromInt(20);
+        case SavingsBox::Term:
+            return Money::fromInt(25);
+        default:
+            return Money();
+    }
+}
+
+bool savingsBoxAllowsMinus(SavingsBox box) {
+    return box == SavingsBox::Increase || box == SavingsBox::Inflation;
+}
+
 QString savingsBoxText(SavingsBox box, Money value, const QString& symbol, bool afterEdit) {
     switch (box) {
         case SavingsBox::LumpSum:
@@ -36,4 +71,3 @@ QString yearAmountText(Money value, const QString& symbol) {
 }
 
 QString yearRateText(Money value) { return percentText(value, 15); }
-

@@ -7,6 +7,13 @@
 // The entry boxes of the savings window, in their Enter order.
 enum class SavingsBox { LumpSum, Annual, Increase, Rate, Inflation, Term };
 
+// Where a box's figure is kept: its index in PlanInputs.
+size_t savingsInputIndex(SavingsBox box);
+// The figure a box holds when the window opens (the command line's default too).
+Money savingsStartValue(SavingsBox box);
+// Whether a box takes a leading minus (the increase and inflation rates).
+bool savingsBoxAllowsMinus(SavingsBox box);
+
 // The text a savings entry box shows for `value`: at the window's start
 // (`afterEdit` false) or after the user edited it.
 QString savingsBoxText(SavingsBox box, Money value, const QString& symbol, bool afterEdit);
@@ -16,4 +23,3 @@ QString savingsBoxText(SavingsBox box, Money value, const QString& symbol, bool 
 QString yearAmountText(Money value, const QString& symbol);
 // The dialog's rate: "###.00" right-aligned to 15 characters, then "%".
 QString yearRateText(Money value);
-

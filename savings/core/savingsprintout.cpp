@@ -1,5 +1,6 @@
 #include "savingsprintout.h"
 
+#include "growthengine.h"
 #include "numberformat.h"
 #include "printsetup.h"
 #include "rightalign.h"
@@ -81,10 +82,12 @@ bool PrintSavingsTable(SharedState& state, Printer& printer) {
     const int years = state.GraphPoints;
     int lines = 22;  // lines of this page so far, the one PrintFontSetup opens it with included
     for (int row = 1; row <= years; ++row) {
-        tableLine(printer, RightAlign(formatNumber(table.at(row, 1), QStringLiteral("###")), 3),
-                  formatNumber(table.at(row, 2), kMoneyPattern),
-                  formatNumber(table.at(row, 3), kMoneyPattern),
-                  formatNumber(table.at(row, 4), kMoneyPattern));
+        tableLine(
+            printer,
+            RightAlign(formatNumber(table.at(row, GrowthColumn::Year), QStringLiteral("###")), 3),
+            formatNumber(table.at(row, GrowthColumn::Invested), kMoneyPattern),
+            formatNumber(table.at(row, GrowthColumn::Interest), kMoneyPattern),
+            formatNumber(table.at(row, GrowthColumn::Value), kMoneyPattern));
         ++lines;
         if (state.PageLen > 0 && lines % state.PageLen == 0) {
             emptyLine(printer);
@@ -103,8 +106,8 @@ bool PrintSavingsTable(SharedState& state, Printer& printer) {
     textAt(printer, 2, kUnderline);
     emptyLine(printer);
     tableLine(printer, QStringLiteral("Total:"),
-              symbol + formatNumber(table.at(totals, 2), kMoneyPattern),
-              symbol + formatNumber(table.at(totals, 3), kMoneyPattern),
-              symbol + formatNumber(table.at(totals, 4), kMoneyPattern));
+              symbol + formatNumber(table.at(totals, GrowthColumn::Invested), kMoneyPattern),
+              symbol + formatNumber(table.at(totals, GrowthColumn::Interest), kMoneyPattern),
+              symbol + formatNumber(table.at(totals, GrowthColumn::Value), kMoneyPattern));
     return PrintEnd(printer);
 }

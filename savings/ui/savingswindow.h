@@ -2,22 +2,17 @@
 
 #include <array>
 
-#include <QWidget>
-
-#include "plannerhost.h"
+#include "plannerwindow.h"
 #include "savingsdisplay.h"
-#include "sharedstate.h"
 
 class EntryBox;
-class Grid;
 class QComboBox;
-class QuickHelpPanel;
 class QPushButton;
 
 // The savings and investment growth window (SavingsCalc): six entries, the
 // year-by-year table, Quick Help, and the way to the year dialog, the printout
 // and the graph.
-class SavingsWindow : public QWidget {
+class SavingsWindow : public PlannerWindow {
     Q_OBJECT
 public:
     SavingsWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
@@ -26,6 +21,11 @@ public:
     void showAnnualAmount();
 
 protected:
+    void calculate() override;
+    QString helpText() const override;
+    QString printJobName() const override;
+    void printResults(Printer& printer) override;
+    int graphSource() const override { return 1; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -39,31 +39,12 @@ private:
     void buildControls();
     void load();
     void setupGrid();
-    Entry& entryFor(QObject* watched);
     bool entryKey(Entry& entry, QKeyEvent* key);
-    bool helpKey(QKeyEvent* key);
-    void moveFocusOn(const Entry& entry);
     void storeEntry(Entry& entry);
-    void clearResults();
-    void calculate();
     void showRows();
-    void toggleHelp();
-    void print();
-    void showGraph();
     void openYearDialog();
-    void exitToMenu();
 
-    SharedState& mState;
-    PlannerHost& mHost;
     std::array<Entry, 6> mEntries;
-    Grid* mGrid = nullptr;
-    QuickHelpPanel* mHelpText = nullptr;
-    QPushButton* mYear = nullptr;
-    QPushButton* mExit = nullptr;
-    QPushButton* mPrinter = nullptr;
-    QPushButton* mGraphs = nullptr;
-    QPushButton* mHelp = nullptr;
-    QPushButton* mCalc = nullptr;
 };
 
 // The savings window for the container (PlannerFactories::savings).

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,9 +9,10 @@
 #include "entrybox.h"
 #include "messagebox.h"
 #include "placement.h"
-#include "savingscontrols.h"
 #include "savingsdisplay.h"
+#include "windowcontrols.h"
 #include "yearamount.h"
+#include "zoom.h"
 
 namespace {
 
@@ -27,8 +26,8 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     : QDialog(parent), mState(state), mInserted(std::move(inserted)) {
     setObjectName(QStringLiteral("YearSaveCalc"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
-    setFixedSize(twipsToPixels(5805), twipsToPixels(2025));
-    fillBackground(this, kSavingsLightGrey);
+    setTwipsFixedSize(this, 5805, 2025);
+    fillBackground(this, Palette::kLightGrey);
     installPlacement(*this, DialogKind::YearSavings, mState);
     if (mState.PlanInputs.size() <= kAmountIndex) mState.PlanInputs.resize(kAmountIndex + 1);
     // The boxes start empty, so the figures behind them do too.
@@ -36,70 +35,42 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mState.PlanInputs[kAmountIndex] = Money();
     mState.EditStarted = 0;
 
-    QLabel* depositLabel = addLabel(this, QStringLiteral(" Amount of each Investment"), "Label2",
-                                    {90, 135, 2580, 315});
-    QLabel* rateLabel = addLabel(this, QStringLiteral(" Annual Interest/Growth (%)"), "Label3",
-                                 {90, 585, 2580, 315});
+    WindowControls c(this);
+    QLabel* depositLabel =
+        c.label(QStringLiteral(" Amount of each Investment"), 90, 135, 2580, 315, "Label2");
+    QLabel* rateLabel =
+        c.label(QStringLiteral(" Annual Interest/Growth (%)"), 90, 585, 2580, 315, "Label3");
     QLabel* resultLabel =
-        addLabel(this, QStringLiteral(" Amount at end of Year"), "Label4", {90, 1035, 2580, 315});
-    addLabel(this, QStringLiteral("      Invested"), "Label1", {4140, 90, 1545, 1320});
+        c.label(QStringLiteral(" Amount at end of Year"), 90, 1035, 2580, 315, "Label4");
+    c.label(QStringLiteral("      Invested"), 4140, 90, 1545, 1320, "Label1");
 
-    mDeposit = new EntryBox(mState, EntryKind::Amount, this);
-    mDeposit->setObjectName(QStringLiteral("inDeposit"));
-    mDeposit->setGeometry(twipsRect(2655, 135, 1320, 315));
-    mDeposit->setAccessibleName(spokenCaption(depositLabel->text()));
-    depositLabel->setBuddy(mDeposit);
-    mRate = new EntryBox(mState, EntryKind::Amount, this);
-    mRate->setObjectName(QStringLiteral("inRate"));
-    mRate->setGeometry(twipsRect(2655, 585, 1320, 315));
-    mRate->setAccessibleName(spokenCaption(rateLabel->text()));
-    rateLabel->setBuddy(mRate);
-    for (EntryBox* box : {mDeposit, mRate}) {
-        box->setAlignment(Qt::AlignRight);
-        box->installEventFilter(this);
-    }
+    mDeposit =
+        c.entryBox(mState, EntryKind::Amount, "inDeposit", 2655, 135, 1320, 315, depositLabel);
+    mRate = c.entryBox(mState, EntryKind::Amount, "inRate", 2655, 585, 1320, 315, rateLabel);
+    for (EntryBox* box : {mDeposit, mRate}) box->setAlignment(Qt::AlignRight);
 
-    mResult = new QLabel(this);
-    mResult->setObjectName(QStringLiteral("ResultAnt"));
-    mResult->setGeometry(twipsRect(2655, 1035, 1320, 315));
-    mResult->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mResult = c.resultField("ResultAnt", 2655, 1035, 1320, 315);
     nameResultField(mResult, resultLabel->text());
-    mResult->setFrameShape(QFrame::Panel);
-    mResult->setFrameShadow(QFrame::Sunken);
     mResult->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     mResult->setFocusPolicy(Qt::StrongFocus);  // the keyboard reaches it as the mouse does
-    fillBackground(mResult, QColor(0, 255, 0));
 
-    auto option = [this](const QString& caption, const char* name, QRect twips) {
-        auto* b = new QRadioButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rectFromTwips(twips));
-        b->setAccessibleName(caption);
-        // A narrow face, so "Semiannually" fits the button's width.
-        QFont narrow = b->font();
-        narrow.setPointSizeF(8.0);
-        narrow.setStretch(QFont::Condensed);
-        b->setFont(narrow);
+    auto option = [this, &c](const QString& caption, const char* name, int top) {
+        QRadioButton* b = c.option(caption, name, 4275, top, 1230, 285);
         connect(b, &QRadioButton::clicked, this, &YearSaveCalc::calcYearAmount);
         return b;
     };
-    mMonthly = option(QStringLiteral("Monthly"), "Option1", {4275, 360, 1230, 285});
-    mQuarterly = option(QStringLiteral("Quarterly"), "Option2", {4275, 675, 1230, 285});
-    mSemiannually = option(QStringLiteral("Semiannually"), "Option3", {4275, 990, 1230, 285});
+    mMonthly = option(QStringLiteral("Monthly"), "Option1", 360);
+    mQuarterly = option(QStringLiteral("Quarterly"), "Option2", 675);
+    mSemiannually = option(QStringLiteral("Semiannually"), "Option3", 990);
     auto* group = new QButtonGroup(this);
     for (QRadioButton* b : {mMonthly, mQuarterly, mSemiannually}) group->addButton(b);
     mMonthly->setChecked(true);
 
-    auto* strip = addLabel(this, QString(), "Label5", {15, 1530, 5750, 480});
-    markDecoration(strip);
-    fillBackground(strip, kSavingsLightGrey);
-
-    auto button = [this](const QString& caption, const char* name, QRect twips) {
-        return addButton(this, caption, name, twips);
-    };
-    mExit = button(QStringLiteral("E&xit"), "YExit", {180, 1575, 1215, 375});
-    mInsert = button(QStringLiteral("&Insert"), "YInsert", {2115, 1575, 1365, 375});
-    mCalc = button(QStringLiteral("&Calculate"), "YCalc", {4230, 1575, 1215, 375});
+    c.strip("Label5", 15, 1530, 5750, 480);
+    mExit = c.button(QStringLiteral("E&xit"), "YExit", 180, 1575, 1215, 375);
+    mInsert = c.button(QStringLiteral("&Insert"), "YInsert", 2115, 1575, 1365, 375);
+    mCalc = c.button(QStringLiteral("&Calculate"), "YCalc", 4230, 1575, 1215, 375);
+    for (QPushButton* b : {mExit, mInsert, mCalc}) b->setAutoDefault(true);
     connect(mCalc, &QPushButton::clicked, this, &YearSaveCalc::calcYearAmount);
     connect(mInsert, &QPushButton::clicked, this, &YearSaveCalc::insert);
     connect(mExit, &QPushButton::clicked, this, &QDialog::accept);
@@ -108,8 +79,9 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
             [this] { mRate->setFocus(Qt::OtherFocusReason); });
     connect(mRate, &EntryBox::enterPressed, this,
             [this] { mCalc->setFocus(Qt::OtherFocusReason); });
-    connect(mDeposit, &EntryBox::userEdited, mResult, &QLabel::clear);
-    connect(mRate, &EntryBox::userEdited, mResult, &QLabel::clear);
+    // The first key typed empties the result as well as the box; Tab and the like do not.
+    connect(mDeposit, &EntryBox::editStarted, mResult, &QLabel::clear);
+    connect(mRate, &EntryBox::editStarted, mResult, &QLabel::clear);
     connect(mDeposit, &EntryBox::editEnded, this, &YearSaveCalc::storeAmount);
     connect(mRate, &EntryBox::editEnded, this, &YearSaveCalc::storeRate);
 
@@ -123,16 +95,6 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mDeposit->setFocus(Qt::OtherFocusReason);
 }
 
-bool YearSaveCalc::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == mDeposit || watched == mRate)) {
-        // The first key of an edit empties the result as well as the box.
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter && !key->text().isEmpty() && mState.EditStarted == 0) mResult->clear();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void YearSaveCalc::storeAmount() {
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(mDeposit->text());
@@ -140,7 +102,6 @@ void YearSaveCalc::storeAmount() {
         mDeposit->setText(yearAmountText(value, mState.CurrencySymbol));
         mState.EditStarted = 0;
     }
-    QGuiApplication::clipboard()->clear();
 }
 
 void YearSaveCalc::storeRate() {
@@ -150,7 +111,6 @@ void YearSaveCalc::storeRate() {
         mRate->setText(yearRateText(value));
         mState.EditStarted = 0;
     }
-    QGuiApplication::clipboard()->clear();
 }
 
 int YearSaveCalc::periods() const {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <QDialog>
+#include <functional>
 
 #include "money.h"
 #include "sharedstate.h"
@@ -22,9 +21,6 @@ public:
 
     // Every way of closing the dialog acts as "E&xit": PlanInputs 7 and 8 become 0.
     void done(int result) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void storeAmount();

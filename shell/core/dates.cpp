@@ -15,20 +15,19 @@ QString twoDigitYearFormat(const QLocale& locale) {
     return format;
 }
 
-}  // namespace
-
-QString shortDateFormat(const QLocale& locale) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    format.replace(yearField(), QStringLiteral("yyyy"));
-    return format;
+// Only years the short form shows with four digits.
+QDate withinFourDigitYears(const QDate& date) {
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999 ? date : QDate();
 }
 
-QString formatShortDate(const QDate& date, const QLocale& locale) {
-    return locale.toString(date, shortDateFormat(locale));
+// The date of the day, month and year captures of `match`.
+QDate fromCaptures(const QRegularExpressionMatch& match, int day, int month, int year) {
+    if (!match.hasMatch()) return {};
+    return withinFourDigitYears(QDate(match.captured(year).toInt(), match.captured(month).toInt(),
+                                      match.captured(day).toInt()));
 }
 
-QDate parseShortDate(const QString& text, const QLocale& locale, const QDate& today) {
-    const QString t = text.trimmed();
+QDate readShortDate(const QString& t, const QLocale& locale, const QDate& today) {
     if (t.isEmpty()) return {};
     QDate date = QDate::fromString(t, Qt::ISODate);
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
@@ -49,6 +48,34 @@ QDate parseShortDate(const QString& text, const QLocale& locale, const QDate& to
     while (year < now.year() - 50) year += 100;
     while (year > now.year() + 49) year -= 100;
     return QDate(year, date.month(), date.day());
+}
+
+}  // namespace
+
+QString shortDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace(yearField(), QStringLiteral("yyyy"));
+    return format;
+}
+
+QString formatShortDate(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, shortDateFormat(locale));
+}
+
+QDate parseShortDate(const QString& text, const QLocale& locale, const QDate& today) {
+    return withinFourDigitYears(readShortDate(text.trimmed(), locale, today));
+}
+
+QDate parseFileDate(const QString& text, const QLocale& locale) {
+    const QDate date = parseShortDate(text, locale);
+    if (date.isValid()) return date;
+    static const QRegularExpression monthFirst(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    const QString t = text.trimmed();
+    const QDate monthDayYear = fromCaptures(monthFirst.match(t), 2, 1, 3);
+    if (monthDayYear.isValid()) return monthDayYear;
+    return fromCaptures(dayFirst.match(t), 1, 2, 3);
 }
 
 QDate addMonthsKeepingDay(const QDate& date, int months) { return date.addMonths(months); }

@@ -9,9 +9,13 @@ QString shortDateFormat(const QLocale& locale = QLocale());
 QString formatShortDate(const QDate& date, const QLocale& locale = QLocale());
 // Reads the locale's short form with a two- or four-digit year (a two-digit year is
 // taken within fifty years of `today`, today's date when invalid) or yyyy-mm-dd; an
-// invalid date when neither fits.
+// invalid date when neither fits or the year is outside 1 to 9999.
 QDate parseShortDate(const QString& text, const QLocale& locale = QLocale(),
                      const QDate& today = QDate());
+// A date as a data file holds it: the locale's short form or yyyy-mm-dd as
+// parseShortDate reads them, then month/day/year and day.month.year with a four-digit
+// year, so a file saved under another locale still opens. Invalid when none fits.
+QDate parseFileDate(const QString& text, const QLocale& locale = QLocale());
 // Months added keeping the day of the month (the last day of a shorter month).
 QDate addMonthsKeepingDay(const QDate& date, int months);
 QDate addCalendarDays(const QDate& date, int days);

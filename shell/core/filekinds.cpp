@@ -1,5 +1,6 @@
 #include "filekinds.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -18,6 +19,17 @@ const FileKindInfo* fileKindInfo(int kind) {
         if (info.kind == kind) return &info;
     }
     return nullptr;
+}
+
+int fileKindOfPath(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype point = name.lastIndexOf(u'.');
+    if (point <= 0) return 0;
+    const QString extension = name.mid(point).toUpper();
+    for (int kind = kFileKindBudget; kind <= kFileKindLoan; ++kind) {
+        if (fileKindInfo(kind)->extension == extension) return kind;
+    }
+    return 0;
 }
 
 QString typedExtension(const QString& name) {

@@ -20,6 +20,10 @@ struct FileKindInfo {
 // The row of `kind` (1 to 4), or nullptr for any other number.
 const FileKindInfo* fileKindInfo(int kind);
 
+// The kind (1 to 4) a file named from outside the program belongs to by the extension
+// of its name (after the last "."), in any letter case; 0 for any other name.
+int fileKindOfPath(const QString& path);
+
 // The extension of a typed name: everything from its first "." on, in upper case
 // (empty without a "."). A "." in a directory part therefore counts too.
 QString typedExtension(const QString& name);

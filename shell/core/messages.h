@@ -4,6 +4,34 @@
 
 #include "sharedstate.h"
 
+// The numbers of the message catalogue (MsgNum); callers name a message by these.
+constexpr int kMsgNoPrintData = 1;        // "No data to print. Calculate."
+constexpr int kMsgNoGraphData = 2;        // "No data to graph. Calculate."
+constexpr int kMsgWrongEntry = 3;         // "Wrong or missing entry, try again."
+constexpr int kMsgFiftyYearLimit = 4;     // "Wrong entry, 50 Years limit."
+constexpr int kMsgFortyYearLimit = 5;     // "Wrong entry, 40 Years limit."
+constexpr int kMsgNoRecordsToDelete = 7;  // "No records to delete."
+constexpr int kMsgWrongBudgetEntry = 8;   // "Wrong entry."
+constexpr int kMsgBadDate = 10;           // "Not a valid date, try again."
+constexpr int kMsgFileNotFound = 13;      // "File not found or wrong format. ..."
+constexpr int kMsgBadBudgetName = 14;     // ChosenFileName + " Bad filename, ... MYFILE.BGT"
+constexpr int kMsgNoRecords = 15;         // "No records."
+constexpr int kMsgBoxesOneAndThree = 16;  // "Boxes 1 and 3 must have data."
+constexpr int kMsgNoSuchRecord = 17;      // "Record Number does not exist."
+constexpr int kMsgWrongEntryOf = 19;      // "Wrong entry " + MsgText
+constexpr int kMsgNoRecordToChange = 20;  // "No record to change."
+constexpr int kMsgNoRecordsToSave = 21;   // "No records to save."
+constexpr int kMsgRowLimit = 22;          // "30 Row limit."
+constexpr int kMsgBadNetWorthName = 25;   // "Bad filename, must be in the form MYFILE.NWS"
+constexpr int kMsgBadMortgageName = 37;   // "Bad Filename. Must be in the form MYFILE.UMD"
+constexpr int kMsgBadLoanName = 38;       // "Bad Filename. Must be in the form MYFILE.ULD"
+
+// The numbers of the question catalogue (YesNo).
+constexpr int kAskContinuePrintout = 1;  // " Continue with Printout."
+constexpr int kAskPrintInColour = 2;     // " Print in Color."
+constexpr int kAskSaveFileInMemory = 3;  // CurrentFileName + " file in memory will be erased. ..."
+constexpr int kAskDeleteRecord = 4;      // "Are you sure you wish to delete the current record: "
+
 // The text of message `MsgNum`, with the shared texts some entries append; empty
 // for a number outside the catalogue.
 QString messageText(int msgNum, const SharedState& state);

@@ -1,7 +1,9 @@
 #include "money.h"
 
+#include <array>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -20,6 +22,23 @@ int64_t divideRounded(__int128 value) {
         throw MoneyOverflow();
     }
     return static_cast<int64_t>(q);
+}
+
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the two digits of `pair` (0 to 99) just before `end`; returns where they start.
+char* putPair(char* end, uint64_t pair) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[static_cast<size_t>(2 * pair)], 2);
+    return end;
 }
 
 }  // namespace
@@ -82,16 +101,36 @@ Money Money::leadingNumber(const QString& text) {
     return value;
 }
 
+int Money::writeFixed4(char* out) const {
+    // The digits are written backwards from the end of a buffer, then moved to the front.
+    char digits[kFixed4Chars];
+    char* p = digits + kFixed4Chars;
+    // The magnitude as unsigned, so that the lowest count has one too.
+    uint64_t magnitude = static_cast<uint64_t>(mUnits);
+    if (mUnits < 0) magnitude = 0 - magnitude;
+    uint64_t whole = magnitude / kScale;
+    const uint64_t decimals = magnitude % kScale;
+    p = putPair(p, decimals % 100);
+    p = putPair(p, decimals / 100);
+    *--p = '.';
+    while (whole >= 100) {
+        p = putPair(p, whole % 100);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        p = putPair(p, whole);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    if (mUnits < 0) *--p = '-';
+    const int length = static_cast<int>(digits + kFixed4Chars - p);
+    std::memcpy(out, p, static_cast<size_t>(length));
+    return length;
+}
+
 QString Money::toFixed4() const {
-    const bool negative = mUnits < 0;
-    const unsigned __int128 magnitude =
-        negative ? -static_cast<__int128>(mUnits) : static_cast<__int128>(mUnits);
-    const auto whole = static_cast<unsigned long long>(magnitude / kScale);
-    const auto frac = static_cast<unsigned>(magnitude % kScale);
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(frac, 4, 10, QLatin1Char('0'));
+    char text[kFixed4Chars];
+    return QString::fromLatin1(text, writeFixed4(text));
 }
 
 QString Money::toPlainString() const {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
-
-#include <QString>
 
 // Raised when a money value would leave the range of its 64-bit count; every
 // calculation handler traps it and reports "Wrong or missing entry".
@@ -17,6 +16,9 @@ public:
 class Money {
 public:
     static constexpr int64_t kScale = 10000;
+    // Digits an entered amount may have before the point: the entries stay far inside
+    // the range, and so do the figures calculated from them.
+    static constexpr int kEntryWholeDigits = 12;
 
     constexpr Money() = default;
     // Whole units, exactly (Money(12) is 12.0000).
@@ -33,7 +35,11 @@ public:
         // halfway between two counts (then, and for NaN and large values, the exact path).
         const double scaled = value * 10000.0;
         if (std::fabs(scaled) < 0x1p51) {
-            const double rounded = std::rint(scaled);  // default mode: ties to even
+            // Adding and taking away 1.5 x 2^52 rounds to a whole number in the default mode
+            // (ties to even) in two additions, where std::rint is a call on baseline x86-64.
+            // IEEE arithmetic (no -ffast-math) keeps the compiler from folding them away.
+            constexpr double kShift = 0x1.8p52;
+            const double rounded = (scaled + kShift) - kShift;
             const double rest = scaled - rounded;
             if (std::fabs(rest) != 0.5) return Money(static_cast<int64_t>(rounded));
         }
@@ -51,10 +57,20 @@ public:
     double toDouble() const { return static_cast<double>(mUnits) / kScale; }
     // Whole part, truncated toward zero.
     int64_t wholePart() const { return mUnits / kScale; }
+    // At most kEntryWholeDigits digits before the point, as an entry box takes it.
+    bool fitsEntry() const {
+        constexpr int64_t kLimit = 1000000000000;  // 10^kEntryWholeDigits
+        return wholePart() < kLimit && wholePart() > -kLimit;
+    }
     // The shortest plain decimal text with only the decimals it needs ("4.1667", "100000").
     QString toPlainString() const;
     // Four decimals always ("917.5300").
     QString toFixed4() const;
+    // Room writeFixed4 needs: a sign, 19 digits, the point and four decimals.
+    static constexpr int kFixed4Chars = 25;
+    // toFixed4's text into `out` (kFixed4Chars long at least), without a string made for
+    // it; returns its length. For writers of long tables.
+    int writeFixed4(char* out) const;
 
     Money operator+(Money other) const;
     Money operator-(Money other) const;

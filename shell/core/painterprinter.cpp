@@ -15,7 +15,9 @@ bool isBlank(QChar c) { return c == u' '; }
 
 PainterPrinter::PainterPrinter() : mFont(standardFont()) {}
 
-PainterPrinter::~PainterPrinter() {
+PainterPrinter::~PainterPrinter() = default;
+
+void PainterPrinter::stopPainting() {
     if (mPainter && mPainter->isActive()) mPainter->end();
 }
 
@@ -52,12 +54,18 @@ std::vector<PlacedText> PainterPrinter::layoutLine(
     int column = 0;      // characters so far, as the text printer counts them
     qreal drawnEnd = 0;  // right edge of what is drawn so far
     int lastEnd = 0;     // character position where the last run ended
+    bool unpadded = false;
     for (const PrintItem& item : items) {
         if (item.isColumn) {
-            column = std::max(column, item.columnNumber - 1);
+            // A text that would join the next one is kept apart as in the text printer.
+            const int position = item.columnNumber - 1;
+            const bool endsInText = column > 0 && lastEnd == column;
+            if (column >= position && endsInText && (column > position || unpadded)) ++column;
+            column = std::max(column, position);
             continue;
         }
         const QString& text = item.textValue;
+        unpadded = !text.isEmpty() && !isBlank(text.front());
         int i = 0;
         while (i < text.size()) {
             // A run: the blanks before it, then characters up to a gap of two blanks.
@@ -131,8 +139,9 @@ void PainterPrinter::printLine(const PrintLine& items) {
     const QFontMetricsF metrics(mFont, &device());
     const qreal top = reserve(metrics.lineSpacing());
     const bool fixedPitch = QFontInfo(mFont).fixedPitch();
-    const qreal columnWidth =
-        fixedPitch ? metrics.horizontalAdvance(QLatin1Char('0')) : metrics.averageCharWidth();
+    // A column is as wide as a digit: the digits of the fonts we print with share one
+    // width, so figures and dates keep to their columns in a proportional font too.
+    const qreal columnWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     for (const PlacedText& piece : layoutLine(items, columnWidth, width, fixedPitch)) {
         mPainter->drawText(QPointF(piece.x, top + metrics.ascent()), piece.text);

@@ -18,8 +18,7 @@ struct PlacedText {
 };
 
 // Prints with a QPainter on a paged device (a PDF file, the system printer). Columns
-// are character widths of the current font: with a fixed-pitch font one character,
-// with a proportional font its average character width.
+// are as wide as a digit of the current font: one character of a fixed-pitch font.
 class PainterPrinter : public Printer {
 public:
     PainterPrinter();
@@ -49,6 +48,9 @@ public:
 protected:
     // The device printed on; it lives as long as this printer.
     virtual QPagedPaintDevice& device() = 0;
+    // Ends painting on the device; subclasses call it from their destructors, while the
+    // device they own still exists.
+    void stopPainting();
 
 private:
     // Opens the painter, and a fresh sheet when the last one was ended; false when

@@ -4,14 +4,29 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-PdfPrinter::PdfPrinter(const QString& path, const QString& title) : mPath(path), mWriter(path) {
+PdfPrinter::PdfPrinter(const QString& path, const QString& title) : mPath(path), mWriter(&mBuffer) {
+    mBuffer.open(QIODevice::WriteOnly);
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    // Narrow margins, so that a page of 58 lines of 11 point type and the three lines of
-    // its page break (61 in all) fit on one Letter sheet.
+    // Narrow margins, so that a page of 58 lines of 11 point type, the empty line the
+    // printer set-up starts it with and the three lines of its page break (62 in all)
+    // fit on one Letter sheet.
     mWriter.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                      QPageLayout::Portrait, QMarginsF(36, 12, 36, 12),
+                                      QPageLayout::Portrait, QMarginsF(36, 8, 36, 8),
                                       QPageLayout::Point));
     mWriter.setResolution(720);  // whole pixels for every point size: no rounded font sizes
     mWriter.setCreator(QStringLiteral("Kestrova"));
     if (!title.isEmpty()) mWriter.setTitle(title);
+}
+
+PdfPrinter::~PdfPrinter() { stopPainting(); }
+
+bool PdfPrinter::endDoc() {
+    if (mWritten) return mOutcome.ok;
+    mWritten = true;
+    if (!PainterPrinter::endDoc()) {
+        mOutcome = {false, QStringLiteral("The printout could not be drawn")};
+        return false;
+    }
+    mOutcome = writeFileSafely(mPath, mBuffer.data());
+    return mOutcome.ok;
 }

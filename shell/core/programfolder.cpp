@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -22,8 +23,31 @@ QString programFolder(const QString& explicitHome) {
     const QFileInfo info(executableFolder);
     if (!executableFolder.isEmpty() && info.isDir() && info.isWritable()) return executableFolder;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const bool firstStart = !QFileInfo::exists(data);
     QDir().mkpath(data);
+    if (firstStart) copySamplesInto(data);
     return data;
+}
+
+QStringList sampleFileNames() {
+    return {QStringLiteral("Sample.BGT"), QStringLiteral("NetSampl.NWS"),
+            QStringLiteral("Sample.UMD"), QStringLiteral("Sample.ULD")};
+}
+
+int copySamplesInto(const QString& folder) {
+    int copied = 0;
+    for (const QString& name : sampleFileNames()) {
+        const QString target = QDir(folder).filePath(name);
+        if (QFileInfo::exists(target)) continue;
+        const QString source = findProgramDataFile(name);
+        if (!source.isEmpty() && QFileInfo(source).absolutePath() != QDir(folder).absolutePath() &&
+            QFile::copy(source, target)) {
+            // A copy of a read-only installed file would stay read-only.
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+            ++copied;
+        }
+    }
+    return copied;
 }
 
 QStringList programDataFolders() {

@@ -5,8 +5,16 @@
 
 // The program's own folder, where the settings file lives: `explicitHome` when it is
 // given (created when missing), else the executable's folder, or the per-user data
-// folder (created) when the executable's folder cannot be written.
+// folder when the executable's folder cannot be written (an installed program). That
+// folder is created on the first start with copies of the samples, so that the file
+// dialog, which opens in the program's folder, lists them there too.
 QString programFolder(const QString& explicitHome = QString());
+
+// The sample files shipped with the program, one of each data-file kind.
+QStringList sampleFileNames();
+// Copies each sample that the folders of programDataFolders() hold into `folder`,
+// keeping any file of that name already there; the number copied.
+int copySamplesInto(const QString& folder);
 
 // The folders that may hold the files shipped with the program (the help file and the
 // samples), in the order they are searched: the executable's folder (a build tree or

@@ -1,7 +1,6 @@
 #include "rightalign.h"
 
 QString RightAlign(const QString& text, int width) {
-    if (width <= 0) return QString();
-    if (text.size() >= width) return text.left(width);
+    if (text.size() >= width) return text;
     return QString(width - text.size(), u' ') + text;
 }

@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// `text` flush right in exactly `width` characters: blanks on the left, or only the
-// first `width` characters of a longer text.
+// `text` flush right in `width` characters: blanks on the left. A longer text is
+// returned whole, so a figure never loses a digit (its line or box runs longer instead).
 QString RightAlign(const QString& text, int width);

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -80,6 +79,17 @@ QString withoutQuotes(QString text) {
     return text;
 }
 
+// The first `length` characters of a field, without what the file cannot hold (so a value
+// read is written back as it was read) and without half of a surrogate pair.
+QString fieldValue(const QString& field, qsizetype length, bool dropLeadingBlanks) {
+    QString value = withoutQuotes(field);
+    qsizetype first = 0;
+    while (dropLeadingBlanks && first < value.size() && value[first].isSpace()) ++first;
+    value = value.mid(first, length);
+    if (!value.isEmpty() && value.back().isHighSurrogate()) value.chop(1);
+    return value;
+}
+
 }  // namespace
 
 SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& settings) {
@@ -88,20 +98,19 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     QString field;
 
     if (!reader.next(field)) return result;
-    qsizetype first = 0;
-    while (first < field.size() && field[first].isSpace()) ++first;
-    settings.CurrencySymbol = field.mid(first, kMaxSymbolLength);
+    settings.CurrencySymbol = fieldValue(field, kMaxSymbolLength, true);
     result.fieldsRead = 1;
 
     if (!reader.next(field)) return result;
     bool ok = false;
     const int choice = field.toInt(&ok);
     if (!ok) return result;
-    settings.PrinterFontChoice = choice == 1 ? 1 : 0;
+    // 0 is the standard font; any other figure the second choice, "Courier New".
+    settings.PrinterFontChoice = choice == 0 ? 0 : 1;
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;
-    settings.UserName = field.left(kMaxNameLength);
+    settings.UserName = fieldValue(field, kMaxNameLength, false);
     result.fieldsRead = 3;
     return result;
 }
@@ -111,7 +120,10 @@ SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& setti
     if (!info.isFile() || info.size() > kMaxFileBytes) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    return parseSettingsFile(file.read(kMaxFileBytes + 1), settings);
+}
+
+SettingsReadResult parseSettingsFile(const QByteArray& bytes, PersonalSettings& settings) {
     if (bytes.size() > kMaxFileBytes || isBinary(bytes)) return {};
     QString text = decode(bytes);
     const qsizetype lineEnd = text.indexOf(u'\n');
@@ -128,15 +140,8 @@ QByteArray settingsFileLine(const PersonalSettings& settings) {
     return line.toUtf8();
 }
 
-bool writeSettingsFile(const QString& path, const PersonalSettings& settings) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray line = settingsFileLine(settings);
-    if (file.write(line) != line.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+WriteOutcome writeSettingsFile(const QString& path, const PersonalSettings& settings) {
+    return writeFileSafely(path, settingsFileLine(settings));
 }
 
 PersonalSettingsStore::PersonalSettingsStore(QString folder) : mFolder(std::move(folder)) {}
@@ -157,8 +162,9 @@ void PersonalSettingsStore::load(SharedState& state) {
     if (state.CurrencySymbol.isEmpty()) state.CurrencySymbol = QStringLiteral("$");
 }
 
-bool PersonalSettingsStore::save(const SharedState& state) {
+WriteOutcome PersonalSettingsStore::save(const SharedState& state) {
     const PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
-    mHoldValues = !writeSettingsFile(filePath(), settings);
-    return !mHoldValues;
+    const WriteOutcome outcome = writeSettingsFile(filePath(), settings);
+    mHoldValues = !outcome.ok;
+    return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "safefilewriter.h"
 #include "sharedstate.h"
 
 // The three personal settings as the settings file holds them.
@@ -23,14 +24,19 @@ inline constexpr const char* kSettingsFileName = "Personal.ksp";
 
 // Reads the fields of one settings line into `settings`, in order, stopping at the
 // first field that cannot be read; fields not read keep their values. A symbol keeps
-// at most its first two characters (leading blanks dropped), a name its first 97.
+// at most its first two characters (leading blanks dropped), a name its first 97; double
+// quotes and line breaks, which the file cannot hold, are dropped.
 SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& settings);
+// Reads the first line of a settings file's bytes (text of at most 1 MiB; UTF-8, or
+// Latin-1 when not valid UTF-8).
+SettingsReadResult parseSettingsFile(const QByteArray& bytes, PersonalSettings& settings);
 // Reads the settings file at `path` (only a regular file of at most 1 MiB of text).
 SettingsReadResult readSettingsFile(const QString& path, PersonalSettings& settings);
 // The file's one line: quoted symbol, 0 or 1, quoted name, CR LF.
 QByteArray settingsFileLine(const PersonalSettings& settings);
-// Creates or replaces the file at `path` as a whole; false when it could not be written.
-bool writeSettingsFile(const QString& path, const PersonalSettings& settings);
+// Creates or replaces the file at `path` as a whole (through the safe writer); when it
+// could not be written the old file stays and the outcome gives the system's reason.
+WriteOutcome writeSettingsFile(const QString& path, const PersonalSettings& settings);
 
 // The settings file of the program's folder, read at every menu load and written by
 // the Personalize window.
@@ -46,8 +52,9 @@ public:
     // becomes "$". After a failed save the values of this run are kept instead, so a
     // re-read never brings back the settings the user replaced.
     void load(SharedState& state);
-    // Writes the three values; false when the file could not be written.
-    bool save(const SharedState& state);
+    // Writes the three values; not ok, with the system's reason, when the file could not
+    // be written.
+    WriteOutcome save(const SharedState& state);
     // True while the values in memory are newer than the file (the last save failed).
     bool holdingUnsavedValues() const { return mHoldValues; }
 

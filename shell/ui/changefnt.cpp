@@ -1,8 +1,6 @@
 #include "changefnt.h"
 
-#include <QDir>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +13,7 @@
 #include "rightalign.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
+#include "zoom.h"
 
 namespace {
 
@@ -48,13 +47,11 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
     mCurrency = makeBox(state, "InCurrency", kSymbolLength, currencyLabel, this);
-    // A fixed-pitch font shows the blank in front of a one-character symbol.
-    mCurrency->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    mCurrency->setFixedWidth(twipsToPixels(600));
+    setTwipsFixedWidth(mCurrency, 600);
     QLabel* nameLabel = makeLabel(QStringLiteral(" Type in your name"), "Label2", this);
     mName = makeBox(state, "InMyName", kNameLength, nameLabel, this);
     mName->setFirstKeyReplaces(false);
-    mName->setMinimumWidth(twipsToPixels(4200));
+    setTwipsMinimumSize(mName, 4200, 0);
 
     auto* frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -131,12 +128,11 @@ void ChangeFnt::exitFonts() {
     // Blanks around the symbol are not part of it.
     mState.CurrencySymbol = mCurrency->text().trimmed();
     mState.UserName = mName->text();
-    if (!mStore.save(mState)) {
-        showStandardMessage(
-            QStringLiteral("Personalize"),
-            QStringLiteral("The settings could not be saved: %1 could not be written. "
-                           "They stay in effect until you leave the program.")
-                .arg(QDir::toNativeSeparators(mStore.filePath())));
+    if (const WriteOutcome outcome = mStore.save(mState); !outcome.ok) {
+        showStandardMessage(QStringLiteral("Personalize"),
+                            QStringLiteral("The settings could not be saved. They stay in "
+                                           "effect until you leave the program.\n") +
+                                writeFailureLine(mStore.filePath(), outcome));
     }
     accept();
 }

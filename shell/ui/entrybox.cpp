@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
+#include <QStyle>
 
 #include "keyfilters.h"
+#include "palette.h"
 
 namespace {
 
@@ -24,16 +26,7 @@ int wholeDigits(const QString& text) {
     return count;
 }
 
-// Digits after the first point.
-int decimalDigits(const QString& text) {
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0) return 0;
-    int count = 0;
-    for (qsizetype i = point + 1; i < text.size(); ++i) {
-        if (text.at(i).isDigit()) ++count;
-    }
-    return count;
-}
+}  // namespace
 
 // The same test the line edit applies before it types the text of a key.
 bool isTypingKey(const QKeyEvent* event) {
@@ -48,26 +41,43 @@ bool isTypingKey(const QKeyEvent* event) {
            c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
 }
 
-}  // namespace
-
 EntryBox::EntryBox(SharedState& state, EntryKind kind, QWidget* parent)
     : QLineEdit(parent), mState(state), mKind(kind) {
     QPalette yellow = palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Base, Palette::kYellowEntry);
     yellow.setColor(QPalette::Text, Qt::black);
     setPalette(yellow);
     // Dropped text would bypass the key rules; the keyboard and paste reach the same.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, &EntryBox::onTextEdited);
+    connect(this, &QLineEdit::textChanged, this, &EntryBox::fitText);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
 
-void EntryBox::setDecimals(int decimals) { mDecimals = decimals < 0 ? 0 : decimals; }
+void EntryBox::setDecimals(int decimals) { mDecimals = decimals; }
 void EntryBox::setAllowMinus(bool allow) { mAllowMinus = allow; }
 void EntryBox::setMaxWholeDigits(int digits) { mMaxWholeDigits = digits; }
 void EntryBox::setFirstKeyReplaces(bool on) { mFirstKeyReplaces = on; }
 void EntryBox::setRefuseDoubleQuote(bool on) { mRefuseDoubleQuote = on; }
+
+void EntryBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void EntryBox::fitText() {
+    constexpr qreal kSmallestPoints = 5.5;
+    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int room = contentsRect().width() - 2 * frame - 4;  // the line edit's text margins
+    const QString shown = text().trimmed();
+    while (font.pointSizeF() > kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(shown) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    if (font != this->font()) setFont(font);
+}
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -110,9 +120,11 @@ void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
-        return;
-    }
+    // Back from a popup, or back with its window to an edit still going on: the text
+    // stays as the user left it. Any other arrival, the opening of its window
+    // included, selects the whole text.
+    const bool windowBack = event->reason() == Qt::ActiveWindowFocusReason && mFocusAway;
+    if (event->reason() == Qt::PopupFocusReason || windowBack) return;
     mFocusAway = false;
     selectAll();
     mSelectOnRelease = event->reason() == Qt::MouseFocusReason;
@@ -203,6 +215,9 @@ bool EntryBox::typeCharacter(QChar character) {
     if (isReadOnly()) return false;
     if (mRefuseDoubleQuote && character == u'"') return false;
     if (!character.isPrint() && character.category() != QChar::Other_Format) return false;
+    // A whole-number box filters the key before the first key empties it; an amount box
+    // empties first, then filters (so a refused first key still replaces the text).
+    if (mKind == EntryKind::Digits && DigitKeyFilter(character.unicode()) == 0) return false;
     startEditIfFirst();
 
     QString base = text();
@@ -215,7 +230,7 @@ bool EntryBox::typeCharacter(QChar character) {
     if (!characterAllowed(character, base, position)) return false;
     QString candidate = base;
     candidate.insert(position, character);
-    if (!withinLimits(candidate)) return false;
+    if (!acceptable(candidate)) return false;
     insert(QString(character));
     return true;
 }
@@ -223,6 +238,7 @@ bool EntryBox::typeCharacter(QChar character) {
 void EntryBox::startEditIfFirst() {
     if (!mFirstKeyReplaces || mState.EditStarted != 0) return;
     mState.EditStarted = 1;
+    Q_EMIT editStarted();
     if (text().isEmpty()) return;
     selectAll();
     del();  // emits textEdited, so the window hears of the change
@@ -233,24 +249,19 @@ bool EntryBox::characterAllowed(QChar character, const QString& base, qsizetype 
         case EntryKind::Text:
             return true;
         case EntryKind::Digits:
-            return DigitKeyFilter(character.unicode()) != 0;
+            return true;  // filtered before the edit started
         case EntryKind::Amount:
             if (character == u'-') {
                 return mAllowMinus && !base.contains(u'-') &&
                        base.left(position).trimmed().isEmpty();
             }
-            if (character == u'.' && mDecimals == 0) return false;
-            mState.FilterText = base;
+            // The filter counts the decimals in the box's whole current text, selection
+            // included, wherever the caret is.
+            mState.FilterText = text();
             mState.FilterDecimals = mDecimals > 2 ? mDecimals : 0;
             return AmountKeyFilter(mState, character.unicode()) != 0;
     }
     return false;
-}
-
-bool EntryBox::withinLimits(const QString& candidate) const {
-    if (!acceptable(candidate)) return false;
-    // A point typed in front of digits must not leave more decimals than allowed.
-    return mKind != EntryKind::Amount || decimalDigits(candidate) <= mDecimals;
 }
 
 bool EntryBox::acceptable(const QString& candidate) const {

@@ -5,6 +5,11 @@
 #include "sharedstate.h"
 
 class QComboBox;
+class QKeyEvent;
+
+// True for a key that types a character (digits, letters, signs, blanks), as opposed to
+// Tab, Enter, arrows, function keys and shortcuts: only such keys count as typed.
+bool isTypingKey(const QKeyEvent* event);
 
 // What an entry box accepts: any text, an amount (digits and a point), or digits only.
 enum class EntryKind { Text, Amount, Digits };
@@ -17,7 +22,8 @@ class EntryBox : public QLineEdit {
 public:
     EntryBox(SharedState& state, EntryKind kind, QWidget* parent = nullptr);
 
-    // Amount: decimals allowed after the point (default 2).
+    // Amount: decimals the key filter allows once the text holds a point (default 2;
+    // more for the rate box).
     void setDecimals(int decimals);
     // Amount: a leading minus sign is allowed.
     void setAllowMinus(bool allow);
@@ -38,9 +44,12 @@ Q_SIGNALS:
     void editEnded();
     // The user changed the text.
     void userEdited();
+    // The first key of an edit was typed (EditStarted became 1), even one the rules refuse.
+    void editStarted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -50,9 +59,11 @@ protected:
 private:
     void typeText(const QString& typed);
     bool typeCharacter(QChar character);
+    // A text wider than the box is shown in a smaller size of the window's font, so a
+    // figure of twelve digits shows whole, its symbol included.
+    void fitText();
     void startEditIfFirst();
     bool characterAllowed(QChar character, const QString& base, qsizetype position);
-    bool withinLimits(const QString& candidate) const;
     bool acceptable(const QString& candidate) const;
     template <typename Edit>
     void guardedEdit(Edit edit);
@@ -65,7 +76,7 @@ private:
     EntryKind mKind;
     int mDecimals = 2;
     bool mAllowMinus = false;
-    int mMaxWholeDigits = 12;
+    int mMaxWholeDigits = Money::kEntryWholeDigits;
     bool mFirstKeyReplaces = true;
     bool mRefuseDoubleQuote = false;
     bool mDeferEdited = false;  // inside a checked edit: userEdited waits for the check

@@ -18,6 +18,7 @@
 #include "filekinds.h"
 #include "modal.h"
 #include "placement.h"
+#include "zoom.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ QLabel* makeLabel(const QString& caption, const char* name, QWidget* parent) {
 }
 
 }  // namespace
+
+void setChosenFile(SharedState& state, const QString& path) {
+    const QFileInfo info(path);
+    state.ChosenPath = withSeparator(info.absolutePath());
+    state.ChosenFileName = info.fileName();
+}
 
 bool chooseFile(SharedState& state, int fileKind, bool saveAs, const QString& preselect) {
     state.FileKind = fileKind;
@@ -106,7 +113,7 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     mCancelButton->setAccessibleName(QStringLiteral("Cancel"));
     for (QListWidget* list : {mFiles, mDirectories}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setMinimumSize(twipsToPixels(2200), twipsToPixels(1900));
+        setTwipsMinimumSize(list, 2200, 1900);
     }
 
     auto* grid = new QGridLayout(this);

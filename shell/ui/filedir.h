@@ -16,6 +16,9 @@ struct FileKindInfo;
 // with `preselect` offered when it is listed. False when cancelled (FileKind 6) or when
 // no name came back; otherwise the file is ChosenPath + ChosenFileName.
 bool chooseFile(SharedState& state, int fileKind, bool saveAs, const QString& preselect);
+// ChosenPath and ChosenFileName as the dialog leaves them for the file `path`, for a file
+// named from outside the program; the next dialog opens in its folder.
+void setChosenFile(SharedState& state, const QString& path);
 
 // The file window: drive list, directory list, file list of the kind's pattern and a
 // name box. FileKind and ChosenFileName (the name to preselect) are read when it

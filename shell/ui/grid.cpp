@@ -10,6 +10,7 @@
 
 #include "gridmodel.h"
 #include "placement.h"
+#include "zoom.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,6 +56,19 @@ Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) Q_EMIT cellClicked(index.row() + 1, index.column());
     });
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &Grid::applySizes);
+    applySizes();
+}
+
+void Grid::applySizes() {
+    // A row is as high as the text and a margin that grows with the zoom.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() +
+                                            static_cast<int>(6 * zoomFactor() + 0.5));
+    auto* header = static_cast<GridHeader*>(horizontalHeader());
+    header->setFixedHeightPixels(mHeadingTwips > 0 ? twipsToPixels(mHeadingTwips) : 0);
+    if (mStandardTwips > 0) header->setDefaultSectionSize(twipsToPixels(mStandardTwips));
+    applyColumnWidths();
+    updateGeometries();
 }
 
 void Grid::setRowCount(int rows) {
@@ -78,8 +91,13 @@ int Grid::columnCount() const { return mModel->gridColumnCount(); }
 void Grid::setFixedFirstColumn(bool fixed) { mModel->setFixedFirstColumn(fixed); }
 
 void Grid::setHeadingHeightTwips(int twips) {
-    static_cast<GridHeader*>(horizontalHeader())->setFixedHeightPixels(twipsToPixels(twips));
-    updateGeometries();
+    mHeadingTwips = twips;
+    applySizes();
+}
+
+void Grid::setStandardColumnTwips(int twips) {
+    mStandardTwips = twips;
+    applySizes();
 }
 
 void Grid::setColumnWidthTwips(int column, int deltaTwips) {
@@ -266,7 +284,7 @@ void Grid::focusInEvent(QFocusEvent* event) {
     mQuiet = true;
     QTableView::focusInEvent(event);
     mQuiet = false;
-    Q_EMIT focusGained();
+    Q_EMIT focusGained(event->reason());
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -26,6 +26,8 @@ public:
     // by the keyboard and the mouse like any other column.
     void setFixedFirstColumn(bool fixed);
     void setHeadingHeightTwips(int twips);
+    // The width every column has before its own change (setColumnWidthTwips).
+    void setStandardColumnTwips(int twips);
     // Width of `column`: the standard width plus `deltaTwips` (may be negative).
     void setColumnWidthTwips(int column, int deltaTwips);
     // Alignment of the body cells of `column` (left, centred or right).
@@ -69,7 +71,9 @@ Q_SIGNALS:
     void characterTyped(QChar character);
     // Every key pressed while the grid has the focus, with its Qt::Key code.
     void keyPressed(int qtKey);
-    void focusGained();
+    // The grid got the focus; by a click (Qt::MouseFocusReason) the click then picks the
+    // cell, so a window restoring its remembered cell should not scroll away from it.
+    void focusGained(Qt::FocusReason reason);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,9 +84,13 @@ protected:
 private:
     QString rangeText(int top, int left, int bottom, int right) const;
     void applyColumnWidths();
+    // Heading height, row height and column widths for the zoom and the font.
+    void applySizes();
     void setCurrentQuietly(const QModelIndex& index);
 
     GridModel* mModel;
     std::vector<int> mWidthDeltas;  // twips added to the standard width, per column
+    int mHeadingTwips = 0;          // 0: the heading row as high as its texts need
+    int mStandardTwips = 0;         // 0: Qt's standard section width
     bool mQuiet = false;            // true while the program moves the current cell
 };

@@ -4,15 +4,25 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
+#include "filekinds.h"
 #include "helpsections.h"
 #include "helpwindow.h"
+#include "messagebox.h"
+#include "messages.h"
 #include "placeholderwindow.h"
 #include "placement.h"
+#include "plannerwindow.h"
+#include "readfailure.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
+#include "zoom.h"
+#include "zoomsetting.h"
+#include "zoomsteps.h"
 
 namespace {
 
@@ -59,6 +69,7 @@ MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
     move(0, 0);
     resize(twipsToPixels(kContainerWidth), twipsToPixels(kContainerHeight));
     setPlacementContainer(this);
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &MDIContainer::zoomChanged);
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
         if (child != nullptr) placeChild(child);
     });
@@ -113,6 +124,28 @@ void MDIContainer::openPlanner(Planner planner) {
         window = placeholder;
     }
     mPlanner = addChild(window);
+}
+
+void MDIContainer::openNamedFile(const QString& path) {
+    QString reason = QStringLiteral("not a budget, net worth, mortgage or loan file");
+    const int kind = fileKindOfPath(path);
+    if (kind != 0) {
+        if (kind == kFileKindMortgage || kind == kFileKindLoan) {
+            mState.MortMode = kind == kFileKindLoan ? 2 : 1;
+        }
+        openPlanner(kind == kFileKindBudget     ? Planner::Budget
+                    : kind == kFileKindNetWorth ? Planner::NetWorth
+                    : kind == kFileKindLoan     ? Planner::Loan
+                                                : Planner::Mortgage);
+        auto* window = qobject_cast<PlannerWindow*>(planner());
+        if (window == nullptr) {
+            reason = QStringLiteral("this planner cannot open files yet");
+        } else if (window->openNamedFile(path, &reason)) {
+            return;
+        }
+        showMenu();
+    }
+    showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
 }
 
 void MDIContainer::setTitle(const QString& title) { setWindowTitle(title); }
@@ -199,11 +232,66 @@ void MDIContainer::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+double MDIContainer::fittingZoom() const {
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr) return kMinZoom;
+    const double zoom = zoomFactor();
+    const QSize atOne(static_cast<int>(twipsToPixels(kContainerWidth) / zoom + 0.5),
+                      static_cast<int>(twipsToPixels(kContainerHeight) / zoom + 0.5));
+    return ::fittingZoom(atOne, shown->availableSize());
+}
+
+bool MDIContainer::zoomKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::ControlModifier) return false;
+    double zoom = 0.0;
+    switch (key->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            zoom = zoomStepUp(zoomFactor());
+            break;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore:
+            zoom = zoomStepDown(zoomFactor());
+            break;
+        case Qt::Key_0:
+            zoom = fittingZoom();
+            break;
+        default:
+            return false;
+    }
+    if (mZoomSetting != nullptr) {
+        // Ctrl+0 chooses the fitting size, which the next start works out for its screen.
+        if (key->key() == Qt::Key_0)
+            mZoomSetting->clear();
+        else
+            mZoomSetting->save(zoom);
+    }
+    setZoomFactor(zoom);
+    return true;
+}
+
+void MDIContainer::zoomChanged() {
+    // The children first, and the minimum size they give: a larger child would keep the
+    // container from shrinking.
+    for (QMdiSubWindow* child : mArea->subWindowList()) child->adjustSize();
+    layout()->invalidate();
+    layout()->activate();
+    if (!isMaximized() && !isFullScreen()) {
+        resize(twipsToPixels(kContainerWidth), twipsToPixels(kContainerHeight));
+    }
+    for (QMdiSubWindow* child : mArea->subWindowList()) placeChild(child);
+}
+
 bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        showHelpSection(helpSectionOf(watched));
-        return true;
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1) {
+            showHelpSection(helpSectionOf(watched));
+            return true;
+        }
+        if (zoomKey(key)) return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -9,6 +9,8 @@
 
 class HelpWindow;
 class PersonalSettingsStore;
+class QKeyEvent;
+class ZoomSetting;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -24,6 +26,10 @@ public:
 
     // Shows the menu again (its load steps run); closes any open planner first.
     void showMenu();
+    // Opens the data file `path` (a .BGT, .NWS, .UMD or .ULD file, any letter case) in
+    // its planner, as the menu command and Open would; a file the planner cannot read
+    // brings the menu back with message 13 and the reason on its second line.
+    void openNamedFile(const QString& path);
     // The menu, the open planner and the graph window, or null.
     MenuMain* menu() const;
     QWidget* planner() const;
@@ -40,6 +46,12 @@ public:
     // Shows the help file at `section`, an anchor of the file.
     void showHelpSection(const QString& section);
 
+    // Where a zoom chosen with Ctrl++, Ctrl+- or Ctrl+0 is kept (none: not kept).
+    void setZoomSetting(ZoomSetting* setting) { mZoomSetting = setting; }
+    // The largest zoom step at which the container fits in 85 % of its screen's
+    // available area.
+    double fittingZoom() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +64,10 @@ private:
     void placeChild(QMdiSubWindow* child);
     // The help section of the window `object` belongs to (F1 opens it).
     QString helpSectionOf(const QObject* object) const;
+    // Ctrl++ and Ctrl+- step the zoom, Ctrl+0 fits it to the screen; false for other keys.
+    bool zoomKey(const QKeyEvent* key);
+    // The container and its children laid out for a new zoom.
+    void zoomChanged();
 
     SharedState& mState;
     PersonalSettingsStore& mStore;
@@ -61,4 +77,5 @@ private:
     QPointer<QMdiSubWindow> mPlanner;
     QPointer<QMdiSubWindow> mGraph;
     QPointer<HelpWindow> mHelp;
+    ZoomSetting* mZoomSetting = nullptr;
 };

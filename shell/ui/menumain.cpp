@@ -11,8 +11,10 @@
 #include "changefnt.h"
 #include "dates.h"
 #include "modal.h"
+#include "palette.h"
 #include "placement.h"
 #include "settingsfile.h"
+#include "zoom.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ constexpr ButtonSpec kButtons[] = {
 QLabel* panel(const char* name, const QString& colour, QRect twips, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1StringView(name));
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    setTwipsGeometry(label, twips.x(), twips.y(), twips.width(), twips.height());
     label->setAutoFillBackground(true);
     markDecoration(label);
     label->setStyleSheet(
@@ -55,10 +57,10 @@ QLabel* panel(const char* name, const QString& colour, QRect twips, QWidget* par
 MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* parent)
     : QWidget(parent), mState(state), mStore(store) {
     setObjectName(QStringLiteral("MenuMain"));
-    setFixedSize(twipsToPixels(kMenuWidth), twipsToPixels(kMenuHeight));
+    setTwipsFixedSize(this, kMenuWidth, kMenuHeight);
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    background.setColor(QPalette::Window, Palette::kLightGrey);
     setPalette(background);
 
     panel("Label3", QStringLiteral("#909090"), QRect(2850, 330, 3900, 5940), this);
@@ -68,9 +70,9 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     title->setObjectName(QStringLiteral("Label2"));
     QFont serif(QStringLiteral("Times New Roman"), 24);
     serif.setStyleHint(QFont::Serif);
-    title->setFont(serif);
+    setInterfaceFont(title, serif);
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(twipsRect(2850, 630, 3900, 600));
+    setTwipsGeometry(title, 2850, 630, 3900, 600);
     title->setAccessibleName(title->text());
 
     QWidget* previous = nullptr;
@@ -78,7 +80,7 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
         auto* button = new QPushButton(QString::fromUtf8(item.caption), this);
         button->setObjectName(QLatin1StringView(item.name));
         button->setAccessibleName(spokenCaption(button->text()));
-        button->setGeometry(twipsRect(3450, item.top, 2700, 400));
+        setTwipsGeometry(button, 3450, item.top, 2700, 400);
         if (previous != nullptr) setTabOrder(previous, button);
         previous = button;
     }
@@ -109,6 +111,8 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     mName = new QLabel(this);
     mName->setObjectName(QStringLiteral("MyName"));
     mName->setVisible(false);
+    // Auto-sized and centred: placed again at every zoom.
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &MenuMain::showName);
 
     load();
     button("ToBudget")->setFocus();

@@ -11,10 +11,11 @@
 #include "messages.h"
 #include "modal.h"
 #include "placement.h"
+#include "zoom.h"
 
-void showMessage(SharedState& state, int msgNum) {
+void showMessage(SharedState& state, int msgNum, const QString& detail) {
     state.MsgNum = msgNum;
-    Amsgbox box(state, placementContainer());
+    Amsgbox box(state, placementContainer(), detail);
     showModal(box);
 }
 
@@ -25,12 +26,20 @@ bool askQuestion(SharedState& state, int question) {
     return state.YesNo == kAnswerYes;
 }
 
-Amsgbox::Amsgbox(SharedState& state, QWidget* parent)
+bool askOwnQuestion(SharedState& state, const QString& question) {
+    state.YesNo = 0;
+    AllYesNo box(state, question, placementContainer());
+    showModal(box);
+    return state.YesNo == kAnswerYes;
+}
+
+Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail)
     : QDialog(parent), mText(new QPlainTextEdit(this)), mExit(new QPushButton(tr("E&xit"), this)) {
     setObjectName(QStringLiteral("Amsgbox"));
     setWindowTitle(QStringLiteral("Help"));
     mText->setObjectName(QStringLiteral("Textmsg"));
-    mText->setPlainText(messageText(state.MsgNum, state));
+    const QString message = messageText(state.MsgNum, state);
+    mText->setPlainText(detail.isEmpty() ? message : message + u'\n' + detail);
     mText->setAccessibleName(mText->toPlainText());
     // Tab leaves the text for the button; it never types into the message.
     mText->setTabChangesFocus(true);
@@ -38,7 +47,8 @@ Amsgbox::Amsgbox(SharedState& state, QWidget* parent)
     mText->setContextMenuPolicy(Qt::NoContextMenu);
     mText->setAcceptDrops(false);
     mText->installEventFilter(this);
-    mText->setFixedSize(twipsToPixels(3600), twipsToPixels(1100));
+    // A reason under the message gets the room of its own line or two.
+    setTwipsFixedSize(mText, 3600, detail.isEmpty() ? 1100 : 1800);
     mExit->setObjectName(QStringLiteral("AmsgExit"));
     mExit->setAccessibleName(QStringLiteral("Exit"));
     // The focus starts on the button: a screen reader reads the message with it.
@@ -73,13 +83,15 @@ bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
+    : AllYesNo(state, questionText(state.YesNo, state), parent) {}
+
+AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent)
     : QDialog(parent), mState(state), mLabel(new QLabel(this)) {
     setObjectName(QStringLiteral("AllYesNo"));
     setWindowTitle(QStringLiteral("Help"));
     mLabel->setObjectName(QStringLiteral("Label1"));
     mLabel->setWordWrap(true);
-    mLabel->setMinimumWidth(twipsToPixels(3600));
-    const QString question = questionText(state.YesNo, state);
+    setTwipsMinimumSize(mLabel, 3600, 0);
     if (!question.isEmpty()) mLabel->setText(question);
 
     auto* yes = new QPushButton(tr("&Yes"), this);

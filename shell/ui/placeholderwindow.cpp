@@ -6,12 +6,13 @@
 
 #include "accessiblename.h"
 #include "placement.h"
+#include "zoom.h"
 
 PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& title,
                                      const QString& exitCaption, QWidget* parent)
     : QWidget(parent) {
     setObjectName(name);
-    setFixedSize(twipsToPixels(9510), twipsToPixels(6825));
+    setTwipsFixedSize(this, 9510, 6825);
     auto* label =
         new QLabel(title + QStringLiteral("\n\nThis window is not part of this build yet."), this);
     label->setObjectName(QStringLiteral("Label1"));

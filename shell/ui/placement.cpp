@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "sharedstate.h"
+#include "zoom.h"
 
 namespace {
 
@@ -19,25 +20,39 @@ struct Offsets {
 
 Offsets offsetsFor(DialogKind kind) {
     switch (kind) {
-        case DialogKind::MessageBox: return {{4650, 3500}, {3600, 2500}};
-        case DialogKind::YesNo: return {{4500, 3300}, {3500, 2300}};
-        case DialogKind::FileDialog: return {{2200, 2600}, {1200, 1600}};
-        case DialogKind::Personalize: return {{4000, 2800}, {3060, 1780}};
-        case DialogKind::PrinterHeader: return {{4500, 4000}, {3400, 3000}};
-        case DialogKind::RecordNumberIncome: return {{1630, 6000}, {550, 5000}};
-        case DialogKind::RecordNumberExpense: return {{8050, 6000}, {7000, 5000}};
-        case DialogKind::LineNumber: return {{4400, 4490}, {3340, 3450}};
-        case DialogKind::FirstPaymentDate: return {{5000, 3400}, {4000, 2400}};
-        case DialogKind::AdditionalPayments: return {{5300, 2050}, {4300, 1050}};
-        case DialogKind::DaysInYear: return {{4300, 2700}, {3200, 1700}};
-        case DialogKind::YearSavings: return {{3900, 3000}, {2900, 1935}};
-        case DialogKind::About: return {{3500, 2680}, {2400, 1670}};
+        case DialogKind::MessageBox:
+            return {{4650, 3500}, {3600, 2500}};
+        case DialogKind::YesNo:
+            return {{4500, 3300}, {3500, 2300}};
+        case DialogKind::FileDialog:
+            return {{2200, 2600}, {1200, 1600}};
+        case DialogKind::Personalize:
+            return {{4000, 2800}, {3060, 1780}};
+        case DialogKind::PrinterHeader:
+            return {{4500, 4000}, {3400, 3000}};
+        case DialogKind::RecordNumberIncome:
+            return {{1630, 6000}, {550, 5000}};
+        case DialogKind::RecordNumberExpense:
+            return {{8050, 6000}, {7000, 5000}};
+        case DialogKind::LineNumber:
+            return {{4400, 4490}, {3340, 3450}};
+        case DialogKind::FirstPaymentDate:
+            return {{5000, 3400}, {4000, 2400}};
+        case DialogKind::AdditionalPayments:
+            return {{5300, 2050}, {4300, 1050}};
+        case DialogKind::DaysInYear:
+            return {{4300, 2700}, {3200, 1700}};
+        case DialogKind::YearSavings:
+            return {{3900, 3000}, {2900, 1935}};
+        case DialogKind::About:
+            return {{3500, 2680}, {2400, 1670}};
     }
     return {};
 }
 
 double logicalDpi() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->logicalDotsPerInch();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInch();
     return 96.0;
 }
 
@@ -58,7 +73,8 @@ protected:
             const QPoint offset = dialogOffsetTwips(mKind, mState.WindowSizeClass);
             QPoint origin;
             if (QWidget* c = placementContainer()) origin = c->frameGeometry().topLeft();
-            const QPoint target = origin + QPoint(twipsToPixels(offset.x()), twipsToPixels(offset.y()));
+            const QPoint target =
+                origin + QPoint(twipsToPixels(offset.x()), twipsToPixels(offset.y()));
             if (dialog->pos() != target) dialog->move(target);
         }
         return false;
@@ -77,7 +93,10 @@ QPoint dialogOffsetTwips(DialogKind kind, long windowSizeClass) {
 }
 
 QPoint childPositionTwips(long windowSizeClass) {
-    return windowSizeClass > 8500 ? QPoint(1000, 1000) : QPoint(-15, -15);
+    // The small layout fills the container from its corner. (An offset of -15 twips once
+    // hid a child window's border; our child windows have none, so it would cut the
+    // first column of every caption at the left edge instead.)
+    return windowSizeClass > 8500 ? QPoint(1000, 1000) : QPoint(0, 0);
 }
 
 long windowSizeClassFor(int containerHeightTwips) {
@@ -85,12 +104,12 @@ long windowSizeClassFor(int containerHeightTwips) {
 }
 
 int twipsToPixels(int twips) {
-    const double pixels = twips * logicalDpi() / kTwipsPerInch;
+    const double pixels = twips * logicalDpi() * zoomFactor() / kTwipsPerInch;
     return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
 }
 
 int pixelsToTwips(int pixels) {
-    const double twips = pixels * kTwipsPerInch / logicalDpi();
+    const double twips = pixels * kTwipsPerInch / (logicalDpi() * zoomFactor());
     return static_cast<int>(twips < 0 ? twips - 0.5 : twips + 0.5);
 }
 

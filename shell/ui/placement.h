@@ -31,7 +31,7 @@ QPoint childPositionTwips(long windowSizeClass);
 // WindowSizeClass for a container of the given height in twips.
 long windowSizeClassFor(int containerHeightTwips);
 
-// Twips to device-independent pixels at the logical DPI, and back.
+// Twips to device-independent pixels at the logical DPI and the zoom (zoom.h), and back.
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 QRect twipsRect(int left, int top, int width, int height);

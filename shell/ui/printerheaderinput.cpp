@@ -9,6 +9,7 @@
 #include "entrybox.h"
 #include "modal.h"
 #include "placement.h"
+#include "zoom.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
     mHeader->setAccessibleName(spokenCaption(label->text()));
     mHeader->setFirstKeyReplaces(false);
     mHeader->setRefuseDoubleQuote(true);
-    mHeader->setMinimumWidth(twipsToPixels(4200));
+    setTwipsMinimumSize(mHeader, 4200, 0);
     mAccept->setObjectName(QStringLiteral("Acept"));
     mAccept->setAccessibleName(QStringLiteral("Continue Printout"));
     auto* cancel = new QPushButton(tr("&Cancel"), this);

@@ -28,6 +28,7 @@ public:
         : mPrinter(info, QPrinter::HighResolution) {
         mPrinter.setDocName(jobName);
     }
+    ~SystemPrinter() override { stopPainting(); }
 
 protected:
     QPagedPaintDevice& device() override { return mPrinter; }
@@ -53,8 +54,8 @@ public:
                           .arg(where)
                     : QStringLiteral(
                           "No printer is installed, and the printout could not be "
-                          "saved as\n%1")
-                          .arg(where);
+                          "saved.\n") +
+                          writeFailureLine(path(), writeOutcome());
         QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning,
                         QStringLiteral("Help"), text, QMessageBox::Ok, placementContainer());
         box.setObjectName(QStringLiteral("PrintoutSaved"));

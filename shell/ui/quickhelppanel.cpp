@@ -4,6 +4,7 @@
 
 #include "accessiblename.h"
 #include "grid.h"
+#include "palette.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QuickHelpPanel::QuickHelpPanel(QWidget* parent, const char* objectName) : QPlain
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAccessibleName(QStringLiteral("Quick Help"));
     QPalette cyan = palette();
-    cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+    cyan.setColor(QPalette::Base, Palette::kCyanHelp);
     cyan.setColor(QPalette::Text, Qt::black);
     setPalette(cyan);
     hide();
@@ -39,8 +40,9 @@ bool QuickHelpPanel::isShown() const { return mButton->text() == kCloseHelp; }
 void QuickHelpPanel::showHelp(const QString& text) {
     setCaption(mButton, kCloseHelp);
     for (QWidget* widget : mDisabledWhileShown) widget->setEnabled(false);
-    mTable->hide();
+    if (mTable != nullptr) mTable->hide();
     show();
+    raise();
     setFocus(Qt::OtherFocusReason);
     QString lines = text;
     setPlainText(lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -48,12 +50,14 @@ void QuickHelpPanel::showHelp(const QString& text) {
 
 bool QuickHelpPanel::closeAndBlank() {
     if (!document()->isEmpty()) clear();
-    mTable->clearBody();
-    mTable->selectCell(1, 0);
+    if (mTable != nullptr) {
+        mTable->clearBody();
+        mTable->selectCell(1, 0);
+    }
     if (!isShown()) return false;
     setCaption(mButton, kQuickHelp);
     for (QWidget* widget : mDisabledWhileShown) widget->setEnabled(true);
     hide();
-    mTable->show();
+    if (mTable != nullptr) mTable->show();
     return true;
 }

@@ -15,6 +15,8 @@ public:
     // A hidden panel named `objectName`; call attach() once the window's controls exist.
     QuickHelpPanel(QWidget* parent, const char* objectName);
 
+    // Without a `table` the panel is laid over the window's tables (the budget's two
+    // grids) and leaves them as they are.
     void attach(QAbstractButton* button, Grid* table, const QList<QWidget*>& disabledWhileShown);
     bool isShown() const;
     // Swaps the table for `text` and gives the panel the focus.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QOpenGLContext>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,6 +49,8 @@ TEST(CommandLine, AnUnknownOptionOrCommandIsOneLineOnStandardErrorAndExitTwo) {
         {QStringLiteral("--colour")},
         {QStringLiteral("nonsense")},
         {QStringLiteral("--home")},
+        {QStringLiteral("notes.txt")},
+        {QStringLiteral("a.bgt"), QStringLiteral("b.umd")},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());
@@ -65,4 +71,86 @@ TEST(CommandLine, StartsTheMenuWithTheNamedHomeFolder) {
     EXPECT_TRUE(QDir(home).exists());
     // Showing the menu only reads the settings; it writes nothing.
     EXPECT_TRUE(QDir(home).isEmpty());
+}
+
+TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("home.nws"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text = "1,0\r\n\"Cash\",12.5,,\r\n";
+    for (int row = 2; row <= 31; ++row) text += ",,,\r\n";
+    file.write(text);
+    file.close();
+
+    const ProgramRun print = kestrova(
+        {QStringLiteral("print"), QStringLiteral("--header"), QStringLiteral("Mine"), path});
+    EXPECT_EQ(print.code, 0) << print.err.toStdString();
+    EXPECT_TRUE(print.out.contains(QStringLiteral("NET WORTH STATEMENT")));
+    EXPECT_TRUE(print.out.contains(QStringLiteral(" Mine\n")));
+
+    const ProgramRun exported = kestrova({QStringLiteral("export"), path, QStringLiteral("--csv")});
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.startsWith(
+        QStringLiteral("sheet,row,name,value\nassets,1,\"Cash\",12.5000\n")))
+        << exported.out.toStdString();
+}
+
+// The chart commands draw without a display in two dimensions, and on the display for 3D.
+TEST(CommandLine, ChartsOfTheSavingsAndMortgageCommands) {
+    QTemporaryDir dir;
+    const QString flat = dir.filePath(QStringLiteral("flat.png"));
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess process;
+    process.setProcessEnvironment(noDisplay);
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE),
+                  {QStringLiteral("savings"), QStringLiteral("--chart"), flat});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_FALSE(QImage(flat).isNull());
+
+    // Three dimensions need OpenGL: under the virtual display it is there, and without
+    // any display the command says so.
+    const QString deep = dir.filePath(QStringLiteral("deep.png"));
+    const QStringList args = {QStringLiteral("mortgage"), QStringLiteral("--chart"), deep,
+                              QStringLiteral("--3d")};
+    if (QOpenGLContext context; context.create()) {
+        const ProgramRun run = kestrova(args);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_FALSE(QImage(deep).isNull());
+    }
+    process.start(QStringLiteral(KESTROVA_EXECUTABLE), args);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("OpenGL")));
+}
+
+// Commands that write no PDF and no chart start no GUI: they run even where no platform
+// plugin can be loaded, as on a server.
+TEST(CommandLine, CommandsWithoutPdfOrChartNeedNoPlatformPlugin) {
+    QProcessEnvironment noPlugin = QProcessEnvironment::systemEnvironment();
+    noPlugin.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    const QStringList cases[] = {
+        {QStringLiteral("mortgage"), QStringLiteral("--all"), QStringLiteral("--dates"),
+         QStringLiteral("2026-01-15"), QStringLiteral("--csv")},
+        {QStringLiteral("mortgage"), QStringLiteral("--summary")},
+        {QStringLiteral("mortgage")},
+        {QStringLiteral("savings"), QStringLiteral("--csv")},
+        {QStringLiteral("yearsave"), QStringLiteral("--amount"), QStringLiteral("1000"),
+         QStringLiteral("--rate"), QStringLiteral("5")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(noPlugin);
+        process.start(QStringLiteral(KESTROVA_EXECUTABLE), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
+    }
 }

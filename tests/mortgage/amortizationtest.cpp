@@ -8,9 +8,16 @@
 
 namespace {
 
-// Reference figures of the amortization tables this planner has always printed (payment,
-// interest rate factor, payments, years or months to the final payment, total paid,
-// savings). An empty text is not checked.
+// Reference figures (payment, interest rate factor, payments, years or months to the final
+// payment, total paid, savings) of the planner's worked cases. The payments and the monthly
+// total paid are the closed-form annuity P x i / (1 - (1 + i)^-n), worked independently
+// in double precision: 100,000 at i = 0.10125 / 12 over 300 months gives 917.5273 and
+// 275,258.20; half of it, 458.7637, is the biweekly payment; semiannual compounding,
+// i = 1.050625^(1/6) - 1, gives 902.9130; 20,000 over 48 months gives 508.4531 and
+// 24,405.75. The factor 0.00387476 is 1.0084375^(12 / 26.07142857) - 1. The counts of
+// payments and the biweekly savings come from running the schedule row by row as the
+// tables describe it (the balance after each payment until its interest turns negative).
+// An empty text is not checked.
 struct FigureCase {
     const char* name;
     int mortMode;
@@ -41,6 +48,9 @@ const FigureCase kFigures[] = {
      "$917.53", "0.0084375", 217, "18.08", "", ""},
     {"loan48Months", 2, "20000", "10.125", 48, &kCompMonthly, &kFreqMonthly, 1, 0, "", "$508.45",
      "0.0084375", 48, "48.00", "$24,405.75", "$.00"},
+    // A total wider than its field keeps every digit (PMT(7%/12, 360, 500000) = 3,326.51).
+    {"totalWiderThanItsField", 1, "500000", "7", 30, &kCompMonthly, &kFreqMonthly, 1, 0, "",
+     "$3,326.51", "0.00583333", 360, "30.00", "$1,197,544.49", "$.00"},
 };
 
 void expectText(const QString& actual, const char* expected, const char* what) {
@@ -104,15 +114,31 @@ TEST(Amortization, SummaryFieldsAsTheWindowShowsThem) {
     EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("Normal"));
 }
 
-TEST(Amortization, ReportsItsStepsAndSetsTheHandOver) {
+TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
+    MortgageFixture f;
+    f.state.CurrencySymbol = QStringLiteral("kr");
+    f.setInputs("500000", "7", "30");
+    ASSERT_TRUE(f.calculate(kFreqMonthly));
+    EXPECT_EQ(summaryTexts(f.state, f.mortgage).AllPayments, QStringLiteral("kr1,197,544.49"));
+
+    f.state.CurrencySymbol = QStringLiteral("$");
+    f.setInputs("999999999999.99", "10.125", "25");
+    ASSERT_TRUE(f.calculate(kFreqMonthly));
+    const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);
+    EXPECT_EQ(t.InMonthPI, QStringLiteral("$9,175,273,207.63"));
+    EXPECT_EQ(t.AllPayments, QStringLiteral("$2,752,581,962,288.27"));
+}
+
+TEST(Amortization, SetsTheHandOverAndLeavesTheWindowsFlagsAlone) {
     MortgageFixture f;
     f.state.EditStarted = 1;
     f.state.HelpOpen = 1;
     ASSERT_TRUE(f.calculate());
-    using E = RecordingReporter::Event;
-    EXPECT_EQ(f.reporter.events, (std::vector<E>{E::Cleared, E::Rates, E::Payment}));
-    EXPECT_EQ(f.state.EditStarted, 0);
-    EXPECT_EQ(f.state.HelpOpen, 0);
+    EXPECT_TRUE(f.mortgage.RatesKnown);
+    EXPECT_TRUE(f.mortgage.PaymentKnown);
+    // Resetting them is the window's part (MortgageWindowTest).
+    EXPECT_EQ(f.state.EditStarted, 1);
+    EXPECT_EQ(f.state.HelpOpen, 1);
     EXPECT_EQ(f.state.PaymentsPerYear, 12);
     EXPECT_EQ(f.state.YearsToFinal, 25.0F);
     EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
@@ -120,6 +146,39 @@ TEST(Amortization, ReportsItsStepsAndSetsTheHandOver) {
     f.setLoan("20000", "10.125", 48);
     ASSERT_TRUE(f.calculate());
     EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Personal Loan balance at start of each Year"));
+}
+
+// The engine alone: plain values in, the schedule and how far it came out.
+TEST(Amortization, EngineTakesPlainInputs) {
+    ScheduleInputs in;
+    Money::parse(QStringLiteral("100000"), &in.principal);
+    Money::parse(QStringLiteral("10.125"), &in.ratePercent);
+    in.termYears = Money::fromInt(25);
+    in.everyPayment = true;
+    in.additional[2] = {Money::fromInt(2), Money::fromInt(10000)};
+    in.additional[5] = {Money::fromInt(5), Money::fromInt(500)};
+    in.additionalCount = 2;
+    const ScheduleResult result = calculateSchedule(in);
+    EXPECT_EQ(result.msgNum, 0);
+    EXPECT_EQ(result.listedYears, (std::vector<int>{2, 5}));
+    EXPECT_EQ(result.appliedCount, 2);
+    EXPECT_EQ(result.table.at(13, ScheduleColumn::Payment), Money::fromInt(13));
+    EXPECT_EQ(result.table.at(result.lastRow, ScheduleColumn::Balance), Money());
+
+    // A rate of 0 gets as far as the rates; the payment is 0/0.
+    in.ratePercent = Money();
+    const ScheduleResult failed = calculateSchedule(in);
+    EXPECT_EQ(failed.msgNum, 3);
+    EXPECT_TRUE(failed.ratesKnown);
+    EXPECT_FALSE(failed.paymentKnown);
+    EXPECT_EQ(failed.graphPoints, 0);
+
+    // A list text none of the choices matches fails as the old text did.
+    in.ratePercent = Money::fromInt(10);
+    in.frequency = frequencyFromText(QStringLiteral("Monthly"));
+    EXPECT_EQ(calculateSchedule(in).msgNum, 3);
+    EXPECT_EQ(frequencyFromText(kFreqWeeklyAcc), PaymentFrequency::WeeklyAcc);
+    EXPECT_EQ(compoundingFromText(kCompAnnual), Compounding::Annual);
 }
 
 TEST(Amortization, EveryPaymentRowsCarryTheirYear) {
@@ -359,10 +418,15 @@ const FailureCase kFailures[] = {
     {"termZero", "100000", "10.125", "0", &kFreqMonthly, &kCompMonthly, 1, 3},
     {"unknownFrequency", "100000", "10.125", "25", &kUnknownText, &kCompMonthly, 1, 3},
     {"unknownCompounding", "100000", "10.125", "25", &kFreqMonthly, &kUnknownText, 1, 3},
-    // Nothing owed: the schedule runs to its limit, past 2100 weekly rows...
-    {"tooManyRows", "0", "10.125", "40", &kFreqOneWeek, &kCompMonthly, 1, 3},
-    // ... or past year 45 at 24 payments a year (1,090 rows).
-    {"yearFortySix", "0", "10.125", "40", &kFreqSemimonthly, &kCompMonthly, 1, 3},
+    // Nothing borrowed (an empty box gives 0), at any frequency: before, such a schedule
+    // ran to its limit, past 2100 weekly rows or year 45 at 24 payments a year.
+    {"principalZero", "0", "10.125", "25", &kFreqMonthly, &kCompMonthly, 1, 3},
+    {"principalZeroWeekly", "0", "10.125", "40", &kFreqOneWeek, &kCompMonthly, 1, 3},
+    {"principalZeroSemimonthly", "0", "10.125", "40", &kFreqSemimonthly, &kCompMonthly, 1, 3},
+    // At 150 % over 25 years the principal part of each payment is lost in the rounding:
+    // the run limit comes with the whole principal still owed.
+    {"rateTooHighToPayDown", "100000", "150", "25", &kFreqMonthly, &kCompMonthly, 1, 3},
+    {"rateTooHighToPayDownAnnual", "100000", "150", "30", &kFreqMonthly, &kCompQuarterly, 1, 3},
     {"mortgageOf41Years", "100000", "10.125", "41", &kFreqMonthly, &kCompMonthly, 1, 5},
     {"mortgageLimitBeforeTexts", "100000", "10.125", "41", &kUnknownText, &kCompMonthly, 1, 5},
     {"loanOf481Months", "20000", "10.125", "40.0833", &kFreqMonthly, &kCompMonthly, 2, 5},

@@ -3,39 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 
+#include "commandrun.h"
 #include "mortgagecommand.h"
+#include "pdfcolumns.h"
 #include "printedlines.h"
+#include "safefilewriter.h"
+#include "smalldisk.h"
 
 namespace {
 
-struct CommandRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QStringList outLines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
-};
-
-CommandRun runMortgage(const QStringList& args) {
-    CommandRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = runMortgageCommand(args, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
-
-CommandRun runPrint(const QStringList& args) {
-    CommandRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.exitCode = runPrintCommand(args, out, err);
-    return run;
-}
-
+CommandRun runMortgage(const QStringList& args) { return runCommand(runMortgageCommand, args); }
+CommandRun runPrint(const QStringList& args) { return runCommand(runPrintCommand, args); }
 TEST(MortgageCommand, SummaryOfTheDefaultMortgage) {
     const CommandRun run = runMortgage({"--summary"});
     EXPECT_EQ(run.exitCode, 0);
@@ -64,6 +45,10 @@ TEST(MortgageCommand, SummaryFollowsTheOptions) {
         {{"--summary", "--frequency", "2weeks", "--days", "365.25"}, {"days: 365.25"}},
         {{"--summary", "--principal", "20000", "--rate", "10.125", "--term", "4"},
          {"payment: $508.45"}},
+        // Figures wider than their fields keep every digit.
+        {{"--summary", "--principal", "500000", "--rate", "7", "--term", "30"},
+         {"total_paid: $1,197,544.49"}},
+        {{"--summary", "--principal", "999999999999.99"}, {"payment: $9,175,273,207.63"}},
     };
     for (const auto& c : cases) {
         const CommandRun run = runMortgage(c.args);
@@ -168,6 +153,13 @@ TEST(MortgageCommand, WritesThePrintoutWithoutCsvOrSummary) {
     EXPECT_EQ(lines[3], QStringLiteral("                                Mortgage Table"));
     EXPECT_FALSE(run.out.contains(u'\f'));  // 25 year rows fit one page
     EXPECT_TRUE(run.out.contains(QStringLiteral(" Total:")));
+
+    // The largest principal: the line runs longer, no figure loses a digit.
+    const CommandRun largest = runMortgage({"--principal", "999999999999.99"});
+    ASSERT_EQ(largest.exitCode, 0);
+    EXPECT_TRUE(largest.out.contains(QStringLiteral("$999,999,999,999.99")));
+    EXPECT_TRUE(largest.out.contains(QStringLiteral("$9,175,273,207.63")));
+    EXPECT_TRUE(largest.out.contains(QStringLiteral("$2,752,581,962,288.27")));
 }
 
 TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
@@ -200,7 +192,7 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
 }
 
 TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    if (!havePdfToText()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
     QTemporaryDir dir;
@@ -212,12 +204,7 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     EXPECT_TRUE(written.out.isEmpty());
     const CommandRun text = runMortgage(options);
 
-    // 11 point "Courier New" is 6.6 points a character.
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                                                QStringLiteral("6.6"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QList<QStringList> paper = printedPages(QString::fromUtf8(process.readAllStandardOutput()));
+    const QList<QStringList> paper = printedPages(pdfText(pdf));
     const QList<QStringList> expected = printedPages(text.out);
     ASSERT_EQ(paper.size(), expected.size());
     ASSERT_EQ(paper.size(), 5);  // 217 payments: 34, then 51 a page
@@ -229,8 +216,111 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     const CommandRun unwritable =
         runMortgage({"--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(
-        unwritable.err.startsWith(QStringLiteral("kestrova: the PDF could not be written")));
+    EXPECT_EQ(unwritable.err,
+              QStringLiteral("kestrova mortgage: %1 could not be written: No such file or "
+                             "directory\n")
+                  .arg(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
+}
+
+// In the standard (proportional) font a column is as wide as a digit: dates, figures
+// and captions keep to their columns and never run into one another.
+TEST(MortgageCommand, StandardFontPrintoutsKeepToTheirColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QList<QStringList> cases = {
+        {"--all", "--dates", "2027-01-31", "--frequency", "semimonthly"},
+        {"--frequency", "biweekly-acc", "--extra", "2:10000"},
+        {"--loan", "--all", "--principal", "999999999.99"},
+    };
+    for (const QStringList& options : cases) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const QStringList standard = options + QStringList{"--font", "standard"};
+        const QString pdf = dir.filePath(QStringLiteral("standard.pdf"));
+        ASSERT_EQ(runMortgage(standard + QStringList{"--pdf", pdf}).exitCode, 0);
+        expectTextsKeepToTheirColumns(pdf, runMortgage(standard).out);
+    }
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A save or a PDF that fails keeps the old file, prints the message and the reason on
+// stderr and exits 1.
+TEST(MortgageCommand, FailedWritesKeepTheOldFileAndSayWhy) {
+    QTemporaryDir dir;
+    const QString umd = dir.filePath(QStringLiteral("HOUSE.UMD"));
+    const QString pdf = dir.filePath(QStringLiteral("HOUSE.pdf"));
+    ASSERT_EQ(runMortgage({"--save", umd}).exitCode, 0);
+    ASSERT_EQ(runPrint({umd, "--pdf", pdf}).exitCode, 0);
+    const QByteArray oldUmd = fileBytes(umd);
+    const QByteArray oldPdf = fileBytes(pdf);
+    ASSERT_TRUE(oldPdf.startsWith("%PDF"));
+
+    const struct {
+        WriteStep step;
+        int error;
+        const char* reason;
+    } faults[] = {
+        {WriteStep::Write, ENOSPC, "No space left on device"},
+        {WriteStep::Flush, EIO, "Input/output error"},
+        {WriteStep::Sync, EIO, "Input/output error"},
+        {WriteStep::Rename, EROFS, "Read-only file system"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        const WriteFaultInjection injected(fault.step, fault.error);
+        const CommandRun save = runMortgage({"--principal", "5000", "--save", umd});
+        EXPECT_EQ(save.exitCode, 1);
+        EXPECT_EQ(save.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"
+                                           "%1 could not be written: %2\n")
+                                .arg(umd, QLatin1String(fault.reason)));
+        const CommandRun print = runPrint({umd, "--pdf", pdf});
+        EXPECT_EQ(print.exitCode, 1);
+        EXPECT_EQ(print.err, QStringLiteral("kestrova print: %1 could not be written: %2\n")
+                                 .arg(pdf, QLatin1String(fault.reason)));
+        EXPECT_EQ(injected.hits(), 2);
+    }
+    EXPECT_EQ(fileBytes(umd), oldUmd);
+    EXPECT_EQ(fileBytes(pdf), oldPdf);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"HOUSE.pdf", "HOUSE.UMD"}));
+
+    // A link to a device is not replaced by a file.
+    const QString device = dir.filePath(QStringLiteral("FULL.UMD"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), device));
+    const CommandRun linked = runMortgage({"--save", device});
+    EXPECT_EQ(linked.exitCode, 1);
+    EXPECT_TRUE(linked.err.endsWith(QStringLiteral("could not be written: Not a regular file\n")))
+        << linked.err.toStdString();
+    EXPECT_EQ(QFileInfo(device).symLinkTarget(), QStringLiteral("/dev/full"));
+}
+
+TEST(MortgageCommand, ARealFullDiskKeepsTheOldFiles) {
+    SmallDisk disk(64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << SmallDisk::kSkipNote;
+    const QString umd = disk.filePath(QStringLiteral("x.UMD"));
+    const QString pdf = disk.filePath(QStringLiteral("x.pdf"));
+    ASSERT_EQ(runMortgage({"--principal", "5", "--save", umd}).exitCode, 0);
+    ASSERT_EQ(runPrint({umd, "--pdf", pdf}).exitCode, 0);
+    const QByteArray oldUmd = fileBytes(umd);
+    const QByteArray oldPdf = fileBytes(pdf);
+    ASSERT_TRUE(disk.fill());
+
+    const CommandRun save = runMortgage({"--principal", "5", "--extra", "1:5", "--save", umd});
+    EXPECT_EQ(save.exitCode, 1);
+    EXPECT_TRUE(save.err.endsWith(QStringLiteral(": No space left on device\n")))
+        << save.err.toStdString();
+    const CommandRun print = runMortgage({"--all", "--pdf", pdf});
+    EXPECT_EQ(print.exitCode, 1);
+    EXPECT_TRUE(print.err.endsWith(QStringLiteral(": No space left on device\n")))
+        << print.err.toStdString();
+    const CommandRun fresh = runMortgage({"--pdf", disk.filePath(QStringLiteral("new.pdf"))});
+    EXPECT_EQ(fresh.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("new.pdf"))));
+    EXPECT_EQ(fileBytes(umd), oldUmd);
+    EXPECT_EQ(fileBytes(pdf), oldPdf);
 }
 
 TEST(PrintCommand, RefusesWhatItCannotRead) {
@@ -240,12 +330,20 @@ TEST(PrintCommand, RefusesWhatItCannotRead) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not,a,mortgage\r\n");
     file.close();
-    const QString message =
-        QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n");
-    for (const QString& path : {junk, dir.filePath(QStringLiteral("MISSING.UMD")), dir.path()}) {
+    // Message 13, then the file and the first fault found in it.
+    const std::pair<QString, const char*> cases[] = {
+        {junk, "line 1 has 3 fields, not 15"},
+        {dir.filePath(QStringLiteral("MISSING.UMD")), "the file does not exist"},
+        {dir.path(), "not a regular file"},
+    };
+    for (const auto& [path, fault] : cases) {
         const CommandRun run = runPrint({path});
         EXPECT_EQ(run.exitCode, 1) << path.toStdString();
-        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.err, QStringLiteral("File not found or wrong format. Check Filename and/or "
+                                          "Directory.\n") +
+                               QDir::toNativeSeparators(path) +
+                               QStringLiteral(" could not be read: ") + QLatin1StringView(fault) +
+                               u'\n');
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(runPrint({}).exitCode, 2);

@@ -166,6 +166,29 @@ TEST_F(PrePayDialogTest, EraseAllEmptiesEveryAmount) {
     EXPECT_EQ(amount(2), Money());
 }
 
+TEST_F(PrePayDialogTest, EscapeAndTheCloseBoxActAsOk) {
+    open(1);
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        const int year = escape ? 3 : 4;
+        run([&](QDialog& dialog, Grid& grid) {
+            clickCell(grid, year, 1);
+            QTest::keyClicks(&grid, u"500"_qs);
+            if (escape) {
+                QTest::keyClick(&grid, Qt::Key_Escape);
+            } else {
+                dialog.close();
+            }
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(window->mortgage().PrePayCount, escape ? 1 : 2);
+    }
+    // The next calculation lists every payment it applies.
+    find<QRadioButton>("Option1")->click();
+    calculate();
+    EXPECT_EQ(window->mortgage().PrePayListed, 2);
+}
+
 TEST_F(PrePayDialogTest, AppliedPaymentsShowUnderTheTable) {
     open(1);
     run([](QDialog& dialog, Grid& grid) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <random>
 
 #include "dates.h"
 #include "filebytes.h"
@@ -29,18 +30,19 @@ QStringList snapshot(const SharedState& s, const MortgageState& m) {
 
 // A planner that has calculated and saved, and a fresh one that opens what it saved.
 struct RoundTrip : ::testing::Test {
-    void saveAndOpen(const QString& frequency = kFreqMonthly) {
-        ASSERT_TRUE(saved.calculate(frequency));
+    void saveAndOpen(const QString& frequency = kFreqMonthly,
+                     const QString& compounding = kCompMonthly) {
+        ASSERT_TRUE(saved.calculate(frequency, compounding));
         path = dir.filePath(saved.state.MortMode == 2 ? QStringLiteral("LOAN.ULD")
                                                       : QStringLiteral("HOUSE.UMD"));
+        const WriteOutcome written = writeMortgageFile(
+            path, recordFromPlanner(saved.state, saved.mortgage, compounding, frequency));
+        ASSERT_TRUE(written.ok) << written.reason.toStdString();
         QString reason;
-        ASSERT_TRUE(writeMortgageFile(
-            path, recordFromPlanner(saved.state, saved.mortgage, kCompMonthly, frequency), &reason))
-            << reason.toStdString();
         const auto record =
             openMortgageFile(opened.state, opened.mortgage, path, saved.state.MortMode, &reason);
         ASSERT_TRUE(record.has_value()) << reason.toStdString();
-        EXPECT_EQ(record->compounding, kCompMonthly);
+        EXPECT_EQ(record->compounding, compounding);
         EXPECT_EQ(record->frequency, frequency);
         EXPECT_EQ(opened.state.GraphPoints, 0);
         EXPECT_EQ(snapshot(opened.state, opened.mortgage), snapshot(saved.state, saved.mortgage));
@@ -62,6 +64,44 @@ struct RoundTrip : ::testing::Test {
     MortgageFixture saved;
     MortgageFixture opened;
 };
+
+// Many random mortgages and loans (fixed seed), saved and opened again, give the same
+// inputs, settings and schedule.
+TEST_F(RoundTrip, RandomInputsComeBackWithTheSameSchedule) {
+    std::mt19937 random(20261222);
+    const auto between = [&random](int64_t low, int64_t high) {
+        return std::uniform_int_distribution<int64_t>(low, high)(random);
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        saved = MortgageFixture();
+        opened = MortgageFixture();
+        const Money principal = Money::fromUnits(between(1'000, 2'000'000) * 100 * 100);
+        const Money rate = Money::fromUnits(between(250, 25'000) * 10);  // three decimals
+        if (between(0, 2) == 0) {
+            saved.setLoan("0", "0", static_cast<int>(between(6, 480)));
+        } else {
+            saved.state.PlanInputs[3] = Money::fromInt(between(1, 40));
+        }
+        saved.state.PlanInputs[1] = principal;
+        saved.state.PlanInputs[2] = rate;
+        saved.state.SubMode = static_cast<int>(between(1, 2));
+        saved.mortgage.ShowDates = static_cast<int>(between(0, 1));
+        saved.state.FirstPayDate =
+            formatShortDate(QDate(2000, 1, 1).addDays(static_cast<int>(between(0, 20000))));
+        applyDaysChoice(saved.mortgage, static_cast<int>(between(0, 3)));
+        openPrePayments(saved.state, saved.mortgage);
+        for (int extra = static_cast<int>(between(0, 3)); extra > 0; --extra) {
+            const int year = static_cast<int>(between(1, std::max(1, saved.mortgage.PrePayYears)));
+            saved.setExtra(year,
+                           QByteArray::number(static_cast<int>(between(1, 50'000))).constData());
+        }
+        const QString frequency = frequencyTexts()[static_cast<int>(between(0, 5))];
+        const QString compounding = compoundingTexts()[static_cast<int>(between(0, 4))];
+        saveAndOpen(frequency, compounding);
+        if (HasFatalFailure()) return;
+    }
+}
 
 TEST_F(RoundTrip, DefaultMortgageIsOneLine) {
     saved.state.SubMode = 1;
@@ -166,35 +206,47 @@ TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
     {
         LockedFolder lock(folder);
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
-        QString reason;
-        EXPECT_FALSE(writeMortgageFile(path, record, &reason));
-        EXPECT_FALSE(reason.isEmpty());
+        const WriteOutcome refused = writeMortgageFile(path, record);
+        EXPECT_FALSE(refused.ok);
+        // Root meets the immutable flag, anyone else the missing write permission.
+        EXPECT_TRUE(refused.reason == QStringLiteral("Operation not permitted") ||
+                    refused.reason == QStringLiteral("Permission denied"))
+            << refused.reason.toStdString();
     }
     EXPECT_EQ(readAll(path), QByteArray("old contents\r\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"HOUSE.UMD"});
 
-    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY*.UMD")), record));
-    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY?.UMD")), record));
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY*.UMD")), record).ok);
+    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("MY?.UMD")), record).ok);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("MY*.UMD"))));
-    EXPECT_FALSE(writeMortgageFile(dir.filePath(QStringLiteral("none/HOUSE.UMD")), record));
-    EXPECT_TRUE(writeMortgageFile(path, record));
+    EXPECT_EQ(writeMortgageFile(dir.filePath(QStringLiteral("none/HOUSE.UMD")), record).reason,
+              QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(writeMortgageFile(path, record).ok);
     EXPECT_TRUE(readAll(path).startsWith("100000,10.125,25,"));
 }
 
 const QByteArray kGoodLine =
     "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/1/2026\",0,1,2,2,1,1,365,\"O\",0\r\n";
 
+// Writes the good line with `from` replaced by `to`, and its two additional-payment lines.
+std::function<void(const QString&)> goodLineWith(const char* from, const char* to) {
+    return [from, to](const QString& p) {
+        writeBytes(p, QByteArray(kGoodLine).replace(from, to) + "1,0\r\n2,5\r\n");
+    };
+}
+
 struct BadFile {
     const char* name;
+    const char* reason;  // the first fault found, as the second line of message 13 names it
     std::function<void(const QString& path)> make;
 };
 
 const BadFile kBadFiles[] = {
-    {"tooFewFields",
+    {"tooFewFields", "line 1 has 4 fields, not 15",
      [](const QString& p) { writeBytes(p, "100000,10.125,25,\"      Monthly\"\r\n"); }},
-    {"tooManyFields",
+    {"tooManyFields", "line 1 has 16 fields, not 15",
      [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",7\r\n1,0\r\n2,5\r\n"); }},
-    {"fieldTenAbove45",
+    {"fieldTenAbove45", "line 1: the number of additional payment lines is not 0 to 45",
      [](const QString& p) {
          QByteArray b =
              "100000,10.125,25,\"      Monthly\",\"      "
@@ -202,43 +254,64 @@ const BadFile kBadFiles[] = {
          for (int i = 1; i <= 46; ++i) b += QByteArray::number(i) + ",0\r\n";
          writeBytes(p, b);
      }},
-    {"truncatedPrePayments", [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n"); }},
-    {"badPrePaymentLine",
+    {"truncatedPrePayments", "line 3 is missing: line 1 announces 2 additional payment lines",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n"); }},
+    {"badPrePaymentLine", "line 3: the amount is not a valid amount",
      [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,\"x\"\r\n"); }},
-    {"binaryJunk",
+    {"binaryJunk", "the file is not text",
      [](const QString& p) {
          QByteArray b;
          for (int i = 0; i < 4096; ++i) b += static_cast<char>((i * 7919) % 256);
          writeBytes(p, b);
      }},
-    {"empty", [](const QString& p) { writeBytes(p, ""); }},
-    {"badDate",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace("1/1/2026", "soon") + "1,0\r\n2,5\r\n");
-     }},
-    {"textForNumber",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace("10.125", "\"10.125\"") + "1,0\r\n2,5\r\n");
-     }},
-    {"negativePrincipal",
+    {"empty", "the file is empty", [](const QString& p) { writeBytes(p, ""); }},
+    {"badDate", "line 1: the date of the first payment is not a date",
+     goodLineWith("1/1/2026", "soon")},
+    {"textForNumber", "line 1: the interest rate is not a valid amount",
+     goodLineWith("10.125", "\"10.125\"")},
+    {"negativePrincipal", "line 1: the principal is not a valid amount",
      [](const QString& p) { writeBytes(p, "-" + kGoodLine + "1,0\r\n2,5\r\n"); }},
-    {"unclosedQuote",
+    {"unclosedQuote", "line 1 has a text whose quotes are not closed",
      [](const QString& p) { writeBytes(p, QByteArray(kGoodLine).replace("\"O\"", "\"O")); }},
-    {"loanFileAsMortgage",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace(",1,365,", ",2,365,") + "1,0\r\n2,5\r\n");
-     }},
-    {"showDatesTwo",
-     [](const QString& p) {
-         writeBytes(p, QByteArray(kGoodLine).replace(",0,1,2,2,", ",2,1,2,2,") + "1,0\r\n2,5\r\n");
-     }},
-    {"tooLarge",
+    {"loanFileAsMortgage", "the file holds a personal loan", goodLineWith(",1,365,", ",2,365,")},
+    {"showDatesTwo", "line 1: the dates setting is not 0 or 1",
+     goodLineWith(",0,1,2,2,", ",2,1,2,2,")},
+    {"tooLarge", "the file is too large",
      [](const QString& p) {
          writeBytes(p, kGoodLine + "1,0\r\n2,5\r\n" + QByteArray(1024 * 1024, '\n'));
      }},
-    {"directory", [](const QString& p) { QDir().mkdir(p); }},
-    {"pipe", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
-    {"missing", [](const QString&) {}},
+    // What the window cannot produce.
+    {"principalOf15Digits", "line 1: the principal is not a valid amount",
+     goodLineWith("100000,", "810000000000000,")},
+    {"principalInExponentForm", "line 1: the principal is not a valid amount",
+     goodLineWith("100000,", "8.1e14,")},
+    {"rateOf13Digits", "line 1: the interest rate is not a valid amount",
+     goodLineWith("10.125", "1000000000000")},
+    {"termOf41Years", "line 1: the term is longer than 40 years", goodLineWith(",25,", ",41,")},
+    {"negativeYear", "line 1: the date of the first payment is not a date",
+     goodLineWith("1/1/2026", "1/31/-2024")},
+    {"isoYearZero", "line 1: the date of the first payment is not a date",
+     goodLineWith("1/1/2026", "0000-01-31")},
+    {"displayModeThree", "line 1: the display mode is not 1 or 2",
+     goodLineWith(",0,1,2,2,", ",0,1,3,2,")},
+    {"displayMode32767", "line 1: the display mode is not 1 or 2",
+     goodLineWith(",0,1,2,2,", ",0,1,32767,2,")},
+    {"moreCountedThanLines", "line 1: the count of additional payments is more than the lines",
+     goodLineWith(",2,2,1,1,", ",2,2,3,1,")},
+    {"daysInYear366", "line 1: the days in year are not 365.25, 365, 364 or 363",
+     goodLineWith(",365,", ",366,")},
+    {"unlistedCompounding", "line 1: the compounding is not one of its list",
+     goodLineWith("\"      Monthly\",\"      Monthly\"", "\"Monthly\",\"      Monthly\"")},
+    {"unlistedFrequency", "line 1: the payment frequency is not one of its list",
+     goodLineWith("\"      Monthly\",\"1/1", "\"      Daily\",\"1/1")},
+    {"prePaymentYear46", "line 3: the year is not 0 to 45",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n46,5\r\n"); }},
+    {"prePaymentOf13Digits", "line 3: the amount is not a valid amount",
+     [](const QString& p) { writeBytes(p, kGoodLine + "1,0\r\n2,1000000000000\r\n"); }},
+    {"directory", "not a regular file", [](const QString& p) { QDir().mkdir(p); }},
+    {"pipe", "not a regular file",
+     [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); }},
+    {"missing", "the file does not exist", [](const QString&) {}},
 };
 
 class BadFiles : public ::testing::TestWithParam<BadFile> {};
@@ -257,13 +330,60 @@ TEST_P(BadFiles, LeaveThePlannerAsItWas) {
     const QStringList before = snapshot(f.state, f.mortgage);
     QString reason;
     EXPECT_FALSE(openMortgageFile(f.state, f.mortgage, path, 1, &reason).has_value());
-    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(reason, QLatin1StringView(GetParam().reason));
     EXPECT_EQ(snapshot(f.state, f.mortgage), before);
     EXPECT_GT(f.state.GraphPoints, 0);  // the results stay
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageFile, BadFiles, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MortgageFile, TheLargestFiguresTheWindowTakesOpen) {
+    const QByteArray line =
+        "999999999999.99,999999999999.999,40,\"      Monthly\",\"      Monthly\",\"1/1/9999\","
+        "1,4,1,1,1,1,365.25,\"O\",0\r\n1,999999999999.99\r\n";
+    const MortgageFileRead read = parseMortgageFile(line, 1);
+    ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
+    EXPECT_EQ(read.record->principal.toPlainString(), u"999999999999.99"_qs);
+    EXPECT_EQ(read.record->firstPayDate, QDate(9999, 1, 1));
+    // A loan of 480 months holds 40 years.
+    const MortgageFileRead loan = parseMortgageFile(
+        QByteArray(kGoodLine).replace(",25,", ",40,").replace(",1,365,", ",2,365,") +
+            "1,0\r\n2,5\r\n",
+        2);
+    EXPECT_TRUE(loan.record.has_value()) << loan.reason.toStdString();
+}
+
+TEST(MortgageFile, DatesOfOtherLocalesOpen) {
+    for (const char* date : {"12/22/2026", "2026-12-22", "22.12.2026", "12/22/2026 "}) {
+        SCOPED_TRACE(date);
+        const MortgageFileRead read = parseMortgageFile(
+            QByteArray(kGoodLine).replace("1/1/2026", date) + "1,0\r\n2,5\r\n", 1);
+        ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
+        EXPECT_EQ(read.record->firstPayDate, QDate(2026, 12, 22));
+    }
+    // A German short date reads its own form, and the American one too.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(parseFileDate(u"22.12.2026"_qs, german), QDate(2026, 12, 22));
+    EXPECT_EQ(parseFileDate(u"12/22/2026"_qs, german), QDate(2026, 12, 22));
+    for (const char* bad : {"22.12.26", "13/13/2026", "31.2.2026", "12/22/-2026", "1/2/99999"}) {
+        EXPECT_FALSE(parseFileDate(QString::fromLatin1(bad)).isValid()) << bad;
+    }
+}
+
+// Found by fuzzing: a loan term of 15 digits overflowed when it was turned into months,
+// and the exception ended the program.
+TEST(MortgageFile, ALoanTermBeyondTheBoxIsRefusedNotThrown) {
+    const QByteArray bytes =
+        "210000200060,552.2,222222222222225,\"   Semiannual\",\" Biweekly(Acc)\","
+        "\"2027-01-15\",0,0,1,01,1,2,365,\"\xD0O\",0\r\n2,0\r";
+    for (const int mode : {0, 2}) {
+        MortgageFileRead read;
+        EXPECT_NO_THROW(read = parseMortgageFile(bytes, mode));
+        EXPECT_FALSE(read.record.has_value());
+        EXPECT_EQ(read.reason, QStringLiteral("line 1: the term is not a valid amount"));
+    }
+}
 
 TEST(MortgageFile, TheGoodLineItselfOpens) {
     const MortgageFileRead read = parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", 1);

@@ -1,30 +1,20 @@
 #pragma once
 
+#include <QString>
 #include <ostream>
 #include <vector>
-
-#include <QString>
 
 #include "amortization.h"
 #include "dates.h"
 #include "mortgagestate.h"
+#include "qstringprinter.h"
 #include "sharedstate.h"
 
-// Shows texts as texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-// Records what the calculation reports.
-class RecordingReporter : public ScheduleReporter {
+// Records the messages the calculation reports.
+class RecordingReporter : public MessageReporter {
 public:
-    void clearResults() override { events.push_back(Event::Cleared); }
-    void ratesKnown() override { events.push_back(Event::Rates); }
-    void paymentKnown() override { events.push_back(Event::Payment); }
-    void showMessage(int msgNum) override { messages.push_back(msgNum); }
+    void report(int msgNum) override { messages.push_back(msgNum); }
 
-    enum class Event { Cleared, Rates, Payment };
-    std::vector<Event> events;
     std::vector<int> messages;
 };
 
@@ -62,7 +52,9 @@ struct MortgageFixture {
     bool calculate(const QString& frequency = kFreqMonthly,
                    const QString& compounding = kCompMonthly) {
         reporter = RecordingReporter();
-        return CalculateSchedule(state, mortgage, compounding, frequency, reporter);
+        // The list texts become choices here, as in the window.
+        return CalculateSchedule(state, mortgage, compoundingFromText(compounding),
+                                 frequencyFromText(frequency), reporter);
     }
 
     Money cell(int row, int column) const { return state.ResultTable.at(row, column); }

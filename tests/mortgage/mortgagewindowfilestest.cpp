@@ -1,29 +1,21 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
 
+#include "besideprogram.h"
 #include "lockedfolder.h"
 #include "mortgagewindowfixture.h"
+#include "printcapture.h"
 #include "printjob.h"
+#include "safefilewriter.h"
 #include "textprinter.h"
+#include "yesnoanswer.h"
 
 namespace {
-
-// A text printer that hands its whole text over when the job ends (the window owns the
-// printer only while it prints).
-class KeepingPrinter : public TextPrinter {
-public:
-    explicit KeepingPrinter(std::vector<QString>& texts) : mTexts(texts) {}
-    bool endDoc() override {
-        const bool ended = TextPrinter::endDoc();
-        mTexts.push_back(text());
-        return ended;
-    }
-
-private:
-    std::vector<QString>& mTexts;
-};
 
 // Print jobs go into text printers whose texts the test keeps.
 class WindowPrintTest : public MortgageWindowTest {
@@ -38,17 +30,7 @@ protected:
         setPrinterMaker({});
         MortgageWindowTest::TearDown();
     }
-    // The next dialog is the header window; `header` is typed and the printout continued.
-    void answerHeader(const QString& header) {
-        ModalScripts::push([header](QDialog& dialog) {
-            auto* box = dialog.findChild<EntryBox*>(QStringLiteral("InFName"));
-            ASSERT_NE(box, nullptr);
-            box->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(box, header);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")),
-                              Qt::LeftButton);
-        });
-    }
+    void answerHeader(const QString& header) { answerPrintHeader(header); }
 
     std::vector<QString> jobNames;
     std::vector<QString> texts;  // one for each printout that ended
@@ -113,14 +95,25 @@ protected:
     // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed.
     void answerFile(const QString& name) {
         state.ChosenPath = folder();
-        ModalScripts::push([name](QDialog& dialog) {
-            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-            ASSERT_NE(box, nullptr);
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClicks(box, name);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                              Qt::LeftButton);
+        ModalScripts::push([name](QDialog& dialog) { answerFileIn(dialog, name); });
+    }
+    static void answerFileIn(QDialog& dialog, const QString& name) {
+        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, name);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
+                          Qt::LeftButton);
+    }
+    // The next dialog is the question before a file is replaced; it is answered.
+    void answerReplace(Answer answer) {
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), u"AllYesNo"_qs);
+            EXPECT_EQ(
+                dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                state.ChosenFileName + u" file is already on Disk. Do you wish to replace it?"_qs);
+            answerYesNo(dialog, answer);
         });
     }
     // Saves or opens `name`; with `message`, the message window that follows is expected.
@@ -180,18 +173,112 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
 }
 
-TEST_F(WindowFileTest, FailedSaveLeavesTheOldFile) {
+// Every way a save can fail keeps the old file, the window's data and its remembered
+// name, and says why under the catalogue's message.
+TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<WriteFaultInjection>()> fault;
+        const char* reason;
+    };
+    const auto failing = [](WriteStep step, int error) {
+        return [step, error] { return std::make_unique<WriteFaultInjection>(step, error); };
+    };
+    const Case cases[] = {
+        {"full disk", failing(WriteStep::Write, ENOSPC), "No space left on device"},
+        {"sync", failing(WriteStep::Sync, EIO), "Input/output error"},
+        {"flush", failing(WriteStep::Flush, EDQUOT), "Disk quota exceeded"},
+        {"read-only disk", failing(WriteStep::Rename, EROFS), "Read-only file system"},
+    };
     open(1);
     calculate();
+    const QString payment = text("InMonthPI");
     write(u"house.umd"_qs, "old contents");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const auto fault = c.fault();
+            answerFile(u"house.umd"_qs);
+            answerReplace(Answer::Yes);
+            expectMessage();
+            click("MSaveFile");
+        }
+        EXPECT_EQ(messages.back(), 37);
+        EXPECT_EQ(messageTexts.back(), u"Bad Filename. Must be in the form MYFILE.UMD\n"_qs +
+                                           QDir::toNativeSeparators(path(u"house.umd"_qs)) +
+                                           u" could not be written: "_qs + QLatin1String(c.reason));
+        EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"house.umd"});
+        EXPECT_EQ(state.LastMortFile, QString());
+        EXPECT_EQ(state.GraphPoints, 25);
+        EXPECT_EQ(text("InMonthPI"), payment);
+    }
+
+    // A folder that cannot be written, for real.
     {
         LockedFolder lock(mDir.path());
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
-        saveAs(u"house.umd"_qs, true);
+        answerFile(u"house.umd"_qs);
+        answerReplace(Answer::Yes);
+        expectMessage();
+        click("MSaveFile");
     }
-    EXPECT_EQ(messages, std::vector<int>{37});
+    EXPECT_EQ(messages.size(), std::size(cases) + 1);
+    EXPECT_TRUE(messageTexts.back().endsWith(u"Operation not permitted"_qs) ||
+                messageTexts.back().endsWith(u"Permission denied"_qs))
+        << messageTexts.back().toStdString();
     EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+}
+
+TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {
+    open(2);
+    calculate();
+    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));
+    saveAs(u"taken.uld"_qs, true);
+    saveAs(u"null.uld"_qs, true);  // asks nothing: only a regular file is offered to replace
+    EXPECT_EQ(messages, (std::vector<int>{38, 38}));
+    EXPECT_TRUE(messageTexts[0].endsWith(u"taken.uld could not be written: Is a directory"_qs));
+    EXPECT_TRUE(messageTexts[1].endsWith(u"null.uld could not be written: Not a regular file"_qs));
+    EXPECT_TRUE(QFileInfo(path(u"taken.uld"_qs)).isDir());
+    EXPECT_TRUE(QFileInfo(path(u"null.uld"_qs)).isSymLink());
+}
+
+TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
+    open(1);
+    calculate();
+    write(u"other.umd"_qs, "someone else's");
+
+    // No, and closing the question, go back to the file window; cancelling it saves nothing.
+    answerFile(u"other.umd"_qs);
+    answerReplace(Answer::No);
+    ModalScripts::push([this](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), u"FileDir"_qs);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"))->text(), u"other.umd"_qs);
+        answerFileIn(dialog, u"other.umd"_qs);
+    });
+    answerReplace(Answer::Close);
+    ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
+    click("MSaveFile");
+    EXPECT_EQ(read(u"other.umd"_qs), QByteArray("someone else's"));
     EXPECT_EQ(state.LastMortFile, QString());
+
+    // Yes replaces it, and the file is then this window's own: saving again asks nothing.
+    answerFile(u"other.umd"_qs);
+    answerReplace(Answer::Yes);
+    click("MSaveFile");
+    EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
+    EXPECT_EQ(state.LastMortFile, u"other.umd"_qs);
+    write(u"other.umd"_qs, "changed meanwhile");
+    saveAs(u"other.umd"_qs);
+    EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
+
+    // A file this window opened is its own too.
+    open(1);
+    openFile(u"other.umd"_qs);
+    saveAs(u"other.umd"_qs);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
@@ -246,36 +333,212 @@ TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
 }
 
 TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
-    const std::pair<const char*, QByteArray> files[] = {
-        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n"},
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        const char* fault;  // what the message's second line names
+    };
+    const File files[] = {
+        {"few.umd", "100000,10.125,25,\"      Monthly\"\r\n", "line 1 has 4 fields, not 15"},
         {"many.umd",
          "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
-         "0,1,1,46,0,1,365,\"O\",0\r\n"},
+         "0,1,1,46,0,1,365,\"O\",0\r\n",
+         "line 1: the number of additional payment lines is not 0 to 45"},
         {"short.umd",
          "150000,9,20,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
-         "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n"},
-        {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12)},
+         "0,1,2,3,1,1,365,\"O\",0\r\n1,0\r\n2,100\r\n",
+         "line 4 is missing: line 1 announces 3 additional payment lines"},
+        {"junk.umd", QByteArray("\x00\x01\xff\xfe binary", 12), "the file is not text"},
         {"list.umd",
          "150000,9,20,\"Weekly\",\"      Monthly\",\"1/31/2027\","
-         "0,1,2,0,0,1,365,\"O\",0\r\n"},
+         "0,1,2,0,0,1,365,\"O\",0\r\n",
+         "line 1: the compounding is not one of its list"},
     };
     open(1);
     find<QRadioButton>("Option1")->click();
     calculate();
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes, fault] : files) {
         write(QString::fromLatin1(name), bytes);
         state.LastMortFile = u"before.umd"_qs;
         messages.clear();
+        messageTexts.clear();
         openFile(QString::fromLatin1(name), true);
         EXPECT_EQ(messages, std::vector<int>{13}) << name;
+        // The catalogue's text, then the file and the first fault found in it.
+        EXPECT_EQ(messageTexts,
+                  std::vector<QString>{u"File not found or wrong format. Check Filename and/or "
+                                       "Directory.\n"_qs +
+                                       QDir::toNativeSeparators(path(QString::fromLatin1(name))) +
+                                       u" could not be read: "_qs + QString::fromLatin1(fault)})
+            << name;
         EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"100000.0000"_qs) << name;
         EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"25.0000"_qs) << name;
         EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
         EXPECT_EQ(state.SubMode, 2) << name;
         EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
+        EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs) << name;
+        EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs) << name;
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
         EXPECT_EQ(state.LastMortFile, QString()) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
+    const QString sample = besideProgram("Sample.ULD");
+    open(2);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(sample, &reason)) << reason.toStdString();
+    EXPECT_EQ(text("InPrincipal").trimmed(), u"$28,000.00"_qs);
+    EXPECT_EQ(text("InTerm").trimmed(), u"48"_qs);
+    EXPECT_EQ(state.GraphPoints, 49);  // calculated: 48 payments and the heading row
+    EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs);
+    // The next file window opens in the file's folder.
+    EXPECT_EQ(state.ChosenPath,
+              QDir::toNativeSeparators(QFileInfo(sample).absolutePath()) + QDir::separator());
+    EXPECT_EQ(state.ChosenFileName, u"Sample.ULD"_qs);
+    EXPECT_EQ(state.FileKind, 0);
+
+    // A file the window cannot show changes nothing and shows nothing: the caller says why.
+    write(u"few.uld"_qs, "28000,7.9,4\r\n");
+    ASSERT_TRUE(
+        QFile::copy(QFileInfo(sample).dir().filePath(u"Sample.UMD"_qs), path(u"house.uld"_qs)));
+    const std::pair<const char*, const char*> refused[] = {
+        {"few.uld", "line 1 has 3 fields, not 15"},
+        {"house.uld", "the file holds a mortgage"},
+        {"missing.uld", "the file does not exist"},
+    };
+    for (const auto& [name, fault] : refused) {
+        EXPECT_FALSE(window->openNamedFile(path(QString::fromLatin1(name)), &reason)) << name;
+        EXPECT_EQ(reason, QString::fromLatin1(fault)) << name;
+        EXPECT_EQ(text("InPrincipal").trimmed(), u"$28,000.00"_qs) << name;
+        EXPECT_EQ(state.GraphPoints, 49) << name;
+        EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The ways out of the window that ask about unsaved work.
+enum class WayOut { Exit, Close, Open };
+
+class UnsavedWork : public WindowFileTest {
+protected:
+    // Leaves by `way`; a question 3, when `asked`, is answered with `answer` and its text
+    // kept. True when the window let the work go.
+    bool leave(WayOut way, bool asked, Answer answer = Answer::No) {
+        question.clear();
+        if (asked) {
+            ModalScripts::push([this, answer](QDialog& dialog) {
+                EXPECT_EQ(dialog.objectName(), u"AllYesNo"_qs);
+                question = dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                answerYesNo(dialog, answer);
+            });
+        }
+        const int exits = host.exits;
+        switch (way) {
+            case WayOut::Exit:
+                click("MExit");
+                return host.exits > exits;
+            case WayOut::Close:
+                return window->close();
+            case WayOut::Open: {
+                bool dialogShown = false;
+                if (!asked || answer == Answer::No) {
+                    ModalScripts::push([&dialogShown](QDialog& dialog) {
+                        dialogShown = dialog.objectName() == u"FileDir"_qs;
+                    });
+                }
+                click("MLoadFile");
+                return dialogShown;
+            }
+        }
+        return false;
+    }
+    static QString questionFor(const QString& name) {
+        return name +
+               u" file in memory will be erased. Do you wish to go back and save it to "
+               "Disk?."_qs;
+    }
+
+    QString question;
+};
+
+TEST_F(UnsavedWork, EachWayOutAsksOnlyAboutACalculatedChange) {
+    for (WayOut way : {WayOut::Exit, WayOut::Close, WayOut::Open}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        // The opening figures calculated: nothing to lose.
+        open(1);
+        calculate();
+        EXPECT_TRUE(leave(way, false));
+        // A change not calculated yet is not a schedule to lose either.
+        open(1);
+        calculate();
+        typeInto(box("InPrincipal"), u"150000"_qs);
+        leaveTo("InRateText");
+        EXPECT_TRUE(leave(way, false));
+        // A calculated change asks; each answer.
+        for (Answer answer : {Answer::Yes, Answer::Close, Answer::No}) {
+            open(1);
+            typeInto(box("InPrincipal"), u"150000"_qs);
+            calculate();
+            EXPECT_EQ(leave(way, true, answer), answer == Answer::No);
+            EXPECT_EQ(question, questionFor(u"Untitled"_qs));
+        }
+    }
+}
+
+TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
+    open(1);
+    calculate();
+    applyDaysChoice(window->mortgage(), 0);  // as the days in year window leaves it
+    calculate();
+    EXPECT_FALSE(leave(WayOut::Exit, true, Answer::Yes));
+
+    open(1);
+    window->mortgage().PrePayTable.at(2, 1) = Money::fromInt(2);
+    window->mortgage().PrePayTable.at(2, 2) = Money::fromInt(5000);
+    window->mortgage().PrePayYears = 25;
+    window->mortgage().PrePayCount = 1;
+    calculate();
+    EXPECT_FALSE(leave(WayOut::Exit, true, Answer::Yes));
+    // Saved, the same work leaves without a question; changed again, the question
+    // names the file.
+    saveAs(u"house.umd"_qs);
+    EXPECT_TRUE(leave(WayOut::Close, false));
+    open(1);
+    openFile(u"house.umd"_qs);
+    EXPECT_EQ(state.GraphPoints, window->mortgage().LastRow);
+    pick("FreqPmt", 4);
+    calculate();
+    EXPECT_FALSE(leave(WayOut::Close, true, Answer::Close));
+    EXPECT_EQ(question, questionFor(u"house.umd"_qs));
+}
+
+TEST_F(UnsavedWork, TheContainerCaptionNamesTheFileAndMarksUnsavedWork) {
+    open(1);
+    EXPECT_EQ(host.title, u"Mortgage Tables"_qs);
+    typeInto(box("InPrincipal"), u"150000"_qs);
+    calculate();
+    EXPECT_EQ(host.title, u"Mortgage Tables - Untitled*"_qs);
+    saveAs(u"house.umd"_qs);
+    EXPECT_EQ(host.title, u"Mortgage Tables - house.umd"_qs);
+    typeInto(box("InPrincipal"), u"160000"_qs);
+    leaveTo("InRateText");
+    EXPECT_EQ(host.title, u"Mortgage Tables - house.umd"_qs);  // nothing calculated yet
+    calculate();
+    EXPECT_EQ(host.title, u"Mortgage Tables - house.umd*"_qs);
+
+    const QString sample = besideProgram("Sample.ULD");
+    open(2);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(sample, &reason));
+    EXPECT_EQ(host.title, u"Personal Loan Tables - Sample.ULD"_qs);
 }
 
 }  // namespace

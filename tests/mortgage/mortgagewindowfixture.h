@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -18,12 +19,8 @@
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
+#include "qstringprinter.h"
 #include "recordinghost.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // One mortgage or loan window, shown and active, with helpers that act as a user would.
 class MortgageWindowTest : public ::testing::Test {
@@ -87,13 +84,18 @@ protected:
     }
     void calculate() { click("MCalc"); }
 
-    // The next dialog is the message window; its number is recorded.
+    // The next dialog is the message window; its number and its text are recorded.
     void expectMessage() {
-        ModalScripts::push([this](QDialog&) { messages.push_back(state.MsgNum); });
+        ModalScripts::push([this](QDialog& dialog) {
+            messages.push_back(state.MsgNum);
+            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"));
+            messageTexts.push_back(text != nullptr ? text->toPlainText() : QString());
+        });
     }
 
     SharedState state;
     RecordingHost host;
     std::unique_ptr<MortgageWindow> window;
     std::vector<int> messages;
+    std::vector<QString> messageTexts;
 };

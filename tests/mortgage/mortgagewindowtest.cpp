@@ -293,8 +293,11 @@ TEST_F(MortgageWindowTest, LoanHelpTextAndCalculateClosesTheHelp) {
     click("MHelp");
     EXPECT_EQ(find<QPlainTextEdit>("MTextBox")->toPlainText(),
               quickHelpText(2).replace(u"\r\n"_qs, u"\n"_qs));
+    state.EditStarted = 1;
     calculate();
     EXPECT_FALSE(find<QPlainTextEdit>("MTextBox")->isVisible());
+    EXPECT_EQ(state.HelpOpen, 0);
+    EXPECT_EQ(state.EditStarted, 0);
     EXPECT_EQ(text("MHelp"), u"Quick &Help"_qs);
     EXPECT_EQ(text("InMonthPI"), u"     $508.45"_qs);
     EXPECT_EQ(text("EndMortYear"), u"       48.00"_qs);
@@ -347,14 +350,20 @@ TEST_F(MortgageWindowTest, EnterMovesAlongTheEntries) {
     EXPECT_EQ(QApplication::focusWidget(), find<QComboBox>("Comperiod"));
 }
 
-TEST_F(MortgageWindowTest, LeavingAnEntryEmptiesTheClipboard) {
+TEST_F(MortgageWindowTest, LeavingAnEntryKeepsWhatTheUserCopied) {
     open(1);
     for (const char* name : {"InPrincipal", "InRateText", "InTermText", "Comperiod"}) {
         QGuiApplication::clipboard()->setText(u"12345"_qs);
         find<QWidget>(name)->setFocus(Qt::TabFocusReason);
+        typeInto(find<QWidget>(name), u"7"_qs);
         leaveTo("FreqPmt");
-        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << name;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"12345"_qs) << name;
     }
+    // And a copied figure can be pasted into the next box, through its key rules.
+    typeInto(box("InPrincipal"), QString());
+    QTest::keyClick(box("InPrincipal"), Qt::Key_V, Qt::ControlModifier);
+    leaveTo("FreqPmt");
+    EXPECT_EQ(state.PlanInputs[1], Money::fromInt(12345));
 }
 
 TEST_F(MortgageWindowTest, WhichButtonsBlankTheResults) {
@@ -415,6 +424,26 @@ TEST_F(MortgageWindowTest, FailedCalculationLeavesNothingToShow) {
     EXPECT_EQ(messages, std::vector<int>{3});
     EXPECT_EQ(state.GraphPoints, 0);
     EXPECT_EQ(cell(1, 1), QString());
+    // The rates were found before the payment failed, and their fields show them.
+    EXPECT_EQ(text("InDays"), u"Normal"_qs);
+    EXPECT_EQ(text("InMonthPI"), QString());
+}
+
+TEST_F(MortgageWindowTest, AnEmptyPrincipalIsAMissingEntry) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        open(mode);
+        messages.clear();
+        box("InPrincipal")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box("InPrincipal"), Qt::Key_Backspace);  // the first key empties it
+        ASSERT_TRUE(box("InPrincipal")->text().isEmpty());
+        expectMessage();
+        calculate();
+        EXPECT_EQ(messages, std::vector<int>{3});
+        EXPECT_EQ(state.GraphPoints, 0);
+        EXPECT_EQ(cell(1, 1), QString());
+        EXPECT_EQ(cell(1, 4), QString());
+    }
 }
 
 }  // namespace

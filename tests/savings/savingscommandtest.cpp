@@ -3,36 +3,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "commandrun.h"
+#include "pdfcolumns.h"
+#include "printedlines.h"
 #include "savingscommand.h"
 
 namespace {
 
-struct CommandRun {
-    int code;
-    QString out;
-    QString err;
-};
-
-CommandRun run(int (*command)(const QStringList&, QTextStream&, QTextStream&),
-               const QStringList& args) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = command(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
-}
-
-CommandRun savings(const QStringList& args) { return run(runSavingsCommand, args); }
-CommandRun yearsave(const QStringList& args) { return run(runYearSaveCommand, args); }
+CommandRun savings(const QStringList& args) { return runCommand(runSavingsCommand, args); }
+CommandRun yearsave(const QStringList& args) { return runCommand(runYearSaveCommand, args); }
 
 }  // namespace
 
 TEST(SavingsCommand, DefaultsPrintTheFirstHelpExample) {
     const CommandRun r = savings({});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.isEmpty());
     const QStringList lines = r.out.split(u'\n');
     EXPECT_EQ(lines[3].trimmed(), QStringLiteral("Investment Growth Calculation"));
@@ -47,7 +32,7 @@ TEST(SavingsCommand, DefaultsPrintTheFirstHelpExample) {
 TEST(SavingsCommand, CsvHasTheStoredFigures) {
     const CommandRun r =
         savings({"--csv", "--years", "3", "--lump", "1000.5", "--inflation", "-3"});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.exitCode, 0);
     // Year 1: 2,000.50 earns 400.10 (at the single-precision 20%), 2,400.60 plus 3% is
     // 2,472.618; year 2: 3,472.618 + 694.5236 = 4,167.1416 x 1.03 = 4,292.155848;
     // year 3: 5,292.155848 + 1,058.4312 = 6,350.587048 x 1.03 = 6,541.10465944.
@@ -60,11 +45,11 @@ TEST(SavingsCommand, CsvHasTheStoredFigures) {
 
 TEST(SavingsCommand, TimeZero) {
     const CommandRun print = savings({"--years", "0"});
-    EXPECT_EQ(print.code, 1);
+    EXPECT_EQ(print.exitCode, 1);
     EXPECT_EQ(print.err, QStringLiteral("No data to print. Calculate.\n"));
     EXPECT_TRUE(print.out.isEmpty());
     const CommandRun csv = savings({"--years", "0", "--csv"});
-    EXPECT_EQ(csv.code, 0);
+    EXPECT_EQ(csv.exitCode, 0);
     EXPECT_EQ(csv.out, QStringLiteral("year,invested,interest,value\n"
                                       "1,1000.0000,200.0000,1200.0000\n"
                                       "total,1000.0000,200.0000,1200.0000\n"));
@@ -72,10 +57,10 @@ TEST(SavingsCommand, TimeZero) {
 
 TEST(SavingsCommand, Refusals) {
     const CommandRun years = savings({"--years", "51"});
-    EXPECT_EQ(years.code, 1);
+    EXPECT_EQ(years.exitCode, 1);
     EXPECT_EQ(years.err, QStringLiteral("Wrong entry, 50 Years limit.\n"));
     const CommandRun range = savings({"--lump", "999999999999", "--rate", "999", "--years", "50"});
-    EXPECT_EQ(range.code, 1);
+    EXPECT_EQ(range.exitCode, 1);
     EXPECT_EQ(range.err, QStringLiteral("Wrong or missing entry, try again.\n"));
     EXPECT_TRUE(range.out.isEmpty());
 }
@@ -100,7 +85,7 @@ TEST(SavingsCommand, BadOptions) {
     };
     for (const QStringList& args : cases) {
         const CommandRun r = savings(args);
-        EXPECT_EQ(r.code, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("kestrova savings: ")));
     }
@@ -108,7 +93,7 @@ TEST(SavingsCommand, BadOptions) {
 
 TEST(SavingsCommand, CourierBreaksAfterYear36) {
     const CommandRun r = savings({"--years", "50", "--font", "courier", "--header", "Plan"});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.exitCode, 0);
     const QStringList pages = r.out.split(u'\f');
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].startsWith(QStringLiteral("\n Plan\n")));
@@ -126,15 +111,26 @@ TEST(SavingsCommand, PdfPrintout) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("growth.pdf"));
     const CommandRun r = savings({"--pdf", path, "--years", "50", "--header", "Plan"});
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.isEmpty());
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
     const CommandRun bad = savings({"--pdf", dir.filePath(QStringLiteral("missing/growth.pdf"))});
-    EXPECT_EQ(bad.code, 1);
-    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("kestrova savings: cannot write ")));
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, QStringLiteral("kestrova savings: %1 could not be written: No such file or "
+                                      "directory\n")
+                           .arg(dir.filePath(QStringLiteral("missing/growth.pdf"))));
+}
+
+TEST(SavingsCommand, StandardFontPrintoutKeepsToItsColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("growth.pdf"));
+    const QStringList options = {"--years", "50", "--lump", "250000", "--font", "standard"};
+    ASSERT_EQ(savings(options + QStringList{"--pdf", path}).exitCode, 0);
+    expectTextsKeepToTheirColumns(path, savings(options).out);
 }
 
 TEST(YearSaveCommand, AmountsAsTheDialogShowsThem) {
@@ -151,14 +147,14 @@ TEST(YearSaveCommand, AmountsAsTheDialogShowsThem) {
     };
     for (const Case& c : cases) {
         const CommandRun r = yearsave(c.args);
-        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, QString::fromLatin1(c.shown)) << c.args.join(u' ').toStdString();
     }
 }
 
 TEST(YearSaveCommand, RefusalsAndBadOptions) {
     const CommandRun range = yearsave({"--amount", "999999999999.99", "--rate", "999999999999"});
-    EXPECT_EQ(range.code, 1);
+    EXPECT_EQ(range.exitCode, 1);
     EXPECT_EQ(range.err, QStringLiteral("Wrong or missing entry, try again.\n"));
     const QList<QStringList> bad = {
         {"--amount", "100"},
@@ -170,7 +166,7 @@ TEST(YearSaveCommand, RefusalsAndBadOptions) {
     };
     for (const QStringList& args : bad) {
         const CommandRun r = yearsave(args);
-        EXPECT_EQ(r.code, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("kestrova yearsave: ")));
     }
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -11,17 +9,14 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <initializer_list>
 
 #include "findchild.h"
 #include "modal.h"
 #include "placement.h"
+#include "qstringprinter.h"
 #include "recordinghost.h"
 #include "sharedstate.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Answers the next message window and keeps the text it showed.
 inline void answerMessage(QStringList& shown) {

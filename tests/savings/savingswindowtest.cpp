@@ -15,7 +15,9 @@
 #include "savingshelp.h"
 #include "savingstestsupport.h"
 #include "savingswindow.h"
+#include "textfit.h"
 #include "textprinter.h"
+#include "yearsavecalc.h"
 
 namespace {
 
@@ -277,11 +279,12 @@ TEST_F(SavingsWindowTest, DeleteKeyClearsTheResults) {
     EXPECT_EQ(grid()->text(1, 0), QString());
 }
 
-TEST_F(SavingsWindowTest, LeavingABoxEmptiesTheClipboard) {
+TEST_F(SavingsWindowTest, LeavingABoxKeepsWhatTheUserCopied) {
     QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
     combo("InInvest")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     leave();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
 }
 
 TEST_F(SavingsWindowTest, QuickHelp) {
@@ -424,4 +427,24 @@ TEST_F(SavingsWindowTest, TheGrowthTableCopiesWholeOrInPart) {
     grid()->selectCell(3, 3);
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Current Value\n4,368.00\n"));
+}
+
+// Every caption of the savings window and of the investments-during-the-year dialog
+// fits its box in the interface font, and no control covers another.
+TEST_F(SavingsWindowTest, EveryTextFitsItsControl) {
+    textfit::expectTextsFitAndNothingOverlaps(*window);
+    YearSaveCalc dialog(state, [] {});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    textfit::expectTextsFitAndNothingOverlaps(dialog);
+}
+
+// A lump sum of twelve digits shows whole, symbol included.
+TEST_F(SavingsWindowTest, TheLargestLumpSumShowsWhole) {
+    type("InLumpInv", QStringLiteral("999999999999"));
+    leave();
+    QLineEdit* lump = combo("InLumpInv")->lineEdit();
+    EXPECT_EQ(lump->text().trimmed(), QStringLiteral("$999,999,999,999.00"));
+    EXPECT_LE(lump->fontMetrics().horizontalAdvance(lump->text().trimmed()),
+              lump->contentsRect().width() - 4);
 }

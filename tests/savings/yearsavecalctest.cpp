@@ -1,5 +1,3 @@
-#include <memory>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -8,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
 #include "grid.h"
 #include "placement.h"
@@ -144,11 +143,12 @@ TEST_F(YearSaveCalcTest, EveryWayOfClosingActsAsExit) {
     EXPECT_EQ(state.PlanInputs[8], Money());
 }
 
-TEST_F(YearSaveCalcTest, LeavingABoxEmptiesTheClipboard) {
+TEST_F(YearSaveCalcTest, LeavingABoxKeepsWhatTheUserCopied) {
     QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
     box("inDeposit")->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box("inDeposit"), QStringLiteral("5"));
     box("inRate")->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
 }
 
 namespace {

@@ -10,9 +10,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 #include "changefnt.h"
 #include "modal.h"
+#include "safefilewriter.h"
 #include "settingsfile.h"
 #include "windowtesting.h"
 
@@ -42,8 +44,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The next dialog is a message; its text goes to `told`.
+    void expectMessage() {
+        ModalScripts::push([this](QDialog& dialog) {
+            told = static_cast<QMessageBox&>(dialog).text();
+            dialog.accept();
+        });
+    }
+    void typeName(const QString& text) {
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, text);
+    }
+
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
+    QString told;
     SharedState state;
     std::unique_ptr<ChangeFnt> window;
     QLineEdit* currency = nullptr;
@@ -65,6 +81,20 @@ TEST_F(Personalize, LoadsTheCurrentSettings) {
     EXPECT_FALSE(standardFont->isChecked());
     EXPECT_EQ(currency->accessibleName(), QStringLiteral("Change Currency Symbol"));
     EXPECT_EQ(name->accessibleName(), QStringLiteral("Type in your name"));
+}
+
+TEST_F(Personalize, OnlyAFontFieldOfZeroChoosesTheStandardFont) {
+    for (const char* field : {"0", "1", "2"}) {
+        SCOPED_TRACE(field);
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\"$\",") + field + ",\"Ann\"\r\n");
+        file.close();
+        store.load(state);
+        open();
+        EXPECT_EQ(standardFont->isChecked(), field == std::string_view("0"));
+        EXPECT_EQ(courierFont->isChecked(), field != std::string_view("0"));
+    }
 }
 
 TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
@@ -135,7 +165,8 @@ TEST_F(Personalize, FontChoiceTakesEffectAtOnce) {
     QTest::mouseClick(courierFont, Qt::LeftButton);
     EXPECT_EQ(state.PrinterFontChoice, 1);
     standardFont->setFocus();
-    QTest::mouseClick(standardFont, Qt::LeftButton);
+    // On its circle: an option takes clicks on its circle and caption only.
+    QTest::mouseClick(standardFont, Qt::LeftButton, {}, QPoint(8, standardFont->height() / 2));
     EXPECT_EQ(state.PrinterFontChoice, 0);
     QTest::keyClick(standardFont, Qt::Key_Down);
     EXPECT_TRUE(courierFont->isChecked());
@@ -164,22 +195,40 @@ TEST_F(Personalize, PastedTextLosesItsDoubleQuotes) {
 TEST_F(Personalize, AFileThatCannotBeWrittenIsNamedAndTheValuesStay) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
     open();
-    QString told;
-    ModalScripts::push([&](QDialog& dialog) {
-        told = static_cast<QMessageBox&>(dialog).text();
-        dialog.accept();
-    });
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("New Name"));
+    expectMessage();
+    typeName(QStringLiteral("New Name"));
     QTest::mouseClick(courierFont, Qt::LeftButton);
     QTest::mouseClick(exitFonts, Qt::LeftButton);
     EXPECT_EQ(ModalScripts::pending(), 0);
-    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(store.filePath()))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QDir::toNativeSeparators(store.filePath()) +
+                              QStringLiteral(" could not be written: Is a directory")))
+        << told.toStdString();
     EXPECT_FALSE(window->isVisible());
 
     // The menu's next reading keeps what was set in this run.
     store.load(state);
     EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
     EXPECT_EQ(state.PrinterFontChoice, 1);
+}
+
+TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    {
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"$\",0,\"Old Name\"\r\n");
+    }
+    const QByteArray old = fileBytes();
+    open();
+    expectMessage();
+    typeName(QStringLiteral("New Name"));
+    {
+        const WriteFaultInjection fault(WriteStep::Write, ENOSPC);
+        QTest::mouseClick(exitFonts, Qt::LeftButton);
+    }
+    EXPECT_EQ(told, QStringLiteral("The settings could not be saved. They stay in effect until "
+                                   "you leave the program.\n%1 could not be written: No space "
+                                   "left on device")
+                        .arg(QDir::toNativeSeparators(store.filePath())));
+    EXPECT_EQ(fileBytes(), old);
+    EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
 }

@@ -67,7 +67,7 @@ TEST(EntryBox, KeysPassTheFiltersOfItsKind) {
         {EntryKind::Amount, "1-2", 2, true, "12"},
         {EntryKind::Amount, "--5", 2, true, "-5"},
         {EntryKind::Amount, "-12", 2, false, "12"},
-        {EntryKind::Amount, "3.5", 0, false, "35"},
+        {EntryKind::Amount, "1.2.3", 2, false, "1.2."},
         {EntryKind::Digits, "12.5-a7", 2, false, "1257"},
         {EntryKind::Digits, "98765432109876", 2, false, "987654321098"},
         {EntryKind::Text, "a-b.c 1\"", 2, false, "a-b.c 1\""},
@@ -82,11 +82,24 @@ TEST(EntryBox, CaretEditsKeepTheLimits) {
     SharedState state;
     EntryBox box(state, EntryKind::Amount);
     QTest::keyClicks(&box, "12345");
-    // A point in front of four digits would give four decimals.
+    // A point is taken wherever it is typed, even in front of four digits.
     QTest::keyClick(&box, Qt::Key_Home);
     QTest::keyClick(&box, Qt::Key_Right);
     QTest::keyClick(&box, Qt::Key_Period);
-    EXPECT_EQ(box.text(), QStringLiteral("12345"));
+    EXPECT_EQ(box.text(), QStringLiteral("1.2345"));
+    // The decimals are counted in the whole text: no further digit, not even in front.
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_9);
+    EXPECT_EQ(box.text(), QStringLiteral("1.2345"));
+    // With a selection the whole text counts too, the selected digits included.
+    box.setText(QStringLiteral("12.34"));
+    box.setSelection(3, 2);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(box.text(), QStringLiteral("12.34"));
+    box.setText(QStringLiteral("12.3"));
+    box.setSelection(3, 1);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(box.text(), QStringLiteral("12.5"));
 
     box.setText(QStringLiteral("123456789012.34"));
     box.setCursorPosition(13);
@@ -266,6 +279,68 @@ TEST(EntryBox, FocusInSelectsTheWholeText) {
     QTest::mouseClick(form.first, Qt::LeftButton);
     ASSERT_TRUE(form.first->hasFocus());
     EXPECT_EQ(form.first->selectedText(), QStringLiteral("77"));
+}
+
+TEST(EntryBox, TheBoxWithTheFocusSelectsItsTextWhenItsWindowOpens) {
+    SharedState state;
+    QWidget window;
+    auto* box = new EntryBox(state, EntryKind::Amount, &window);
+    box->setText(QStringLiteral("1,250.00"));
+    new QVBoxLayout(&window);
+    window.layout()->addWidget(box);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1,250.00"));
+
+    // Back with its window to an edit still going on, the text stays as the user left it.
+    QTest::keyClick(box, Qt::Key_7);
+    QTest::keyClick(box, Qt::Key_Left);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+}
+
+TEST(EntryBox, OnlyKeysThatTypeACharacterStartAnEdit) {
+    SharedState state;
+    Form form(state);
+    form.first->setText(QStringLiteral("12.00"));
+    QSignalSpy started(form.first, &EntryBox::editStarted);
+    form.first->setFocus(Qt::MouseFocusReason);
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_F5, Qt::Key_Escape, Qt::Key_Shift}) {
+        QTest::keyClick(form.first, key);
+    }
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_EQ(form.first->text(), QStringLiteral("12.00"));
+    QTest::keyClick(form.first, Qt::Key_Tab);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(form.first->text(), QStringLiteral("12.00"));
+    // A refused key is typed all the same: the first one empties the box.
+    form.first->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.first, Qt::Key_A);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(form.first->text().isEmpty());
+}
+
+TEST(EntryBox, AWholeNumberBoxRefusesAKeyBeforeTheFirstKeyEmptiesIt) {
+    SharedState state;
+    EntryBox box(state, EntryKind::Digits);
+    box.setText(QStringLiteral("25"));
+    QTest::keyClick(&box, Qt::Key_Period);
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_EQ(box.text(), QStringLiteral("25"));
+    EXPECT_EQ(state.EditStarted, 0);
+    QTest::keyClick(&box, Qt::Key_3);
+    EXPECT_EQ(box.text(), QStringLiteral("3"));
 }
 
 TEST(EntryBox, EditEndsWhenTheFocusMovesToAnotherControl) {

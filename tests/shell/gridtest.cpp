@@ -243,7 +243,8 @@ TEST_F(GridTest, GettingTheFocusIsReported) {
     QSignalSpy changed(grid, &Grid::currentCellChanged);
     QTest::keyClick(line, Qt::Key_Tab);
     EXPECT_TRUE(grid->hasFocus());
-    EXPECT_EQ(gained.count(), 1);
+    ASSERT_EQ(gained.count(), 1);
+    EXPECT_EQ(gained.at(0).at(0).value<Qt::FocusReason>(), Qt::TabFocusReason);
     EXPECT_EQ(changed.count(), 0);  // the first cell made current on entry is no user move
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), 0);

@@ -10,11 +10,19 @@ TEST(AmountKeyFilter, LimitsDecimalsByTheWholeText) {
         int key;
         int expected;
     } const cases[] = {
-        {"12.5", 0, '7', '7'},   {"12.50", 0, '7', 0},     {"1250", 0, '7', '7'},
-        {"7.25", 3, '1', '1'},   {"7.250", 3, '1', 0},     {"12.50", 0, kKeyBackspace, kKeyBackspace},
-        {"12.50", 0, kKeyDelete, kKeyDelete}, {"12.50", 0, '.', '.'},
-        {"1", 0, 'a', 0},        {"1", 0, '-', 0},         {"1", 0, ',', 0},
-        {"1", 0, ' ', 0},        {"", 0, '0', '0'},
+        {"12.5", 0, '7', '7'},
+        {"12.50", 0, '7', 0},
+        {"1250", 0, '7', '7'},
+        {"7.25", 3, '1', '1'},
+        {"7.250", 3, '1', 0},
+        {"12.50", 0, kKeyBackspace, kKeyBackspace},
+        {"12.50", 0, kKeyDelete, kKeyDelete},
+        {"12.50", 0, '.', '.'},
+        {"1", 0, 'a', 0},
+        {"1", 0, '-', 0},
+        {"1", 0, ',', 0},
+        {"1", 0, ' ', 0},
+        {"", 0, '0', '0'},
     };
     for (const auto& c : cases) {
         SharedState state;
@@ -43,16 +51,24 @@ TEST(DigitKeyFilter, OnlyDigitsAndEditingKeys) {
     EXPECT_EQ(DigitKeyFilter(kKeyDelete), kKeyDelete);
 }
 
-TEST(RightAlign, PadsOrCuts) {
+TEST(RightAlign, PadsAndNeverCuts) {
     struct Case {
         const char* text;
         int width;
         const char* expected;
     } const cases[] = {
-        {"$", 2, " $"}, {"USD", 2, "US"}, {"", 3, "   "}, {"917.53", 12, "      917.53"},
-        {"abc", 3, "abc"}, {"abc", 0, ""},
+        {"$", 2, " $"},
+        {"", 3, "   "},
+        {"917.53", 12, "      917.53"},
+        {"abc", 3, "abc"},
+        // A longer text comes back whole: a figure keeps every digit.
+        {"USD", 2, "USD"},
+        {"abc", 0, "abc"},
+        {"$1,197,544.49", 12, "$1,197,544.49"},
+        {"$999,999,999,999.99", 16, "$999,999,999,999.99"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RightAlign(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected));
+        EXPECT_EQ(RightAlign(QString::fromLatin1(c.text), c.width),
+                  QString::fromLatin1(c.expected));
     }
 }

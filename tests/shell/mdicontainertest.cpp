@@ -241,12 +241,20 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
     container = std::make_unique<MDIContainer>(state, store, factories);
     // Before the container has been sized once, the small layout applies.
     EXPECT_EQ(state.WindowSizeClass, 0);
-    EXPECT_EQ(childPosition(container->menu()), pixels({-15, -15}));
+    EXPECT_EQ(childPosition(container->menu()), pixels({0, 0}));
 
     container->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
     EXPECT_EQ(state.WindowSizeClass, 6810);
-    EXPECT_EQ(childPosition(container->menu()), pixels({-15, -15}));
+    EXPECT_EQ(childPosition(container->menu()), pixels({0, 0}));
+
+    // Nothing of the menu lies left of or above the container's inner area.
+    for (QWidget* control : container->menu()->findChildren<QWidget*>()) {
+        if (!control->isVisible()) continue;
+        const QPoint corner = control->mapTo(container->area()->viewport(), QPoint(0, 0));
+        EXPECT_GE(corner.x(), 0) << control->objectName().toStdString();
+        EXPECT_GE(corner.y(), 0) << control->objectName().toStdString();
+    }
 
     container->resize(container->width(), twipsToPixels(9000));
     EXPECT_EQ(state.WindowSizeClass, 8670);
@@ -259,8 +267,8 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
     ASSERT_NE(container->graph(), nullptr);
     container->resize(container->width(), twipsToPixels(7230));
     EXPECT_EQ(state.WindowSizeClass, 6810);
-    EXPECT_EQ(childPosition(container->graph()), pixels({-15, -15}));
-    EXPECT_EQ(childPosition(container->planner()), pixels({-15, -15}));
+    EXPECT_EQ(childPosition(container->graph()), pixels({0, 0}));
+    EXPECT_EQ(childPosition(container->planner()), pixels({0, 0}));
     click(container->graph()->findChild<QPushButton*>(QStringLiteral("Exit")));
     EXPECT_EQ(container->graph(), nullptr);
     EXPECT_EQ(container->area()->activeSubWindow()->widget(), container->planner());
@@ -269,8 +277,8 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
 TEST(Placement, TheLargeLayoutStartsAbove8500Twips) {
     EXPECT_EQ(windowSizeClassFor(8500), 6810);
     EXPECT_EQ(windowSizeClassFor(8501), 8670);
-    EXPECT_EQ(childPositionTwips(0), QPoint(-15, -15));
-    EXPECT_EQ(childPositionTwips(6810), QPoint(-15, -15));
+    EXPECT_EQ(childPositionTwips(0), QPoint(0, 0));
+    EXPECT_EQ(childPositionTwips(6810), QPoint(0, 0));
     EXPECT_EQ(childPositionTwips(8670), QPoint(1000, 1000));
     EXPECT_EQ(dialogOffsetTwips(DialogKind::About, 8670), QPoint(3500, 2680));
     EXPECT_EQ(dialogOffsetTwips(DialogKind::About, 0), QPoint(2400, 1670));

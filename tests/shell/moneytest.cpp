@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "money.h"
 
@@ -11,9 +12,16 @@ TEST(Money, FromDoubleRoundsToNearestTenThousandth) {
         double value;
         int64_t units;
     } const cases[] = {
-        {917.53, 9175300},        {0.00004, 0},   {0.00006, 1},     {-0.00006, -1},
-        {0.03125, 312},           {0.03135, 314}, {-0.03125, -312}, {1234567.125, 12345671250},
-        {100000.0 / 3, 333333333}, {0.0, 0},
+        {917.53, 9175300},
+        {0.00004, 0},
+        {0.00006, 1},
+        {-0.00006, -1},
+        {0.03125, 312},
+        {0.03135, 314},
+        {-0.03125, -312},
+        {1234567.125, 12345671250},
+        {100000.0 / 3, 333333333},
+        {0.0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Money::fromDouble(c.value).units(), c.units) << c.value;
@@ -32,6 +40,34 @@ TEST(Money, ArithmeticStaysExact) {
     EXPECT_EQ(Money::fromInt(-917).toFixed4(), QStringLiteral("-917.0000"));
     EXPECT_EQ(Money::fromUnits(41667).toPlainString(), QStringLiteral("4.1667"));
     EXPECT_EQ(Money::fromInt(100000).toPlainString(), QStringLiteral("100000"));
+}
+
+// The four-decimal texts the CSV writers put together in a buffer, at the edges of the
+// range and around zero.
+TEST(Money, FourDecimalTextsAtTheEdges) {
+    const struct {
+        int64_t units;
+        const char* text;
+    } cases[] = {
+        {0, "0.0000"},
+        {1, "0.0001"},
+        {-1, "-0.0001"},
+        {-12345, "-1.2345"},
+        {10000, "1.0000"},
+        {100500, "10.0500"},
+        {999999, "99.9999"},
+        {1000000, "100.0000"},
+        {-123456789, "-12345.6789"},
+        {std::numeric_limits<int64_t>::max(), "922337203685477.5807"},
+        {std::numeric_limits<int64_t>::min(), "-922337203685477.5808"},
+    };
+    for (const auto& c : cases) {
+        const Money value = Money::fromUnits(c.units);
+        EXPECT_EQ(value.toFixed4(), QLatin1String(c.text));
+        char buffer[Money::kFixed4Chars];
+        const int length = value.writeFixed4(buffer);
+        EXPECT_EQ(std::string(buffer, static_cast<size_t>(length)), c.text);
+    }
 }
 
 TEST(Money, OverflowIsAnErrorNotAWrap) {
@@ -79,9 +115,15 @@ TEST(Money, ParsesPlainDecimals) {
         bool ok;
         int64_t units;
     } const cases[] = {
-        {"100000", true, 1000000000}, {"10.125", true, 101250}, {" -4.1667 ", true, -41667},
-        {".5", true, 5000},           {"1.23456", true, 12345}, {"", false, 0},
-        {"1,000", false, 0},          {"abc", false, 0},        {".", false, 0},
+        {"100000", true, 1000000000},
+        {"10.125", true, 101250},
+        {" -4.1667 ", true, -41667},
+        {".5", true, 5000},
+        {"1.23456", true, 12345},
+        {"", false, 0},
+        {"1,000", false, 0},
+        {"abc", false, 0},
+        {".", false, 0},
         {"99999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
@@ -120,8 +162,8 @@ TEST(LeadingNumber, TakesTheNumberAtTheStart) {
         {"99999999999999999999", "0.0000"},
     };
     for (const LeadingCase& c : cases) {
-        EXPECT_EQ(Money::leadingNumber(QString::fromLatin1(c.text)).toFixed4(), QLatin1String(c.expected))
+        EXPECT_EQ(Money::leadingNumber(QString::fromLatin1(c.text)).toFixed4(),
+                  QLatin1String(c.expected))
             << c.text;
     }
 }
-

@@ -5,30 +5,17 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "pdfprinter.h"
 #include "printedlines.h"
 #include "printsetup.h"
 #include "rightalign.h"
+#include "safefilewriter.h"
 #include "textprinter.h"
 
 namespace {
-
-// The text of a PDF as pdftotext lays it out on a grid of 6.6 points, one character of
-// 11 point "Courier New" (0.6 em); pages end with a form feed.
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
-                                                QStringLiteral("6.6"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool havePdfToText() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
 
 const PrintLine kTable[] = {
     {PrintItem::text("Payment"), PrintItem::column(12), PrintItem::text("Interest"),
@@ -196,4 +183,32 @@ TEST(PdfPrinter, AFileThatCannotBeWrittenEndsWithFalse) {
     PdfPrinter printer(QStringLiteral("/nonexistent-folder/x/table.pdf"));
     printer.printLine({PrintItem::text("lost")});
     EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(printer.writeOutcome().reason, QStringLiteral("No such file or directory"));
+}
+
+// The PDF goes to the file in one piece or not at all: a failure midway keeps the old one.
+TEST(PdfPrinter, AFailedWriteKeepsTheOldPdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.pdf"));
+    {
+        PdfPrinter printer(path);
+        printer.printLine({PrintItem::text("old")});
+        ASSERT_TRUE(printer.endDoc());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    {
+        const WriteFaultInjection fault(WriteStep::Write, ENOSPC, 2);
+        PdfPrinter printer(path);
+        for (int line = 0; line < 200; ++line) printer.printLine({PrintItem::text("new")});
+        EXPECT_FALSE(printer.endDoc());
+        EXPECT_EQ(printer.writeOutcome().reason, QStringLiteral("No space left on device"));
+        EXPECT_FALSE(printer.endDoc());  // the outcome holds; nothing is written twice
+        EXPECT_EQ(fault.hits(), 1);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.pdf"});
 }

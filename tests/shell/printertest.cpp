@@ -28,8 +28,27 @@ TEST(TextPrinter, PlacesTextAtColumnsAndSeparatesPages) {
     printer.printLine({PrintItem::text("second")});
     EXPECT_TRUE(PrintEnd(printer));
     EXPECT_TRUE(printer.ended());
-    EXPECT_EQ(printer.text(), QStringLiteral("Page 1\n    abc  de\n\nlongtextx\n\fsecond\n"));
+    // A text that ran past its column is kept apart from the next by one blank.
+    EXPECT_EQ(printer.text(), QStringLiteral("Page 1\n    abc  de\n\nlongtext x\n\fsecond\n"));
     EXPECT_EQ(printer.pages().size(), 2U);  // the final new page adds no blank page
+}
+
+TEST(TextPrinter, FiguresLongerThanTheirFieldStayApart) {
+    const struct {
+        PrintLine line;
+        const char* expected;
+    } cases[] = {
+        // A padded figure that ends at the next column keeps the designed layout.
+        {{PrintItem::text(" 1234"), PrintItem::column(6), PrintItem::text("  67")}, " 1234  67"},
+        {{PrintItem::text(" 1234"), PrintItem::column(6), PrintItem::text("67")}, " 123467"},
+        // One that fills or overruns its field is kept apart from the next by a blank.
+        {{PrintItem::text("12345"), PrintItem::column(6), PrintItem::text("67")}, "12345 67"},
+        {{PrintItem::text("1234567"), PrintItem::column(6), PrintItem::text("89")}, "1234567 89"},
+        {{PrintItem::text("12345 "), PrintItem::column(6), PrintItem::text("67")}, "12345 67"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextPrinter::layoutLine(c.line), QString::fromLatin1(c.expected));
+    }
 }
 
 TEST(PrintFontSetup, PageLengthFollowsTheFontChoice) {

@@ -41,7 +41,7 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
     state.CurrencySymbol = QStringLiteral("\u20AC");
     state.PrinterFontChoice = 1;
     state.UserName = QStringLiteral("Ana Lucia Ortega");
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
 
     SharedState again;
@@ -54,7 +54,7 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
 
 TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
     state.PrinterFontChoice = 0;
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\",0,\"\"\r\n"));
     store.load(state);
     EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
@@ -84,8 +84,12 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
         {"fields after the third", "\"kr\",0,\"Ole\",\"extra\",7\r\n", "kr", 0, "Ole", 0},
         {"no line end, blanks around", "  \"$\" , 1 , \"Jo\"", "$", 1, "Jo", 0},
         {"leading blanks in the symbol", "\"  \xE2\x82\xAC\",0,\"\"\r\n", "\xE2\x82\xAC", 0, "", 0},
-        {"font number other than 1", "\"$\",5,\"Al\"\r\n", "$", 0, "Al", 0},
+        {"font number other than 0 or 1", "\"$\",5,\"Al\"\r\n", "$", 1, "Al", 0},
+        {"font number 2", "\"$\",2,\"Al\"\r\n", "$", 1, "Al", 0},
         {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", 0},
+        // Quotes inside unquoted fields are dropped, as the writer drops them.
+        {"quote inside an unquoted symbol", "a\"b,1,Jane\r\n", "ab", 1, "Jane", 0},
+        {"quote inside an unquoted name", "\"$\",0,Jo\"e\r\n", "$", 0, "Joe", 0},
         {"very long name keeps 97", longLine, "L", 1, nullptr, 0},
     };
     for (const DamagedCase& c : cases) {
@@ -121,7 +125,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
     state.UserName = QStringLiteral("New Name");
     state.CurrencySymbol = QStringLiteral("kr");
     state.PrinterFontChoice = 1;
-    EXPECT_FALSE(blocked.save(state));
+    EXPECT_FALSE(blocked.save(state).ok);
     EXPECT_TRUE(blocked.holdingUnsavedValues());
     blocked.load(state);
     EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
@@ -130,7 +134,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
 
     // Once a write succeeds the file is read again as usual.
     ASSERT_TRUE(QDir().mkpath(blocked.folder()));
-    EXPECT_TRUE(blocked.save(state));
+    EXPECT_TRUE(blocked.save(state).ok);
     EXPECT_FALSE(blocked.holdingUnsavedValues());
     SharedState fresh;
     blocked.load(fresh);
@@ -140,7 +144,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
 TEST_F(SettingsFile, QuotesNeverReachTheFile) {
     state.CurrencySymbol = QStringLiteral("\"$");
     state.UserName = QStringLiteral("A \"B\" C");
-    ASSERT_TRUE(store.save(state));
+    ASSERT_TRUE(store.save(state).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"$\",0,\"A B C\"\r\n"));
 }
 
@@ -155,4 +159,32 @@ TEST(ProgramFolder, WithoutHomeItIsAWritableFolder) {
     const QString folder = programFolder();
     EXPECT_FALSE(folder.isEmpty());
     EXPECT_TRUE(QFileInfo(folder).isWritable());
+}
+
+// Inputs the fuzzer found: what is read is what the file written back holds.
+TEST(SettingsFileText, WhatIsReadIsWhatIsWrittenBack) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString symbol;
+        QString name;
+    } cases[] = {
+        {"line breaks inside an unquoted name", QByteArray("LL\xFF\xFF,0,\r\xC6\xC6\r\rL"),
+         u"LL"_qs, u"\u00C6\u00C6L"_qs},
+        {"quotes inside an unquoted symbol", QByteArray("\r\"\r ~\"\" ~,0,"), u"~ "_qs, QString()},
+        {"a name cut inside a surrogate pair",
+         QByteArray("$,0,") + QByteArray(96, 'n') + QByteArray("\xF0\x9F\x98\x80"), u"$"_qs,
+         QString(96, u'n')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PersonalSettings read;
+        ASSERT_TRUE(parseSettingsFile(c.bytes, read).complete());
+        EXPECT_EQ(read.CurrencySymbol, c.symbol);
+        EXPECT_EQ(read.UserName, c.name);
+        PersonalSettings again;
+        ASSERT_TRUE(parseSettingsFile(settingsFileLine(read), again).complete());
+        EXPECT_EQ(again.CurrencySymbol, read.CurrencySymbol);
+        EXPECT_EQ(again.UserName, read.UserName);
+    }
 }

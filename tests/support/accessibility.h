@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <initializer_list>
@@ -135,9 +138,12 @@ inline void expectKeyboardReachesAll(QWidget& top) {
         }
     }
     ASSERT_NE(first, nullptr) << describe(&top);
+    // The control holding the focus as the window opens is reached (a help panel that
+    // closes when the focus leaves it is reached only so).
+    QSet<QWidget*> reached;
+    if (QWidget* focused = focusedControl(controls)) reached.insert(focused);
     first->setFocus(Qt::TabFocusReason);
 
-    QSet<QWidget*> reached;
     for (qsizetype step = 0; step < 2 * controls.size() + 2; ++step) {
         QWidget* focused = focusedControl(controls);
         if (focused == nullptr) break;  // the focus left the window
@@ -159,6 +165,85 @@ inline void expectKeyboardReachesAll(QWidget& top) {
     for (QWidget* widget : controls) {
         EXPECT_TRUE(wasReached(reached, widget)) << describe(widget) << " is not reached by Tab";
     }
+}
+
+// Whether `name` is one text said twice ("Exit Exit", "Total Total").
+inline bool isDoubled(const QString& name) {
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() % 2 != 0) return false;
+    return words.mid(0, words.size() / 2) == words.mid(words.size() / 2);
+}
+
+// The captions of the shown labels of `top`'s window, as read.
+inline QStringList labelCaptions(QWidget& top) {
+    QStringList captions;
+    for (QLabel* label : top.findChildren<QLabel*>()) {
+        if (label->window() == top.window() && label->isVisibleTo(&top) &&
+            !label->text().trimmed().isEmpty()) {
+            captions.append(readCaption(label->text()));
+        }
+    }
+    return captions;
+}
+
+// Every reachable control reads its own caption (a button, an option) or, for a box, a
+// list or a result field, the caption of its label (the label it is the buddy of, else a
+// label of the window); no name says one text twice or repeats itself as its description.
+inline void expectCaptionsRead(QWidget& top) {
+    const QStringList captions = labelCaptions(top);
+    QList<QWidget*> controls = focusableControls(top);
+    for (QLabel* label : top.findChildren<QLabel*>()) {
+        // A result field: a label read by a name other than its text.
+        if (label->window() == top.window() && label->isVisibleTo(&top) &&
+            !label->accessibleName().isEmpty() &&
+            readCaption(label->accessibleName()) != readCaption(label->text()) &&
+            !controls.contains(label)) {
+            controls.append(label);
+        }
+    }
+    for (QWidget* widget : controls) {
+        const QString name = readName(widget);
+        EXPECT_FALSE(isDoubled(name))
+            << describe(widget) << ": \"" << name.toStdString() << "\" says one text twice";
+        const QString description = accessibleText(widget, QAccessible::Description);
+        EXPECT_TRUE(description.isEmpty() || description != name)
+            << describe(widget) << " reads its name twice";
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button != nullptr && !button->text().isEmpty()) {
+            EXPECT_EQ(name.toStdString(), readCaption(button->text()).toStdString())
+                << describe(widget) << " is not read by its caption";
+            continue;
+        }
+        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget) &&
+            !qobject_cast<QLabel*>(widget)) {
+            continue;  // a grid or a text panel: named by the window, checked above
+        }
+        QLabel* buddy = nullptr;
+        for (QLabel* label : top.findChildren<QLabel*>()) {
+            if (label->buddy() == widget) buddy = label;
+        }
+        if (buddy != nullptr) {
+            EXPECT_EQ(name.toStdString(), readCaption(buddy->text()).toStdString())
+                << describe(widget) << " is not read by the caption of " << describe(buddy);
+            continue;
+        }
+        // A field under a heading reads its label's caption first ("Total Income budgeted").
+        bool captioned = false;
+        for (const QString& caption : captions) {
+            if (name == caption || name.startsWith(caption + u' ')) captioned = true;
+        }
+        EXPECT_TRUE(captioned) << describe(widget) << ": \"" << name.toStdString()
+                               << "\" is the caption of no label of the window";
+    }
+}
+
+// Everything a screen-reader and keyboard user meets in a window: names, captions and
+// the controls Tab reaches.
+inline void expectReadAndReached(QWidget& top) {
+    expectNamedControls(top);
+    expectNoBlankTexts(top);
+    expectCaptionsRead(top);
+    expectKeyboardReachesAll(top);
 }
 
 // The control `name` is named after the caption of label `labelName`; a result label

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
-
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 
 // The lines of one printed page read back from a PDF: blank lines left out and the
 // common left margin taken off, so they compare with the plain-text printout.
@@ -28,4 +29,18 @@ inline QList<QStringList> printedPages(const QString& text) {
         pages.append(printedLines(page));
     }
     return pages;
+}
+
+// The text of a PDF as pdftotext lays it out on a grid of 6.6 points, one character of
+// 11 point "Courier New" (0.6 em); pages end with a form feed.
+inline QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                QStringLiteral("6.6"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline bool havePdfToText() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }

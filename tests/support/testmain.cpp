@@ -5,7 +5,9 @@
 #include <QLoggingCategory>
 
 #include "accessiblename.h"
+#include "keyboardrules.h"
 #include "modal.h"
+#include "windowcontrols.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     QApplication app(argc, argv);
     installAccessibleReadings();
+    installKeyboardRules();
+    useInterfaceFont();
     ModalScripts::setEnabled(true);
     return RUN_ALL_TESTS();
 }

@@ -1,28 +1,40 @@
 #include "windowcontrols.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 
 #include "grid.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "zoom.h"
 
 namespace {
 
-const QColor kGreen(192, 255, 192);
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
-// Lets the headings of a grid take two lines of its heading row.
+// A heading's long runs of blanks (three or more between words) are where the heading
+// breaks into its lines, whatever the font: "       Annual        Investment" reads as
+// "Annual" over "Investment".
+QString headingLines(const QString& heading) {
+    static const QRegularExpression longGap(QStringLiteral("(?<=\\S) {3,}(?=\\S)"));
+    QString lines = heading.trimmed();
+    lines.replace(longGap, QStringLiteral("\n"));
+    return lines;
+}
+
+// Lets the headings of a grid take as many lines of its heading row as their blanks and
+// the column width give.
 class WrappingHeaderStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -30,6 +42,7 @@ public:
         if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
             header != nullptr && element == CE_HeaderLabel) {
             QStyleOptionHeader wrapped(*header);
+            wrapped.text = headingLines(header->text);
             wrapped.textAlignment = Qt::Alignment(int(wrapped.textAlignment) | Qt::TextWordWrap);
             QProxyStyle::drawControl(element, &wrapped, painter, widget);
             return;
@@ -40,16 +53,27 @@ public:
 
 }  // namespace
 
-void useWindowFont(QWidget* window) {
+QFont interfaceFont() {
+    // Arial's metrics at 7.5 points come closest to the desktop font the twips of the
+    // layouts were measured in: "Semiannually" fits its option, every label its lines.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    window->setFont(font);
+    font.setPointSizeF(7.5);
+    return font;
+}
+
+void useInterfaceFont() { QApplication::setFont(interfaceFont()); }
+
+void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
+
+void fillBackground(QWidget* widget, const QColor& colour) {
+    setColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
 }
 
 template <typename W>
 W* WindowControls::place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
+    setTwipsGeometry(widget, left, top, width, height);
     return widget;
 }
 
@@ -66,8 +90,8 @@ QLabel* WindowControls::resultField(const char* name, int left, int top, int wid
     auto* field = place(new QLabel(mParent), name, left, top, width, height);
     field->setFrameShape(QFrame::Panel);
     field->setFrameShadow(QFrame::Sunken);
-    field->setAutoFillBackground(true);
-    setBackground(field, QPalette::Window, kGreen);
+    fillBackground(field, Palette::kGreenResult);
+    setColour(field, QPalette::WindowText, Qt::black);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return field;
 }
@@ -83,7 +107,8 @@ EntryBox* WindowControls::entryBox(SharedState& state, EntryKind kind, const cha
 }
 
 QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const char* name,
-                                      int left, int top, int width, int height, EntryBox** box) {
+                                      int left, int top, int width, int height, EntryBox** box,
+                                      QLabel* label) {
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     combo->setEditable(true);
     *box = new EntryBox(state, kind, combo);
@@ -91,14 +116,22 @@ QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const 
     combo->setLineEdit(*box);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // the list must not complete what is typed
+    setColour(combo, QPalette::Base, Palette::kYellowEntry);
+    setColour(combo, QPalette::Button, Palette::kYellowEntry);
+    if (label != nullptr) {
+        const QString spoken = spokenCaption(label->text());
+        nameComboBox(combo, spoken);
+        (*box)->setAccessibleName(spoken);
+        label->setBuddy(combo);
+    }
     return combo;
 }
 
 QComboBox* WindowControls::listCombo(const char* name, int left, int top, int width, int height,
                                      QLabel* label) {
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
-    combo->setStyleSheet(
-        QStringLiteral("QComboBox { background: rgb(255, 255, 0); color: black; }"));
+    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: black; }")
+                             .arg(Palette::kYellowEntry.name()));
     combo->setAccessibleName(spokenCaption(label->text()));
     label->setBuddy(combo);
     return combo;
@@ -120,12 +153,16 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
     return option;
 }
 
-Grid* WindowControls::grid(const char* name, int left, int top, int width, int height) {
+Grid* WindowControls::grid(const char* name, int left, int top, int width, int height,
+                           int standardColumnTwips) {
     auto* grid = place(new Grid(mParent), name, left, top, width, height);
-    grid->horizontalHeader()->setDefaultSectionSize(twipsToPixels(kStandardColumnTwips));
+    setColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    grid->setStandardColumnTwips(standardColumnTwips);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setTextElideMode(Qt::ElideNone);
     auto* style = new WrappingHeaderStyle;
-    style->setParent(grid->horizontalHeader());
-    grid->horizontalHeader()->setStyle(style);
+    style->setParent(header);
+    header->setStyle(style);
     return grid;
 }
 
@@ -138,6 +175,7 @@ QFrame* WindowControls::strip(const char* name, int left, int top, int width, in
     auto* frame = place(new QFrame(mParent), name, left, top, width, height);
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Raised);
+    fillBackground(frame, Palette::kLightGrey);
     frame->lower();
     markDecoration(frame);
     return frame;

@@ -1,0 +1,179 @@
+#include "budgetcommand.h"
+
+#include <optional>
+
+#include "budgetfile.h"
+#include "budgetlists.h"
+#include "budgetperiods.h"
+#include "budgetprintout.h"
+#include "budgetrefresh.h"
+#include "messages.h"
+#include "optionreader.h"
+#include "pdfprinter.h"
+#include "printoptions.h"
+#include "readfailure.h"
+#include "textprinter.h"
+
+namespace {
+
+const char* const kPrintUsage =
+    "Usage: kestrova print FILE.BGT [--period P] [--sort S] [--header TEXT]\n"
+    "                      [--font courier|standard] [--pdf OUT.pdf]\n"
+    "Opens a budget file and writes its budget statement on stdout (pages separated by\n"
+    "form feeds), or as a PDF.\n"
+    "  --period P   weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual\n"
+    "               (default annual)\n"
+    "  --sort S     names-az|names-za|amounts-hi-lo|amounts-lo-hi (default names-az)\n"
+    "Exit status: 0 done, 1 file refused, 2 bad option.\n";
+
+const char* const kExportUsage =
+    "Usage: kestrova export FILE.BGT --csv [--sort S]\n"
+    "Writes both lists of a budget file as CSV with their annual figures:\n"
+    "list,number,description,amount,payments_per_year,budgeted\n"
+    "  --sort S     names-az|names-za|amounts-hi-lo|amounts-lo-hi (default names-az)\n"
+    "Exit status: 0 done, 1 file refused, 2 bad option.\n";
+
+// The command-line names of the period list's items, in its order.
+const NamedChoice<int> kPeriodNames[] = {{"weekly", 0},  {"2weeks", 1},    {"semimonthly", 2},
+                                         {"monthly", 3}, {"quarterly", 4}, {"semiannual", 5},
+                                         {"annual", 6}};
+// The command-line names of the sort list's items, in its order.
+const NamedChoice<int> kSortNames[] = {
+    {"names-az", 0}, {"names-za", 1}, {"amounts-hi-lo", 2}, {"amounts-lo-hi", 3}};
+
+struct Options {
+    std::optional<QString> path;
+    int period = 6;  // annual
+    int sort = 0;    // names A to Z
+    PrintOptions print;
+    bool csv = false;
+
+    QString periodChoice() const { return budgetPeriods()[period].choice; }
+    QString sortChoice() const { return budgetSortChoices()[sort].choice; }
+};
+
+// Reads the words of a command into `o`; `printing` allows the printout options, else
+// --csv. Returns Read, or Help / Bad (reported) when the command ends here.
+OptionReader::Outcome readOptions(OptionReader& reader, const QStringList& args, bool printing,
+                                  Options& o) {
+    reader.addOption(QStringLiteral("--sort"),
+                     namedChoice(kSortNames, QStringLiteral("--sort"), &o.sort));
+    if (printing) {
+        reader.addOption(QStringLiteral("--period"),
+                         namedChoice(kPeriodNames, QStringLiteral("--period"), &o.period));
+        reader.addPrintOptions(&o.print);
+    } else {
+        reader.addFlag(QStringLiteral("--csv"), &o.csv);
+    }
+    reader.addWords([&o](const QString& word) {
+        if (o.path) return QStringLiteral("only one file can be read");
+        o.path = word;
+        return QString();
+    });
+    const OptionReader::Outcome outcome = reader.read(args);
+    if (outcome != OptionReader::Outcome::Read) return outcome;
+    if (!o.path) {
+        reader.fail(QStringLiteral("a budget file name is needed"));
+        return OptionReader::Outcome::Bad;
+    }
+    return outcome;
+}
+
+// The budget of a file, opened as the window opens it: read, sorted and renumbered.
+bool openAndRefresh(SharedState& state, const Options& o, QTextStream& err) {
+    state.CurrencySymbol = QStringLiteral("$");
+    openBudget(state);
+    QString reason;
+    if (!openBudgetFile(state, *o.path, &reason)) {
+        err << readFailureText(state, *o.path, reason) << '\n';
+        return false;
+    }
+    RefreshBudget(state, o.periodChoice(), o.sortChoice());
+    return true;
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line end.
+QString csvField(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r')) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    OptionReader reader("print", err);
+    Options o;
+    switch (readOptions(reader, args, true, o)) {
+        case OptionReader::Outcome::Help:
+            out << kPrintUsage;
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
+    }
+    SharedState state;
+    if (!openAndRefresh(state, o, err)) return kExitRefused;
+    state.HeaderText = o.print.header;
+    state.PrinterFontChoice = o.print.fontChoice;
+    const BudgetPeriod& period = budgetPeriods()[o.period];
+    BudgetPrintOutcome outcome;
+    if (o.print.pdfPath.isEmpty()) {
+        TextPrinter printer;
+        outcome = PrintBudget(state, period, printer);
+        if (outcome == BudgetPrintOutcome::Printed) out << printer.text();
+    } else {
+        PdfPrinter printer(o.print.pdfPath, QStringLiteral("Budget Statement"));
+        outcome = PrintBudget(state, period, printer);
+        if (outcome == BudgetPrintOutcome::NotWritten) {
+            err << "kestrova: the PDF could not be written: " << o.print.pdfPath << '\n';
+            return kExitRefused;
+        }
+    }
+    if (outcome == BudgetPrintOutcome::NoData) {
+        err << messageText(kMsgNoPrintData, state) << '\n';
+        return kExitRefused;
+    }
+    return kExitDone;
+}
+
+int exportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    OptionReader reader("export", err);
+    Options o;
+    switch (readOptions(reader, args, false, o)) {
+        case OptionReader::Outcome::Help:
+            out << kExportUsage;
+            return kExitDone;
+        case OptionReader::Outcome::Bad:
+            return kExitBadOption;
+        case OptionReader::Outcome::Read:
+            break;
+    }
+    if (!o.csv) return reader.fail(QStringLiteral("export needs --csv"));
+    SharedState state;
+    if (!openAndRefresh(state, o, err)) return kExitRefused;
+    out << "list,number,description,amount,payments_per_year,budgeted\n";
+    for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
+        const char* name = list == BudgetList::Income ? "income" : "expense";
+        for (int i = 1; i <= listCount(state, list); ++i) {
+            const BudgetRecord& r = listRecords(state, list)[i];
+            out << name << ',' << r.number << ',' << csvField(r.description) << ','
+                << r.amount.toPlainString() << ',' << r.payments.toPlainString() << ','
+                << r.budgeted.toPlainString() << '\n';
+        }
+    }
+    return kExitDone;
+}
+
+}  // namespace
+
+int runBudgetPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return printCommand(args, out, err);
+}
+
+int runBudgetExportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return exportCommand(args, out, err);
+}

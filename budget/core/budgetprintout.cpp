@@ -1,0 +1,166 @@
+#include "budgetprintout.h"
+
+#include "budgetlists.h"
+#include "budgetrefresh.h"
+#include "printsetup.h"
+#include "waitcursor.h"
+
+namespace {
+
+const QString kRule = QString(52, u'_');
+const QString kHeadingDescription =
+    QStringLiteral("Description of the         Amount of        Amount");
+const QString kIncomeHeading =
+    QStringLiteral("source of income           payment          budgeted");
+const QString kExpenseHeading =
+    QStringLiteral("purpose for expense        expense          budgeted");
+const QString kRecordPattern = QStringLiteral("####,,###.00");
+const QString kTotalPattern = QStringLiteral("###,,###.00");
+
+class BudgetPrintout {
+public:
+    BudgetPrintout(SharedState& state, const BudgetPeriod& period, Printer& printer)
+        : mState(state), mPeriod(period), mPrinter(printer) {}
+
+    // False when the printer could not finish the job; throws MoneyOverflow for totals
+    // out of range.
+    bool print();
+
+private:
+    void line(const PrintLine& items) { mPrinter.printLine(items); }
+    void at(int column, const QString& text) {
+        line({PrintItem::column(column), PrintItem::text(text)});
+    }
+    void empty() { line({}); }
+    void pageLine() {
+        empty();
+        empty();
+        at(40, QStringLiteral("Page ") + QString::number(mPrinter.page()));
+        mPrinter.newPage();
+    }
+    void plainPageBreak() {
+        pageLine();
+        mCounter = 1;
+        PrintFontSetup(mState, mPrinter);
+    }
+    void breakIfFull(int needed) {
+        if (mCounter + needed >= mState.PageLen) plainPageBreak();
+    }
+    void headings(const QString& second) {
+        at(2, kHeadingDescription);
+        at(2, second);
+        at(2, kRule);
+    }
+    void printRecords(BudgetList list, const QString& heading);
+    void totalLine(const QString& caption, Money annual, Money budgeted);
+
+    SharedState& mState;
+    const BudgetPeriod& mPeriod;
+    Printer& mPrinter;
+    int mCounter = 0;
+};
+
+// Prints a list's records; a full page ends with its "Page" line and the next one starts
+// with the list's headings again.
+void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
+    const std::vector<BudgetRecord>& records = listRecords(mState, list);
+    for (int i = 1; i <= listCount(mState, list); ++i) {
+        const BudgetRecord& r = records[i];
+        line({PrintItem::column(2), PrintItem::text(r.description.left(20)), PrintItem::column(27),
+              PrintItem::text(periodText(r.amount, mPeriod.divisor, kRecordPattern, 11)),
+              PrintItem::column(43),
+              PrintItem::text(periodText(r.budgeted, mPeriod.divisor, kRecordPattern, 11))});
+        ++mCounter;
+        if (mState.PageLen > 0 && mCounter % mState.PageLen == 0) {
+            pageLine();
+            PrintFontSetup(mState, mPrinter);
+            empty();
+            empty();
+            headings(heading);
+            empty();
+            mCounter = 8;
+        }
+    }
+}
+
+void BudgetPrintout::totalLine(const QString& caption, Money annual, Money budgeted) {
+    const QString& symbol = mState.CurrencySymbol;
+    at(2, kRule);
+    empty();
+    line({PrintItem::column(2), PrintItem::text(caption), PrintItem::column(27),
+          PrintItem::text(periodText(annual, mPeriod.divisor, kTotalPattern, 11, symbol)),
+          PrintItem::column(43),
+          PrintItem::text(periodText(budgeted, mPeriod.divisor, kTotalPattern, 11, symbol))});
+    mCounter += 3;
+}
+
+bool BudgetPrintout::print() {
+    Money totals[2][2];  // [income, expense][current, budgeted], annual
+    for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
+        const int l = list == BudgetList::Income ? 0 : 1;
+        for (int i = 1; i <= listCount(mState, list); ++i) {
+            totals[l][0] += listRecords(mState, list)[i].amount;
+            totals[l][1] += listRecords(mState, list)[i].budgeted;
+        }
+    }
+    const Money net = totals[0][0] - totals[1][0];
+    const Money netBudgeted = totals[0][1] - totals[1][1];
+
+    PrintFontSetup(mState, mPrinter);
+    at(2, mState.HeaderText);
+    empty();
+    mCounter = 2;
+
+    at(32, QStringLiteral("BUDGET STATEMENT"));
+    empty();
+    at(2, QStringLiteral("INCOME"));
+    at(2, QStringLiteral("______"));
+    empty();
+    headings(kIncomeHeading);
+    empty();
+    mCounter += 9;
+    printRecords(BudgetList::Income, kIncomeHeading);
+    breakIfFull(3);
+    totalLine(mPeriod.incomeCaption, totals[0][0], totals[0][1]);
+    breakIfFull(9);
+
+    empty();
+    empty();
+    at(2, QStringLiteral("EXPENSES"));
+    at(2, QStringLiteral("________"));
+    empty();
+    headings(kExpenseHeading);
+    empty();
+    mCounter += 9;
+    printRecords(BudgetList::Expense, kExpenseHeading);
+    breakIfFull(3);
+    totalLine(mPeriod.expenseCaption, totals[1][0], totals[1][1]);
+    breakIfFull(5);
+
+    const QString& symbol = mState.CurrencySymbol;
+    empty();
+    empty();
+    at(24, mPeriod.netCaption());
+    line({PrintItem::column(18), PrintItem::text(QStringLiteral("Current")), PrintItem::column(38),
+          PrintItem::text(QStringLiteral("Budgeted"))});
+    line({PrintItem::column(17),
+          PrintItem::text(periodText(net, mPeriod.divisor, kTotalPattern, 11, symbol)),
+          PrintItem::column(35),
+          PrintItem::text(periodText(netBudgeted, mPeriod.divisor, kTotalPattern, 11, symbol))});
+    return PrintEnd(mPrinter);
+}
+
+}  // namespace
+
+BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer) {
+    if (!budgetHasRecords(state)) return BudgetPrintOutcome::NoData;
+    if (state.HeaderText == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
+    const WaitCursor wait;
+    BudgetPrintout printout(state, period, printer);
+    try {
+        return printout.print() ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;
+    } catch (const MoneyOverflow&) {
+        // Totals beyond the money range were refused on screen too: there is nothing to print.
+        return BudgetPrintOutcome::NoData;
+    }
+}

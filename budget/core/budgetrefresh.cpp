@@ -1,0 +1,107 @@
+#include "budgetrefresh.h"
+
+#include <vector>
+
+#include "budgetsort.h"
+#include "numberformat.h"
+#include "rightalign.h"
+
+namespace {
+
+const QString kAmountPattern = QStringLiteral("###,,###.00");
+
+// Sorts a list and moves its pending record number with its record.
+void sortList(SharedState& state, BudgetList list, BudgetPending* pending) {
+    std::vector<int> origins;
+    sortRecords(listRecords(state, list), listCount(state, list), state.SortMode, &origins);
+    if (pending == nullptr || pending->of(list) == 0) return;
+    for (int i = 1; i < static_cast<int>(origins.size()); ++i) {
+        if (origins[i] == pending->of(list)) {
+            pending->of(list) = i;
+            return;
+        }
+    }
+}
+
+BudgetListFigures listFigures(const SharedState& state, BudgetList list, const BudgetPeriod& p) {
+    BudgetListFigures f;
+    f.totalCaption = list == BudgetList::Income ? p.incomeCaption : p.expenseCaption;
+    const std::vector<BudgetRecord>& records = listRecords(state, list);
+    try {
+        for (int i = 1; i <= listCount(state, list); ++i) {
+            f.annualTotal += records[i].amount;
+            f.annualBudgeted += records[i].budgeted;
+        }
+        f.total = periodText(f.annualTotal, p.divisor, kAmountPattern, 12);
+        f.totalBudgeted = periodText(f.annualBudgeted, p.divisor, kAmountPattern, 12);
+        f.ok = true;
+    } catch (const MoneyOverflow&) {
+        f.ok = false;
+    }
+    return f;
+}
+
+}  // namespace
+
+Money perPeriod(Money annual, int divisor) {
+    const __int128 step = static_cast<__int128>(divisor) * 100;  // units of one cent per period
+    const __int128 units = annual.units();
+    const __int128 magnitude = units < 0 ? -units : units;
+    __int128 cents = magnitude / step;
+    if ((magnitude % step) * 2 >= step) ++cents;
+    const __int128 result = (units < 0 ? -cents : cents) * 100;
+    return Money::fromUnits(static_cast<int64_t>(result));
+}
+
+QString periodText(Money annual, int divisor, const QString& pattern, int width,
+                   const QString& symbol) {
+    return RightAlign(symbol + formatNumber(perPeriod(annual, divisor), pattern), width);
+}
+
+QString budgetCellText(const BudgetRecord& record, int column, int divisor) {
+    switch (column) {
+        case 0:
+            return QString::number(record.number);
+        case 1:
+            return record.description;
+        case 2:
+            return periodText(record.amount, divisor, kAmountPattern, 10);
+        case 3:
+            return periodText(record.budgeted, divisor, kAmountPattern, 10);
+        default:
+            return QString();
+    }
+}
+
+BudgetFigures RefreshBudget(SharedState& state, const QString& periodChoice,
+                            const QString& sortChoice, BudgetPending* pending) {
+    BudgetFigures figures;
+    const BudgetPeriod& period = budgetPeriod(periodChoice);
+    figures.period = &period;
+    state.SortMode = sortModeFor(sortChoice);
+    for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
+        sortList(state, list, pending);
+        BudgetListFigures& f = list == BudgetList::Income ? figures.income : figures.expense;
+        f = listFigures(state, list, period);
+        if (!f.ok) ++figures.failures;
+    }
+    if (figures.income.ok && figures.expense.ok) {
+        try {
+            const Money net = figures.income.annualTotal - figures.expense.annualTotal;
+            const Money netBudgeted =
+                figures.income.annualBudgeted - figures.expense.annualBudgeted;
+            const QString& symbol = state.CurrencySymbol;
+            figures.netBalance = periodText(net, period.divisor, kAmountPattern, 12, symbol);
+            figures.netBalanceBudgeted =
+                periodText(netBudgeted, period.divisor, kAmountPattern, 12, symbol);
+            figures.netNegative = net < Money();
+            figures.netBudgetedNegative = netBudgeted < Money();
+            figures.netCaption = period.netCaption();
+            figures.netOk = true;
+        } catch (const MoneyOverflow&) {
+            ++figures.failures;
+        }
+    }
+    state.BudgetChanged = 1;
+    return figures;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+
+#include "budgetentries.h"
+#include "budgetlists.h"
+#include "budgetrefresh.h"
+#include "sharedstate.h"
+
+class EntryBox;
+class Grid;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class WindowControls;
+
+// The names and captions of one side of the budget window.
+struct BudgetPanelSpec {
+    BudgetList list;
+    int left;  // twips from the window's left edge
+    const char* frame;
+    const char* frameCaption;
+    const char* headingNames[4];
+    const char* headings[4];
+    const char* boxNames[4];
+    const char* addName;
+    const char* addCaption;
+    const char* whatIfName;
+    const char* whatIfCaption;
+    const char* deleteName;
+    const char* deleteCaption;
+    const char* addChangedName;
+    const char* grid;
+    const char* gridHeadings[4];
+    const char* totalCaptionName;
+    const char* totalCaption;
+    const char* totalName;
+    const char* totalBudgetedName;
+};
+
+// The income side and the expense side.
+const BudgetPanelSpec& incomePanelSpec();
+const BudgetPanelSpec& expensePanelSpec();
+
+// One side of the budget window: the frame, the four entry boxes under their headings,
+// the record buttons, the grid of records and its totals line. It keeps the store rule
+// of its boxes and empties an amount box clicked into; the window wires the boxes and
+// runs the buttons.
+class BudgetPanel : public QObject {
+    Q_OBJECT
+public:
+    BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, WindowControls& controls,
+                QWidget* window);
+
+    BudgetList list() const { return mSpec.list; }
+    // The controls in their keyboard order.
+    QList<QWidget*> tabOrder() const;
+    // The boxes in their Enter order, then the button Enter in the last box goes to: Add,
+    // or Add Changed Record in change mode.
+    QList<QWidget*> enterOrder() const;
+    // The store rule of a box the user leaves: with EditStarted 1 an amount or payments
+    // box stores its figure in its entry cell and shows it formatted; EditStarted becomes 0.
+    void store(BudgetBox box);
+
+    EntryBox* box(BudgetBox box) const;
+    QPushButton* addButton() const { return mAdd; }
+    QPushButton* whatIfButton() const { return mWhatIf; }
+    QPushButton* deleteButton() const { return mDelete; }
+    QPushButton* addChangedButton() const { return mAddChanged; }
+    Grid* grid() const { return mGrid; }
+
+    // The description and the payments box as the user left them.
+    QString description() const;
+    QString paymentsText() const;
+
+    // Change mode: only Add Changed Record shown, over the three record buttons.
+    void setChangeMode(bool on);
+    bool inChangeMode() const;
+    // Shows a record loaded for change in the four boxes.
+    void showRecord(const RecordForChange& record);
+    void emptyBoxes();
+    // Grid rows, cells and the totals line from the list and the refresh's figures.
+    void showList(const BudgetListFigures& figures, int divisor);
+    // Focus to the description box.
+    void focusDescription();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setupGrid();
+    // Sets a box's text; its length limit grows for a longer figure and returns to the
+    // typing limit with a shorter text.
+    void showText(int index, const QString& text);
+
+    SharedState& mState;
+    const BudgetPanelSpec& mSpec;
+    QGroupBox* mFrame = nullptr;
+    EntryBox* mBoxes[4] = {};
+    int mTypingLimits[4] = {32767, 32767, 32767, 32767};  // characters the user may type
+    QPushButton* mAdd = nullptr;
+    QPushButton* mWhatIf = nullptr;
+    QPushButton* mDelete = nullptr;
+    QPushButton* mAddChanged = nullptr;
+    Grid* mGrid = nullptr;
+    QLabel* mTotalCaption = nullptr;
+    QLabel* mTotal = nullptr;
+    QLabel* mTotalBudgeted = nullptr;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "budgetlists.h"
+#include "budgetrefresh.h"
+#include "plannerwindow.h"
+
+class BudgetPanel;
+class QComboBox;
+class QLabel;
+
+// The budget window (`Budget`): the income panel on the left, the expense panel on the
+// right, the period and sort choices with the net balances between them, and the window's
+// buttons. The records and their arithmetic live in the budget core; this window shows
+// them and turns its controls' events into the core's operations.
+class BudgetWindow : public PlannerWindow {
+    Q_OBJECT
+public:
+    BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+
+    BudgetPanel& panel(BudgetList list) const;
+    bool openNamedFile(const QString& path, QString* reason) override;
+    // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
+    void refresh();
+
+protected:
+    // The budget has nothing to calculate: its figures follow every change.
+    void calculate() override { refresh(); }
+    QString helpText() const override;
+    QString printJobName() const override;
+    void printResults(Printer& printer) override;
+    int graphSource() const override { return 0; }
+    // Records, not a calculation, are what the printout shows.
+    bool hasResults() const override;
+    // Question 3 before a budget with unsaved changes is left.
+    bool readyToLeave() override;
+    // A changed budget with records, and the file it came from.
+    bool hasUnsavedWork() const override;
+    QString captionFileName() const override;
+    void releaseTables() override;
+    // Printing stays possible while the help is shown.
+    QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void load();
+    void updateEnterOrder();
+    void nameNetBalances();
+    void add(BudgetPanel& panel);
+    void whatIf(BudgetPanel& panel);
+    void addChanged(BudgetPanel& panel);
+    void remove(BudgetPanel& panel);
+    void choiceMade();
+    void openFile();
+    // Reads the budget file `path` whole and only then shows it; false with the reason,
+    // the budget in memory unchanged, when it cannot be read.
+    bool openPath(const QString& path, QString* reason);
+    void saveFile();
+    // Question 3 (the file in memory would be erased); true only when answered No.
+    // Both lists and their entry values released, as when the window is left.
+    void release();
+
+    BudgetPanel* mIncome = nullptr;
+    BudgetPanel* mExpense = nullptr;
+    BudgetPending mPending;  // records waiting for Add Changed Record
+    int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
+    bool mLeft = false;      // the window has been left by its Exit button
+    QString mOwnFile;        // the file this window last opened or saved
+
+    QComboBox* mPeriod = nullptr;
+    QComboBox* mSort = nullptr;
+    QLabel* mNetCaption = nullptr;
+    QLabel* mNetBalance = nullptr;
+    QLabel* mNetBalanceBudgeted = nullptr;
+};
+
+// The factory the container uses for "&Planning your Budget".
+QWidget* createBudgetWindow(SharedState& state, PlannerHost& host);

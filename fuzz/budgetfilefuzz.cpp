@@ -1,0 +1,65 @@
+// .BGT files: whatever the reader accepts, the budget refreshes without an exception,
+// and the file written back reads as the same lists.
+#include <QByteArray>
+#include <algorithm>
+
+#include "budgetfile.h"
+#include "budgetlists.h"
+#include "budgetperiods.h"
+#include "budgetrefresh.h"
+#include "fuzzcheck.h"
+#include "sharedstate.h"
+
+namespace {
+
+bool sameRecords(const std::vector<BudgetRecord>& a, const std::vector<BudgetRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].number != b[i].number || a[i].description != b[i].description ||
+            a[i].amount != b[i].amount || a[i].payments != b[i].payments ||
+            a[i].budgeted != b[i].budgeted) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = fuzzBytes(data, size);
+    const BudgetFileRead read = parseBudgetFile(bytes);
+    if (!read.data) {
+        fuzzCheck(!read.reason.isEmpty(), "a refusal without a reason");
+        return 0;
+    }
+    // Only what the window could have saved is accepted: amounts of at most 12 digits.
+    const Money entryLimit = Money::fromInt(1'000'000'000'000);
+    for (const auto* list : {&read.data->income, &read.data->expense}) {
+        for (const BudgetRecord& r : *list) {
+            fuzzCheck(r.amount < entryLimit && r.payments < entryLimit && r.budgeted < entryLimit,
+                      "an amount of more than 12 digits");
+        }
+    }
+    const BudgetFileRead again = parseBudgetFile(formatBudgetFile(*read.data));
+    fuzzCheck(again.data.has_value(), "the file written back is refused");
+    fuzzCheck(sameRecords(again.data->income, read.data->income), "income changed");
+    fuzzCheck(sameRecords(again.data->expense, read.data->expense), "expenses changed");
+
+    SharedState state;
+    state.CurrencySymbol = QStringLiteral("$");
+    openBudget(state);
+    // As Open puts them: rows 1 to the count.
+    for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
+        const auto& records = list == BudgetList::Income ? read.data->income : read.data->expense;
+        std::copy(records.begin(), records.end(), listRecords(state, list).begin() + 1);
+        listCount(state, list) = static_cast<int>(records.size());
+    }
+    // Every period and every sort, as the window's lists offer them.
+    for (const BudgetPeriod& period : budgetPeriods()) {
+        for (const BudgetSortChoice& sort : budgetSortChoices()) {
+            RefreshBudget(state, period.choice, sort.choice);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "chartpoints.h"
+
+#include <algorithm>
+
+#include "mortgagepoints.h"
+
+namespace {
+
+constexpr int kLabelColumn = 1;
+constexpr int kValueColumn = 5;
+constexpr int kSavingsValueColumn = 4;
+
+const MoneyTable* tableOf(const SharedState& state) {
+    if (state.GraphSource == kGraphFromSavings) return &state.ResultTable;
+    if (state.GraphSource == kGraphFromMortgage) return &state.GraphValues;
+    return nullptr;
+}
+
+bool holds(const MoneyTable& table, int row, int column) {
+    return row >= 0 && row < table.rows() && column < table.columns();
+}
+
+}  // namespace
+
+int LoadChartPoints(SharedState& state) {
+    if (state.GraphSource == kGraphFromSavings) {
+        MoneyTable& table = state.ResultTable;
+        const int n = std::max(state.GraphPoints, 0);
+        for (int row = 1; row <= n && holds(table, row, kValueColumn); ++row) {
+            table.at(row, kValueColumn) = table.at(row, kSavingsValueColumn);
+        }
+        return n;
+    }
+    if (state.GraphSource == kGraphFromMortgage) return MortgagePoints(state);
+    return 0;
+}
+
+ChartPoints chartPointsFor(const SharedState& state, int n) {
+    ChartPoints points;
+    points.title = state.GraphTitle;
+    const MoneyTable* table = tableOf(state);
+    if (table == nullptr || n <= 0) return points;
+    const int m = n == 1 ? 2 : n;
+    for (int point = 1; point <= m; ++point) {
+        const bool read = holds(*table, point, kValueColumn);
+        const Money label = read ? table->at(point, kLabelColumn) : Money::fromInt(point);
+        points.labels.append(QString::number(label.wholePart()));
+        const bool filled = read && point <= n;
+        points.values.push_back(filled ? table->at(point, kValueColumn).toDouble() : 0.0);
+    }
+    return points;
+}

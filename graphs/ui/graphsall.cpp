@@ -1,0 +1,115 @@
+#include "graphsall.h"
+
+#include <QPushButton>
+
+#include "barchart.h"
+#include "chartprintout.h"
+#include "messagebox.h"
+#include "messages.h"
+#include "palette.h"
+#include "placement.h"
+#include "printjob.h"
+#include "waitcursor.h"
+#include "windowcontrols.h"
+#include "zoom.h"
+
+namespace {
+
+constexpr int kChart2D = 3;
+constexpr int kChart3D = 5;
+
+// The chart is printed this many times sharper than the screen shows it.
+constexpr qreal kPrintScale = 3.0;
+
+}  // namespace
+
+GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
+    : QWidget(parent), mState(state), mHost(host) {
+    setObjectName(QStringLiteral("GraphsAll"));
+    useWindowFont(this);
+    setTwipsFixedSize(this, 9510, 6825);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Palette::kBlueGraph);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    WindowControls c(this);
+    mChart = new BarChart(this);
+    mChart->setObjectName(QStringLiteral("Graph1"));
+    setTwipsGeometry(mChart, 0, 0, 9510, 6360);
+    c.strip("Label1", 0, 6345, 9505, 480);
+    mExit = c.button(QStringLiteral("E&xit to Menu"), "ExitBut", 135, 6390, 1455, 375);
+    mPrinter = c.button(QStringLiteral("&To Printer"), "Ptr", 1800, 6390, 1230, 375);
+    mTwoD = c.button(QStringLiteral("Show Graph in &2D"), "Sav2D", 4950, 6390, 2220, 375);
+    mThreeD = c.button(QStringLiteral("Show Graph in &3D"), "ThreeDee", 7245, 6390, 2130, 375);
+    setTabOrder(mThreeD, mTwoD);
+    setTabOrder(mTwoD, mPrinter);
+    setTabOrder(mPrinter, mExit);
+
+    connect(mTwoD, &QPushButton::clicked, this, &GraphsAll::show2D);
+    connect(mThreeD, &QPushButton::clicked, this, &GraphsAll::show3D);
+    connect(mPrinter, &QPushButton::clicked, this, &GraphsAll::print);
+    connect(mExit, &QPushButton::clicked, this, &GraphsAll::exit);
+
+    mThreeD->setFocus();
+    Load();
+}
+
+void GraphsAll::Load() {
+    mPointCount = LoadChartPoints(mState);
+    mChartKind = kChart2D;
+    DrawBars2D();
+}
+
+void GraphsAll::DrawBars2D() {
+    if (!mThreeD->isEnabled()) {
+        mThreeD->setEnabled(true);
+        mThreeD->setFocus();
+    }
+    mTwoD->show();
+    mTwoD->setEnabled(false);
+    mPoints = chartPointsFor(mState, mPointCount);
+    mChart->drawBars2D(mPoints, mColorPrint == 1);
+}
+
+void GraphsAll::DrawBars3D() {
+    mTwoD->setEnabled(true);
+    mTwoD->setFocus();
+    mThreeD->setEnabled(false);
+    mChart->drawBars3D(mPoints, mColorPrint == 1);
+}
+
+void GraphsAll::show2D() {
+    mChartKind = kChart2D;
+    DrawBars2D();
+}
+
+void GraphsAll::show3D() {
+    mChartKind = kChart3D;
+    DrawBars3D();
+}
+
+void GraphsAll::print() {
+    if (!askQuestion(mState, kAskContinuePrintout)) return;
+    mColorPrint = askQuestion(mState, kAskPrintInColour) ? 1 : 0;
+    if (mChartKind == kChart3D) {
+        DrawBars3D();
+    } else {
+        DrawBars2D();
+    }
+    WaitCursor wait;
+    // The image of the window above its row of buttons: the chart.
+    const QImage image = mChart->image(kPrintScale);
+    if (image.isNull()) return;
+    const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
+    PrintChart(*printer, image);
+}
+
+void GraphsAll::exit() {
+    mState.GraphSource = 0;
+    mHost.closeGraph();
+}
+
+QWidget* createGraphsWindow(SharedState& state, PlannerHost& host) {
+    return new GraphsAll(state, host);
+}

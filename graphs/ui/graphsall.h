@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include "chartpoints.h"
+#include "plannerhost.h"
+#include "sharedstate.h"
+
+class BarChart;
+class QPushButton;
+
+// The graph window: the last calculation of the savings window (GraphSource 1) or of the
+// mortgage and loan window (GraphSource 4) as a bar chart in two or three dimensions,
+// printed on request; "E&xit to Menu" returns to the planner that opened it.
+class GraphsAll : public QWidget {
+    Q_OBJECT
+public:
+    GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+
+    // ChartKind: 3 two-dimensional bars, 5 three-dimensional bars.
+    int chartKind() const { return mChartKind; }
+    // ColorPrint: 1 colour, 0 black and white (until the colour question is answered).
+    int colorPrint() const { return mColorPrint; }
+    // Number of chart points n (the planner's GraphPoints stays as it is).
+    int pointCount() const { return mPointCount; }
+    BarChart* chart() const { return mChart; }
+
+    void DrawBars2D();
+    void DrawBars3D();
+
+private:
+    void Load();
+    void show2D();
+    void show3D();
+    void print();
+    void exit();
+
+    SharedState& mState;
+    PlannerHost& mHost;
+    BarChart* mChart = nullptr;
+    QPushButton* mExit = nullptr;
+    QPushButton* mPrinter = nullptr;
+    QPushButton* mTwoD = nullptr;
+    QPushButton* mThreeD = nullptr;
+    ChartPoints mPoints;
+    int mPointCount = 0;
+    int mChartKind = 3;
+    int mColorPrint = 0;
+};
+
+// The graph window for the container (PlannerFactories::graphs).
+QWidget* createGraphsWindow(SharedState& state, PlannerHost& host);

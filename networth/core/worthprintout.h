@@ -1,0 +1,11 @@
+#pragma once
+
+#include "printer.h"
+#include "sharedstate.h"
+#include "worthsheet.h"
+
+// Prints the NET WORTH STATEMENT on one page: the header line (HeaderText), the assets
+// and liabilities side by side for the row counts of the last calculation (the rows as
+// they stand), the two totals and the net worth. The caller has asked for the header.
+// False when the printer could not write the job.
+bool PrintWorth(SharedState& state, const NetWorthStatement& statement, Printer& printer);

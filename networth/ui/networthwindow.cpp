@@ -1,0 +1,360 @@
+#include "networthwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "accessiblename.h"
+#include "filedir.h"
+#include "filekinds.h"
+#include "fundcurvalinput.h"
+#include "grid.h"
+#include "messagebox.h"
+#include "messages.h"
+#include "placement.h"
+#include "quickhelppanel.h"
+#include "readfailure.h"
+#include "safefilewriter.h"
+#include "savefilechoice.h"
+#include "waitcursor.h"
+#include "windowcontrols.h"
+#include "worthcalculation.h"
+#include "worthfile.h"
+#include "worthgridtexts.h"
+#include "worthhelp.h"
+#include "worthprintout.h"
+#include "zoom.h"
+
+namespace {
+
+// The grids' columns: the standard width plus these twips.
+constexpr int kNameWidthTwips = 2400;
+constexpr int kValueWidthTwips = 920;
+
+// Focus that moved to another control of the program, not away with the window or a popup.
+bool isEditEnd(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+bool isEnter(int qtKey) { return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter; }
+
+}  // namespace
+
+NetWorthWindow::NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* parent)
+    : PlannerWindow(state, host, "NetWorthCalc", parent) {
+    buildControls();
+    load();
+}
+
+void NetWorthWindow::buildControls() {
+    setTwipsFixedSize(this, 9510, 6825);
+    useWindowFont(this);
+    connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &NetWorthWindow::sizeNetLabel);
+    WindowControls c(this);
+    SheetView& assets = mSheets[0];
+    SheetView& liabilities = mSheets[1];
+    assets.grid = c.grid("NGrid1", 45, 60, 4680, 5160);
+    assets.grid->setAccessibleName(QStringLiteral("Assets"));
+    assets.insert =
+        c.button(QStringLiteral("&Insert blank line"), "InsertAss", 45, 5280, 1875, 345);
+    liabilities.grid = c.grid("NGrid2", 4785, 60, 4680, 5160);
+    liabilities.grid->setAccessibleName(QStringLiteral("Liabilities"));
+    liabilities.insert =
+        c.button(QStringLiteral("Insert &blank line"), "InsertLiab", 4785, 5280, 1875, 345);
+
+    mNetInfo = c.label(QStringLiteral("Changes made, Calculate"), 2085, 5325, 2550, 285, "NetInfo");
+    mNetInfo->hide();
+    QLabel* caption = c.resultField("Label3", 2085, 5760, 1275, 300);
+    caption->setText(QStringLiteral(" Net Worth  ="));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setAccessibleName(spokenCaption(caption->text()));
+    mNet = c.resultField("Net", 3360, 5760, 300, 300);
+    nameResultField(mNet, spokenCaption(caption->text()));
+
+    QuickHelpPanel* help = c.helpPanel("NTextBox", 0, 2400, 9510, 2820);
+    c.strip("Label1", 0, 6300, 9510, 525);
+    addButtons({
+        {"NExit", QStringLiteral("E&xit to Menu"), 90, 6390, 1455, 375, Role::Exit},
+        {"NPrinter", QStringLiteral("To &Printer"), 1680, 6390, 1320, 375, Role::Print},
+        {"NHelp", QStringLiteral("Quick &Help"), 3135, 6390, 1455, 375, Role::QuickHelp},
+        {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Own,
+         [this] { openFile(); }},
+        {"SaveNet", QStringLiteral("&Save File"), 6180, 6390, 1320, 375, Role::Own,
+         [this] { saveFile(); }},
+        {"NCalc", QStringLiteral("&Calculate"), 7635, 6390, 1320, 375, Role::Calculate},
+    });
+    // The panel lies over the grids' lower part and leaves them as they are.
+    useHelpPanel(help);
+
+    for (SheetView& view : mSheets) {
+        Grid* grid = view.grid;
+        connect(grid, &Grid::currentCellChanged, this,
+                [this, &view](int row, int column) { cellChanged(view, row, column); });
+        // The remembered cell comes back with the focus; a click picks its own cell.
+        connect(grid, &Grid::focusGained, this, [&view](Qt::FocusReason reason) {
+            if (reason != Qt::MouseFocusReason) {
+                view.grid->selectCell(view.cursor.row, view.cursor.column);
+            }
+        });
+        connect(grid, &Grid::keyPressed, this, [this, &view](int key) { keyPressed(view, key); });
+        connect(grid, &Grid::characterTyped, this,
+                [this, &view](QChar key) { typeKey(view, key); });
+        connect(view.insert, &QPushButton::clicked, this, [this, &view] { insertLine(view); });
+    }
+    QWidget* const tabOrder[] = {assets.grid,        assets.insert, liabilities.grid,
+                                 liabilities.insert, help,          button(Role::Exit)};
+    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+void NetWorthWindow::load() {
+    setPlannerCaption(QStringLiteral("Net Worth Statement"));
+    mStatement = NetWorthStatement();
+    mState.SelRow = 0;
+    for (SheetView& view : mSheets) {
+        Grid* grid = view.grid;
+        grid->setColumnCount(2);
+        grid->setRowCount(2);
+        grid->setColumnWidthTwips(0, kNameWidthTwips);
+        grid->setColumnWidthTwips(1, kValueWidthTwips);
+        grid->setColumnAlignment(0, Qt::AlignLeft);
+        grid->setColumnAlignment(1, Qt::AlignRight);
+    }
+    calculateWorth();
+    for (SheetView& view : mSheets) view.grid->selectCell(1, 0);
+}
+
+void NetWorthWindow::calculate() {
+    calculateWorth();
+    mState.NetChanged = 1;
+    mNetInfo->hide();
+}
+
+void NetWorthWindow::calculateWorth() {
+    WaitCursor busy;
+    CalculateWorth(mStatement);
+    for (SheetView& view : mSheets) refill(view);
+    mNet->setText(netWorthText(mStatement.netWorth, mState.CurrencySymbol));
+    sizeNetLabel();
+    refreshCaption();
+}
+
+void NetWorthWindow::sizeNetLabel() {
+    mNet->adjustSize();
+    mNet->setFixedHeight(twipsToPixels(300));
+}
+
+void NetWorthWindow::refill(SheetView& view) {
+    const WorthGridTexts texts =
+        worthGridTexts(mStatement.sheet(view.side), view.side, mState.CurrencySymbol);
+    Grid* grid = view.grid;
+    grid->clearBody();
+    grid->setText(0, 0, texts.heading);
+    grid->setRowCount(kWorthGridRows);
+    for (int row = 1; row < kWorthGridRows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QString& text = texts.cells[static_cast<size_t>(row)][column];
+            if (!text.isEmpty()) grid->setText(row, column, text);
+        }
+    }
+    // The rows may have moved up: what is typed next starts the cell afresh.
+    view.cursor.buffer.clear();
+}
+
+void NetWorthWindow::cellChanged(SheetView& view, int row, int column) {
+    if (row < 1) return;
+    view.cursor.moveTo(row, column);
+}
+
+void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
+    if (isEnter(qtKey)) {
+        typeKey(view, QChar(kWorthKeyEnter));
+    } else if (qtKey == Qt::Key_Backspace) {
+        typeKey(view, QChar(kWorthKeyBackspace));
+    } else if (qtKey == Qt::Key_Delete) {
+        WorthCursor& cursor = view.cursor;
+        const bool changed = deleteWorthCell(mStatement.sheet(view.side), cursor);
+        view.grid->setText(cursor.row, cursor.column, QString());
+        // An empty cell, or a total's text, leaves the statement as it was: nothing to save.
+        mNetInfo->show();
+        if (changed) mEditedSinceSave = true;
+        refreshCaption();
+    }
+}
+
+void NetWorthWindow::typeKey(SheetView& view, QChar key) {
+    WorthCursor& cursor = view.cursor;
+    const QString shown = view.grid->text(cursor.row, cursor.column);
+    const WorthKeyResult result = typeWorthKey(mStatement.sheet(view.side), cursor, key, shown);
+    switch (result.outcome) {
+        case WorthKeyResult::Outcome::Dropped:
+            return;
+        case WorthKeyResult::Outcome::Refused:
+            QApplication::beep();
+            return;
+        case WorthKeyResult::Outcome::RowLimit:
+            report(kMsgRowLimit);
+            return;
+        case WorthKeyResult::Outcome::MoveDown:
+            view.grid->sendDownArrow();
+            return;
+        case WorthKeyResult::Outcome::Written:
+            view.grid->setText(cursor.row, cursor.column, result.cellText);
+            edited();
+            return;
+    }
+}
+
+void NetWorthWindow::edited() {
+    mNetInfo->show();
+    mEditedSinceSave = true;
+    refreshCaption();
+}
+
+void NetWorthWindow::insertLine(SheetView& view) {
+    mState.SubMode = view.side == WorthSide::Assets ? 1 : 2;
+    mState.SelRow = view.cursor.row;
+    const int line = insertLineNumber(askLineNumber(mState));
+    mState.SubMode = 0;
+    if (!insertBlankLine(mStatement.sheet(view.side), view.side, line)) return;
+    mEditedSinceSave = true;
+    calculateWorth();
+}
+
+QString NetWorthWindow::helpText() const { return worthHelpText(); }
+
+QString NetWorthWindow::printJobName() const { return QStringLiteral("Net Worth Statement"); }
+
+void NetWorthWindow::printResults(Printer& printer) { PrintWorth(mState, mStatement, printer); }
+
+void NetWorthWindow::toggleHelp() {
+    // The click that took the focus from the panel has closed it already.
+    if (mHelpClosed) {
+        mHelpClosed = false;
+        return;
+    }
+    QuickHelpPanel* panel = helpPanel();
+    if (panel->isShown()) {
+        panel->closeAndBlank();
+    } else {
+        panel->showHelp(helpText());
+    }
+}
+
+QString NetWorthWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+
+bool NetWorthWindow::hasUnsavedWork() const {
+    return (mState.NetChanged == 1 || mEditedSinceSave) && mStatement.hasNamedRow();
+}
+
+bool NetWorthWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
+
+void NetWorthWindow::releaseTables() {
+    for (SheetView& view : mSheets) {
+        view.grid->clearBody();
+        view.cursor = WorthCursor();
+    }
+    mStatement = NetWorthStatement();
+    mEditedSinceSave = false;
+    mState.NetChanged = 0;
+    mState.EditStarted = 0;
+    mState.CurrentFileName.clear();
+    mLeft = true;
+    PlannerWindow::releaseTables();
+}
+
+void NetWorthWindow::closeEvent(QCloseEvent* event) {
+    if (!mLeft) {
+        if (hasUnsavedWork() && !letUnsavedWorkGo()) {
+            event->ignore();
+            return;
+        }
+        releaseTables();
+    }
+    event->accept();
+}
+
+bool NetWorthWindow::openPath(const QString& path, QString* reason) {
+    // The whole file is read and checked before the statement in memory is replaced.
+    const WorthFileRead read = readWorthFile(path);
+    if (!read.statement) {
+        if (reason != nullptr) *reason = read.reason;
+        return false;
+    }
+    mStatement = *read.statement;
+    mState.CurrentFileName = QFileInfo(path).fileName();
+    mOwnFile = path;
+    mEditedSinceSave = false;
+    calculateWorth();
+    return true;
+}
+
+bool NetWorthWindow::openNamedFile(const QString& path, QString* reason) {
+    setChosenFile(mState, path);
+    if (!openPath(path, reason)) return false;
+    mState.FileKind = 0;
+    return true;
+}
+
+void NetWorthWindow::openFile() {
+    if (hasUnsavedWork() && !letUnsavedWorkGo()) return;
+    if (chooseFile(mState, kFileKindNetWorth, false, mState.CurrentFileName)) {
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
+        QString reason;
+        if (!openPath(path, &reason)) {
+            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+        }
+    }
+    mState.FileKind = 0;
+    activateWindow();
+}
+
+void NetWorthWindow::saveFile() {
+    if (mStatement.assets.count == 0 && mStatement.liabilities.count == 0) {
+        report(kMsgNoRecords);
+        return;
+    }
+    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile) &&
+        !mState.ChosenFileName.isEmpty()) {
+        const QString path = mState.ChosenPath + mState.ChosenFileName;
+        if (isBadSaveName(mState.ChosenFileName)) {
+            report(kMsgBadNetWorthName);
+        } else if (const WriteOutcome outcome = writeWorthFile(path, mStatement); !outcome.ok) {
+            showMessage(mState, kMsgBadNetWorthName, writeFailureLine(path, outcome));
+        } else {
+            mState.CurrentFileName = mState.ChosenFileName;
+            mOwnFile = path;
+            mState.NetChanged = 0;
+            mEditedSinceSave = false;
+            refreshCaption();
+        }
+    }
+    mState.FileKind = 0;
+    activateWindow();
+}
+
+bool NetWorthWindow::eventFilter(QObject* watched, QEvent* event) {
+    QuickHelpPanel* panel = helpPanel();
+    if (watched == panel) {
+        // The panel closes itself as soon as the user goes to another control.
+        if (event->type() == QEvent::FocusOut && panel->isShown() &&
+            isEditEnd(static_cast<QFocusEvent*>(event))) {
+            panel->closeAndBlank();
+            mHelpClosed = true;
+        }
+        // Enter is a key typed into the panel like any other.
+        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event)->key())) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return PlannerWindow::eventFilter(watched, event);
+}
+
+QWidget* createNetWorthWindow(SharedState& state, PlannerHost& host) {
+    return new NetWorthWindow(state, host);
+}

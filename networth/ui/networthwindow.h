@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+
+#include "plannerwindow.h"
+#include "worthsheet.h"
+#include "worthtyping.h"
+
+class Grid;
+class QLabel;
+class QPushButton;
+
+// The net worth window (`NetWorthCalc`): the assets sheet on the left and the liabilities
+// sheet on the right, each a grid typed into directly, with a button under it to insert
+// a blank line; the net worth, the pending-changes note, and the window's buttons. The
+// sheets, their calculation and their typing rules live in the net worth core; this
+// window turns the grids' keys and the buttons into those operations and shows the
+// result.
+class NetWorthWindow : public PlannerWindow {
+    Q_OBJECT
+public:
+    NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+
+    const NetWorthStatement& statement() const { return mStatement; }
+    // Opens `path` as Open File does once a file is chosen.
+    bool openNamedFile(const QString& path, QString* reason) override;
+
+protected:
+    // Calculate (`NCalc`): the sheets calculated and shown; the statement counts as
+    // changed until it is saved.
+    void calculate() override;
+    QString helpText() const override;
+    QString printJobName() const override;
+    void printResults(Printer& printer) override;
+    int graphSource() const override { return 0; }
+    // The statement prints even with both sheets empty.
+    bool hasResults() const override { return true; }
+    // The help panel closes itself when it loses the focus (see the window's file).
+    void toggleHelp() override;
+    bool readyToLeave() override;
+    void releaseTables() override;
+    // Printing stays possible while the help is read.
+    QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // One sheet on screen: its grid, its insert button and where it is typed into.
+    struct SheetView {
+        explicit SheetView(WorthSide sheetSide) : side(sheetSide) {}
+        WorthSide side;
+        Grid* grid = nullptr;
+        QPushButton* insert = nullptr;
+        WorthCursor cursor;
+    };
+
+    void buildControls();
+    void load();
+    // The net worth label as wide as its text and 300 twips high.
+    void sizeNetLabel();
+    // CalculateWorth: both sheets compacted and totalled, the grids and the net worth
+    // shown again.
+    void calculateWorth();
+    void refill(SheetView& view);
+    void cellChanged(SheetView& view, int row, int column);
+    void keyPressed(SheetView& view, int qtKey);
+    void typeKey(SheetView& view, QChar key);
+    void edited();
+    // Insert blank line: the line asked for, then the sheet calculated again.
+    void insertLine(SheetView& view);
+    // Reads the file whole; only a good one replaces the statement, which is calculated.
+    bool openPath(const QString& path, QString* reason);
+    void openFile();
+    void saveFile();
+    // True when leaving would lose something: a calculated statement not saved since, or
+    // cells edited since the last save, while a sheet has a named row.
+    bool hasUnsavedWork() const override;
+    QString captionFileName() const override;
+
+    NetWorthStatement mStatement;
+    std::array<SheetView, 2> mSheets{SheetView(WorthSide::Assets),
+                                     SheetView(WorthSide::Liabilities)};
+    QLabel* mNet = nullptr;
+    QLabel* mNetInfo = nullptr;
+    bool mHelpClosed = false;  // the help panel closed itself; the next click only notes it
+    bool mEditedSinceSave = false;
+    bool mLeft = false;  // the window was left by its Exit button
+    QString mOwnFile;    // the file last opened or saved, which Save As replaces unasked
+};
+
+// The net worth window for the container (PlannerFactories::netWorth).
+QWidget* createNetWorthWindow(SharedState& state, PlannerHost& host);

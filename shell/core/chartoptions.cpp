@@ -1,0 +1,53 @@
+#include "chartoptions.h"
+
+namespace {
+
+constexpr int kExitRefused = 1;
+
+ChartWriter& chartWriter() {
+    static ChartWriter writer;
+    return writer;
+}
+
+}  // namespace
+
+bool readChartFlag(const QString& option, ChartOptions& chart) {
+    if (option == QStringLiteral("--3d")) {
+        chart.threeD = true;
+        return true;
+    }
+    if (option == QStringLiteral("--color")) {
+        chart.colour = true;
+        return true;
+    }
+    return false;
+}
+
+bool readChartOption(const QString& option, const QString& value, ChartOptions& chart,
+                     QString* error) {
+    error->clear();
+    if (option != QStringLiteral("--chart")) return false;
+    if (value.isEmpty()) {
+        *error = QStringLiteral("--chart needs a file name");
+    } else {
+        chart.path = value;
+    }
+    return true;
+}
+
+QString chartOptionsError(const ChartOptions& chart) {
+    if (chart.path.isEmpty() && (chart.threeD || chart.colour)) {
+        return QStringLiteral("--3d and --color need --chart OUT.png");
+    }
+    return {};
+}
+
+void setChartWriter(ChartWriter writer) { chartWriter() = std::move(writer); }
+
+int writeChart(SharedState& state, const ChartOptions& chart, QTextStream& err) {
+    if (!chartWriter()) {
+        err << "kestrova: charts are not part of this build" << Qt::endl;
+        return kExitRefused;
+    }
+    return chartWriter()(state, chart, err);
+}

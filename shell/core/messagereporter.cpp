@@ -1,0 +1,8 @@
+#include "messagereporter.h"
+
+#include "messages.h"
+
+void StreamMessageReporter::report(int msgNum) {
+    mErr << messageText(msgNum, mState) << Qt::endl;
+    mReported = true;
+}

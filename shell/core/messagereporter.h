@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTextStream>
+
+struct SharedState;
+
+// Where engines, windows and commands report a message of the catalogue by its number
+// (messages.h): the message window in the program, the error stream on the command line.
+class MessageReporter {
+public:
+    virtual ~MessageReporter() = default;
+    virtual void report(int msgNum) = 0;
+};
+
+// The command line's reporter: each message's text as one line on `err`.
+class StreamMessageReporter : public MessageReporter {
+public:
+    StreamMessageReporter(const SharedState& state, QTextStream& err) : mState(state), mErr(err) {}
+    void report(int msgNum) override;
+    // True once a message was reported.
+    bool reported() const { return mReported; }
+
+private:
+    const SharedState& mState;
+    QTextStream& mErr;
+    bool mReported = false;
+};
+
+// Keeps the last message reported, for a caller that shows it later (after the busy
+// pointer is gone, or after it has filled what was computed so far).
+class KeptMessage : public MessageReporter {
+public:
+    void report(int msgNum) override { mMsgNum = msgNum; }
+    // The message kept; 0 for none.
+    int msgNum() const { return mMsgNum; }
+
+private:
+    int mMsgNum = 0;
+};

@@ -1,0 +1,203 @@
+#include "plannerwindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <memory>
+
+#include "entrybox.h"
+#include "grid.h"
+#include "messages.h"
+#include "printerheaderinput.h"
+#include "printjob.h"
+#include "quickhelppanel.h"
+#include "waitcursor.h"
+#include "windowcontrols.h"
+
+PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
+                             QWidget* parent)
+    : QWidget(parent), mState(state), mHost(host), mReporter(state) {
+    setObjectName(QString::fromLatin1(objectName));
+}
+
+void PlannerWindow::clearResults() {
+    blankResults();
+    mState.EditStarted = 1;
+    if (mState.HelpOpen == 1) return;  // the help text stays; the hidden grid is not touched
+    if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mState.EditStarted = 0;
+    mState.HelpOpen = 0;
+    mState.GraphPoints = 0;
+    refreshCaption();
+}
+
+bool PlannerWindow::letUnsavedWorkGo() {
+    askQuestion(mState, kAskSaveFileInMemory);
+    return mState.YesNo == 0;
+}
+
+void PlannerWindow::setPlannerCaption(const QString& caption) {
+    mCaption = caption;
+    refreshCaption();
+}
+
+void PlannerWindow::refreshCaption() {
+    if (mCaption.isEmpty()) return;
+    const QString name = captionFileName();
+    const bool unsaved = hasUnsavedWork();
+    QString caption = mCaption;
+    if (!name.isEmpty() || unsaved) {
+        caption += QStringLiteral(" - ") + (name.isEmpty() ? QStringLiteral("Untitled") : name);
+    }
+    if (unsaved) caption += u'*';
+    mHost.setTitle(caption);
+}
+
+bool PlannerWindow::hasResults() const { return mState.GraphPoints != 0; }
+
+bool PlannerWindow::openNamedFile(const QString&, QString* reason) {
+    if (reason != nullptr) *reason = QStringLiteral("this planner keeps no files");
+    return false;
+}
+
+void PlannerWindow::toggleHelp() {
+    mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
+    if (mHelpPanel->isShown()) {
+        clearResults();  // closing blanks the results: they must be calculated again
+        return;
+    }
+    mHelpPanel->showHelp(helpText());
+}
+
+void PlannerWindow::releaseTables() { releasePlannerTables(mState); }
+
+QList<QWidget*> PlannerWindow::disabledWhileHelpShown() const {
+    QList<QWidget*> disabled;
+    for (QPushButton* b : {button(Role::Print), button(Role::Graph)}) {
+        if (b != nullptr) disabled.append(b);
+    }
+    return disabled;
+}
+
+EntryBox* PlannerWindow::addEntry(EntryBox* box, std::function<void()> store) {
+    mEntries.append(box);
+    connect(box, &EntryBox::userEdited, this, &PlannerWindow::clearResults);
+    connect(box, &EntryBox::enterPressed, this, [this, box] { moveFocusOn(box); });
+    // The clipboard is left alone: pasted text passes the key rules like typed text.
+    connect(box, &EntryBox::editEnded, this, std::move(store));
+    box->installEventFilter(this);
+    return box;
+}
+
+QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& specs) {
+    WindowControls c(this);
+    QList<QPushButton*> made;
+    for (const ButtonSpec& spec : specs) {
+        QPushButton* b =
+            c.button(spec.caption, spec.name, spec.left, spec.top, spec.width, spec.height);
+        b->setAutoDefault(true);  // Enter presses the button that has the focus
+        mButtons.emplace_back(spec.role, b);
+        made.append(b);
+        switch (spec.role) {
+            case Role::Calculate:
+                connect(b, &QPushButton::clicked, this, [this] { calculate(); });
+                break;
+            case Role::QuickHelp:
+                connect(b, &QPushButton::clicked, this, [this] { toggleHelp(); });
+                break;
+            case Role::Print:
+                connect(b, &QPushButton::clicked, this, &PlannerWindow::print);
+                break;
+            case Role::Graph:
+                connect(b, &QPushButton::clicked, this, &PlannerWindow::showGraph);
+                break;
+            case Role::Exit:
+                connect(b, &QPushButton::clicked, this, &PlannerWindow::exitToMenu);
+                break;
+            case Role::Own:
+                if (spec.onClick) connect(b, &QPushButton::clicked, this, spec.onClick);
+                break;
+        }
+    }
+    return made;
+}
+
+QPushButton* PlannerWindow::button(Role role) const {
+    for (const auto& [r, b] : mButtons) {
+        if (r == role) return b;
+    }
+    return nullptr;
+}
+
+void PlannerWindow::useGrid(Grid* grid) { mGrid = grid; }
+
+void PlannerWindow::useHelpPanel(QuickHelpPanel* panel) {
+    mHelpPanel = panel;
+    panel->attach(button(Role::QuickHelp), mGrid, disabledWhileHelpShown());
+    panel->installEventFilter(this);
+}
+
+void PlannerWindow::setEnterOrder(const QList<QWidget*>& order) { mEnterOrder = order; }
+
+void PlannerWindow::moveFocusOn(QWidget* from) {
+    qsizetype at = mEnterOrder.indexOf(from);
+    if (at < 0 && from->parentWidget() != nullptr) at = mEnterOrder.indexOf(from->parentWidget());
+    if (at >= 0 && at + 1 < mEnterOrder.size()) {
+        mEnterOrder[at + 1]->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void PlannerWindow::print() {
+    if (!resultsOrRefuse(kMsgNoPrintData)) return;
+    if (!askPrintHeader(mState)) return;
+    std::unique_ptr<Printer> printer = startPrintJob(mState, printJobName());
+    if (!printer) return;
+    WaitCursor busy;
+    printResults(*printer);
+}
+
+void PlannerWindow::showGraph() {
+    if (!resultsOrRefuse(kMsgNoGraphData)) return;
+    mState.GraphSource = graphSource();
+    mHost.openGraph();
+}
+
+void PlannerWindow::exitToMenu() {
+    if (!readyToLeave()) return;
+    if (mGrid != nullptr) mGrid->clearBody();  // before the tables its texts come from go
+    releaseTables();
+    if (mHelpPanel != nullptr) mHelpPanel->clear();
+    mHost.exitToMenu();
+}
+
+bool PlannerWindow::resultsOrRefuse(int refusalMsgNum) {
+    if (hasResults()) return true;
+    report(refusalMsgNum);
+    return false;
+}
+
+void PlannerWindow::report(int msgNum) { mReporter.report(msgNum); }
+
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == mHelpPanel) return helpKey(key);
+    // Delete blanks the results first, then deletes as usual.
+    if (key->key() == Qt::Key_Delete && mEntries.contains(qobject_cast<EntryBox*>(watched)))
+        clearResults();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PlannerWindow::helpKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (!mEnterOrder.isEmpty()) mEnterOrder.first()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const bool edits = isTypingKey(key) || key->key() == Qt::Key_Backspace ||
+                       key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste) ||
+                       key->matches(QKeySequence::Cut);
+    if (edits) {
+        QApplication::beep();
+        return true;
+    }
+    return false;  // moving and selecting keys still scroll the text
+}

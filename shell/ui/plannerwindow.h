@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "messagebox.h"
+#include "plannerhost.h"
+#include "sharedstate.h"
+
+class EntryBox;
+class Grid;
+class Printer;
+class QKeyEvent;
+class QPushButton;
+class QuickHelpPanel;
+
+// The base of every planner window: it owns the references to the shared state and the
+// container, the window's grid, its Quick Help panel and its button strip, and does once
+// what every planner does the same way: ClearResults, the Quick Help toggle (keys typed
+// into the panel are refused with a beep, Enter goes back to the first entry), refusing
+// print and graph with messages 1 and 2 while nothing is calculated, storing an entry when
+// it loses the focus, the Enter order, and leaving for the menu (the grid emptied before
+// the planner's tables are released).
+//
+// A new planner subclasses it like this:
+//   1. Its constructor passes the window's control name and builds the controls with
+//      WindowControls (windowcontrols.h), in the order of its layout table:
+//        - entry boxes, each given to addEntry() with the function that stores it;
+//        - its grid, given to useGrid() (a planner with two grids or none may give none
+//          and blank its own grids in blankResults());
+//        - the buttons from a table of ButtonSpec given to addButtons(); a button whose
+//          role is Calculate, QuickHelp, Print, Graph or Exit is wired to the base, an
+//          Own button to its own handler (Open, Save, Year, ...);
+//        - its Quick Help panel, given to useHelpPanel() once the buttons exist (a planner
+//          whose help panel works otherwise overrides toggleHelp());
+//        - setEnterOrder() with its boxes in their Enter order, the main button last.
+//      Then it runs its load steps (tables sized, start values shown).
+//   2. It supplies its calculation (calculate()), its help text (helpText()), its printout
+//      (printJobName(), printResults()) and its graph source (graphSource(), 0 for none).
+//   3. Where its rules differ from the common ones it overrides a hook: blankResults()
+//      for its own result fields, hasResults() when records rather than GraphPoints say
+//      whether there is something to print, readyToLeave() for a question before Exit
+//      (question 3 of a budget or net worth file), releaseTables() for its own tables,
+//      disabledWhileHelpShown().
+// A subclass that filters events itself passes what it does not take to
+// PlannerWindow::eventFilter.
+class PlannerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The part a button of the strip plays.
+    enum class Role { Calculate, QuickHelp, Print, Graph, Exit, Own };
+    // One button of the window's layout table (place in twips).
+    struct ButtonSpec {
+        const char* name;
+        QString caption;
+        int left;
+        int top;
+        int width;
+        int height;
+        Role role;
+        std::function<void()> onClick = {};  // the handler of an Own button
+    };
+
+    PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
+                  QWidget* parent = nullptr);
+
+    // ClearResults: the result fields blanked and EditStarted = 1; unless the help text
+    // is shown, the grid blanked, the help closed (EditStarted = 0 then) and GraphPoints 0.
+    void clearResults();
+
+    // Opens the data file `path`, named from outside the program (its command line, a
+    // file manager), as if it had been chosen with Open. False, with the first fault
+    // found in `reason`, when the file cannot be read or is not of this planner's kind:
+    // then the window is left as it was and no message is shown (the caller shows
+    // message 13). A planner that keeps no files answers false.
+    virtual bool openNamedFile(const QString& path, QString* reason);
+
+protected:
+    // What every planner supplies.
+    virtual void calculate() = 0;
+    virtual QString helpText() const = 0;
+    // The name of the print job ("Mortgage Table", ...).
+    virtual QString printJobName() const = 0;
+    // Prints the results on an open job; print() has checked them and asked the header.
+    virtual void printResults(Printer& printer) = 0;
+    // GraphSource for the graph window: 1 savings, 4 mortgage/loan, 0 no graph.
+    virtual int graphSource() const = 0;
+
+    // Hooks, with what most planners do.
+    // Blanks the planner's own result fields (the first step of ClearResults).
+    virtual void blankResults() {}
+    // Whether print and graph have something to show: GraphPoints is not 0.
+    virtual bool hasResults() const;
+    // Quick Help shown or closed; closing runs ClearResults.
+    virtual void toggleHelp();
+    // Asked before Exit; false keeps the window open.
+    virtual bool readyToLeave() { return true; }
+    // The name of the data file the window shows (empty: none), and whether its work
+    // differs from that file (or, without one, from what it opened with): both shown in
+    // the container's caption.
+    virtual QString captionFileName() const { return {}; }
+    virtual bool hasUnsavedWork() const { return false; }
+    // Exit: the shared tables the window sized are released.
+    virtual void releaseTables();
+    // The controls disabled while Quick Help is shown: the Print and Graph buttons.
+    virtual QList<QWidget*> disabledWhileHelpShown() const;
+
+    // Building the window.
+    EntryBox* addEntry(EntryBox* box, std::function<void()> store);
+    QList<QPushButton*> addButtons(const std::vector<ButtonSpec>& specs);
+    void useGrid(Grid* grid);
+    void useHelpPanel(QuickHelpPanel* panel);
+    // Enter in one of `order` moves the focus to the next; an entry box inside a
+    // drop-down list counts as the list.
+    void setEnterOrder(const QList<QWidget*>& order);
+    void moveFocusOn(QWidget* from);
+
+    // The shared commands.
+    void print();
+    void showGraph();
+    void exitToMenu();
+    // True when hasResults(); otherwise message `refusalMsgNum` is shown (print 1,
+    // graph 2, save 15).
+    bool resultsOrRefuse(int refusalMsgNum);
+    // Shows message `msgNum` in the message window.
+    void report(int msgNum);
+    // Question 3 about the work in memory (CurrentFileName names it): true when the user
+    // answers No and lets it go; Yes, to go back and save it, and closing the question
+    // keep it.
+    bool letUnsavedWorkGo();
+    // The container's caption: `caption` ("Mortgage Tables"), then " - " and the file's
+    // name (or "Untitled") when a file is open or the work is unsaved, with "*" after it
+    // while it is unsaved. Planners call refreshCaption when either may have changed.
+    void setPlannerCaption(const QString& caption);
+    void refreshCaption();
+    MessageReporter& messageReporter() { return mReporter; }
+
+    Grid* grid() const { return mGrid; }
+    QuickHelpPanel* helpPanel() const { return mHelpPanel; }
+    // The first button of `role`; nullptr when the window has none.
+    QPushButton* button(Role role) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    SharedState& mState;
+    PlannerHost& mHost;
+
+private:
+    bool helpKey(QKeyEvent* key);
+
+    MessageWindowReporter mReporter;
+    QString mCaption;  // the planner's own part of the container's caption
+    Grid* mGrid = nullptr;
+    QuickHelpPanel* mHelpPanel = nullptr;
+    QList<EntryBox*> mEntries;
+    QList<QWidget*> mEnterOrder;
+    std::vector<std::pair<Role, QPushButton*>> mButtons;
+};

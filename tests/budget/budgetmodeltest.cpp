@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "budgetentries.h"
+#include "budgetfixture.h"
+
+namespace {
+
+constexpr auto kIncome = BudgetList::Income;
+constexpr auto kExpense = BudgetList::Expense;
+
+QStringList descriptions(const SharedState& state, BudgetList list) {
+    QStringList out;
+    for (int i = 1; i <= listCount(state, list); ++i)
+        out << listRecords(state, list)[i].description;
+    return out;
+}
+
+}  // namespace
+
+TEST(BudgetModel, TwentySixPaymentsAreStoredAnnuallyAndShownPerPeriod) {
+    BudgetFixture f;
+    ASSERT_EQ(f.add(kIncome, "Salary", "1500", "26", "1500"), 0);
+    EXPECT_EQ(f.record(kIncome, 1).amount, Money::fromInt(39000));
+    EXPECT_EQ(f.record(kIncome, 1).payments, Money::fromInt(26));
+    // 39,000 / 12 and 39,000 / 52.
+    const struct {
+        const char* period;
+        const char* cell;
+        const char* total;
+        const char* caption;
+    } cases[] = {
+        {"     Monthly", "  3,250.00", "    3,250.00", " Monthly income"},
+        {"      Weekly", "    750.00", "      750.00", " Weekly income"},
+        {"     2 Weeks", "  1,500.00", "    1,500.00", " 2 weeks income"},
+        {"      Annual", " 39,000.00", "   39,000.00", " Annual income"},
+    };
+    for (const auto& c : cases) {
+        const BudgetFigures figures = f.refresh(periodNamed(c.period));
+        EXPECT_EQ(budgetCellText(f.record(kIncome, 1), 2, figures.period->divisor),
+                  QString::fromLatin1(c.cell));
+        EXPECT_EQ(figures.income.total, QString::fromLatin1(c.total));
+        EXPECT_EQ(figures.income.totalCaption, QString::fromLatin1(c.caption));
+    }
+}
+
+TEST(BudgetModel, ZeroBudgetedAndEmptyListsShowPointZeroZero) {
+    BudgetFixture f;
+    const BudgetFigures empty = f.refresh();
+    EXPECT_EQ(empty.income.total, QStringLiteral("         .00"));
+    EXPECT_EQ(empty.expense.totalBudgeted, QStringLiteral("         .00"));
+    EXPECT_EQ(empty.netBalance, QStringLiteral("        $.00"));
+    EXPECT_EQ(f.state.BudgetChanged, 1);
+
+    ASSERT_EQ(f.add(kExpense, "Gym", "30", "12", ""), 0);
+    const BudgetFigures figures = f.refresh();
+    EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 3, 1), QStringLiteral("       .00"));
+    EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 2, 1), QStringLiteral("    360.00"));
+    EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 0, 1), QStringLiteral("1"));
+    EXPECT_EQ(figures.expense.totalBudgeted, QStringLiteral("         .00"));
+}
+
+TEST(BudgetModel, NetBalanceBelowZeroIsRed) {
+    BudgetFixture f;
+    f.add(kIncome, "Gift", "1000", "1", "1000");
+    f.add(kExpense, "Trip", "1500", "1", "500");
+    const BudgetFigures figures = f.refresh();
+    EXPECT_EQ(figures.netBalance, QStringLiteral("    $-500.00"));
+    EXPECT_TRUE(figures.netNegative);
+    EXPECT_EQ(figures.netBalanceBudgeted, QStringLiteral("     $500.00"));
+    EXPECT_FALSE(figures.netBudgetedNegative);
+    EXPECT_EQ(figures.netCaption, QStringLiteral("Annual Net Balance"));
+    EXPECT_EQ(f.refresh(periodNamed("     Monthly")).netCaption,
+              QStringLiteral("Monthly Net Balance"));
+}
+
+TEST(BudgetModel, NamesSortWithoutCaseBothWays) {
+    BudgetFixture f;
+    for (const char* name : {"beta", "Alpha", "ALPHA2"}) f.add(kIncome, name, "1", "1", "1");
+    f.refresh(defaultPeriodChoice(), QStringLiteral("   Names A - Z"));
+    EXPECT_EQ(f.state.SortMode, 1);
+    EXPECT_EQ(descriptions(f.state, kIncome), (QStringList{"Alpha", "ALPHA2", "beta"}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.record(kIncome, i).number, i);
+    f.refresh(defaultPeriodChoice(), QStringLiteral("   Names Z - A"));
+    EXPECT_EQ(descriptions(f.state, kIncome), (QStringList{"beta", "ALPHA2", "Alpha"}));
+}
+
+TEST(BudgetModel, AmountSortsUseTheAnnualAmountAndLeaveTiesAsTheGapsLeaveThem) {
+    BudgetFixture f;
+    // Annual amounts 100, 300, 300, 200 (the budgeted figures would sort the other way).
+    f.add(kExpense, "d", "100", "1", "900");
+    f.add(kExpense, "a", "150", "2", "100");
+    f.add(kExpense, "c", "300", "1", "50");
+    f.add(kExpense, "b", "200", "1", "1");
+    f.refresh(defaultPeriodChoice(), QStringLiteral("Amounts Hi-Lo"));
+    // Gap 2: (d,c) swap, (a,b) in order -> c a d b; gap 1: (c,a) tie stays, (a,d) in
+    // order, (d,b) swap, then (a,b) in order -> c a b d. The two 300s keep c before a,
+    // not the name order.
+    EXPECT_EQ(descriptions(f.state, kExpense), (QStringList{"c", "a", "b", "d"}));
+    f.refresh(defaultPeriodChoice(), QStringLiteral("Amounts Lo-Hi"));
+    // From c a b d: gap 2 swaps (c,b) and (a,d) -> b d c a; gap 1 swaps (b,d) -> d b c a,
+    // and the two 300s now stand c before a.
+    EXPECT_EQ(descriptions(f.state, kExpense), (QStringList{"d", "b", "c", "a"}));
+    EXPECT_EQ(f.state.SortMode, 4);
+}
+
+TEST(BudgetModel, DeleteRenumbersTheRestInOrder) {
+    BudgetFixture f;
+    for (const char* name : {"a", "b", "c", "d"}) f.add(kIncome, name, "1", "1", "1");
+    EXPECT_EQ(DeleteRecord(f.state, kIncome, 2), 0);
+    EXPECT_EQ(f.state.NumInc, 3);
+    EXPECT_EQ(descriptions(f.state, kIncome), (QStringList{"a", "c", "d"}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.record(kIncome, i).number, i);
+    EXPECT_EQ(f.record(kIncome, 4).description, QString());
+    EXPECT_EQ(DeleteRecord(f.state, kIncome, 4), 17);
+    EXPECT_EQ(f.state.NumInc, 3);
+}
+
+TEST(BudgetModel, LoadForChangeDividesByThePaymentsAndComesBackWithinRounding) {
+    BudgetFixture f;
+    // An annual 100.00 paid 3 times a year: 33.3333 a payment, 99.9999 when stored again.
+    f.state.PlanInputs[1] = Money::fromInt(100);
+    f.state.PlanInputs[2] = Money::fromInt(1);
+    f.state.PlanInputs[3] = Money::fromInt(100);
+    AddRecord(f.state, kIncome, QStringLiteral("Bonus"));
+    listRecords(f.state, kIncome)[1].payments = Money::fromInt(3);
+    RecordForChange loaded;
+    ASSERT_EQ(LoadRecordForChange(f.state, kIncome, 1, &loaded), 0);
+    EXPECT_EQ(loaded.description, QStringLiteral("Bonus"));
+    EXPECT_EQ(loaded.amount, QStringLiteral("     33.33"));
+    EXPECT_EQ(loaded.payments, QStringLiteral("       3"));
+    EXPECT_EQ(f.state.PlanInputs[1], Money::fromUnits(333333));
+    EXPECT_EQ(f.state.PlanInputs[2], Money::fromInt(3));
+    ASSERT_EQ(ChangeRecord(f.state, kIncome, 1, QStringLiteral("Bonus 2")), 0);
+    EXPECT_EQ(f.record(kIncome, 1).amount, Money::fromUnits(999999));
+    EXPECT_EQ(f.record(kIncome, 1).description, QStringLiteral("Bonus 2"));
+    EXPECT_EQ(f.record(kIncome, 1).number, 1);
+    EXPECT_EQ(budgetCellText(f.record(kIncome, 1), 2, 1), QStringLiteral("    100.00"));
+}
+
+TEST(BudgetModel, LoadForChangeRefusesMissingRecordsAndZeroPayments) {
+    BudgetFixture f;
+    f.add(kIncome, "a", "10", "2", "10");
+    RecordForChange loaded;
+    EXPECT_EQ(LoadRecordForChange(f.state, kIncome, 2, &loaded), 17);
+    listRecords(f.state, kIncome)[1].payments = Money();  // as a hand-edited file may hold
+    f.state.PlanInputs[1] = Money::fromInt(7);
+    EXPECT_EQ(LoadRecordForChange(f.state, kIncome, 1, &loaded), 8);
+    EXPECT_EQ(f.state.PlanInputs[1], Money::fromInt(7));
+}
+
+TEST(BudgetModel, AddEmptiesOnlyItsListsCells) {
+    BudgetFixture f;
+    f.state.PlanInputs[4] = Money::fromInt(5);
+    f.add(kIncome, "a", "10", "2", "10");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.state.PlanInputs[i], Money()) << i;
+    EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(5));
+    // The next record with an untouched amount box counts 0, not the previous amount.
+    f.state.PlanInputs[2] = Money::fromInt(4);
+    AddRecord(f.state, kIncome, QStringLiteral("b"));
+    EXPECT_EQ(f.record(kIncome, 2).amount, Money());
+}
+
+TEST(BudgetModel, FiveHundredRecordsAndTheFiveHundredAndFirstRefused) {
+    BudgetFixture f;
+    for (int i = 0; i < kBudgetCapacity; ++i) {
+        ASSERT_EQ(f.add(kExpense, i == 0 ? "  Rent  " : "Item", "1", "1", "1"), 0);
+    }
+    f.state.PlanInputs[4] = Money::fromInt(9);
+    EXPECT_EQ(f.add(kExpense, "One more", "1", "1", "1"), 19);
+    EXPECT_EQ(f.state.MsgText, QStringLiteral("Rent"));
+    EXPECT_EQ(f.state.NumExp, kBudgetCapacity);
+    EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(1));  // the cells are kept
+}
+
+TEST(BudgetModel, ProductsOutsideTheMoneyRangeAreRefused) {
+    BudgetFixture f;
+    f.add(kIncome, " Salary", "1", "1", "1");
+    EXPECT_EQ(f.add(kIncome, "Huge", "999999999999", "99999", "1"), 19);
+    EXPECT_EQ(f.state.MsgText, QStringLiteral("Salary"));
+    EXPECT_EQ(f.state.NumInc, 1);
+    EXPECT_EQ(f.add(kExpense, "Huge", "1", "99999", "999999999999"), 19);
+    EXPECT_EQ(f.state.MsgText, QString());  // no record 1 in the expense list
+
+    // A refused change keeps every field of the record.
+    f.state.PlanInputs[1] = Money::fromInt(5);
+    f.state.PlanInputs[2] = Money::fromInt(99999);
+    f.state.PlanInputs[3] = Money::fromInt(999999999999);
+    EXPECT_EQ(ChangeRecord(f.state, kIncome, 1, QStringLiteral("Changed")), 8);
+    EXPECT_EQ(f.record(kIncome, 1).description, QStringLiteral(" Salary"));
+    EXPECT_EQ(f.record(kIncome, 1).amount, Money::fromInt(1));
+    EXPECT_EQ(f.record(kIncome, 1).payments, Money::fromInt(1));
+}
+
+TEST(BudgetModel, TotalsOutsideTheMoneyRangeFailTheirListOnly) {
+    BudgetFixture f;
+    f.add(kIncome, "a", "1", "1", "1");
+    f.add(kExpense, "big", "900000000000000", "1", "1");
+    f.add(kExpense, "big", "900000000000000", "1", "1");
+    const BudgetFigures figures = f.refresh();
+    EXPECT_TRUE(figures.income.ok);
+    EXPECT_FALSE(figures.expense.ok);
+    EXPECT_FALSE(figures.netOk);
+    EXPECT_EQ(figures.failures, 1);
+    EXPECT_EQ(f.state.BudgetChanged, 1);
+}
+
+TEST(BudgetModel, APendingChangeFollowsItsRecordThroughASort) {
+    BudgetFixture f;
+    for (const char* name : {"c", "a", "b"}) f.add(kIncome, name, "1", "1", "1");
+    BudgetPending pending;
+    pending.income = 1;  // "c"
+    RefreshBudget(f.state, defaultPeriodChoice(), defaultSortChoice(), &pending);
+    EXPECT_EQ(pending.income, 3);
+    EXPECT_EQ(f.record(kIncome, pending.income).description, QStringLiteral("c"));
+    RefreshBudget(f.state, defaultPeriodChoice(), QStringLiteral("   Names Z - A"), &pending);
+    EXPECT_EQ(f.record(kIncome, pending.income).description, QStringLiteral("c"));
+}
+
+TEST(BudgetModel, PeriodFiguresRoundToTheCent) {
+    // 100 / 3 a period, and an exact half cent (0.125 a year) rounds away from zero.
+    EXPECT_EQ(perPeriod(Money::fromInt(100), 3), Money::fromUnits(333300));
+    EXPECT_EQ(perPeriod(Money::fromUnits(1250), 1), Money::fromUnits(1300));
+    EXPECT_EQ(perPeriod(Money::fromUnits(-1250), 1), Money::fromUnits(-1300));
+    EXPECT_EQ(perPeriod(Money::fromInt(1000), 52), Money::fromUnits(192300));  // 19.2307...
+    EXPECT_EQ(periodText(Money::fromInt(1234567), 12, QStringLiteral("###,,###.00"), 10),
+              QStringLiteral("102,880.58"));
+}
+
+TEST(BudgetModel, PeriodAndSortTablesHoldTheListTexts) {
+    QStringList periods;
+    for (const BudgetPeriod& p : budgetPeriods()) periods << p.choice;
+    EXPECT_EQ(periods, (QStringList{"      Weekly", "     2 Weeks", " Semi-monthly", "     Monthly",
+                                    "   Quarterly", " Semi-annual", "      Annual"}));
+    EXPECT_EQ(budgetPeriod(QStringLiteral(" Semi-monthly")).divisor, 24);
+    EXPECT_EQ(budgetPeriod(QStringLiteral(" Semi-annual")).expenseCaption,
+              QStringLiteral(" Semi-annual expenses"));
+    EXPECT_EQ(budgetPeriod(QStringLiteral("   Quarterly")).netCaption(),
+              QStringLiteral("Quarterly Net Balance"));
+    QStringList sorts;
+    for (const BudgetSortChoice& s : budgetSortChoices()) sorts << s.choice;
+    EXPECT_EQ(sorts,
+              (QStringList{"   Names A - Z", "   Names Z - A", "Amounts Hi-Lo", "Amounts Lo-Hi"}));
+}
+
+TEST(BudgetEntries, ABoxLeftStoresItsLeadingNumberAndShowsItFormatted) {
+    struct Case {
+        BudgetList list;
+        BudgetBox box;
+        const char* typed;
+        int cell;
+        const char* stored;  // decimal text of the cell
+        const char* shown;
+    } const cases[] = {
+        {BudgetList::Income, BudgetBox::Amount, "1500", 1, "1500", "  1,500.00"},
+        {BudgetList::Income, BudgetBox::Payments, "26", 2, "26", "      26"},
+        {BudgetList::Income, BudgetBox::Budgeted, ".5", 3, "0.5", "       .50"},
+        {BudgetList::Expense, BudgetBox::Amount, "12.3x", 4, "12.3", "     12.30"},
+        {BudgetList::Expense, BudgetBox::Payments, "0", 5, "0", "        "},
+        {BudgetList::Expense, BudgetBox::Budgeted, "", 6, "0", ""},  // an empty box stays empty
+        {BudgetList::Expense, BudgetBox::Amount, "1234567.5", 4, "1234567.5", "1,234,567.50"},
+    };
+    for (const Case& c : cases) {
+        BudgetFixture f;
+        f.state.PlanInputs[c.cell] = Money::fromInt(99);
+        const QString shown =
+            storeBudgetEntry(f.state, c.list, c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown.toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(f.state.PlanInputs[c.cell].toPlainString().toStdString(), c.stored) << c.typed;
+    }
+    for (const char* zero : {"", "0", "00", "x", " "})
+        EXPECT_TRUE(paymentsReadAsZero(QString::fromLatin1(zero))) << zero;
+    for (const char* some : {"1", " 12", "2x"})
+        EXPECT_FALSE(paymentsReadAsZero(QString::fromLatin1(some))) << some;
+}

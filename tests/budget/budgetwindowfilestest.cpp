@@ -1,0 +1,330 @@
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <memory>
+
+#include "budgetfile.h"
+#include "budgetwindowfixture.h"
+#include "lockedfolder.h"
+#include "printjob.h"
+#include "rightalign.h"
+#include "safefilewriter.h"
+#include "textprinter.h"
+
+namespace {
+
+// The Salary and Rent budget as the window writes it.
+const QByteArray kSalaryAndRent =
+    "1\r\n1,\"Salary\",39000,26,39000\r\n1\r\n1,\"Rent\",12000,12,11400\r\n";
+
+// The window with a folder of its own for the file window to open in.
+class BudgetWindowFileTest : public BudgetWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mDir.isValid());
+        BudgetWindowTest::SetUp();
+    }
+    QString folder() const { return QDir::toNativeSeparators(mDir.path()) + QDir::separator(); }
+    QString path(const QString& name) const { return mDir.filePath(name); }
+    QByteArray read(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The next file window gets `name` typed and its first button pressed; an empty name
+    // cancels it.
+    void answerFile(const QString& name) {
+        state.ChosenPath = folder();
+        ModalScripts::push([name](QDialog& dialog) {
+            if (name.isEmpty()) {
+                dialog.reject();
+                return;
+            }
+            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
+            ASSERT_NE(box, nullptr);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, name);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
+                              Qt::LeftButton);
+        });
+    }
+    void enterSalaryAndRent() {
+        addIncome({"Salary", "1500", "26", "1500"});
+        addExpense({"Rent", "1000", "12", "950"});
+    }
+
+    QString dirPath() const { return mDir.path(); }
+
+private:
+    QTemporaryDir mDir;
+};
+
+// Print jobs go into text printers whose texts the test keeps.
+class KeepingPrinter : public TextPrinter {
+public:
+    explicit KeepingPrinter(std::vector<QString>& texts) : mTexts(texts) {}
+    bool endDoc() override {
+        const bool ended = TextPrinter::endDoc();
+        mTexts.push_back(text());
+        return ended;
+    }
+
+private:
+    std::vector<QString>& mTexts;
+};
+
+}  // namespace
+
+TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
+    enterSalaryAndRent();
+    answerFile(QStringLiteral("HOME.BGT"));
+    click("FilSave");
+    // The file window answers names in lower case, as its file list shows them.
+    EXPECT_EQ(read(QStringLiteral("home.bgt")), kSalaryAndRent);
+    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
+    EXPECT_EQ(state.FileKind, 0);
+
+    // Saved: leaving or opening asks nothing. The file comes back sorted by the choice.
+    pick("SortBy", QStringLiteral("Amounts Lo-Hi"));
+    write(QStringLiteral("TWO.BGT"),
+          "2\r\n1,\"Salary\",39000,26,39000\r\n2,\"Bonus, yearly\",1000,1,0\r\n0\r\n");
+    answerQuestion(Answer::No);  // the new sort marked the budget as changed
+    answerFile(QStringLiteral("TWO.BGT"));
+    click("FilOpen");
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("TWO.BGT"));
+    EXPECT_EQ(row("BGrid1", 1),
+              (QStringList{"1", "Bonus, yearly", RightAlign(QStringLiteral("1,000.00"), 10),
+                           RightAlign(QStringLiteral(".00"), 10)}));
+    EXPECT_EQ(row("BGrid1", 2)[1], QStringLiteral("Salary"));
+    EXPECT_EQ(state.NumExp, 0);
+    EXPECT_EQ(grid("BGrid2")->rowCount(), 11);
+    EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
+    EXPECT_EQ(state.BudgetChanged, 1);  // opening refreshes
+}
+
+TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
+    enterSalaryAndRent();
+    write(QStringLiteral("OTHER.BGT"), "0\r\n1\r\n1,\"Car\",100,1,100\r\n");
+    answerQuestion(Answer::Yes);
+    click("FilOpen");
+    answerQuestion(Answer::Close);
+    click("FilOpen");
+    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(questions.size(), 2U);
+    EXPECT_TRUE(questions[0].endsWith(QStringLiteral(
+        " file in memory will be erased. Do you wish to go back and save it to Disk?.")));
+    answerQuestion(Answer::No);
+    answerFile(QStringLiteral("OTHER.BGT"));
+    click("FilOpen");
+    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Car"));
+}
+
+TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
+    enterSalaryAndRent();
+    answerFile(QStringLiteral("HOME.BGT"));
+    click("FilSave");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"SHORT.BGT", "3\r\n1,\"a\",1,1,1\r\n2,\"b\",1,1,1\r\n0\r\n"},
+        {"MANY.BGT", "501\r\n"},
+        {"BELOW.BGT", "-1\r\n0\r\n"},
+        {"JUNK.BGT", QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\x00", 8)},
+    };
+    for (const auto& f : files) write(QString::fromLatin1(f.name), f.bytes);
+    for (const auto& f : files) {
+        answerFile(QString::fromLatin1(f.name));
+        expectMessage();
+        click("FilOpen");
+    }
+    EXPECT_EQ(messages, std::vector<int>(std::size(files), 13));
+    for (const QString& text : messageTexts) {
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n")))
+            << text.toStdString();
+    }
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
+    EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
+    EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
+    EXPECT_EQ(state.BudgetChanged, 0);
+}
+
+TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilOpen");
+    ASSERT_EQ(state.NumInc, 1);
+    answerRecordNumber(QStringLiteral("1"));
+    click("CorrectRec1");
+    ASSERT_TRUE(button("AddCorRec1")->isVisible());
+    answerQuestion(Answer::No);
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilOpen");
+    EXPECT_FALSE(button("AddCorRec1")->isVisible());
+    EXPECT_TRUE(button("AddIncome1")->isVisible());
+    EXPECT_EQ(boxText("InIncDesc"), QString());
+}
+
+TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
+    expectMessage();
+    click("FilSave");
+    EXPECT_EQ(messageTexts.back(), QStringLiteral("No records to save."));
+
+    enterSalaryAndRent();
+    answerFile(QString());  // cancelled
+    click("FilSave");
+    EXPECT_EQ(state.BudgetChanged, 1);
+
+    answerFile(QStringLiteral("A?.BGT"));
+    expectMessage();
+    click("FilSave");
+    EXPECT_EQ(messages.back(), 14);
+    EXPECT_EQ(messageTexts.back(),
+              QStringLiteral("a?.bgt Bad filename, must be in the form MYFILE.BGT"));
+    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    enterSalaryAndRent();
+    write(QStringLiteral("home.bgt"), "old contents");
+    {
+        LockedFolder lock(QDir::fromNativeSeparators(folder()));
+        ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
+        answerFile(QStringLiteral("HOME.BGT"));
+        answerQuestion(Answer::Yes);  // replace the file that is already there
+        expectMessage();
+        click("FilSave");
+    }
+    ASSERT_EQ(messages, std::vector<int>{14});
+    const QStringList lines = messageTexts.back().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("home.bgt Bad filename, must be in the form MYFILE.BGT"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("home.bgt"))) << lines[1].toStdString();
+    EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
+    EXPECT_EQ(state.BudgetChanged, 1);
+    answerQuestion(Answer::Yes);
+    click("ExitBudget");  // still unsaved: leaving asks
+    EXPECT_EQ(host.exits, 0);
+}
+
+// Every way a save can fail keeps the old file, the budget in memory and its unsaved state,
+// and names the file and the system's reason under the message.
+TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
+    enterSalaryAndRent();
+    // Long descriptions, so that the file takes several writes and can fail midway.
+    state.IncomeTable[1].description += QString(3 * kWritePieceBytes, u'x');
+    const BudgetFileData before = budgetFileData(state);
+    ASSERT_GT(formatBudgetFile(before).size(), 2 * kWritePieceBytes);
+    write(QStringLiteral("home.bgt"), "old contents");
+    ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("taken.bgt")));
+
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<std::unique_ptr<WriteFaultInjection>()> fault;
+        QStringList reasons;  // the second line ends with one of them
+    } cases[] = {
+        {"a full disk",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Write, ENOSPC); },
+         {"No space left on device"}},
+        {"a write failing midway",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Write, EIO, 2); },
+         {"Input/output error"}},
+        {"a failing sync",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Sync, EIO); },
+         {"Input/output error"}},
+        {"a read-only disk",
+         "home.bgt",
+         [] { return std::make_unique<WriteFaultInjection>(WriteStep::Rename, EROFS); },
+         {"Read-only file system"}},
+        {"a directory as target", "taken.bgt", nullptr, {"Is a directory"}},
+        {"a folder that cannot be written",
+         "home.bgt",
+         nullptr,
+         {"Operation not permitted", "Permission denied"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        messageTexts.clear();
+        {
+            const std::unique_ptr<WriteFaultInjection> fault = c.fault ? c.fault() : nullptr;
+            std::unique_ptr<LockedFolder> lock;
+            if (QByteArrayView(c.what) == "a folder that cannot be written") {
+                lock = std::make_unique<LockedFolder>(dirPath());
+                ASSERT_TRUE(lock->locked()) << "the folder could not be made read-only";
+            }
+            answerFile(QString::fromLatin1(c.file));
+            if (QByteArrayView(c.file) == "home.bgt") answerQuestion(Answer::Yes);  // replace
+            expectMessage();
+            click("FilSave");
+        }
+        ASSERT_EQ(messages, std::vector<int>{14});
+        const QStringList lines = messageTexts.back().split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QString::fromLatin1(c.file) +
+                                QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"));
+        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& r) {
+            return lines[1].endsWith(QString::fromLatin1(c.file) + " could not be written: " + r);
+        });
+        EXPECT_TRUE(named) << lines[1].toStdString();
+        EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
+        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("home.bgt")});
+        EXPECT_EQ(state.BudgetChanged, 1);
+        EXPECT_TRUE(state.CurrentFileName.isEmpty());
+        const BudgetFileData after = budgetFileData(state);
+        EXPECT_EQ(formatBudgetFile(after), formatBudgetFile(before));
+    }
+}
+
+TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
+    std::vector<QString> texts;
+    setPrinterMaker([&texts](const QString&) { return std::make_unique<KeepingPrinter>(texts); });
+    expectMessage();
+    click("Ptr2");
+    EXPECT_EQ(messages, std::vector<int>{1});
+
+    enterSalaryAndRent();
+    pick("FreqPeriod", QStringLiteral("     Monthly"));
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
+    });
+    click("Ptr2");
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(state.HeaderText, QStringLiteral("1"));
+
+    ModalScripts::push([](QDialog& dialog) {
+        auto* box = dialog.findChild<EntryBox*>(QStringLiteral("InFName"));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, "Our home");
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    click("Ptr2");
+    setPrinterMaker({});
+    ASSERT_EQ(texts.size(), 1U);
+    const QStringList lines = texts[0].split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Our home")));
+    EXPECT_TRUE(lines.contains(QString(31, u' ') + QStringLiteral("BUDGET STATEMENT")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Salary") + QString(19, u' ') +
+                               QStringLiteral("   3,250.00") + QString(5, u' ') +
+                               QStringLiteral("   3,250.00")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(lines.contains(QString(23, u' ') + QStringLiteral("Monthly Net Balance")));
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cerrno>
+
+#include "barchart.h"
+#include "chartimage.h"
+#include "chartoptions.h"
+#include "charttesting.h"
+#include "commandrun.h"
+#include "mortgagecommand.h"
+#include "placement.h"
+#include "safefilewriter.h"
+#include "savingscommand.h"
+
+namespace {
+
+// The chart commands as the program runs them: with the graph window's image writer.
+class ChartCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        setChartWriter(writeChartImage);
+    }
+    void TearDown() override { setChartWriter({}); }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    static CommandRun savings(const QStringList& args) {
+        return runCommand(runSavingsCommand, args);
+    }
+    static CommandRun mortgage(const QStringList& args) {
+        return runCommand(runMortgageCommand, args);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ChartCommand, WritesTheChartTheWindowShows) {
+    const QSize chartSize = twipsRect(0, 0, 9510, 6360).size();
+    const struct {
+        CommandRun (*run)(const QStringList&);
+        QStringList args;
+        bool colour;
+    } cases[] = {
+        {savings, {"--chart", path("s.png")}, false},
+        {savings, {"--color", "--chart", path("s.png")}, true},
+        {mortgage, {"--principal", "100000", "--chart", path("s.png")}, false},
+        {mortgage, {"--loan", "--term", "36", "--chart", path("s.png"), "--color"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        QFile::remove(path("s.png"));
+        const CommandRun r = c.run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        // The chart alone: no printout on standard output.
+        EXPECT_TRUE(r.out.isEmpty());
+        const QImage image(path("s.png"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), chartSize);
+        EXPECT_EQ(hasColour(image), c.colour);
+    }
+}
+
+TEST_F(ChartCommand, ThreeDimensionalChart) {
+    if (!BarChart::openGLAvailable()) GTEST_SKIP() << "no OpenGL context on this display";
+    const CommandRun r = savings({"--chart", path("s3.png"), "--3d", "--color"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage image(path("s3.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(hasColour(image));
+}
+
+TEST_F(ChartCommand, RefusalsAndBadOptions) {
+    // Nothing to chart: message 2, as the windows show it.
+    const CommandRun none = savings({"--years", "0", "--chart", path("n.png")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.err, QStringLiteral("No data to graph. Calculate.\n"));
+    EXPECT_FALSE(QFile::exists(path("n.png")));
+
+    // A file that cannot be written is named.
+    const QString missing = path("no/such/folder/c.png");
+    const CommandRun unwritable = savings({"--chart", missing});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains(missing)) << unwritable.err.toStdString();
+
+    // A full disk: the reason is given and no part of a file is left.
+    {
+        const WriteFaultInjection full(WriteStep::Write, ENOSPC);
+        const CommandRun r = savings({"--chart", path("full.png")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("No space left on device")))
+            << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("full.png")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    const QList<QStringList> bad = {{"--3d"}, {"--color"}, {"--chart"}, {"--chart", ""}};
+    for (const QStringList& args : bad) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        for (const CommandRun& r : {savings(args), mortgage(args)}) {
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_TRUE(r.err.startsWith(QStringLiteral("kestrova"))) << r.err.toStdString();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "chartpoints.h"
+#include "charttesting.h"
+#include "mortgagepoints.h"
+
+namespace {
+
+QStringList numbers(int from, int to) {
+    QStringList texts;
+    for (int i = from; i <= to; ++i) texts.append(QString::number(i));
+    return texts;
+}
+
+}  // namespace
+
+TEST(ChartPoints, SavingsTableOfTwentyFiveYearsGivesOneBarAYear) {
+    SharedState state;
+    calculateSavings(state, 25);
+    ASSERT_EQ(state.GraphPoints, 25);
+
+    EXPECT_EQ(LoadChartPoints(state), 25);
+    EXPECT_EQ(state.GraphPoints, 25);
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(state.ResultTable.at(row, 5), state.ResultTable.at(row, 4)) << row;
+    }
+    const ChartPoints points = chartPointsFor(state, 25);
+    EXPECT_EQ(points.title, QStringLiteral("Investment value at end of each Year"));
+    EXPECT_EQ(points.labels, numbers(1, 25));
+    ASSERT_EQ(points.values.size(), 25U);
+    // The current value of year 25 of the first help example: 566,377.32.
+    EXPECT_EQ(state.ResultTable.at(25, 4).toFixed4(), QStringLiteral("566377.3224"));
+    EXPECT_DOUBLE_EQ(points.values.back(), 566377.3224);
+    EXPECT_DOUBLE_EQ(points.values.front(), 1200.0);
+}
+
+TEST(ChartPoints, OnePointIsFollowedByTheNextRowWithTheValueZero) {
+    SharedState state;
+    // A longer table charted first leaves its figures in the chart column.
+    calculateSavings(state, 25);
+    LoadChartPoints(state);
+    ASSERT_NE(state.ResultTable.at(2, 5), Money());
+
+    calculateSavings(state, 1);
+    ASSERT_EQ(LoadChartPoints(state), 1);
+    const ChartPoints points = chartPointsFor(state, 1);
+    // The row after year 1 is the totals row, whose year column holds 1.
+    EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    ASSERT_EQ(points.values.size(), 2U);
+    EXPECT_DOUBLE_EQ(points.values[0], 1200.0);
+    EXPECT_DOUBLE_EQ(points.values[1], 0.0);
+}
+
+TEST(ChartPoints, MortgageBarsAreTheBalancesAtTheStartOfEachYear) {
+    MortgageFixture f;
+    calculateMortgage(f);
+    const int rows = f.state.GraphPoints;
+
+    const int n = LoadChartPoints(f.state);
+    EXPECT_EQ(n, 25);
+    EXPECT_EQ(f.state.GraphPoints, rows);
+    const ChartPoints points = chartPointsFor(f.state, n);
+    EXPECT_EQ(points.title, QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_EQ(points.labels, numbers(1, 25));
+    ASSERT_EQ(points.values.size(), 25U);
+    EXPECT_DOUBLE_EQ(points.values[0], 100000.0);
+    // One row per payment, 12 a year: the third bar is the balance after payment 24.
+    EXPECT_DOUBLE_EQ(points.values[2], f.cell(24, 4).toDouble());
+    EXPECT_DOUBLE_EQ(points.values[24], f.cell(288, 4).toDouble());
+}
+
+TEST(ChartPoints, MortgageYearsCountAFractionFromOneHundredth) {
+    const struct {
+        float yearsToFinal;
+        int bars;
+    } cases[] = {{24.25F, 25}, {24.0F, 24}, {24.005F, 24}};
+    for (const auto& c : cases) {
+        MortgageFixture f;
+        calculateMortgage(f);
+        f.state.YearsToFinal = c.yearsToFinal;
+        const int n = LoadChartPoints(f.state);
+        EXPECT_EQ(n, c.bars) << c.yearsToFinal;
+        EXPECT_EQ(chartPointsFor(f.state, n).labels, numbers(1, c.bars)) << c.yearsToFinal;
+    }
+}
+
+TEST(ChartPoints, LoanOfOneYearShowsTheSecondBarAsZero) {
+    MortgageFixture f;
+    f.setLoan("5000", "9", 6);
+    calculateMortgage(f);
+
+    ASSERT_EQ(LoadChartPoints(f.state), 1);
+    const ChartPoints points = chartPointsFor(f.state, 1);
+    EXPECT_EQ(points.title, QStringLiteral("Personal Loan balance at start of each Year"));
+    EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    ASSERT_EQ(points.values.size(), 2U);
+    EXPECT_DOUBLE_EQ(points.values[0], 5000.0);
+    EXPECT_DOUBLE_EQ(points.values[1], 0.0);
+}
+
+TEST(ChartPoints, NoPlannerGivesNoBars) {
+    SharedState state;
+    calculateSavings(state, 5);
+    state.GraphSource = 0;
+    EXPECT_EQ(LoadChartPoints(state), 0);
+    const ChartPoints points = chartPointsFor(state, 0);
+    EXPECT_TRUE(points.labels.isEmpty());
+    EXPECT_TRUE(points.values.empty());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <cstdlib>
+
+#include "growthengine.h"
+#include "messagereporter.h"
+#include "mortgagefixture.h"
+#include "sharedstate.h"
+
+// Fails the test on any message of the savings calculation.
+class FailingReporter : public MessageReporter {
+public:
+    void report(int msgNum) override { ADD_FAILURE() << "message " << msgNum; }
+};
+
+// The savings planner after "&Calculate": 1,000 a year at 20 % for `years` years.
+inline void calculateSavings(SharedState& state, int years) {
+    state.PlanInputs.assign(9, Money());
+    state.PlanInputs[2] = Money::fromInt(1000);
+    state.PlanInputs[3] = Money::fromInt(20);
+    state.PlanInputs[4] = Money::fromInt(years);
+    FailingReporter reporter;
+    ASSERT_TRUE(Calculate(state, reporter));
+    state.GraphSource = 1;
+}
+
+// The mortgage planner after "&Calculate": 100,000 at 10.125 % over 25 years, one row
+// per payment (the fixture's figures); the planner's GraphSource for the chart.
+inline void calculateMortgage(MortgageFixture& f) {
+    ASSERT_TRUE(f.calculate());
+    f.state.GraphSource = 4;
+}
+
+// Whether any pixel of `image` has a colour other than a grey.
+inline bool hasColour(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            if (std::abs(c.red() - c.blue()) > 24 || std::abs(c.green() - c.blue()) > 24)
+                return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,279 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+#include "filebytes.h"
+#include "lockedfolder.h"
+#include "networthwindowfixture.h"
+#include "printcapture.h"
+#include "printjob.h"
+#include "safefilewriter.h"
+
+namespace {
+
+// A statement as a file holds it: Cash 100, Bank 250 and their Sub Total, one Loan.
+QByteArray exampleFile() {
+    QByteArray text =
+        "3,1\r\n\"Cash\",100,\"Loan\",5000\r\n\"Bank\",250,,\r\n\"Sub Total\",350,,\r\n";
+    for (int row = 4; row <= 31; ++row) text += ",,,\r\n";
+    return text;
+}
+
+// The window with a folder of its own for the file window to open in.
+class NetWorthFileTest : public NetWorthWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mDir.isValid());
+        NetWorthWindowTest::SetUp();
+    }
+    QString path(const QString& name) const { return mDir.filePath(name); }
+    // The next file window gets `name` typed and its first button pressed.
+    void answerFile(const QString& name) {
+        state.ChosenPath = QDir::toNativeSeparators(mDir.path()) + QDir::separator();
+        ModalScripts::push([name](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("FileDir"));
+            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
+            ASSERT_NE(box, nullptr);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, name);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
+                              Qt::LeftButton);
+        });
+    }
+    void typeExample() {
+        typeRows(assets(), {{"Cash", "100"}, {"Bank", "250"}, {"Sub Total", ""}});
+        typeRows(liabilities(), {{"Loan", "5000"}});
+    }
+
+    QTemporaryDir mDir;
+};
+
+TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
+    typeExample();
+    expectMessage();
+    click("SaveNet");
+    EXPECT_EQ(messages, std::vector<int>{15});
+    calculate();
+    answerFile(QStringLiteral("home.nws"));
+    click("SaveNet");
+    EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), exampleFile());
+    EXPECT_EQ(state.CurrentFileName, "home.nws");
+    EXPECT_EQ(state.NetChanged, 0);
+    EXPECT_EQ(state.FileKind, 0);
+    click("NExit");  // saved: nothing to ask
+    EXPECT_EQ(host.exits, 1);
+}
+
+TEST_F(NetWorthFileTest, AFailedSaveShowsMessage25AndKeepsTheOldFile) {
+    writeBytes(path(QStringLiteral("home.nws")), "old");
+    typeExample();
+    calculate();
+    {
+        const WriteFaultInjection full(WriteStep::Write, ENOSPC);
+        answerFile(QStringLiteral("home.nws"));
+        ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::Yes); });  // replace
+        expectMessage();
+        click("SaveNet");
+    }
+    EXPECT_EQ(messages, std::vector<int>{25});
+    ASSERT_EQ(messageTexts.size(), 1U);
+    EXPECT_TRUE(messageTexts[0].startsWith("Bad filename, must be in the form MYFILE.NWS"));
+    EXPECT_TRUE(messageTexts[0].contains("No space left on device"))
+        << messageTexts[0].toStdString();
+    EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
+    EXPECT_EQ(state.NetChanged, 1);  // still unsaved
+    EXPECT_TRUE(state.CurrentFileName.isEmpty());
+}
+
+// Every way a save can fail keeps the old file, the statement on screen and its unsaved
+// state, and names the file and the system's reason under message 25.
+TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
+    writeBytes(path(QStringLiteral("home.nws")), "old");
+    ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("taken.nws")));
+    typeExample();
+    calculate();
+    const auto shown = [this] {
+        QStringList texts;
+        for (Grid* grid : {assets(), liabilities()}) {
+            for (int row = 1; row <= 6; ++row) texts << grid->text(row, 0) << grid->text(row, 1);
+        }
+        return texts << label("Net");
+    };
+    const QStringList before = shown();
+    state.NetChanged = 1;
+
+    const struct {
+        const char* what;
+        const char* file;
+        std::optional<WriteStep> step;
+        int error;
+        QStringList reasons;  // the second line ends with one of them
+    } cases[] = {
+        {"a failing sync", "home.nws", WriteStep::Sync, EIO, {"Input/output error"}},
+        {"a failing close", "home.nws", WriteStep::Flush, EDQUOT, {"Disk quota exceeded"}},
+        {"a read-only disk", "home.nws", WriteStep::Rename, EROFS, {"Read-only file system"}},
+        {"a directory as target", "taken.nws", std::nullopt, 0, {"Is a directory"}},
+        {"a folder that cannot be written",
+         "home.nws",
+         std::nullopt,
+         0,
+         {"Operation not permitted", "Permission denied"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        messageTexts.clear();
+        {
+            std::unique_ptr<WriteFaultInjection> fault;
+            if (c.step) fault = std::make_unique<WriteFaultInjection>(*c.step, c.error);
+            std::unique_ptr<LockedFolder> lock;
+            if (!c.step && QByteArrayView(c.file) == "home.nws") {
+                lock = std::make_unique<LockedFolder>(mDir.path());
+                ASSERT_TRUE(lock->locked()) << "the folder could not be made read-only";
+            }
+            answerFile(QString::fromLatin1(c.file));
+            if (QByteArrayView(c.file) == "home.nws") {
+                ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::Yes); });
+            }
+            expectMessage();
+            click("SaveNet");
+        }
+        ASSERT_EQ(messages, std::vector<int>{25});
+        const QStringList lines = messageTexts.back().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
+        EXPECT_TRUE(lines[0].startsWith("Bad filename, must be in the form MYFILE.NWS"));
+        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& r) {
+            return lines[1].endsWith(QString::fromLatin1(c.file) + " could not be written: " + r);
+        });
+        EXPECT_TRUE(named) << lines[1].toStdString();
+        EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
+        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("home.nws")});
+        EXPECT_EQ(state.NetChanged, 1);
+        EXPECT_TRUE(state.CurrentFileName.isEmpty());
+        EXPECT_EQ(shown(), before);
+    }
+}
+
+TEST_F(NetWorthFileTest, OpenShowsTheCalculatedFile) {
+    QByteArray stale = exampleFile();
+    stale.replace("\"Sub Total\",350", "\"Sub Total\",1");  // sums are worked out again
+    writeBytes(path(QStringLiteral("stale.nws")), stale);
+    answerFile(QStringLiteral("stale.nws"));
+    click("Loadnet");
+    EXPECT_EQ(assets()->text(3, 1), "350.00");
+    EXPECT_EQ(assets()->text(6, 0), "Total Assets");
+    EXPECT_EQ(assets()->text(6, 1), "$350.00");
+    EXPECT_EQ(liabilities()->text(1, 0), "Loan");
+    EXPECT_EQ(label("Net"), "$-4,650.00");
+    EXPECT_EQ(state.CurrentFileName, "stale.nws");
+    EXPECT_EQ(state.FileKind, 0);
+}
+
+TEST_F(NetWorthFileTest, AFileNamedOnTheCommandLineOpensAsOpenWould) {
+    writeBytes(path(QStringLiteral("home.NWS")), exampleFile());
+    writeBytes(path(QStringLiteral("bad.NWS")), "3,1\r\n");
+    QString reason;
+    EXPECT_FALSE(window->openNamedFile(path(QStringLiteral("bad.NWS")), &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(assets()->text(3, 0), "Total Assets");  // unchanged
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.NWS")), &reason));
+    EXPECT_EQ(assets()->text(3, 1), "350.00");
+    EXPECT_EQ(state.CurrentFileName, "home.NWS");
+    EXPECT_EQ(state.FileKind, 0);
+    clickCell(assets(), 6, 0);
+    QTest::keyClick(assets(), Qt::Key_Delete);  // only the total's text goes
+    EXPECT_EQ(assets()->text(6, 0), "");
+    EXPECT_TRUE(shown("NetInfo"));
+    click("NExit");  // as it was read: nothing to ask
+    EXPECT_EQ(host.exits, 1);
+}
+
+TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
+    writeBytes(path(QStringLiteral("short.nws")), "1,0\r\n\"Cash\",1,,\r\n");
+    QByteArray text = exampleFile();
+    writeBytes(path(QStringLiteral("text.nws")), text.replace(",250,", ",\"250\","));
+    typeExample();
+    calculate();
+    state.CurrentFileName = QStringLiteral("mine.nws");
+    const NetWorthStatement before = window->statement();
+    for (const char* name : {"short.nws", "text.nws"}) {
+        answerQuestion3(Answer::No);
+        answerFile(QString::fromLatin1(name));
+        expectMessage();
+        click("Loadnet");
+    }
+    EXPECT_EQ(messages, (std::vector<int>{13, 13}));
+    EXPECT_TRUE(messageTexts[0].startsWith("File not found or wrong format."));
+    EXPECT_EQ(window->statement(), before);
+    EXPECT_EQ(assets()->text(1, 0), "Cash");
+    EXPECT_EQ(state.CurrentFileName, "mine.nws");
+}
+
+TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {
+    writeBytes(path(QStringLiteral("home.nws")), exampleFile());
+    typeAt(assets(), 1, 0, QStringLiteral("Typed"));
+    answerQuestion3(Answer::Yes);  // go back and save it: no file window
+    click("Loadnet");
+    EXPECT_EQ(window->statement().assets.row(1).name, "Typed");
+    answerQuestion3(Answer::No);
+    answerFile(QStringLiteral("home.nws"));
+    click("Loadnet");
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(assets()->text(1, 0), "Cash");
+}
+
+// Print jobs go into text printers whose texts the test keeps.
+class NetWorthPrintTest : public NetWorthWindowTest {
+protected:
+    void SetUp() override {
+        NetWorthWindowTest::SetUp();
+        setPrinterMaker([this](const QString& jobName) {
+            jobNames.push_back(jobName);
+            return std::make_unique<KeepingPrinter>(texts);
+        });
+    }
+    void TearDown() override {
+        setPrinterMaker({});
+        NetWorthWindowTest::TearDown();
+    }
+
+    std::vector<QString> jobNames;
+    std::vector<QString> texts;  // one for each printout that ended
+};
+
+TEST_F(NetWorthPrintTest, PrintsTheSheetsOfTheLastCalculation) {
+    typeRows(assets(), {{"Cash", "100"}});
+    calculate();
+    typeAt(assets(), 2, 0, QStringLiteral("Typed later"));
+    answerPrintHeader(QStringLiteral("Spring"));
+    click("NPrinter");
+    ASSERT_EQ(jobNames, std::vector<QString>{"Net Worth Statement"});
+    ASSERT_EQ(texts.size(), 1U);
+    const QStringList lines = texts[0].split(u'\n');
+    EXPECT_EQ(lines[2], " Spring");
+    EXPECT_EQ(lines[4].trimmed(), "NET WORTH STATEMENT");
+    EXPECT_EQ(lines[10].simplified(), "Cash 100.00");
+    EXPECT_EQ(lines[11], "");  // the row typed since is not counted yet
+    EXPECT_FALSE(texts[0].contains("Typed later"));
+    EXPECT_TRUE(texts[0].contains("Net Worth =        $100.00"));
+}
+
+TEST_F(NetWorthPrintTest, EmptySheetsPrintAndACancelledHeaderPrintsNothing) {
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
+    });
+    click("NPrinter");
+    EXPECT_TRUE(jobNames.empty());
+    answerPrintHeader(QString());
+    click("NPrinter");  // nothing calculated, nothing typed: still a statement
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_TRUE(texts[0].contains("Total Assets"));
+    EXPECT_TRUE(texts[0].contains("Net Worth =           $.00"));
+}
+
+}  // namespace

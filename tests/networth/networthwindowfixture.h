@@ -1,0 +1,125 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "entrybox.h"
+#include "findchild.h"
+#include "grid.h"
+#include "modal.h"
+#include "networthwindow.h"
+#include "recordinghost.h"
+#include "worthtestsupport.h"
+#include "yesnoanswer.h"
+
+// One net worth window, shown and active, with helpers that act as a user would.
+class NetWorthWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModalScripts::setEnabled(true);
+        state.CurrencySymbol = QStringLiteral("$");
+        window = std::make_unique<NetWorthWindow>(state, host);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        EXPECT_EQ(ModalScripts::pending(), 0) << "a dialog the test expected was not shown";
+        EXPECT_EQ(ModalScripts::unexpected(), 0) << "a dialog the test did not expect was shown";
+        ModalScripts::setEnabled(true);
+    }
+
+    template <typename W>
+    W* find(const char* name) {
+        return child<W>(*window, name);
+    }
+    Grid* assets() { return find<Grid>("NGrid1"); }
+    Grid* liabilities() { return find<Grid>("NGrid2"); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    bool shown(const char* name) { return find<QWidget>(name)->isVisible(); }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void calculate() { click("NCalc"); }
+
+    // Clicks the cell of `grid` (scrolled into view first).
+    void clickCell(Grid* grid, int row, int column) {
+        const QModelIndex index = grid->model()->index(row - 1, column);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+    // Clicks a cell and types `keys` into it.
+    void typeAt(Grid* grid, int row, int column, const QString& keys) {
+        clickCell(grid, row, column);
+        QTest::keyClicks(grid, keys);
+    }
+    // Types rows of a name and a value from row 1 down, with Enter as a user would.
+    void typeRows(Grid* grid, const std::vector<TypedRow>& rows) {
+        int row = 1;
+        for (const TypedRow& typed : rows) {
+            typeAt(grid, row, 0, QString::fromUtf8(typed.name));
+            if (*typed.value != '\0') typeAt(grid, row, 1, QString::fromUtf8(typed.value));
+            ++row;
+        }
+    }
+
+    // The next dialog is the message window; its number and text are recorded.
+    void expectMessage() {
+        ModalScripts::push([this](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("Amsgbox"));
+            messages.push_back(state.MsgNum);
+            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"));
+            messageTexts.push_back(text != nullptr ? text->toPlainText() : QString());
+        });
+    }
+    // The next dialog is question 3; it is answered with `answer`.
+    void answerQuestion3(Answer answer) {
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("AllYesNo"));
+            EXPECT_EQ(state.YesNo, 3);
+            ++questions;
+            if (answer == Answer::Close) {
+                dialog.close();
+                return;
+            }
+            QTest::mouseClick(
+                dialog.findChild<QPushButton*>(answer == Answer::Yes ? QStringLiteral("AllYes")
+                                                                     : QStringLiteral("AllNo")),
+                Qt::LeftButton);
+        });
+    }
+    // The next dialog is the line-number window: `line` is typed and OK pressed, or it is
+    // cancelled when `line` is null. The number it offered is kept.
+    void answerLineNumber(const char* line) {
+        ModalScripts::push([this, line](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("FundCurValInput"));
+            auto* box = dialog.findChild<EntryBox*>();
+            ASSERT_NE(box, nullptr);
+            offered = box->text();
+            if (line == nullptr) {
+                dialog.reject();
+                return;
+            }
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(line));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Accept")),
+                              Qt::LeftButton);
+        });
+    }
+
+    SharedState state;
+    RecordingHost host;
+    std::unique_ptr<NetWorthWindow> window;
+    std::vector<int> messages;
+    std::vector<QString> messageTexts;
+    int questions = 0;
+    QString offered;
+};

@@ -1,0 +1,24 @@
+#include <QTest>
+#include <memory>
+
+#include "modal.h"
+#include "recordinghost.h"
+#include "savingswindow.h"
+#include "yearsavecalc.h"
+#include "zoomcheck.h"
+
+TEST(SavingsZoom, TheWindowAndItsCalculatorDoubleAtZoomTwo) {
+    ModalScripts::setEnabled(true);
+    SharedState state;
+    state.CurrencySymbol = QStringLiteral("$");
+    state.SubMode = 1;
+    RecordingHost host;
+    SavingsWindow window(state, host);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    expectZoomDoublesEverything(window);
+
+    YearSaveCalc calculator(state, [] {});
+    calculator.show();
+    expectZoomDoublesEverything(calculator);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "aboutbox.h"
+#include "changefnt.h"
+#include "filedir.h"
+#include "filekinds.h"
+#include "fundcurvalinput.h"
+#include "inrecnum.h"
+#include "mdicontainer.h"
+#include "messagebox.h"
+#include "printerheaderinput.h"
+#include "settingsfile.h"
+#include "textfit.h"
+
+namespace {
+
+// Shows `window` and checks that its texts fit and its controls keep apart.
+void expectFits(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    textfit::expectTextsFitAndNothingOverlaps(window);
+}
+
+// Every window and dialog of the shell, in the interface font at a scale of 1.
+TEST(ShellFit, EveryTextFitsItsControl) {
+    const QString folder = QDir::currentPath();
+    QTemporaryDir dir;
+    PersonalSettingsStore store(dir.path());
+    SharedState state;
+    state.UserName = QStringLiteral("Alexandra Montgomery-Whitfield");
+    {
+        MDIContainer container(state, store, PlannerFactories{});
+        container.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+        textfit::expectTextsFitAndNothingOverlaps(*container.menu());
+    }
+    QDir::setCurrent(folder);
+    {
+        SCOPED_TRACE("Personalize");
+        ChangeFnt window(state, store);
+        expectFits(window);
+    }
+    {
+        SCOPED_TRACE("About");
+        AboutBox box(state);
+        expectFits(box);
+    }
+    for (int msgNum : {1, 3, 13}) {
+        SCOPED_TRACE(msgNum);
+        state.MsgNum = msgNum;
+        Amsgbox box(state);
+        expectFits(box);
+    }
+    for (int question = 1; question <= 3; ++question) {
+        SCOPED_TRACE(question);
+        state.YesNo = question;
+        AllYesNo box(state);
+        expectFits(box);
+    }
+    {
+        SCOPED_TRACE("header");
+        PrinterHeaderInput dialog(state);
+        expectFits(dialog);
+    }
+    for (int deleting : {0, 1}) {
+        SCOPED_TRACE(deleting);
+        state.RecNumDelete = deleting;
+        InRecNum dialog(state);
+        expectFits(dialog);
+    }
+    {
+        SCOPED_TRACE("line number");
+        FundCurValInput dialog(state);
+        expectFits(dialog);
+    }
+    state.ChosenPath = dir.path() + u'/';
+    for (bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs);
+        state.FileKind = kFileKindMortgage;
+        FileDir dialog(state, saveAs);
+        expectFits(dialog);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "aboutbox.h"
+#include "changefnt.h"
+#include "filedir.h"
+#include "filekinds.h"
+#include "fundcurvalinput.h"
+#include "inrecnum.h"
+#include "mdicontainer.h"
+#include "menumain.h"
+#include "messagebox.h"
+#include "modal.h"
+#include "placeholderwindow.h"
+#include "printerheaderinput.h"
+#include "settingsfile.h"
+#include "windowtesting.h"
+#include "zoomcheck.h"
+#include "zoomsetting.h"
+#include "zoomsteps.h"
+
+TEST(ZoomSteps, StepUpAndDownThroughTheListAndStopAtItsEnds) {
+    const double up[][2] = {{1.0, 1.25}, {1.25, 1.5}, {1.5, 1.75}, {1.75, 2.0},
+                            {2.0, 2.5},  {2.5, 3.0},  {3.0, 3.0},  {1.3, 1.5}};
+    for (const auto& [from, to] : up) EXPECT_EQ(zoomStepUp(from), to) << from;
+    const double down[][2] = {{3.0, 2.5},  {2.5, 2.0},  {2.0, 1.75}, {1.75, 1.5},
+                              {1.5, 1.25}, {1.25, 1.0}, {1.0, 1.0},  {1.3, 1.25}};
+    for (const auto& [from, to] : down) EXPECT_EQ(zoomStepDown(from), to) << from;
+}
+
+TEST(ZoomSteps, TheFittingZoomIsTheLargestStepWithinEightyFivePercentOfTheScreen) {
+    // The container is 642 x 482 pixels at zoom 1 on a 96 dpi screen.
+    struct Case {
+        QSize available;
+        double zoom;
+    };
+    const Case cases[] = {
+        {{1920, 1050}, 1.75},  // 1123 x 843 fits 1632 x 892; 2 would be 964 high
+        {{1280, 770}, 1.25},   // 802 x 602 fits 1088 x 654; 1.5 would be 723 high
+        {{1024, 738}, 1.25},   // 1.5 would be 963 wide, above 870
+        {{3840, 2110}, 3.0},   // the largest step
+        {{640, 480}, 1.0},     // nothing fits: the design size
+        {{1512, 2000}, 2.0},   // 1284 wide fits 1285; 2.5 would not
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fittingZoom(QSize(642, 482), c.available), c.zoom) << c.available.width();
+    }
+}
+
+TEST(ZoomSteps, TheCommandLineTakesAFactorFromOneToThree) {
+    EXPECT_EQ(parseZoom(QStringLiteral("2")), 2.0);
+    EXPECT_EQ(parseZoom(QStringLiteral("1.5")), 1.5);
+    EXPECT_EQ(parseZoom(QStringLiteral(" 3 ")), 3.0);
+    for (const char* bad : {"0.5", "3.5", "two", "", "nan", "1,5"}) {
+        EXPECT_FALSE(parseZoom(QLatin1StringView(bad)).has_value()) << bad;
+    }
+}
+
+TEST(ZoomSetting, TheChoiceSurvivesARestartAndCanBeForgotten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kestrova.conf"));
+    EXPECT_FALSE(ZoomSetting(path).load().has_value());
+    ZoomSetting(path).save(1.75);
+    EXPECT_EQ(ZoomSetting(path).load(), 1.75);
+    ZoomSetting(path).clear();
+    EXPECT_FALSE(ZoomSetting(path).load().has_value());
+    // A hand-edited value out of range is not taken.
+    ZoomSetting(path).save(9.0);
+    EXPECT_FALSE(ZoomSetting(path).load().has_value());
+}
+
+namespace {
+
+class ShellZoom : public ::testing::Test {
+protected:
+    void SetUp() override { ModalScripts::setEnabled(true); }
+    void TearDown() override {
+        container.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setZoomFactor(1.0);
+        EXPECT_EQ(ModalScripts::pending(), 0);
+    }
+    void start() {
+        container = std::make_unique<MDIContainer>(state, store, PlannerFactories{});
+        container->setZoomSetting(&setting);
+        showActive(container.get());
+    }
+    static void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(widget, key, modifiers);
+    }
+
+    QTemporaryDir dir;
+    PersonalSettingsStore store{dir.path()};
+    ZoomSetting setting{dir.filePath(QStringLiteral("kestrova.conf"))};
+    SharedState state;
+    std::unique_ptr<MDIContainer> container;
+};
+
+}  // namespace
+
+TEST_F(ShellZoom, TheMenuDoublesAtZoomTwo) {
+    state.UserName = QStringLiteral("Ana Ortega");
+    start();
+    expectZoomDoublesEverything(*container->menu());
+}
+
+TEST_F(ShellZoom, ControlPlusAndMinusStepTheZoomAndKeepIt) {
+    start();
+    const QSize atOne = container->size();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    press(focus, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(zoomFactor(), 1.25);
+    press(focus, Qt::Key_Equal, Qt::ControlModifier);  // the same key without Shift
+    EXPECT_EQ(zoomFactor(), 1.5);
+    press(focus, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(zoomFactor(), 1.75);
+    press(focus, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(zoomFactor(), 1.5);
+    EXPECT_EQ(ZoomSetting(dir.filePath(QStringLiteral("kestrova.conf"))).load(), 1.5);
+    // The container and the menu in it are laid out again at once.
+    EXPECT_NEAR(container->width(), 1.5 * atOne.width(), 2);
+    EXPECT_NEAR(container->height(), 1.5 * atOne.height(), 2);
+    QWidget* menuFrame = container->menu()->parentWidget();
+    EXPECT_EQ(menuFrame->size(), container->menu()->size());
+
+    // Ctrl+0 goes back to the size that fits the screen and forgets the choice.
+    press(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(zoomFactor(), container->fittingZoom());
+    EXPECT_FALSE(setting.load().has_value());
+    // Other keys with Ctrl, and the plain keys, are left to the controls.
+    setZoomFactor(1.0);
+    press(QApplication::focusWidget(), Qt::Key_Plus, Qt::AltModifier | Qt::ControlModifier);
+    press(QApplication::focusWidget(), Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_EQ(zoomFactor(), 1.0);
+}
+
+TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {
+    start();
+    QSize before;
+    QSize after;
+    double zoomInDialog = 0.0;
+    ModalScripts::push([&](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        before = dialog.size();
+        press(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, Qt::Key_Plus,
+              Qt::ControlModifier | Qt::ShiftModifier);
+        press(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        press(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        press(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        zoomInDialog = zoomFactor();
+        after = dialog.size();
+    });
+    showMessage(state, 13, QStringLiteral("x.UMD could not be read: line 1 is short"));
+    EXPECT_EQ(zoomInDialog, 2.0);
+    // Margins and frames of the style do not grow; the texts and the twips places do.
+    EXPECT_GE(after.width(), 1.4 * before.width());
+    EXPECT_GE(after.height(), 1.4 * before.height());
+}
+
+TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
+    start();
+    SharedState s;
+    s.CurrencySymbol = QStringLiteral("$");
+    s.MsgNum = 13;
+    s.YesNo = 3;
+    s.CurrentFileName = QStringLiteral("HOUSE.BGT");
+    s.FileKind = kFileKindBudget;
+    s.RecNumList = 1;
+    const std::function<std::unique_ptr<QDialog>()> makers[] = {
+        [&] {
+            return std::make_unique<Amsgbox>(s, nullptr,
+                                             QStringLiteral("x.BGT could not be read: line 3"));
+        },
+        [&] { return std::make_unique<AllYesNo>(s); },
+        [&] { return std::make_unique<AboutBox>(s); },
+        [&] { return std::make_unique<ChangeFnt>(s, store); },
+        [&] { return std::make_unique<FileDir>(s, false); },
+        [&] { return std::make_unique<PrinterHeaderInput>(s); },
+        [&] { return std::make_unique<InRecNum>(s); },
+        [&] { return std::make_unique<FundCurValInput>(s); },
+    };
+    for (const auto& make : makers) {
+        setZoomFactor(1.0);
+        std::unique_ptr<QDialog> dialog = make();
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        QCoreApplication::processEvents();
+        const QSize atOne = dialog->size();
+        expectTextsFit(*dialog, "zoom 1");
+        setZoomFactor(2.0);
+        QCoreApplication::processEvents();
+        EXPECT_GE(dialog->width(), 1.25 * atOne.width());
+        EXPECT_GE(dialog->height(), 1.25 * atOne.height());
+        expectTextsFit(*dialog, "zoom 2");
+        dialog->hide();
+    }
+}
