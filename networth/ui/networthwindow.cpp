@@ -105,6 +105,8 @@ void NetWorthWindow::buildControls() {
         connect(grid, &Grid::characterTyped, this,
                 [this, &view](QChar key) { typeKey(view, key); });
         connect(view.insert, &QPushButton::clicked, this, [this, &view] { insertLine(view); });
+        // Both sheets have the button: each is read with the name of its sheet.
+        view.insert->setAccessibleDescription(grid->accessibleName());
     }
     QWidget* const tabOrder[] = {assets.grid,        assets.insert, liabilities.grid,
                                  liabilities.insert, help,          button(Role::Exit)};
