@@ -162,6 +162,8 @@ void nameResultField(QLabel* field, const QString& caption) {
 void nameComboBox(QComboBox* combo, const QString& caption) {
     installAccessibleReadings();
     combo->setAccessibleName(spokenCaption(caption));
+    // Its list, once dropped down, is read by the same name.
+    combo->view()->setAccessibleName(spokenCaption(caption));
     dropOtherReading<NamedListAccessible>(combo);
 }
 

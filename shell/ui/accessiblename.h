@@ -18,7 +18,8 @@ void setCaption(QAbstractButton* button, const QString& caption);
 // reads `caption` as its name and the figure shown as its value and description.
 void nameResultField(QLabel* field, const QString& caption);
 
-// Names a drop-down list after its caption; its text is read as its value.
+// Names a drop-down list and the list it drops down after its caption; its text is read
+// as its value.
 void nameComboBox(QComboBox* combo, const QString& caption);
 
 // Marks `widget`, a painted background or strip, to be read as a plain pane.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +99,15 @@ inline void expectNamedControls(QWidget& top) {
                 << describe(widget) << " is labelled by \"" << caption.toStdString()
                 << "\" with stray blanks";
         }
+    }
+}
+
+// A drop-down list's list, once dropped down, is read by the list's own name.
+inline void expectDroppedListsNamed(QWidget& top) {
+    for (QComboBox* combo : top.findChildren<QComboBox*>()) {
+        if (combo->window() != top.window() || !combo->isVisibleTo(&top)) continue;
+        EXPECT_EQ(readName(combo->view()).toStdString(), readName(combo).toStdString())
+            << describe(combo) << " drops down a list read otherwise";
     }
 }
 
@@ -276,6 +286,7 @@ inline void expectCaptionsRead(QWidget& top) {
 // the controls Tab reaches.
 inline void expectReadAndReached(QWidget& top) {
     expectNamedControls(top);
+    expectDroppedListsNamed(top);
     expectNoDeadFocus(top);
     expectNoBlankTexts(top);
     expectCaptionsRead(top);
@@ -306,6 +317,7 @@ inline void expectAccessible(
     QWidget& top, std::initializer_list<std::pair<const char*, const char*>> labelled = {}) {
     // The fields first: the walk moves the focus, which may end edits.
     expectNamedControls(top);
+    expectDroppedListsNamed(top);
     expectNoDeadFocus(top);
     expectNoBlankTexts(top);
     for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
