@@ -472,8 +472,8 @@ ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mor
     in.datesWanted = mortgage.ShowDates == 1;
     if (in.datesWanted) in.firstDate = firstPaymentDate(state, mortgage);
     for (int y = 1; y <= kScheduleYears; ++y) {
-        in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, 1),
-                                                 mortgage.PrePayTable.at(y, 2)};
+        in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, PrePayColumn::Year),
+                                                 mortgage.PrePayTable.at(y, PrePayColumn::Amount)};
     }
     in.additionalCount = mortgage.PrePayCount;
     return in;
@@ -487,7 +487,7 @@ bool tablesSized(const SharedState& state, const MortgageState& mortgage) {
            mortgage.AnnualTable.rows() >= kScheduleYears + 1 &&
            mortgage.AnnualTable.columns() >= C::SumPrincipal + 1 &&
            mortgage.PrePayTable.rows() >= kScheduleYears + 1 &&
-           mortgage.PrePayTable.columns() >= 3 && state.PlanInputs.size() >= 4;
+           mortgage.PrePayTable.columns() >= PrePayColumn::Amount + 1 && state.PlanInputs.size() >= 4;
 }
 
 // Copies `result` into the planner's shared values; returns its message (0 for none).

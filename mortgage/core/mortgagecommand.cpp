@@ -295,8 +295,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                         .arg(year)
                         .arg(p.mortgage.PrePayYears));
             }
-            p.mortgage.PrePayTable.at(year, 1) = Money::fromInt(year);
-            p.mortgage.PrePayTable.at(year, 2) = amount;
+            p.mortgage.PrePayTable.at(year, PrePayColumn::Year) = Money::fromInt(year);
+            p.mortgage.PrePayTable.at(year, PrePayColumn::Amount) = amount;
         }
         acceptPrePayments(p.mortgage);
     }
@@ -317,7 +317,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
     if (!chart.path.isEmpty()) {
-        s.GraphSource = 4;
+        s.GraphSource = kGraphFromMortgage;
         if (const int code = writeChart(s, chart, err); code != 0) return code;
     }
     if (csv) writeCsv(p, out);

@@ -204,7 +204,8 @@ MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageSta
     const int rows =
         std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
     for (int i = 1; i <= rows; ++i) {
-        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, 1), mortgage.PrePayTable.at(i, 2));
+        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, PrePayColumn::Year),
+                                  mortgage.PrePayTable.at(i, PrePayColumn::Amount));
     }
     return r;
 }
@@ -222,11 +223,11 @@ void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFile
     mortgage.PrePayCount = r.prePayCount;
     state.MortMode = r.mortMode;
     if (mortgage.PrePayTable.rows() < kScheduleYears + 1)
-        mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
+        mortgage.PrePayTable.resize(kScheduleYears + 1, PrePayColumn::Amount + 1);
     mortgage.PrePayTable.clear();
     for (int i = 1; i <= mortgage.PrePayYears; ++i) {
-        mortgage.PrePayTable.at(i, 1) = r.prePayRows[i - 1].first;
-        mortgage.PrePayTable.at(i, 2) = r.prePayRows[i - 1].second;
+        mortgage.PrePayTable.at(i, PrePayColumn::Year) = r.prePayRows[i - 1].first;
+        mortgage.PrePayTable.at(i, PrePayColumn::Amount) = r.prePayRows[i - 1].second;
     }
     state.GraphPoints = 0;
 }

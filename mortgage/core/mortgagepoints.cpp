@@ -8,9 +8,9 @@
 namespace {
 
 void setPoint(MoneyTable& graphValues, int point, Money value) {
-    if (point >= graphValues.rows() || graphValues.columns() < 6) return;
-    graphValues.at(point, 1) = Money::fromInt(point);
-    graphValues.at(point, 5) = value;
+    if (point >= graphValues.rows() || graphValues.columns() <= ChartColumn::Value) return;
+    graphValues.at(point, ChartColumn::Label) = Money::fromInt(point);
+    graphValues.at(point, ChartColumn::Value) = value;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     QString helpText() const override;
     QString printJobName() const override;
     void printResults(Printer& printer) override;
-    int graphSource() const override { return 4; }
+    int graphSource() const override { return kGraphFromMortgage; }
     void blankResults() override;
     void releaseTables() override;
     // Exit, Open and closing the container ask question 3 first when a schedule was

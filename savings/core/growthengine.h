@@ -49,11 +49,14 @@ GrowthResult growInvestment(const GrowthInputs& inputs);
 // is written and false is returned.
 bool Calculate(SharedState& state, MessageReporter& reporter);
 
-// The columns of the savings ResultTable: one row a year, then the totals row.
+// The columns of the savings ResultTable: one row a year, then the totals row. The graph
+// window labels its points by the year and copies the value into ChartColumn::Value.
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
+static_assert(int{GrowthColumn::Year} == int{ChartColumn::Label});
 
 // Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
+static_assert(kSavingsTableColumns > ChartColumn::Value);

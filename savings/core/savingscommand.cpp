@@ -108,7 +108,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
             reporter.report(kMsgNoGraphData);
             return kExitRefused;
         }
-        state.GraphSource = 1;
+        state.GraphSource = kGraphFromSavings;
         if (const int code = writeChart(state, chart, err); code != 0) return code;
         if (pdfPath.isEmpty() && !csv) return 0;
     }

@@ -271,11 +271,14 @@ void SavingsWindow::showRows() {
     // A time of 0 still shows year 1; the totals row of the table follows the year rows.
     const int yearRows = std::max(mState.GraphPoints, 1);
     const MoneyTable& table = mState.ResultTable;
+    // The table column each grid column after the year shows.
+    static constexpr int kTableColumn[] = {GrowthColumn::Invested, GrowthColumn::Interest,
+                                           GrowthColumn::Value};
     for (int row = 1; row <= yearRows; ++row) {
         grid()->setText(row, 0, QString::number(table.at(row, GrowthColumn::Year).wholePart()));
         for (int c = 1; c <= 3; ++c) {
             grid()->setText(row, c,
-                            formatNumber(table.at(row, GrowthColumn::Year + c),
+                            formatNumber(table.at(row, kTableColumn[c - 1]),
                                          QStringLiteral("####,,###.00")));
         }
     }
@@ -285,7 +288,7 @@ void SavingsWindow::showRows() {
     for (int c = 1; c <= 3; ++c) {
         grid()->setText(
             totalsGridRow, c,
-            mState.CurrencySymbol + formatNumber(table.at(totals, GrowthColumn::Year + c),
+            mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
                                                  QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);
