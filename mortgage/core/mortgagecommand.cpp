@@ -258,15 +258,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     });
     reader.addPrintOptions(&print);
     reader.addChartOptions(&chart);
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << kMortgageUsage;
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kMortgageUsage)) return *ended;
 
     if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
     SharedState& s = p.state;
@@ -338,15 +330,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         path = word;
         return QString();
     });
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << kPrintUsage;
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kPrintUsage)) return *ended;
     if (!path) return reader.fail(QStringLiteral("print needs a file name"));
 
     Planner p;
