@@ -234,8 +234,9 @@ bool Calculation::run() {
         if (mIn.compounding == row.compounding) m = row.periods;
     }
 
-    // The window's term limits: 40 years, or 480 months for a loan.
-    if ((!mIn.loan && Y >= Money::fromInt(41)) || (mIn.loan && Y * 12 > Money::fromInt(480))) {
+    // The window's term limits; a mortgage's term counts from 41 years on.
+    if ((!mIn.loan && Y >= Money::fromInt(kMortgageTermLimitYears + 1)) ||
+        (mIn.loan && Y * 12 > Money::fromInt(kLoanTermLimitMonths))) {
         mOut.msgNum = kMsgFortyYearLimit;
         return false;
     }
@@ -460,9 +461,9 @@ ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mor
                               std::optional<Compounding> compounding,
                               std::optional<PaymentFrequency> frequency) {
     ScheduleInputs in;
-    in.principal = state.PlanInputs[1];
-    in.ratePercent = state.PlanInputs[2];
-    in.termYears = state.PlanInputs[3];
+    in.principal = state.PlanInputs[MortgageInput::Principal];
+    in.ratePercent = state.PlanInputs[MortgageInput::Rate];
+    in.termYears = state.PlanInputs[MortgageInput::Term];
     in.loan = state.MortMode == 2;
     in.everyPayment = state.SubMode == 2;
     in.compounding = compounding;

@@ -266,12 +266,13 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     s.SubMode = every ? 2 : 1;
     // What is not given is what the window opens with.
     const MortgageModeTexts& mode = mortgageModeTexts(s.MortMode);
-    s.PlanInputs[1] = principal.value_or(mode.principal);
-    s.PlanInputs[2] = rate.value_or(mode.rate);
+    s.PlanInputs[MortgageInput::Principal] = principal.value_or(mode.principal);
+    s.PlanInputs[MortgageInput::Rate] = rate.value_or(mode.rate);
     if (!term) {
-        s.PlanInputs[3] = mode.termYears;
+        s.PlanInputs[MortgageInput::Term] = mode.termYears;
     } else {
-        s.PlanInputs[3] = loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term);
+        s.PlanInputs[MortgageInput::Term] =
+            loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term);
     }
     applyDaysChoice(p.mortgage, daysChoice);
     if (firstDate) {

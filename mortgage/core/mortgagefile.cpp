@@ -185,12 +185,9 @@ bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
                                      const QString& compoundingText, const QString& frequencyText) {
     MortgageFileRecord r;
-    const auto input = [&state](int i) {
-        return i < static_cast<int>(state.PlanInputs.size()) ? state.PlanInputs[i] : Money();
-    };
-    r.principal = input(1);
-    r.rate = input(2);
-    r.term = input(3);
+    r.principal = planInput(state.PlanInputs, MortgageInput::Principal);
+    r.rate = planInput(state.PlanInputs, MortgageInput::Rate);
+    r.term = planInput(state.PlanInputs, MortgageInput::Term);
     r.compounding = compoundingText;
     r.frequency = frequencyText;
     r.firstPayDate = parseShortDate(state.FirstPayDate);
@@ -212,9 +209,9 @@ MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageSta
 
 void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& r) {
     if (state.PlanInputs.size() < 4) state.PlanInputs.resize(6);
-    state.PlanInputs[1] = r.principal;
-    state.PlanInputs[2] = r.rate;
-    state.PlanInputs[3] = r.term;
+    state.PlanInputs[MortgageInput::Principal] = r.principal;
+    state.PlanInputs[MortgageInput::Rate] = r.rate;
+    state.PlanInputs[MortgageInput::Term] = r.term;
     state.FirstPayDate = formatShortDate(r.firstPayDate);
     mortgage.ShowDates = r.showDates;
     applyDaysChoice(mortgage, r.daysChoice);

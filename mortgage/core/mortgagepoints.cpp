@@ -48,7 +48,7 @@ int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
 int MortgagePoints(SharedState& state) {
     MortgageChartInputs in;
     in.resultTable = &state.ResultTable;
-    in.principal = state.PlanInputs.size() > 1 ? state.PlanInputs[1] : Money();
+    in.principal = planInput(state.PlanInputs, MortgageInput::Principal);
     in.subMode = state.SubMode;
     in.yearsToFinal = state.YearsToFinal;
     in.paymentsPerYear = state.PaymentsPerYear;

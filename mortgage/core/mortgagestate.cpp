@@ -59,7 +59,7 @@ void erasePrePayments(MortgageState& mortgage) {
 }
 
 void openPrePayments(const SharedState& state, MortgageState& mortgage) {
-    const double years = state.PlanInputs.size() > 3 ? state.PlanInputs[3].toDouble() : 0.0;
+    const double years = planInput(state.PlanInputs, MortgageInput::Term).toDouble();
     mortgage.PrePayYears = std::clamp(static_cast<int>(std::lround(years)), 0, kScheduleYears);
     mortgage.GridRows = mortgage.PrePayYears + 1;
     if (mortgage.PrePayTable.at(1, PrePayColumn::Amount) == Money()) {

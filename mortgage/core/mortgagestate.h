@@ -15,6 +15,19 @@ constexpr int kScheduleRows = 2100;
 // Capacity of the yearly tables: years 1 to 45 (AnnualTable, PrePayTable, GraphValues).
 constexpr int kScheduleYears = 45;
 
+// The longest terms the window takes and the schedule is computed for.
+constexpr int kMortgageTermLimitYears = 40;
+constexpr int kLoanTermLimitMonths = 480;
+
+// Where the window keeps its three entries in PlanInputs (sized 0 to 5).
+struct MortgageInput {
+    enum : size_t {
+        Principal = 1,
+        Rate = 2,   // annual rate in percent
+        Term = 3,   // in years; a loan's months / 12 at four places
+    };
+};
+
 // The columns of the schedule in ResultTable and AnnualTable.
 struct ScheduleColumn {
     enum : int {

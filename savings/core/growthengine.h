@@ -36,11 +36,14 @@ struct GrowthResult {
 
 inline const QString kGrowthGraphTitle = QStringLiteral("Investment value at end of each Year");
 
+// The longest time the calculation takes, in years; the window's term box keeps to it.
+constexpr int kGrowthYearLimit = 50;
+
 // Interest of a year: balance times the single-precision rate, formed in double
 // precision and rounded to a ten-thousandth. Throws MoneyOverflow out of range.
 Money InterestFor(double balance, float rate);
 
-// Grows the investment year by year. A time of 51 years or more gives message 4;
+// Grows the investment year by year. A time beyond kGrowthYearLimit gives message 4;
 // a figure beyond the money range gives message 3; either way there are no rows.
 GrowthResult growInvestment(const GrowthInputs& inputs);
 

@@ -74,6 +74,11 @@ struct SharedState {
     std::vector<BudgetRecord> ExpenseTable;
 };
 
+// Entry `index` of PlanInputs; 0 past the entries the open planner sized.
+inline Money planInput(const std::vector<Money>& planInputs, size_t index) {
+    return index < planInputs.size() ? planInputs[index] : Money();
+}
+
 // Empties the open planner's tables and hand-over values when its window closes.
 inline void releasePlannerTables(SharedState& state) {
     state.ResultTable.release();
