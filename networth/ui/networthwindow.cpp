@@ -125,6 +125,8 @@ void NetWorthWindow::load() {
         grid->setColumnWidthTwips(1, kValueWidthTwips);
         grid->setColumnAlignment(0, Qt::AlignLeft);
         grid->setColumnAlignment(1, Qt::AlignRight);
+        // The value column shows no heading; a screen reader names it.
+        grid->setSpokenHeading(1, QStringLiteral("Value"));
     }
     calculateWorth();
     for (SheetView& view : mSheets) view.grid->selectCell(1, 0);

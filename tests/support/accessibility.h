@@ -7,12 +7,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QStringList>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +110,24 @@ inline void expectDroppedListsNamed(QWidget& top) {
         if (combo->window() != top.window() || !combo->isVisibleTo(&top)) continue;
         EXPECT_EQ(readName(combo->view()).toStdString(), readName(combo).toStdString())
             << describe(combo) << " drops down a list read otherwise";
+    }
+}
+
+// Every shown column of a grid reads a heading, so that a cell is read with its column.
+inline void expectGridHeadingsRead(QWidget& top) {
+    for (QTableView* grid : top.findChildren<QTableView*>()) {
+        if (grid->window() != top.window() || !grid->isVisibleTo(&top)) continue;
+        if (grid->horizontalHeader()->isHidden() || grid->model() == nullptr) continue;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0) continue;
+            QString heading =
+                grid->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+            if (heading.isEmpty()) {
+                heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            EXPECT_FALSE(heading.trimmed().isEmpty())
+                << describe(grid) << ": column " << column << " reads no heading";
+        }
     }
 }
 
@@ -287,6 +307,7 @@ inline void expectCaptionsRead(QWidget& top) {
 inline void expectReadAndReached(QWidget& top) {
     expectNamedControls(top);
     expectDroppedListsNamed(top);
+    expectGridHeadingsRead(top);
     expectNoDeadFocus(top);
     expectNoBlankTexts(top);
     expectCaptionsRead(top);
@@ -318,6 +339,7 @@ inline void expectAccessible(
     // The fields first: the walk moves the focus, which may end edits.
     expectNamedControls(top);
     expectDroppedListsNamed(top);
+    expectGridHeadingsRead(top);
     expectNoDeadFocus(top);
     expectNoBlankTexts(top);
     for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
