@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ostream>
 #include <vector>
 
 #include "accessibility.h"
@@ -37,6 +38,9 @@ struct Route {
     // dialog read (a dialog left with its steps done is closed as cancelled).
     std::vector<std::vector<const char*>> through = {};
 };
+
+// A failing route is named, not dumped as bytes.
+void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 
 const Route kRoutes[] = {
     {"Menu", {}},
