@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "waitcursor.h"
-
 namespace {
 
 // Whether the records of rows a and b are in order, by the sort mode; names holds the
@@ -44,7 +42,6 @@ private:
 
 void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode,
                  std::vector<int>* origins) {
-    const WaitCursor wait;
     if (static_cast<int>(table.size()) <= count) table.resize(count + 1);
     // order[i]: the row whose record goes to row i.
     std::vector<int> order(count + 1);
