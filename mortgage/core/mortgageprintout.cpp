@@ -7,7 +7,6 @@
 #include "numberformat.h"
 #include "printsetup.h"
 #include "rightalign.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -218,7 +217,6 @@ PrintOutcome PrintSchedule(SharedState& state, const MortgageState& mortgage,
         return PrintOutcome::NoData;
     }
     if (state.HeaderText == QStringLiteral("1")) return PrintOutcome::Cancelled;
-    WaitCursor wait;
     return SchedulePrintout(state, mortgage, printer).print(compoundingText, frequencyText)
                ? PrintOutcome::Printed
                : PrintOutcome::NotWritten;
