@@ -125,8 +125,9 @@ void MortgageWindow::buildControls() {
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    addEntry(mInPrincipal, [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
-    addEntry(mRateBox, [this] { storeAmount(mRateBox, 2, rateBoxText); });
+    addEntry(mInPrincipal,
+             [this] { storeAmount(mInPrincipal, MortgageInput::Principal, principalBoxText); });
+    addEntry(mRateBox, [this] { storeAmount(mRateBox, MortgageInput::Rate, rateBoxText); });
     addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -166,9 +167,9 @@ void MortgageWindow::load() {
     mMortgage.ShowDates = 0;
 
     const MortgageModeTexts& mode = mortgageModeTexts(mState.MortMode);
-    mState.PlanInputs[1] = mode.principal;
-    mState.PlanInputs[2] = mode.rate;
-    mState.PlanInputs[3] = mode.termYears;
+    mState.PlanInputs[MortgageInput::Principal] = mode.principal;
+    mState.PlanInputs[MortgageInput::Rate] = mode.rate;
+    mState.PlanInputs[MortgageInput::Term] = mode.termYears;
     mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.CurrencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
@@ -223,9 +224,10 @@ void MortgageWindow::blankResults() {
     }
 }
 
-void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
+void MortgageWindow::storeAmount(EntryBox* box, size_t input,
+                                 QString (*shown)(const SharedState&)) {
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[static_cast<size_t>(input)] = Money::leadingNumber(box->text());
+        mState.PlanInputs[input] = Money::leadingNumber(box->text());
         box->setText(shown(mState));
         mState.EditStarted = 0;
     }
@@ -239,7 +241,7 @@ void MortgageWindow::storeTerm() {
         mState.EditStarted = 1;
     }
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[3] = entry.termYears;
+        mState.PlanInputs[MortgageInput::Term] = entry.termYears;
         mTermBox->setText(termBoxText(mState));
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);

@@ -378,6 +378,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
         EXPECT_EQ(state.SubMode, 2) << name;
         EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
+        // The default mortgage's worked figures (amortizationtest.cpp).
         EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs) << name;
         EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs) << name;
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
