@@ -86,10 +86,12 @@ std::vector<PlacedText> PainterPrinter::layoutLine(
                 // A run that follows blanks was padded to end where its field ends (an
                 // amount right-aligned in fixed width), so it ends there; any other run
                 // starts at its column. Neither is drawn over what comes before it, and
-                // a blank between them in the characters stays a gap on paper.
+                // a blank between them in the characters stays a gap on paper. A padded
+                // text wider than its field (a caption of wide letters) starts at its
+                // column all the same.
                 const qreal width = textWidth(run);
                 const bool gap = !placed.empty() && column + start > lastEnd;
-                x = start > i ? fieldEnd - width : fieldStart;
+                x = start > i ? std::max(fieldStart, fieldEnd - width) : fieldStart;
                 x = std::max(x, drawnEnd + (gap ? textWidth(QStringLiteral(" ")) : 0));
                 drawnEnd = x + width;
             }
