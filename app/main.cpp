@@ -212,7 +212,7 @@ int main(int argc, char* argv[]) {
     MDIContainer container(state, store, plannerFactories());
     ZoomSetting zoomSetting;
     container.setZoomSetting(&zoomSetting);
-    setZoomFactor(options.zoom.value_or(zoomSetting.load().value_or(container.fittingZoom())));
+    setZoomFactor(container.startZoom(options.zoom));
     if (options.quitAfterShow && container.menu() != nullptr) {
         container.menu()->installEventFilter(new QuitAfterPaint(&app));
     }

@@ -94,7 +94,8 @@ void MortgageWindow::buildControls() {
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
     QPushButton* addPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
     QPushButton* showIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
-    c.label(" Show Payments.", -45, 5760, 1995, 555, "Label12");
+    // At the window's edge: left of it the caption's first column would be cut.
+    c.label(" Show Payments.", 0, 5760, 1950, 555, "Label12");
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
@@ -125,8 +126,9 @@ void MortgageWindow::buildControls() {
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    addEntry(mInPrincipal, [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
-    addEntry(mRateBox, [this] { storeAmount(mRateBox, 2, rateBoxText); });
+    addEntry(mInPrincipal,
+             [this] { storeAmount(mInPrincipal, MortgageInput::Principal, principalBoxText); });
+    addEntry(mRateBox, [this] { storeAmount(mRateBox, MortgageInput::Rate, rateBoxText); });
     addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -166,9 +168,9 @@ void MortgageWindow::load() {
     mMortgage.ShowDates = 0;
 
     const MortgageModeTexts& mode = mortgageModeTexts(mState.MortMode);
-    mState.PlanInputs[1] = mode.principal;
-    mState.PlanInputs[2] = mode.rate;
-    mState.PlanInputs[3] = mode.termYears;
+    mState.PlanInputs[MortgageInput::Principal] = mode.principal;
+    mState.PlanInputs[MortgageInput::Rate] = mode.rate;
+    mState.PlanInputs[MortgageInput::Term] = mode.termYears;
     mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.CurrencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
@@ -223,9 +225,10 @@ void MortgageWindow::blankResults() {
     }
 }
 
-void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
+void MortgageWindow::storeAmount(EntryBox* box, size_t input,
+                                 QString (*shown)(const SharedState&)) {
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[static_cast<size_t>(input)] = Money::leadingNumber(box->text());
+        mState.PlanInputs[input] = Money::leadingNumber(box->text());
         box->setText(shown(mState));
         mState.EditStarted = 0;
     }
@@ -239,7 +242,7 @@ void MortgageWindow::storeTerm() {
         mState.EditStarted = 1;
     }
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[3] = entry.termYears;
+        mState.PlanInputs[MortgageInput::Term] = entry.termYears;
         mTermBox->setText(termBoxText(mState));
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kYearLimit = 50;
 constexpr int kStartGridRows = 26;
 // The grid's standard column width; the columns are widened from it.
 constexpr int kSavingsColumnTwips = 480;
@@ -233,9 +232,9 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
 
 void SavingsWindow::storeEntry(Entry& entry) {
     if (entry.box == SavingsBox::Term &&
-        Money::leadingNumber(entry.edit->text()) > Money::fromInt(kYearLimit)) {
+        Money::leadingNumber(entry.edit->text()) > Money::fromInt(kGrowthYearLimit)) {
         report(kMsgFiftyYearLimit);
-        entry.edit->setText(QString::number(kYearLimit));
+        entry.edit->setText(QString::number(kGrowthYearLimit));
     }
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(entry.edit->text());
@@ -247,7 +246,8 @@ void SavingsWindow::storeEntry(Entry& entry) {
 
 void SavingsWindow::showAnnualAmount() {
     mEntries[1].edit->setText(
-        savingsBoxText(SavingsBox::Annual, mState.PlanInputs[2], mState.CurrencySymbol, true));
+        savingsBoxText(SavingsBox::Annual, mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)],
+                       mState.CurrencySymbol, true));
 }
 
 void SavingsWindow::calculate() {
@@ -259,8 +259,9 @@ void SavingsWindow::calculate() {
     KeptMessage refusal;  // shown once the busy pointer is gone
     {
         WaitCursor busy;
-        const int years = static_cast<int>(mState.PlanInputs[4].wholePart());
-        grid()->setRowCount(std::max(kStartGridRows, std::min(years, kYearLimit) + 4));
+        const int years =
+            static_cast<int>(mState.PlanInputs[savingsInputIndex(SavingsBox::Term)].wholePart());
+        grid()->setRowCount(std::max(kStartGridRows, std::min(years, kGrowthYearLimit) + 4));
         grid()->clearBody();
         if (Calculate(mState, refusal)) showRows();
     }
@@ -271,11 +272,14 @@ void SavingsWindow::showRows() {
     // A time of 0 still shows year 1; the totals row of the table follows the year rows.
     const int yearRows = std::max(mState.GraphPoints, 1);
     const MoneyTable& table = mState.ResultTable;
+    // The table column each grid column after the year shows.
+    static constexpr int kTableColumn[] = {GrowthColumn::Invested, GrowthColumn::Interest,
+                                           GrowthColumn::Value};
     for (int row = 1; row <= yearRows; ++row) {
         grid()->setText(row, 0, QString::number(table.at(row, GrowthColumn::Year).wholePart()));
         for (int c = 1; c <= 3; ++c) {
             grid()->setText(row, c,
-                            formatNumber(table.at(row, GrowthColumn::Year + c),
+                            formatNumber(table.at(row, kTableColumn[c - 1]),
                                          QStringLiteral("####,,###.00")));
         }
     }
@@ -285,7 +289,7 @@ void SavingsWindow::showRows() {
     for (int c = 1; c <= 3; ++c) {
         grid()->setText(
             totalsGridRow, c,
-            mState.CurrencySymbol + formatNumber(table.at(totals, GrowthColumn::Year + c),
+            mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
                                                  QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);

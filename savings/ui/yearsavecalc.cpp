@@ -18,7 +18,6 @@ namespace {
 
 constexpr size_t kRateIndex = 7;
 constexpr size_t kAmountIndex = 8;
-constexpr size_t kAnnualIndex = 2;
 
 }  // namespace
 
@@ -134,7 +133,7 @@ void YearSaveCalc::calcYearAmount() {
 }
 
 void YearSaveCalc::insert() {
-    mState.PlanInputs[kAnnualIndex] = mYearResult;
+    mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)] = mYearResult;
     if (mInserted) mInserted();
 }
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "waitcursor.h"
-
 namespace {
 
 // Whether rows a and b are in order; nameA and nameB are their upper-cased descriptions.
@@ -27,7 +25,6 @@ bool inOrder(const BudgetRecord& a, const BudgetRecord& b, const QString& nameA,
 
 void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode,
                  std::vector<int>* origins) {
-    const WaitCursor wait;
     if (static_cast<int>(table.size()) <= count) table.resize(count + 1);
     if (origins != nullptr) {
         origins->resize(count + 1);

@@ -6,14 +6,17 @@
 #include <cerrno>
 #include <functional>
 
+#include "screentexts.h"
 #include "besideprogram.h"
 #include "filebytes.h"
 #include "lockedfolder.h"
+#include "mdicontainer.h"
 #include "mortgagewindowfixture.h"
 #include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
 #include "savefaults.h"
+#include "settingsfile.h"
 #include "textprinter.h"
 #include "yesnoanswer.h"
 
@@ -411,6 +414,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
     open(1);
     find<QRadioButton>("Option1")->click();
     calculate();
+    const QStringList shown = screenTexts(*window);
     for (const auto& [name, bytes, fault] : files) {
         write(QString::fromLatin1(name), bytes);
         state.LastMortFile = u"before.umd"_qs;
@@ -430,10 +434,12 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
         EXPECT_EQ(state.SubMode, 2) << name;
         EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
+        // The default mortgage's worked figures (amortizationtest.cpp).
         EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs) << name;
         EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs) << name;
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
         EXPECT_EQ(state.LastMortFile, QString()) << name;
+        EXPECT_EQ(screenTexts(*window), shown) << name;
     }
 }
 
@@ -593,6 +599,88 @@ TEST_F(UnsavedWork, TheContainerCaptionNamesTheFileAndMarksUnsavedWork) {
     QString reason;
     ASSERT_TRUE(window->openNamedFile(sample, &reason));
     EXPECT_EQ(host.title, u"Personal Loan Tables - Sample.ULD"_qs);
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the container (its close button, Alt+F4) asks the mortgage window it holds, as
+// Exit does; the window's Exit inside the container goes back to the menu.
+TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedChange) {
+    enum class Way { CloseContainer, ExitToMenu };
+    struct Case {
+        Way way;
+        bool changed;
+        Answer answer;  // when asked
+        bool left;      // the container closed or the menu is back
+    };
+    const Case cases[] = {
+        {Way::CloseContainer, false, Answer::No, true},
+        {Way::CloseContainer, true, Answer::Yes, false},
+        {Way::CloseContainer, true, Answer::Close, false},
+        {Way::CloseContainer, true, Answer::No, true},
+        {Way::ExitToMenu, false, Answer::No, true},
+        {Way::ExitToMenu, true, Answer::Yes, false},
+        {Way::ExitToMenu, true, Answer::Close, false},
+        {Way::ExitToMenu, true, Answer::No, true},
+    };
+    ModalScripts::setEnabled(true);
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.way) << ' ' << c.changed << ' '
+                                          << static_cast<int>(c.answer));
+        QTemporaryDir dir;
+        PersonalSettingsStore store(dir.path());
+        SharedState state;
+        PlannerFactories factories;
+        factories.mortgage = createMortgageWindow;
+        auto container = std::make_unique<MDIContainer>(state, store, factories);
+        container->show();
+        container->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(container.get()));
+        QTest::mouseClick(child<QPushButton>(*container->menu(), "Canadian"), Qt::LeftButton);
+        settle();
+        QWidget* window = container->planner();
+        ASSERT_NE(window, nullptr);
+        if (c.changed) {
+            auto* principal = child<EntryBox>(*window, "InPrincipal");
+            principal->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(principal, QStringLiteral("150000"));
+        }
+        QTest::mouseClick(child<QPushButton>(*window, "MCalc"), Qt::LeftButton);
+
+        int asked = 0;
+        if (c.changed) {
+            ModalScripts::push([&asked, answer = c.answer](QDialog& dialog) {
+                ++asked;
+                EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                          QStringLiteral("Untitled file in memory will be erased. Do you wish "
+                                         "to go back and save it to Disk?."));
+                answerYesNo(dialog, answer);
+            });
+        }
+        bool left = false;
+        if (c.way == Way::CloseContainer) {
+            left = container->close();
+        } else {
+            QTest::mouseClick(child<QPushButton>(*window, "MExit"), Qt::LeftButton);
+            settle();
+            left = container->menu() != nullptr;
+        }
+        EXPECT_EQ(asked, c.changed ? 1 : 0);
+        EXPECT_EQ(left, c.left);
+        // Going back keeps the window and its work on screen.
+        if (!c.left) {
+            EXPECT_TRUE(container->isVisible());
+            EXPECT_EQ(container->planner(), window);
+            EXPECT_EQ(child<EntryBox>(*window, "InPrincipal")->text().trimmed(),
+                      QStringLiteral("$150,000.00"));
+        }
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        container.reset();
+        settle();
+    }
 }
 
 }  // namespace

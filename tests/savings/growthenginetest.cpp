@@ -141,6 +141,7 @@ TEST(GrowthEngine, EveryInterestIsZeroAtZeroRate) {
 TEST(GrowthEngine, NegativeIncreaseShrinksTheInvestment) {
     const GrowthResult r = growInvestment(inputs("0", "1000", "-10", "20", "0", "5"));
     ASSERT_EQ(r.years.size(), 5U);
+    // 1,000 less 10 % a year, worked by hand; the total is their sum.
     const char* expected[] = {"1000.0000", "900.0000", "810.0000", "729.0000", "656.1000"};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(r.years[i].invested.toFixed4(), expected[i]);
     EXPECT_EQ(r.totals.invested.toFixed4(), QStringLiteral("4095.1000"));
@@ -197,7 +198,7 @@ TEST(GrowthEngine, TimeZeroComputesOneYear) {
     const GrowthResult r = growInvestment(inputs("0", "1000", "0", "20", "0", "0"));
     ASSERT_EQ(r.years.size(), 1U);
     EXPECT_EQ(r.totals.year, Money::fromInt(1));
-    EXPECT_EQ(r.totals.value.toFixed4(), QStringLiteral("1200.0000"));
+    EXPECT_EQ(r.totals.value.toFixed4(), QStringLiteral("1200.0000"));  // 1,000 + 20 %
     EXPECT_EQ(r.graphPoints, 0);
 }
 

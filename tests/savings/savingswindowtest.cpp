@@ -68,6 +68,9 @@ protected:
 
 }  // namespace
 
+// The growth figures below are the help's first example (1,000.00 a year at 20 % for 25
+// years); growthenginetest.cpp says how they were worked out.
+
 TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
     EXPECT_EQ(host.title, QStringLiteral("Investment Growth Calculations"));
     EXPECT_EQ(text("InLumpInv"), RightAlign(QStringLiteral("$.00"), 16));

@@ -84,6 +84,7 @@ TEST_F(YearSaveCalcTest, Layout) {
 }
 
 TEST_F(YearSaveCalcTest, ThreeFrequencies) {
+    // The amounts are worked by hand in yearamounttest.cpp (100 monthly at 12 %: S = 78).
     enter("100", "12");
     EXPECT_EQ(box("inDeposit")->text(), QStringLiteral("      $100.00"));
     EXPECT_EQ(box("inRate")->text(), QString(10, u' ') + QStringLiteral("12.00%"));

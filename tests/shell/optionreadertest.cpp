@@ -78,6 +78,30 @@ TEST(OptionReader, HelpStopsTheReading) {
     EXPECT_TRUE(c.errText.isEmpty());
 }
 
+// A command ends at the reading with its usage after --help and with status 2 after a
+// wrong word; words read in full leave it to go on.
+TEST(OptionReader, ReadOrExitEndsTheCommandOnHelpAndWrongWords) {
+    const struct {
+        QStringList args;
+        std::optional<int> status;
+        const char* out;
+    } cases[] = {
+        {{"--help", "--bogus"}, kExitDone, "usage: kestrova try\n"},
+        {{"--bogus"}, kExitBadOption, ""},
+        {{"--csv", "a.umd"}, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        Command command;
+        QString outText;
+        QTextStream out(&outText);
+        EXPECT_EQ(command.reader.readOrExit(c.args, out, "usage: kestrova try\n"), c.status)
+            << c.args.join(u' ').toStdString();
+        EXPECT_EQ(outText, QString::fromLatin1(c.out));
+        command.err.flush();
+        EXPECT_EQ(command.errText.isEmpty(), c.status != kExitBadOption);
+    }
+}
+
 TEST(OptionReader, FiguresAsTheEntryBoxesTakeThem) {
     EXPECT_TRUE(parseEntry(QStringLiteral("999999999999.99"), false, 2));
     EXPECT_FALSE(parseEntry(QStringLiteral("1000000000000"), false, 2));  // 13 digits
