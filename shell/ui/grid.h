@@ -32,6 +32,8 @@ public:
     void setColumnWidthTwips(int column, int deltaTwips);
     // Alignment of the body cells of `column` (left, centred or right).
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // What a screen reader reads as the heading of `column` while it shows none.
+    void setSpokenHeading(int column, const QString& heading);
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
