@@ -9,7 +9,6 @@
 //   xvfb-run -a taskset -c 2 build/release/bench/budget_window_bench
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <cstdio>
 #include <vector>
 
@@ -18,27 +17,9 @@
 #include "grid.h"
 #include "modal.h"
 #include "pairedbatches.h"
+#include "windowbench.h"
 
 namespace {
-
-class QuietHost : public PlannerHost {
-public:
-    void setTitle(const QString&) override {}
-    void exitToMenu() override {}
-    void openGraph() override {}
-    void closeGraph() override {}
-    void showHelp() override {}
-};
-
-// Counts the paints of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-    long paints = 0;
-};
 
 // The window, shown, with both lists full of records of different names and amounts.
 struct FullBudgetWindow {
@@ -81,10 +62,7 @@ struct FullBudgetWindow {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    prepareWindowBench();
     QApplication app(argc, argv);
     ModalScripts::setEnabled(true);  // a message would not wait for a click
 
