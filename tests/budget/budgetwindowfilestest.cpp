@@ -1,7 +1,4 @@
 #include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -10,11 +7,13 @@
 #include "screentexts.h"
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
+#include "fileanswer.h"
 #include "lockedfolder.h"
 #include "printcapture.h"
 #include "printjob.h"
 #include "rightalign.h"
 #include "safefilewriter.h"
+#include "testfolder.h"
 
 namespace {
 
@@ -23,50 +22,19 @@ const QByteArray kSalaryAndRent =
     "1\r\n1,\"Salary\",39000,26,39000\r\n1\r\n1,\"Rent\",12000,12,11400\r\n";
 
 // The window with a folder of its own for the file window to open in.
-class BudgetWindowFileTest : public BudgetWindowTest {
+class BudgetWindowFileTest : public BudgetWindowTest, protected TestFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(folderIsValid());
         BudgetWindowTest::SetUp();
-    }
-    QString folder() const { return QDir::toNativeSeparators(mDir.path()) + QDir::separator(); }
-    QString path(const QString& name) const { return mDir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
     // The next file window gets `name` typed and its first button pressed; an empty name
     // cancels it.
-    void answerFile(const QString& name) {
-        state.ChosenPath = folder();
-        ModalScripts::push([name](QDialog& dialog) {
-            if (name.isEmpty()) {
-                dialog.reject();
-                return;
-            }
-            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-            ASSERT_NE(box, nullptr);
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClicks(box, name);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                              Qt::LeftButton);
-        });
-    }
+    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
     void enterSalaryAndRent() {
         addIncome({"Salary", "1500", "26", "1500"});
         addExpense({"Rent", "1000", "12", "950"});
     }
-
-    QString dirPath() const { return mDir.path(); }
-
-private:
-    QTemporaryDir mDir;
 };
 
 }  // namespace

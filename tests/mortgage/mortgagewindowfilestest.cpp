@@ -8,6 +8,7 @@
 
 #include "screentexts.h"
 #include "besideprogram.h"
+#include "fileanswer.h"
 #include "filebytes.h"
 #include "lockedfolder.h"
 #include "mdicontainer.h"
@@ -17,6 +18,7 @@
 #include "safefilewriter.h"
 #include "savefaults.h"
 #include "settingsfile.h"
+#include "testfolder.h"
 #include "textprinter.h"
 #include "yesnoanswer.h"
 
@@ -83,34 +85,11 @@ TEST_F(WindowPrintTest, PrintsTheShownScheduleWithItsHeader) {
 }
 
 // The window with a folder of its own for the file window to open in.
-class WindowFileTest : public MortgageWindowTest {
+class WindowFileTest : public MortgageWindowTest, protected TestFolder {
 protected:
-    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
-    QString folder() const { return QDir::toNativeSeparators(mDir.path()) + QDir::separator(); }
-    QString path(const QString& name) const { return mDir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void SetUp() override { ASSERT_TRUE(folderIsValid()); }
     // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed.
-    void answerFile(const QString& name) {
-        state.ChosenPath = folder();
-        ModalScripts::push([name](QDialog& dialog) { answerFileIn(dialog, name); });
-    }
-    static void answerFileIn(QDialog& dialog, const QString& name) {
-        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-        ASSERT_NE(box, nullptr);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, name);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                          Qt::LeftButton);
-    }
+    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
     // The next dialog is the question before a file is replaced; it is answered.
     void answerReplace(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
@@ -132,8 +111,6 @@ protected:
         if (message) expectMessage();
         click("MLoadFile");
     }
-
-    QTemporaryDir mDir;
 };
 
 TEST_F(WindowFileTest, DefaultMortgageSavesAsOneLine) {
@@ -157,7 +134,7 @@ TEST_F(WindowFileTest, SavingNeedsACalculation) {
     expectMessage();
     click("MSaveFile");
     EXPECT_EQ(messages, (std::vector<int>{15, 15}));
-    EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(dirPath()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
@@ -172,7 +149,7 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.FileKind, 0);
 
     saveAs(u"*.uld"_qs, true);                              // the file window hands a pattern back
-    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
+    ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
     saveAs(u"taken.uld"_qs, true);
     EXPECT_EQ(messages, (std::vector<int>{38, 38}));
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
@@ -213,7 +190,7 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
                                            QDir::toNativeSeparators(path(u"house.umd"_qs)) +
                                            u" could not be written: "_qs + QLatin1String(c.reason));
         EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
-        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"house.umd"});
         EXPECT_EQ(state.LastMortFile, QString());
         EXPECT_EQ(state.GraphPoints, 25);
@@ -222,7 +199,7 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
 
     // A folder that cannot be written, for real.
     {
-        LockedFolder lock(mDir.path());
+        LockedFolder lock(dirPath());
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
         answerFile(u"house.umd"_qs);
         answerReplace(Answer::Yes);
@@ -256,7 +233,7 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
         const QString payment = text("InMonthPI");
         const QString title = host.title;
         write(file, "old contents");
-        ASSERT_TRUE(QDir(mDir.path()).mkdir(directory));
+        ASSERT_TRUE(QDir(dirPath()).mkdir(directory));
         const QString expected = u"Bad Filename. Must be in the form MYFILE."_qs +
                                  file.section(u'.', 1).toUpper();
         for (const SaveFault& fault : saveFaults()) {
@@ -265,7 +242,7 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
             messageTexts.clear();
             const QString target = fault.atDirectory() ? directory : file;
             {
-                const ArrangedSaveFault arranged(fault, mDir.path());
+                const ArrangedSaveFault arranged(fault, dirPath());
                 ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
                 answerFile(target);
                 if (!fault.atDirectory()) answerReplace(Answer::Yes);
@@ -278,20 +255,20 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
             EXPECT_EQ(lines[0], expected);
             EXPECT_TRUE(fault.explains(lines[1], path(target))) << lines[1].toStdString();
             EXPECT_EQ(read(file), QByteArray("old contents"));
-            EXPECT_EQ(folderEntries(mDir.path()), (QStringList{file, directory}));
+            EXPECT_EQ(folderEntries(dirPath()), (QStringList{file, directory}));
             EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, QString());
             EXPECT_EQ(text("InMonthPI"), payment);
             EXPECT_EQ(host.title, title);  // still marked unsaved
         }
         ASSERT_TRUE(QFile::remove(path(file)));
-        ASSERT_TRUE(QDir(mDir.path()).rmdir(directory));
+        ASSERT_TRUE(QDir(dirPath()).rmdir(directory));
     }
 }
 
 TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {
     open(2);
     calculate();
-    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));
+    ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));
     ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));
     saveAs(u"taken.uld"_qs, true);
     saveAs(u"null.uld"_qs, true);  // asks nothing: only a regular file is offered to replace
@@ -313,7 +290,7 @@ TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
     ModalScripts::push([this](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), u"FileDir"_qs);
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"))->text(), u"other.umd"_qs);
-        answerFileIn(dialog, u"other.umd"_qs);
+        answerFileWindow(dialog, u"other.umd"_qs);
     });
     answerReplace(Answer::Close);
     ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
