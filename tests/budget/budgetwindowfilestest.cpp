@@ -267,8 +267,8 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
 }
 
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
-    std::vector<QString> texts;
-    setPrinterMaker([&texts](const QString&) { return std::make_unique<KeepingPrinter>(texts); });
+    PrintCapture printed;
+    const std::vector<QString>& texts = printed.texts;
     expectMessage();
     click("Ptr2");
     EXPECT_EQ(messages, std::vector<int>{1});
@@ -282,14 +282,8 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(state.HeaderText, QStringLiteral("1"));
 
-    ModalScripts::push([](QDialog& dialog) {
-        auto* box = dialog.findChild<EntryBox*>(QStringLiteral("InFName"));
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(box, "Our home");
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
-    });
+    answerPrintHeader(QStringLiteral("Our home"));
     click("Ptr2");
-    setPrinterMaker({});
     ASSERT_EQ(texts.size(), 1U);
     const QStringList lines = texts[0].split(u'\n');
     EXPECT_TRUE(lines.contains(QStringLiteral(" Our home")));

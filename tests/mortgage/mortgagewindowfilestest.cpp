@@ -25,22 +25,9 @@
 namespace {
 
 // Print jobs go into text printers whose texts the test keeps.
-class WindowPrintTest : public MortgageWindowTest {
+class WindowPrintTest : public MortgageWindowTest, protected PrintCapture {
 protected:
-    void SetUp() override {
-        setPrinterMaker([this](const QString& jobName) {
-            jobNames.push_back(jobName);
-            return std::make_unique<KeepingPrinter>(texts);
-        });
-    }
-    void TearDown() override {
-        setPrinterMaker({});
-        MortgageWindowTest::TearDown();
-    }
     void answerHeader(const QString& header) { answerPrintHeader(header); }
-
-    std::vector<QString> jobNames;
-    std::vector<QString> texts;  // one for each printout that ended
 };
 
 TEST_F(WindowPrintTest, PrintingNeedsACalculation) {

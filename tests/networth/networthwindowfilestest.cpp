@@ -218,23 +218,7 @@ TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {
 }
 
 // Print jobs go into text printers whose texts the test keeps.
-class NetWorthPrintTest : public NetWorthWindowTest {
-protected:
-    void SetUp() override {
-        NetWorthWindowTest::SetUp();
-        setPrinterMaker([this](const QString& jobName) {
-            jobNames.push_back(jobName);
-            return std::make_unique<KeepingPrinter>(texts);
-        });
-    }
-    void TearDown() override {
-        setPrinterMaker({});
-        NetWorthWindowTest::TearDown();
-    }
-
-    std::vector<QString> jobNames;
-    std::vector<QString> texts;  // one for each printout that ended
-};
+class NetWorthPrintTest : public NetWorthWindowTest, protected PrintCapture {};
 
 TEST_F(NetWorthPrintTest, PrintsTheSheetsOfTheLastCalculation) {
     typeRows(assets(), {{"Cash", "100"}});
