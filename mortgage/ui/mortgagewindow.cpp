@@ -122,7 +122,7 @@ void MortgageWindow::buildControls() {
     QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
                                 addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
     for (QPushButton* b : buttons) tabOrder.append(b);
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
     addEntry(mInPrincipal,

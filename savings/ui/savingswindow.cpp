@@ -168,7 +168,7 @@ void SavingsWindow::buildControls() {
     for (const Entry& entry : mEntries) order.append(entry.combo);
     order << year << button(Role::Calculate) << button(Role::QuickHelp) << button(Role::Graph)
           << button(Role::Print) << button(Role::Exit) << help << grid;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void SavingsWindow::load() {
