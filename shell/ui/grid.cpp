@@ -118,6 +118,16 @@ void Grid::setColumnAlignment(int column, Qt::Alignment alignment) {
     mModel->setColumnAlignment(column, alignment);
 }
 
+void Grid::setColumns(const std::vector<Column>& columns) {
+    setColumnCount(static_cast<int>(columns.size()));
+    for (int c = 0; c < columnCount(); ++c) {
+        const Column& column = columns[static_cast<size_t>(c)];
+        setColumnWidthTwips(c, column.deltaTwips);
+        setColumnAlignment(c, column.alignment);
+        if (!column.heading.isEmpty()) setText(0, c, column.heading);
+    }
+}
+
 QString Grid::text(int row, int column) const { return mModel->text(row, column); }
 
 void Grid::setText(int row, int column, const QString& text) { mModel->setText(row, column, text); }
