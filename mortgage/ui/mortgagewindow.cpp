@@ -94,7 +94,8 @@ void MortgageWindow::buildControls() {
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
     QPushButton* addPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
     QPushButton* showIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
-    c.label(" Show Payments.", -45, 5760, 1995, 555, "Label12");
+    // At the window's edge: left of it the caption's first column would be cut.
+    c.label(" Show Payments.", 0, 5760, 1950, 555, "Label12");
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 

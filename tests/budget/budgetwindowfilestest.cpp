@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "screentexts.h"
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
 #include "lockedfolder.h"
@@ -134,6 +135,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     enterSalaryAndRent();
     answerFile(QStringLiteral("HOME.BGT"));
     click("FilSave");
+    const QStringList shown = screenTexts(*window);
     const struct {
         const char* name;
         QByteArray bytes;
@@ -159,6 +161,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
     EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(screenTexts(*window), shown);
 }
 
 TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "screentexts.h"
 #include "besideprogram.h"
 #include "lockedfolder.h"
 #include "mdicontainer.h"
@@ -359,6 +360,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
     open(1);
     find<QRadioButton>("Option1")->click();
     calculate();
+    const QStringList shown = screenTexts(*window);
     for (const auto& [name, bytes, fault] : files) {
         write(QString::fromLatin1(name), bytes);
         state.LastMortFile = u"before.umd"_qs;
@@ -383,6 +385,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs) << name;
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
         EXPECT_EQ(state.LastMortFile, QString()) << name;
+        EXPECT_EQ(screenTexts(*window), shown) << name;
     }
 }
 

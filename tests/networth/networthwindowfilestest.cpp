@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "screentexts.h"
 #include "filebytes.h"
 #include "lockedfolder.h"
 #include "networthwindowfixture.h"
@@ -201,6 +202,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     calculate();
     state.CurrentFileName = QStringLiteral("mine.nws");
     const NetWorthStatement before = window->statement();
+    const QStringList shown = screenTexts(*window);
     for (const char* name : {"short.nws", "text.nws"}) {
         answerQuestion3(Answer::No);
         answerFile(QString::fromLatin1(name));
@@ -212,6 +214,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     EXPECT_EQ(window->statement(), before);
     EXPECT_EQ(assets()->text(1, 0), "Cash");
     EXPECT_EQ(state.CurrentFileName, "mine.nws");
+    EXPECT_EQ(screenTexts(*window), shown);
 }
 
 TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accessibility.h"
+#include "budgetwindow.h"
+#include "graphsall.h"
+#include "helpwindow.h"
+#include "mdicontainer.h"
+#include "modal.h"
+#include "mortgagewindow.h"
+#include "networthwindow.h"
+#include "savingswindow.h"
+#include "settingsfile.h"
+#include "sharedstate.h"
+
+// Every window and dialog of the program, opened as a user opens them from the menu.
+// What the last button of a route opens.
+enum class Opens { Window, Dialog, Help };
+
+struct Route {
+    const char* name;
+    std::vector<const char*> clicks;  // buttons pressed in turn, starting at the menu
+    Opens opens = Opens::Window;
+};
+
+const Route kRoutes[] = {
+    {"Menu", {}},
+    {"About", {"About"}, Opens::Dialog},
+    {"Personalize", {"PTrFnt"}, Opens::Dialog},
+    {"Help", {"HowTo"}, Opens::Help},
+    {"Budget", {"ToBudget"}},
+    {"BudgetQuickHelp", {"ToBudget", "Help2"}},
+    {"BudgetMessage", {"ToBudget", "DelRecord1"}, Opens::Dialog},
+    {"BudgetOpenFile", {"ToBudget", "FilOpen"}, Opens::Dialog},
+    {"BudgetSaveFile", {"ToBudget", "FilSave"}, Opens::Dialog},
+    {"Savings", {"Savings"}},
+    {"SavingsQuickHelp", {"Savings", "SHelp"}},
+    {"SavingsTable", {"Savings", "SCalc"}},
+    {"SavingsYear", {"Savings", "YearSavings"}, Opens::Dialog},
+    {"SavingsHeader", {"Savings", "SCalc", "SPrinter"}, Opens::Dialog},
+    {"SavingsGraph", {"Savings", "SCalc", "SGraphs"}},
+    {"Mortgage", {"Canadian", "MCalc"}},
+    {"MortgageQuickHelp", {"Canadian", "MHelp"}},
+    {"MortgageDate", {"Canadian", "MDateNumber"}, Opens::Dialog},
+    {"MortgageAdditionalPayments", {"Canadian", "MAddPrePay"}, Opens::Dialog},
+    {"MortgageDaysInYear", {"Canadian", "MShowIRF"}, Opens::Dialog},
+    {"MortgageGraph", {"Canadian", "MCalc", "MGraphs"}},
+    {"Loan", {"LoanPmt", "MCalc"}},
+    {"LoanEveryPayment", {"LoanPmt", "Option1", "MCalc"}},
+    {"NetWorth", {"Networth"}},
+    {"NetWorthQuickHelp", {"Networth", "NHelp"}},
+    {"NetWorthLineNumber", {"Networth", "InsertAss"}, Opens::Dialog},
+};
+
+class EveryWindow : public ::testing::TestWithParam<Route> {
+protected:
+    EveryWindow() {
+        factories.budget = createBudgetWindow;
+        factories.savings = createSavingsWindow;
+        factories.mortgage = createMortgageWindow;
+        factories.netWorth = createNetWorthWindow;
+        factories.graphs = createGraphsWindow;
+    }
+    void SetUp() override {
+        ModalScripts::setEnabled(true);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KESTROVA_HELP_FILE),
+                                dir.filePath(QString::fromLatin1(kHelpFileName))));
+    }
+    // The menu makes the program's folder current; the next test keeps its own.
+    void TearDown() override {
+        container.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(mFolder);
+        EXPECT_EQ(ModalScripts::pending(), 0) << "the route opened no dialog";
+        EXPECT_EQ(ModalScripts::unexpected(), 0) << "the route opened another dialog";
+    }
+
+    // The window on top: the graph window, the planner or the menu.
+    QWidget* top() const {
+        if (container->graph() != nullptr) return container->graph();
+        if (container->planner() != nullptr) return container->planner();
+        return container->menu();
+    }
+
+    void press(const char* name) {
+        auto* button = top()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Starts the program, follows `route` and hands what it opens to `check`.
+    void follow(const Route& route, const std::function<void(QWidget&)>& check) {
+        container = std::make_unique<MDIContainer>(state, store, factories);
+        accessibility::activate(*container);
+        std::vector<const char*> clicks = route.clicks;
+        const char* last = nullptr;
+        if (route.opens == Opens::Dialog) {
+            ASSERT_FALSE(clicks.empty());
+            last = clicks.back();
+            clicks.pop_back();
+        }
+        for (const char* name : clicks) ASSERT_NO_FATAL_FAILURE(press(name));
+
+        switch (route.opens) {
+            case Opens::Window:
+                check(*top());
+                break;
+            case Opens::Help:
+                ASSERT_NE(container->helpWindow(), nullptr);
+                check(*container->helpWindow());
+                break;
+            case Opens::Dialog: {
+                bool shown = false;
+                ModalScripts::push([&shown, &check](QDialog& dialog) {
+                    shown = true;
+                    dialog.activateWindow();
+                    for (int i = 0; i < 100 && QApplication::activeWindow() != &dialog; ++i) {
+                        QTest::qWait(10);
+                    }
+                    check(dialog);
+                });
+                press(last);
+                EXPECT_TRUE(shown);
+                break;
+            }
+        }
+    }
+
+    const QString mFolder = QDir::currentPath();
+    QTemporaryDir dir;
+    PersonalSettingsStore store{dir.path()};
+    SharedState state;
+    PlannerFactories factories;
+    std::unique_ptr<MDIContainer> container;
+};
+
+inline std::string routeName(const ::testing::TestParamInfo<Route>& info) {
+    return info.param.name;
+}
