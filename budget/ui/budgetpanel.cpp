@@ -216,6 +216,9 @@ void BudgetPanel::showList(const BudgetListFigures& figures, int divisor) {
     mGrid->setBodySource([&records, count, divisor](int row, int column) {
         return row <= count ? budgetCellText(records[row], column, divisor) : QString();
     });
+    // A refilled grid starts at its first cell: a row picked before may hold another
+    // record now, or none.
+    mGrid->selectCell(1, 0);
     if (!figures.ok) return;
     mTotalCaption->setText(figures.totalCaption);
     mTotalCaption->setAccessibleName(spokenCaption(figures.totalCaption));

@@ -355,6 +355,24 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     EXPECT_EQ(focusedName(), QStringLiteral("InExpDesc"));
 }
 
+TEST_F(BudgetWindowTest, ARefilledGridHasOnlyItsFirstCellSelected) {
+    for (const char* name : {"Car", "Food", "Heat"}) addExpense({name, "10", "12", "10"});
+    Grid* expenses = grid("BGrid2");
+    const QRect cell = expenses->visualRect(expenses->model()->index(2, 1));
+    QTest::mouseClick(expenses->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(state.SelRow, 3);
+    answerRecordNumber(QString());
+    answerQuestion(Answer::Yes);
+    click("DelRecord2");
+    ASSERT_EQ(state.NumExp, 2);
+    // Row 3 is blank now; no highlight is left on it.
+    const QModelIndexList selected = expenses->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 0);  // grid row 1
+    EXPECT_EQ(selected[0].column(), 0);
+    EXPECT_EQ(expenses->currentRow(), 1);
+}
+
 TEST_F(BudgetWindowTest, PeriodAndSortChoices) {
     // With both lists empty a new period changes no caption.
     pick("FreqPeriod", QStringLiteral("     Monthly"));

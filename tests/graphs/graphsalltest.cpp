@@ -33,6 +33,7 @@
 #include "settingsfile.h"
 #include "textprinter.h"
 #include "windowtesting.h"
+#include "zoomcheck.h"
 
 namespace {
 
@@ -288,6 +289,25 @@ TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
     // The window is as it was: its size and its buttons.
     EXPECT_EQ(window->size(), QSize(twipsToPixels(9510), twipsToPixels(6825)));
     EXPECT_TRUE(button("ExitBut")->isVisible());
+}
+
+TEST_F(GraphsAllTest, TheZoomDoesNotChangeThePrintout) {
+    calculateSavings(state, 25);
+    open();
+    std::vector<QImage> images;
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        ScopedZoom zoomed(zoom);
+        QCoreApplication::processEvents();
+        PrintedChart printed;
+        printTo(printed);
+        answer(" Continue with Printout.", true);
+        answer(" Print in Color.", true);
+        click("Ptr");
+        ASSERT_EQ(printed.images.size(), 1U);
+        images.push_back(printed.images.front());
+    }
+    EXPECT_EQ(images[1].size(), images[0].size());
 }
 
 TEST_F(GraphsAllTest, PrintsTheThreeDimensionalChart) {
