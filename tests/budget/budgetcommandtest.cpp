@@ -113,6 +113,18 @@ TEST(BudgetCommand, UnreadableFilesAndBadOptions) {
     }
 }
 
+TEST(BudgetCommand, APdfThatCannotBeWrittenSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = writeBudget(dir, "HOME.BGT", kHousehold);
+    const QString pdf = dir.filePath(QStringLiteral("missing/budget.pdf"));
+    const CommandRun r = runCommand(runBudgetPrintCommand, {path, "--pdf", pdf});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("kestrova print: ") + pdf +
+                                 QStringLiteral(" could not be written: ")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
 TEST(BudgetCommand, PrintOfABudgetFileReachesTheBudgetPlannerAndItsPdfReadsTheSame) {
     QTemporaryDir dir;
     QByteArray many = "60\r\n";
