@@ -1,10 +1,12 @@
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTemporaryDir>
 
 #include "budgethelp.h"
 #include "budgetlists.h"
 #include "budgetwindowfixture.h"
 #include "mdicontainer.h"
+#include "placement.h"
 #include "quickhelppanel.h"
 #include "rightalign.h"
 #include "settingsfile.h"
@@ -89,6 +91,32 @@ TEST_F(BudgetWindowTest, OpensWithItsControlsCaptionsAndEmptyLists) {
     EXPECT_EQ(state.PlanInputs, std::vector<Money>(7));
     EXPECT_EQ(state.NumInc + state.NumExp, 0);
     EXPECT_EQ(focusedName(), QStringLiteral("InIncDesc"));
+}
+
+TEST_F(BudgetWindowTest, GridColumnsHaveTheirWidthsAndAlignments) {
+    addIncome({"Salary", "1500", "26", "1500"});
+    addExpense({"Rent", "1000", "12", "950"});
+    // Number column 100 twips narrower than the standard width, the description 1330
+    // wider, each amount 470 wider; numbers centred, descriptions left, amounts right.
+    const int deltas[4] = {-100, 1330, 470, 470};
+    const Qt::Alignment aligned[4] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
+                                      Qt::AlignRight};
+    for (const char* name : {"BGrid1", "BGrid2"}) {
+        Grid* g = grid(name);
+        const int standard = g->horizontalHeader()->defaultSectionSize();
+        EXPECT_EQ(g->horizontalHeader()->height(), twipsToPixels(300)) << name;
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(testing::Message() << name << " column " << c);
+            EXPECT_EQ(g->columnWidth(c), standard + twipsToPixels(deltas[c]));
+            const auto alignment = g->model()->data(g->model()->index(0, c), Qt::TextAlignmentRole);
+            EXPECT_EQ(Qt::Alignment(alignment.toInt()) & Qt::AlignHorizontal_Mask, aligned[c]);
+            EXPECT_EQ(Qt::Alignment(g->model()->headerData(c, Qt::Horizontal,
+                                                           Qt::TextAlignmentRole)
+                                        .toInt()) &
+                          Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter);
+        }
+    }
 }
 
 TEST_F(BudgetWindowTest, ColoursOfBoxesResultsHeadingsAndFrames) {
