@@ -16,6 +16,7 @@
 #include "commandfile.h"
 #include "graphsall.h"
 #include "keyboardrules.h"
+#include "leakcheck.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -166,6 +167,7 @@ int runCommand(const Subcommand& command, int argc, char* argv[]) {
     const int code = command.run(args, out, err);
     out.flush();
     err.flush();
+    checkLeaksWhileLibrariesAreLoaded();
     return code;
 }
 

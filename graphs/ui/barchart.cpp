@@ -118,6 +118,8 @@ BarChart::BarChart(QWidget* parent)
          {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
         axis->setTitleVisible(false);
     }
+    // The view comes with a chart of its own, which it gives up but does not delete.
+    std::unique_ptr<QChart> unused(mView->chart());
     mView->setChart(mChart);
     mView->setRenderHint(QPainter::Antialiasing);
     mView->setFrameShape(QFrame::NoFrame);

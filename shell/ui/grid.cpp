@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "fittedfont.h"
 #include "gridmodel.h"
 #include "placement.h"
 #include "zoom.h"
@@ -32,6 +34,26 @@ private:
     int mHeight = 0;
 };
 
+// Draws a cell text wider than its column in a smaller size, so a long figure shows
+// whole instead of losing its last digits to an ellipsis.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() <= 0) return;  // measured without a cell
+        const QWidget* view = option->widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, view) + 1);
+        // One pixel spare: the text is laid out in fractions and drawn rounded up.
+        option->font =
+            fittedFont(option->font, option->text.trimmed(), option->rect.width() - margins - 1);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
+
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
@@ -41,6 +63,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
     header->setAccessibleName(tr("Headings"));
     setHorizontalHeader(header);
     setModel(mModel);
+    setItemDelegate(new FittingDelegate(this));
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

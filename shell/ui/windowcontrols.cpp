@@ -11,6 +11,7 @@
 #include <QStyleOptionHeader>
 
 #include "grid.h"
+#include "resultfield.h"
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "zoom.h"
@@ -87,7 +88,7 @@ QLabel* WindowControls::label(const QString& caption, int left, int top, int wid
 }
 
 QLabel* WindowControls::resultField(const char* name, int left, int top, int width, int height) {
-    auto* field = place(new QLabel(mParent), name, left, top, width, height);
+    auto* field = place(new ResultField(mParent), name, left, top, width, height);
     field->setFrameShape(QFrame::Panel);
     field->setFrameShadow(QFrame::Sunken);
     fillBackground(field, Palette::kGreenResult);

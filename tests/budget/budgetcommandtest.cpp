@@ -7,6 +7,7 @@
 #include "budgetcommand.h"
 #include "budgetfixture.h"
 #include "commandrun.h"
+#include "pdfcolumns.h"
 #include "printedlines.h"
 
 namespace {
@@ -153,4 +154,25 @@ TEST(BudgetCommand, PrintOfABudgetFileReachesTheBudgetPlannerAndItsPdfReadsTheSa
     ASSERT_EQ(paper.size(), 2);
     ASSERT_EQ(paper.size(), expected.size());
     for (qsizetype i = 0; i < paper.size(); ++i) EXPECT_EQ(paper[i], expected[i]) << i;
+}
+
+// In the standard (proportional) font a column is as wide as a digit: names, amounts and
+// totals keep to their columns and never run into one another.
+TEST(BudgetCommand, StandardFontPrintoutKeepsToItsColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = writeBudget(
+        dir, "wide.bgt",
+        "2\r\n1,\"Salary\",999999999999.99,52,999999999999.99\r\n"
+        "2,\"Wide Wonderful Windfall\",1111.11,1,1000\r\n"
+        "1\r\n1,\"Mortgage\",444444444444.44,12,11400\r\n");
+    for (const char* period : {"annual", "weekly"}) {
+        SCOPED_TRACE(period);
+        const QStringList options{path, "--font", "standard", "--period", period};
+        const QString pdf = dir.filePath(QStringLiteral("budget.pdf"));
+        const CommandRun written =
+            runCommand(runBudgetPrintCommand, options + QStringList{"--pdf", pdf});
+        ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+        expectTextsKeepToTheirColumns(pdf, runCommand(runBudgetPrintCommand, options).out);
+    }
 }

@@ -8,12 +8,14 @@
 
 #include "screentexts.h"
 #include "besideprogram.h"
+#include "filebytes.h"
 #include "lockedfolder.h"
 #include "mdicontainer.h"
 #include "mortgagewindowfixture.h"
 #include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
+#include "savefaults.h"
 #include "settingsfile.h"
 #include "textprinter.h"
 #include "yesnoanswer.h"
@@ -232,6 +234,58 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
                 messageTexts.back().endsWith(u"Permission denied"_qs))
         << messageTexts.back().toStdString();
     EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
+}
+
+// Every way a save can fail, for the mortgage and the loan alike: the message with the
+// file and the reason, the old file byte for byte, no file left over, and the window's
+// figures, remembered name and unsaved work as they were.
+TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
+    const struct {
+        int mode;
+        const char* file;
+        const char* directory;
+        int message;
+    } planners[] = {{1, "house.umd", "taken.umd", 37}, {2, "car.uld", "taken.uld", 38}};
+    for (const auto& p : planners) {
+        const QString file = QString::fromLatin1(p.file);
+        const QString directory = QString::fromLatin1(p.directory);
+        open(p.mode);
+        typeInto(box("InPrincipal"), u"150000"_qs);
+        calculate();
+        ASSERT_TRUE(host.title.endsWith(u'*')) << host.title.toStdString();  // unsaved work
+        const QString payment = text("InMonthPI");
+        const QString title = host.title;
+        write(file, "old contents");
+        ASSERT_TRUE(QDir(mDir.path()).mkdir(directory));
+        const QString expected = u"Bad Filename. Must be in the form MYFILE."_qs +
+                                 file.section(u'.', 1).toUpper();
+        for (const SaveFault& fault : saveFaults()) {
+            SCOPED_TRACE(std::string(p.file) + ": " + fault.what);
+            messages.clear();
+            messageTexts.clear();
+            const QString target = fault.atDirectory() ? directory : file;
+            {
+                const ArrangedSaveFault arranged(fault, mDir.path());
+                ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
+                answerFile(target);
+                if (!fault.atDirectory()) answerReplace(Answer::Yes);
+                expectMessage();
+                click("MSaveFile");
+            }
+            ASSERT_EQ(messages, std::vector<int>{p.message});
+            const QStringList lines = messageTexts.back().split(u'\n');
+            ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
+            EXPECT_EQ(lines[0], expected);
+            EXPECT_TRUE(fault.explains(lines[1], path(target))) << lines[1].toStdString();
+            EXPECT_EQ(read(file), QByteArray("old contents"));
+            EXPECT_EQ(folderEntries(mDir.path()), (QStringList{file, directory}));
+            EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, QString());
+            EXPECT_EQ(text("InMonthPI"), payment);
+            EXPECT_EQ(host.title, title);  // still marked unsaved
+        }
+        ASSERT_TRUE(QFile::remove(path(file)));
+        ASSERT_TRUE(QDir(mDir.path()).rmdir(directory));
+    }
 }
 
 TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {

@@ -114,6 +114,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         int error;
         QStringList reasons;  // the second line ends with one of them
     } cases[] = {
+        {"a write failing midway", "home.nws", WriteStep::Write, EIO, {"Input/output error"}},
         {"a failing sync", "home.nws", WriteStep::Sync, EIO, {"Input/output error"}},
         {"a failing close", "home.nws", WriteStep::Flush, EDQUOT, {"Disk quota exceeded"}},
         {"a read-only disk", "home.nws", WriteStep::Rename, EROFS, {"Read-only file system"}},

@@ -6,6 +6,7 @@
 #include "networthwindowfixture.h"
 #include "quickhelppanel.h"
 #include "settingsfile.h"
+#include "textfit.h"
 #include "worthhelp.h"
 
 namespace {
@@ -268,6 +269,24 @@ TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
     EXPECT_EQ(container.planner(), nullptr);
     EXPECT_EQ(ModalScripts::pending(), 0);
     EXPECT_EQ(ModalScripts::unexpected(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The widest statement (twelve-digit values, a thirteen-digit total, a long name) shows
+// every figure whole, the net worth in its field included, and nothing overlaps.
+TEST_F(NetWorthWindowTest, TheWidestStatementFits) {
+    typeRows(assets(), {{"Houses by the lake and in the city", "999999999999.99"},
+                        {"Land", "999999999999.99"},
+                        {"Sub Total", ""}});
+    typeRows(liabilities(), {{"Mortgage", "1"}});
+    calculate();
+    ASSERT_EQ(label("Net"), "$1,999,999,999,998.98");
+    textfit::expectTextsFitAndNothingOverlaps(*window);
+    // The net worth shows in the window's own size: its field grows with it.
+    EXPECT_EQ(find<QLabel>("Net")->font().pointSizeF(), window->font().pointSizeF());
 }
 
 }  // namespace

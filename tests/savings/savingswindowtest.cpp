@@ -451,3 +451,15 @@ TEST_F(SavingsWindowTest, TheLargestLumpSumShowsWhole) {
     EXPECT_LE(lump->fontMetrics().horizontalAdvance(lump->text().trimmed()),
               lump->contentsRect().width() - 4);
 }
+
+// The widest table the window can show (a twelve-digit lump sum growing for fifty years)
+// fits its columns and fields.
+TEST_F(SavingsWindowTest, TheWidestTableFitsItsColumns) {
+    type("InLumpInv", QStringLiteral("999999999999"));
+    type("InRate", QStringLiteral("14"));
+    type("inInflatRate", QStringLiteral("3"));
+    setYears("50");
+    calculate();
+    ASSERT_GT(state.GraphPoints, 0);
+    textfit::expectTextsFitAndNothingOverlaps(*window);
+}

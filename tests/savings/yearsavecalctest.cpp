@@ -12,6 +12,7 @@
 #include "placement.h"
 #include "savingstestsupport.h"
 #include "savingswindow.h"
+#include "textfit.h"
 #include "yearsavecalc.h"
 
 namespace {
@@ -242,4 +243,13 @@ TEST_F(YearButtonTest, AResultFromAnEarlierOpeningIsNotInserted) {
     });
     openYear();
     EXPECT_EQ(state.PlanInputs[2], Money());
+}
+
+// The widest amount the dialog can give (twelve digits paid monthly at a high rate)
+// shows whole in its result field.
+TEST_F(YearSaveCalcTest, TheWidestAmountShowsWhole) {
+    enter("999999999999.99", "99");
+    click("YCalc");
+    ASSERT_FALSE(result().isEmpty());
+    textfit::expectTextsFitAndNothingOverlaps(*dialog);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QWidget>
 #include <string>
@@ -93,10 +95,7 @@ inline int comboTextWidth(const QComboBox* combo) {
 inline void expectCellsFit(const QTableView* table) {
     const QAbstractItemModel* model = table->model();
     if (model == nullptr) return;
-    const QFontMetrics cellMetrics = table->fontMetrics();
     const QFontMetrics headingMetrics = table->horizontalHeader()->fontMetrics();
-    const int cellMargin =
-        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     const int headingMargin =
         2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table);
     for (int column = 0; column < model->columnCount(); ++column) {
@@ -122,7 +121,14 @@ inline void expectCellsFit(const QTableView* table) {
         for (int row = 0; row < model->rowCount() && failures < 3; ++row) {
             const QString text = model->index(row, column).data(Qt::DisplayRole).toString().trimmed();
             if (text.isEmpty()) continue;
-            const int needed = cellMetrics.horizontalAdvance(text) + cellMargin;
+            // The delegate's measure, given the cell: it may draw a long text smaller.
+            const QModelIndex index = model->index(row, column);
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.widget = table;
+            option.font = table->font();
+            option.rect = QRect(0, 0, width, table->rowHeight(row));
+            const int needed = table->itemDelegateForIndex(index)->sizeHint(option, index).width();
             if (needed > width) {
                 ++failures;
                 ADD_FAILURE() << describe(table) << ": \"" << text.toStdString() << "\" needs "
@@ -201,6 +207,7 @@ inline bool laidOver(const QWidget* over, const QWidget* under) {
 
 // Checks every shown control of `top` (a window or dialog, shown).
 inline void expectTextsFitAndNothingOverlaps(QWidget& top) {
+    top.repaint();  // a result field chooses its size when it draws its text
     QList<QWidget*> controls;
     for (QWidget* widget : top.findChildren<QWidget*>()) {
         if (widget->window() != top.window() || !widget->isVisible() || !checked(widget)) continue;
