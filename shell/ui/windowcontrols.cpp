@@ -15,6 +15,7 @@
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "zoom.h"
+#include "zoomedstyle.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ QFont interfaceFont() {
     return font;
 }
 
-void useInterfaceFont() { QApplication::setFont(interfaceFont()); }
+void useInterfaceFont() {
+    QApplication::setStyle(new ZoomedStyle);
+    QApplication::setFont(interfaceFont());
+}
 
 void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
 

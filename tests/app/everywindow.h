@@ -52,6 +52,7 @@ const Route kRoutes[] = {
     {"SavingsYear", {"Savings", "YearSavings"}, Opens::Dialog},
     {"SavingsHeader", {"Savings", "SCalc", "SPrinter"}, Opens::Dialog},
     {"SavingsGraph", {"Savings", "SCalc", "SGraphs"}},
+    {"SavingsGraph3D", {"Savings", "SCalc", "SGraphs", "ThreeDee"}},
     {"Mortgage", {"Canadian", "MCalc"}},
     {"MortgageQuickHelp", {"Canadian", "MHelp"}},
     {"MortgageDate", {"Canadian", "MDateNumber"}, Opens::Dialog},
