@@ -164,6 +164,21 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(screenTexts(*window), shown);
 }
 
+TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksQuestionThree) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilOpen");
+    ASSERT_EQ(state.NumInc, 1);
+    // Opening refreshes the budget, which marks it as changed.
+    answerQuestion(Answer::Yes);
+    click("ExitBudget");
+    EXPECT_EQ(host.exits, 0);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt file in memory will be erased. Do you wish "
+                                           "to go back and save it to Disk?."));
+    EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
+}
+
 TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
