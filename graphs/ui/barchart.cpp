@@ -124,11 +124,14 @@ BarChart::BarChart(QWidget* parent)
     mView->setRenderHint(QPainter::Antialiasing);
     mView->setFrameShape(QFrame::NoFrame);
     mView->setFocusPolicy(Qt::NoFocus);
+    // The view gives its drawing area the focus; nothing in the chart takes keys.
+    mView->viewport()->setFocusPolicy(Qt::NoFocus);
     mView->setObjectName(QStringLiteral("Graph1Bars2D"));
     mPage3D->setObjectName(QStringLiteral("Graph1Bars3D"));
     mStack->addWidget(mView);
     mStack->addWidget(mPage3D);
     mStack->setCurrentWidget(mView);
+    markChart(this);
 }
 
 BarChart::~BarChart() = default;

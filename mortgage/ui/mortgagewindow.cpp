@@ -186,12 +186,11 @@ void MortgageWindow::load() {
         label->setAccessibleName(spokenCaption(caption));
     }
     // Entries and result fields are read out by the captions beside them.
-    const std::pair<QWidget*, QLabel*> named[] = {{mInPrincipal, mLabel1},
-                                                  {mInRate, mLabel2},
-                                                  {mRateBox, mLabel2},
-                                                  {mInTerm, mLabel3},
-                                                  {mTermBox, mLabel3}};
+    const std::pair<QWidget*, QLabel*> named[] = {
+        {mInPrincipal, mLabel1}, {mRateBox, mLabel2}, {mTermBox, mLabel3}};
     for (const auto& [control, label] : named) control->setAccessibleName(label->accessibleName());
+    nameComboBox(mInRate, mLabel2->accessibleName());
+    nameComboBox(mInTerm, mLabel3->accessibleName());
     mLabel1->setBuddy(mInPrincipal);
     mLabel2->setBuddy(mInRate);
     mLabel3->setBuddy(mInTerm);

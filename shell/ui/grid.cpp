@@ -151,6 +151,10 @@ void Grid::setColumns(const std::vector<Column>& columns) {
     }
 }
 
+void Grid::setSpokenHeading(int column, const QString& heading) {
+    mModel->setSpokenHeading(column, heading);
+}
+
 QString Grid::text(int row, int column) const { return mModel->text(row, column); }
 
 void Grid::setText(int row, int column, const QString& text) { mModel->setText(row, column, text); }

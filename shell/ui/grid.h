@@ -41,6 +41,8 @@ public:
     };
     // The columns from the window's table: their count, widths, alignments and headings.
     void setColumns(const std::vector<Column>& columns);
+    // What a screen reader reads as the heading of `column` while it shows none.
+    void setSpokenHeading(int column, const QString& heading);
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);

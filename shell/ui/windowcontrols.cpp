@@ -137,7 +137,7 @@ QComboBox* WindowControls::listCombo(const char* name, int left, int top, int wi
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: black; }")
                              .arg(Palette::kYellowEntry.name()));
-    combo->setAccessibleName(spokenCaption(label->text()));
+    nameComboBox(combo, label->text());
     label->setBuddy(combo);
     return combo;
 }

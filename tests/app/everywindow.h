@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,16 @@ enum class Opens { Window, Dialog, Help };
 
 struct Route {
     const char* name;
-    std::vector<const char*> clicks;  // buttons pressed in turn, starting at the menu
+    // Steps in turn, starting at the menu: a button to press, or "Box=keys" to type.
+    std::vector<const char*> clicks;
     Opens opens = Opens::Window;
+    // The steps taken in each dialog the route passes through before the window or
+    // dialog checked (a dialog left with its steps done is closed as cancelled).
+    std::vector<std::vector<const char*>> through = {};
 };
+
+// A failing route is named, not dumped as bytes.
+inline void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 
 const Route kRoutes[] = {
     {"Menu", {}},
@@ -64,6 +73,20 @@ const Route kRoutes[] = {
     {"NetWorth", {"Networth"}},
     {"NetWorthQuickHelp", {"Networth", "NHelp"}},
     {"NetWorthLineNumber", {"Networth", "InsertAss"}, Opens::Dialog},
+    {"BudgetRecordNumber",
+     {"ToBudget", "InIncDesc=Home", "InIncAmt=100", "InIncFreq=12", "AddIncome1", "DelRecord1"},
+     Opens::Dialog},
+    {"BudgetDeleteQuestion",
+     {"ToBudget", "InIncDesc=Home", "InIncAmt=100", "InIncFreq=12", "AddIncome1", "DelRecord1"},
+     Opens::Dialog,
+     {{"CurVal=1", "Accept"}}},
+    {"BudgetChangeMode",
+     {"ToBudget", "InExpDesc=Rent", "InExpAmt=100", "InExpFreq=12", "AddExpense2", "CorrectRec2"},
+     Opens::Window,
+     {{"CurVal=1", "Accept"}}},
+    {"GraphPrintQuestion", {"Savings", "SCalc", "SGraphs", "Ptr"}, Opens::Dialog},
+    {"LoanQuickHelp", {"LoanPmt", "MHelp"}},
+    {"LoanGraph", {"LoanPmt", "MCalc", "MGraphs"}},
 };
 
 class EveryWindow : public ::testing::TestWithParam<Route> {
@@ -96,9 +119,21 @@ protected:
         return container->menu();
     }
 
-    void press(const char* name) {
-        auto* button = top()->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
+    void press(const char* step) { takeStep(*top(), step); }
+
+    // Presses the button named `step` in `window`, or types into a box for "Box=keys".
+    static void takeStep(QWidget& window, const char* step) {
+        const QStringList parts = QString::fromLatin1(step).split(u'=');
+        if (parts.size() == 2) {
+            auto* box = window.findChild<QLineEdit*>(parts[0]);
+            ASSERT_NE(box, nullptr) << step;
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, parts[1]);
+            return;
+        }
+        auto* button = window.findChild<QAbstractButton*>(parts[0]);
+        ASSERT_NE(button, nullptr) << step;
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -107,6 +142,11 @@ protected:
     void follow(const Route& route, const std::function<void(QWidget&)>& check) {
         container = std::make_unique<MDIContainer>(state, store, factories);
         accessibility::activate(*container);
+        for (const std::vector<const char*>& steps : route.through) {
+            ModalScripts::push([steps](QDialog& dialog) {
+                for (const char* step : steps) ASSERT_NO_FATAL_FAILURE(takeStep(dialog, step));
+            });
+        }
         std::vector<const char*> clicks = route.clicks;
         const char* last = nullptr;
         if (route.opens == Opens::Dialog) {

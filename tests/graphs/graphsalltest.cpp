@@ -143,13 +143,24 @@ TEST_F(GraphsAllTest, LayoutCaptionsAndTabOrder) {
             EXPECT_EQ(qobject_cast<QPushButton*>(control)->text(), QString::fromLatin1(c.caption));
         }
     }
-    // Tab order: 3D, 2D, printer, exit.
-    EXPECT_EQ(button("ThreeDee")->nextInFocusChain(), button("Sav2D"));
-    EXPECT_EQ(button("Sav2D")->nextInFocusChain(), button("Ptr"));
-    EXPECT_EQ(button("Ptr")->nextInFocusChain(), button("ExitBut"));
+    // Tab order: 3D, 2D, printer, exit (panes taking no focus lie between some of them).
+    const auto nextTabStop = [](QWidget* widget) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while ((widget->focusPolicy() & Qt::TabFocus) == 0);
+        return widget;
+    };
+    EXPECT_EQ(nextTabStop(button("ThreeDee")), button("Sav2D"));
+    EXPECT_EQ(nextTabStop(button("Sav2D")), button("Ptr"));
+    EXPECT_EQ(nextTabStop(button("Ptr")), button("ExitBut"));
     accessibility::expectAccessible(*window, {});
     EXPECT_EQ(accessibility::readName(window->chart()),
               QStringLiteral("Investment value at end of each Year"));
+    // Read as a chart, its figures as its description, not as a plain pane.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window->chart());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    EXPECT_TRUE(chart->text(QAccessible::Description).startsWith(u"1: "));
 }
 
 TEST_F(GraphsAllTest, OpensWithTwoDimensionalBarsOfTheSavingsTable) {

@@ -290,6 +290,19 @@ TEST_F(GridTest, CellsAndHeadingsAreReadableByScreenReaders) {
     EXPECT_EQ(cells->columnDescription(1), QStringLiteral("Head 1"));
     EXPECT_EQ(grid->model()->index(1, 2).data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("r2c2"));
+    // A cell is read with its column's heading: a blank heading reads the one set for
+    // screen readers, a shown heading its own text.
+    grid->setText(0, 2, QString());
+    grid->setSpokenHeading(2, QStringLiteral("Value"));
+    grid->setSpokenHeading(1, QStringLiteral("Unused"));
+    for (const auto& [column, heading] : {std::pair{2, "Value"}, std::pair{1, "Head 1"}}) {
+        QAccessibleInterface* read = cells->cellAt(1, column);
+        ASSERT_NE(read, nullptr);
+        const QList<QAccessibleInterface*> headers =
+            read->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1) << column;
+        EXPECT_EQ(headers.front()->text(QAccessible::Name).toStdString(), heading) << column;
+    }
 }
 
 TEST_F(GridTest, FixedFirstColumnIsDrawnLikeTheHeadings) {
