@@ -181,7 +181,9 @@ def walk(node, depth, out, found, show_parts):
 
 
 def find_showing(node, name):
-    """The showing, enabled push button named `name` under `node`."""
+    """The showing, enabled push button named `name` under `node` that comes last: of a
+    planner and the graph window on top of it, both with "To Printer", the graph's."""
+    found = None
     try:
         if (
             node.get_role() == Atspi.Role.PUSH_BUTTON
@@ -189,16 +191,14 @@ def find_showing(node, name):
             and states_of(node)["showing"]
             and states_of(node)["enabled"]
         ):
-            return node
+            found = node
         for index in range(node.get_child_count()):
             child = node.get_child_at_index(index)
             if child is not None:
-                hit = find_showing(child, name)
-                if hit is not None:
-                    return hit
+                found = find_showing(child, name) or found
     except GLib.Error:
         pass
-    return None
+    return found
 
 
 def press(app, name, settle):
