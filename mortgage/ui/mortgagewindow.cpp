@@ -123,7 +123,7 @@ void MortgageWindow::buildControls() {
     QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
                                 addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
     for (QPushButton* b : buttons) tabOrder.append(b);
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
     addEntry(mInPrincipal,
@@ -205,16 +205,16 @@ void MortgageWindow::load() {
 }
 
 void MortgageWindow::setupGrid() {
+    // Column 0's heading follows the mode and the options.
     static constexpr int kWidthDeltas[] = {520, 550, 650, 700, 700, 700};
-    Grid* g = grid();
-    g->setColumnCount(ScheduleGridTexts::kColumns);
-    g->setRowCount(mMortgage.GridRows);
-    g->setHeadingHeightTwips(500);
-    for (int column = 0; column < ScheduleGridTexts::kColumns; ++column) {
-        g->setColumnWidthTwips(column, kWidthDeltas[column]);
-        g->setColumnAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
-        if (column > 0) g->setText(0, column, scheduleHeadings().at(column - 1));
+    std::vector<Grid::Column> columns = {{kWidthDeltas[0], Qt::AlignHCenter}};
+    for (int column = 1; column < ScheduleGridTexts::kColumns; ++column) {
+        columns.push_back(
+            {kWidthDeltas[column], Qt::AlignRight, scheduleHeadings().at(column - 1)});
     }
+    grid()->setColumns(columns);
+    grid()->setRowCount(mMortgage.GridRows);
+    grid()->setHeadingHeightTwips(500);
 }
 
 void MortgageWindow::blankResults() {

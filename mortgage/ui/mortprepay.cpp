@@ -32,15 +32,10 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     installPlacement(*this, DialogKind::AdditionalPayments, state);
 
     openPrePayments(state, mMortgage);
-    mGrid->setColumnCount(2);
+    mGrid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},
+                       {490, Qt::AlignRight, QStringLiteral("Amount of Payment")}});
     mGrid->setRowCount(std::max(kMinimumRows, mMortgage.GridRows));
     mGrid->setHeadingHeightTwips(480);
-    mGrid->setColumnWidthTwips(0, 200);
-    mGrid->setColumnWidthTwips(1, 490);
-    mGrid->setColumnAlignment(0, Qt::AlignHCenter);
-    mGrid->setColumnAlignment(1, Qt::AlignRight);
-    mGrid->setText(0, 0, QStringLiteral("Year Number"));
-    mGrid->setText(0, 1, QStringLiteral("Amount of Payment"));
     const MoneyTable& table = mMortgage.PrePayTable;
     for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
         mGrid->setText(row, 0, formatNumber(table.at(row, PrePayColumn::Year), QStringLiteral("###")));

@@ -168,7 +168,7 @@ void SavingsWindow::buildControls() {
     for (const Entry& entry : mEntries) order.append(entry.combo);
     order << year << button(Role::Calculate) << button(Role::QuickHelp) << button(Role::Graph)
           << button(Role::Print) << button(Role::Exit) << help << grid;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void SavingsWindow::load() {
@@ -191,19 +191,13 @@ void SavingsWindow::load() {
 }
 
 void SavingsWindow::setupGrid() {
-    Grid* g = grid();
-    g->setColumnCount(4);
-    g->setRowCount(kStartGridRows);
-    g->setHeadingHeightTwips(560);
-    const int widen[] = {300, 1400, 1400, 1510};
-    const char* headings[] = {"  Year    Number", "       Annual        Investment",
-                              "Interest/Growth Compounded",
-                              "           Current              Value"};
-    for (int c = 0; c < 4; ++c) {
-        g->setColumnWidthTwips(c, widen[c]);
-        g->setColumnAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-        g->setText(0, c, QString::fromLatin1(headings[c]));
-    }
+    const Qt::Alignment figures = Qt::AlignRight | Qt::AlignVCenter;
+    grid()->setColumns({{300, Qt::AlignCenter, QStringLiteral("  Year    Number")},
+                        {1400, figures, QStringLiteral("       Annual        Investment")},
+                        {1400, figures, QStringLiteral("Interest/Growth Compounded")},
+                        {1510, figures, QStringLiteral("           Current              Value")}});
+    grid()->setRowCount(kStartGridRows);
+    grid()->setHeadingHeightTwips(560);
 }
 
 bool SavingsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -141,6 +141,16 @@ void Grid::setColumnAlignment(int column, Qt::Alignment alignment) {
     mModel->setColumnAlignment(column, alignment);
 }
 
+void Grid::setColumns(const std::vector<Column>& columns) {
+    setColumnCount(static_cast<int>(columns.size()));
+    for (int c = 0; c < columnCount(); ++c) {
+        const Column& column = columns[static_cast<size_t>(c)];
+        setColumnWidthTwips(c, column.deltaTwips);
+        setColumnAlignment(c, column.alignment);
+        if (!column.heading.isEmpty()) setText(0, c, column.heading);
+    }
+}
+
 void Grid::setSpokenHeading(int column, const QString& heading) {
     mModel->setSpokenHeading(column, heading);
 }

@@ -11,10 +11,10 @@
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
 #include "lockedfolder.h"
+#include "printcapture.h"
 #include "printjob.h"
 #include "rightalign.h"
 #include "safefilewriter.h"
-#include "textprinter.h"
 
 namespace {
 
@@ -67,20 +67,6 @@ protected:
 
 private:
     QTemporaryDir mDir;
-};
-
-// Print jobs go into text printers whose texts the test keeps.
-class KeepingPrinter : public TextPrinter {
-public:
-    explicit KeepingPrinter(std::vector<QString>& texts) : mTexts(texts) {}
-    bool endDoc() override {
-        const bool ended = TextPrinter::endDoc();
-        mTexts.push_back(text());
-        return ended;
-    }
-
-private:
-    std::vector<QString>& mTexts;
 };
 
 }  // namespace

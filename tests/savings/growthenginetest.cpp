@@ -4,15 +4,9 @@
 
 #include "growthengine.h"
 #include "numberformat.h"
+#include "recordingreporter.h"
 
 namespace {
-
-// Keeps the message numbers the calculation reports.
-class RecordingReporter : public MessageReporter {
-public:
-    void report(int msgNum) override { messages.push_back(msgNum); }
-    std::vector<int> messages;
-};
 
 Money amount(const char* text) {
     Money m;

@@ -98,6 +98,29 @@ TEST_F(GridTest, WidthsAreTheStandardWidthPlusTwips) {
     EXPECT_EQ(grid->columnWidth(3), standard);
 }
 
+// A window's grid table sets every column at once; an empty heading keeps the one shown.
+TEST_F(GridTest, ColumnsComeFromTheWindowsTable) {
+    const int standard = grid->horizontalHeader()->defaultSectionSize();
+    grid->setColumns({{0, Qt::AlignLeft},
+                      {720, Qt::AlignHCenter, QStringLiteral("Amount")},
+                      {-300, Qt::AlignRight, QStringLiteral("Value")},
+                      {150, Qt::AlignRight, QStringLiteral("Added")}});
+    ASSERT_EQ(grid->columnCount(), 4);
+    const int widths[] = {standard, standard + twipsToPixels(720), standard - twipsToPixels(300),
+                          standard + twipsToPixels(150)};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                        Qt::AlignRight};
+    const char* headings[] = {"Head 0", "Amount", "Value", "Added"};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
+        const auto alignment =
+            grid->model()->index(3, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, alignments[c]) << c;
+        EXPECT_EQ(grid->text(0, c), QString::fromLatin1(headings[c])) << c;
+    }
+    EXPECT_EQ(grid->text(2, 1), QStringLiteral("r2c1"));  // the body stays
+}
+
 TEST_F(GridTest, HeadingHeightFollowsTwips) {
     grid->setHeadingHeightTwips(600);
     QCoreApplication::processEvents();
