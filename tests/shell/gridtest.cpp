@@ -302,6 +302,10 @@ TEST_F(GridTest, CellsAndHeadingsAreReadableByScreenReaders) {
             read->tableCellInterface()->columnHeaderCells();
         ASSERT_EQ(headers.size(), 1) << column;
         EXPECT_EQ(headers.front()->text(QAccessible::Name).toStdString(), heading) << column;
+        // Qt makes the heading cells afresh for each question and leaves them to the asker.
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        }
     }
 }
 
