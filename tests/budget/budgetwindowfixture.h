@@ -14,6 +14,7 @@
 #include "grid.h"
 #include "modal.h"
 #include "plannerwindowfixture.h"
+#include "yesnoanswer.h"
 
 // One budget window, shown and active, with helpers that act as a user would.
 class BudgetWindowTest : public PlannerWindowTest<BudgetWindow> {
@@ -62,19 +63,11 @@ protected:
                               Qt::LeftButton);
         });
     }
-    enum class Answer { Yes, No, Close };
     // The next dialog is the confirmation window; its question is recorded and answered.
     void answerQuestion(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
             questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
-            if (answer == Answer::Close) {
-                dialog.close();
-                return;
-            }
-            QTest::mouseClick(
-                dialog.findChild<QPushButton*>(answer == Answer::Yes ? QStringLiteral("AllYes")
-                                                                     : QStringLiteral("AllNo")),
-                Qt::LeftButton);
+            answerYesNo(dialog, answer);
         });
     }
 
