@@ -1,6 +1,5 @@
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QTemporaryDir>
 
 #include "budgethelp.h"
 #include "budgetlists.h"
@@ -10,6 +9,7 @@
 #include "quickhelppanel.h"
 #include "rightalign.h"
 #include "settingsfile.h"
+#include "showncontainer.h"
 
 namespace {
 
@@ -514,21 +514,13 @@ TEST_F(BudgetWindowTest, ClosingTheWindowAsksWheneverThereAreRecords) {
 
 TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
     ModalScripts::setEnabled(true);
-    QTemporaryDir dir;
-    PersonalSettingsStore store(dir.path());
-    SharedState state;
     PlannerFactories factories;
     factories.budget = createBudgetWindow;
-    MDIContainer container(state, store, factories);
-    container.show();
-    container.activateWindow();
+    ShownContainer shown(factories);
+    MDIContainer& container = shown.container;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 
-    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("ToBudget")),
-                      Qt::LeftButton);
-    settle();
-    auto* budget = qobject_cast<BudgetWindow*>(container.planner());
+    auto* budget = qobject_cast<BudgetWindow*>(shown.openFromMenu("ToBudget"));
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(container.windowTitle(), QStringLiteral("Budget"));
     EXPECT_EQ(container.menu(), nullptr);
@@ -540,7 +532,7 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
         QTest::keyClicks(box, keys);
     }
     QTest::mouseClick(child<QPushButton>(*budget, "AddIncome1"), Qt::LeftButton);
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(shown.state.NumInc, 1);
 
     int asked = 0;
     ModalScripts::push([&asked](QDialog& dialog) {
@@ -556,10 +548,10 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
         QTest::mouseClick(child<QPushButton>(dialog, "AllNo"), Qt::LeftButton);
     });
     QTest::mouseClick(child<QPushButton>(*budget, "ExitBudget"), Qt::LeftButton);
-    settle();
+    shown.settle();
     EXPECT_EQ(asked, 2);
     EXPECT_NE(container.menu(), nullptr);
     EXPECT_EQ(container.planner(), nullptr);
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(shown.state.NumInc, 0);
     EXPECT_EQ(ModalScripts::pending(), 0);
 }

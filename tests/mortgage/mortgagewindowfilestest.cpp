@@ -18,6 +18,7 @@
 #include "safefilewriter.h"
 #include "savefaults.h"
 #include "settingsfile.h"
+#include "showncontainer.h"
 #include "testfolder.h"
 #include "textprinter.h"
 #include "yesnoanswer.h"
@@ -590,22 +591,15 @@ TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedCha
         {Way::ExitToMenu, true, Answer::No, true},
     };
     ModalScripts::setEnabled(true);
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.way) << ' ' << c.changed << ' '
                                           << static_cast<int>(c.answer));
-        QTemporaryDir dir;
-        PersonalSettingsStore store(dir.path());
-        SharedState state;
         PlannerFactories factories;
         factories.mortgage = createMortgageWindow;
-        auto container = std::make_unique<MDIContainer>(state, store, factories);
-        container->show();
-        container->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(container.get()));
-        QTest::mouseClick(child<QPushButton>(*container->menu(), "Canadian"), Qt::LeftButton);
-        settle();
-        QWidget* window = container->planner();
+        auto shown = std::make_unique<ShownContainer>(factories);
+        MDIContainer* container = &shown->container;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+        QWidget* window = shown->openFromMenu("Canadian");
         ASSERT_NE(window, nullptr);
         if (c.changed) {
             auto* principal = child<EntryBox>(*window, "InPrincipal");
@@ -629,7 +623,7 @@ TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedCha
             left = container->close();
         } else {
             QTest::mouseClick(child<QPushButton>(*window, "MExit"), Qt::LeftButton);
-            settle();
+            ShownContainer::settle();
             left = container->menu() != nullptr;
         }
         EXPECT_EQ(asked, c.changed ? 1 : 0);
@@ -642,8 +636,8 @@ TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedCha
                       QStringLiteral("$150,000.00"));
         }
         EXPECT_EQ(ModalScripts::pending(), 0);
-        container.reset();
-        settle();
+        shown.reset();
+        ShownContainer::settle();
     }
 }
 

@@ -1,11 +1,11 @@
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include "accessibility.h"
 #include "mdicontainer.h"
 #include "networthwindowfixture.h"
 #include "quickhelppanel.h"
 #include "settingsfile.h"
+#include "showncontainer.h"
 #include "textfit.h"
 #include "worthhelp.h"
 
@@ -237,21 +237,13 @@ namespace {
 // unsaved statement asks question 3 there too.
 TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
     ModalScripts::setEnabled(true);
-    QTemporaryDir dir;
-    PersonalSettingsStore store(dir.path());
-    SharedState state;
     PlannerFactories factories;
     factories.netWorth = createNetWorthWindow;
-    MDIContainer container(state, store, factories);
-    container.show();
-    container.activateWindow();
+    ShownContainer shown(factories);
+    MDIContainer& container = shown.container;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 
-    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("Networth")),
-                      Qt::LeftButton);
-    settle();
-    QWidget* window = container.planner();
+    QWidget* window = shown.openFromMenu("Networth");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), "NetWorthCalc");
     EXPECT_EQ(container.windowTitle(), "Net Worth Statement");
@@ -264,7 +256,7 @@ TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
     EXPECT_FALSE(container.close());  // Yes: back to save it
     ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::No); });
     QTest::mouseClick(child<QPushButton>(*window, "NExit"), Qt::LeftButton);
-    settle();
+    shown.settle();
     EXPECT_NE(container.menu(), nullptr);
     EXPECT_EQ(container.planner(), nullptr);
     EXPECT_EQ(ModalScripts::pending(), 0);
