@@ -16,6 +16,7 @@
 #include "commandfile.h"
 #include "graphsall.h"
 #include "keyboardrules.h"
+#include "leakcheck.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
@@ -47,8 +48,8 @@ constexpr const char* kUsage =
     "opens in its planner.\n"
     "\n"
     "Options:\n"
-    "  --home DIR   folder of the settings file (default: the program's folder,\n"
-    "               or the per-user data folder when that cannot be written)\n"
+    "  --home DIR   folder of the settings file (default: the program's folder in\n"
+    "               a build or an unpacked copy, else the per-user data folder)\n"
     "  --zoom F     zoom the windows by F (1 to 3) for this run (default: the zoom\n"
     "               last chosen with Ctrl++ or Ctrl+-, or the largest that fits the\n"
     "               screen; Ctrl+0 fits it again)\n"
@@ -166,6 +167,7 @@ int runCommand(const Subcommand& command, int argc, char* argv[]) {
     const int code = command.run(args, out, err);
     out.flush();
     err.flush();
+    checkLeaksWhileLibrariesAreLoaded();
     return code;
 }
 
@@ -210,7 +212,7 @@ int main(int argc, char* argv[]) {
     MDIContainer container(state, store, plannerFactories());
     ZoomSetting zoomSetting;
     container.setZoomSetting(&zoomSetting);
-    setZoomFactor(options.zoom.value_or(zoomSetting.load().value_or(container.fittingZoom())));
+    setZoomFactor(container.startZoom(options.zoom));
     if (options.quitAfterShow && container.menu() != nullptr) {
         container.menu()->installEventFilter(new QuitAfterPaint(&app));
     }

@@ -1,11 +1,12 @@
 // A budget of 500 income and 500 expense records: a new period choice and a new sort
-// choice, each from the list's event until both grids are redrawn, against filling the
-// same two grids with 500 prepared rows of text each and redrawing them.
-// Goal: both ratios printed at the end at most 2. Figures are steadier with the process
-// kept on one processor:
+// choice, each from the list's event until the window is painted, against filling the
+// same two grids with 500 prepared rows of text each and painting them. Each side ends
+// as the event loop ends an event: the paints it left pending are made once. The sides
+// run in turns, batch by batch, in one run, so that a machine busy with other work slows
+// both alike; the median batch of each gives the ratios. Goal: both at most 2. Both
+// sides count the grids' paints, so that neither is measured without its painting.
+// Under a display, steadier on one processor:
 //   xvfb-run -a taskset -c 2 build/release/bench/budget_window_bench
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <cstdio>
@@ -15,17 +16,10 @@
 #include "budgetwindow.h"
 #include "grid.h"
 #include "modal.h"
+#include "pairedbatches.h"
+#include "windowbench.h"
 
 namespace {
-
-class QuietHost : public PlannerHost {
-public:
-    void setTitle(const QString&) override {}
-    void exitToMenu() override {}
-    void openGraph() override {}
-    void closeGraph() override {}
-    void showHelp() override {}
-};
 
 // The window, shown, with both lists full of records of different names and amounts.
 struct FullBudgetWindow {
@@ -45,13 +39,14 @@ struct FullBudgetWindow {
         QApplication::processEvents();
         grids = {window.findChild<Grid*>(QStringLiteral("BGrid1")),
                  window.findChild<Grid*>(QStringLiteral("BGrid2"))};
+        for (Grid* grid : grids) grid->viewport()->installEventFilter(&counter);
     }
-    // Picks item `index` of the list as the user does, then redraws both grids.
+    // Picks item `index` of the list as the user does; the window is then painted.
     void choose(const char* list, int index) {
         auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(list));
         combo->setCurrentIndex(index);
         Q_EMIT combo->activated(index);
-        for (Grid* grid : grids) grid->viewport()->repaint();
+        QApplication::processEvents();
     }
     SharedState state = [] {
         SharedState s;
@@ -61,26 +56,16 @@ struct FullBudgetWindow {
     QuietHost host;
     BudgetWindow window;
     std::vector<Grid*> grids;
+    PaintCounter counter;
 };
 
-void BM_PeriodChoice(benchmark::State& run) {
-    FullBudgetWindow w;
-    int turn = 0;
-    for (auto _ : run) w.choose("FreqPeriod", (turn++ % 2) == 0 ? 0 : 3);  // weekly, monthly
-}
-BENCHMARK(BM_PeriodChoice)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+}  // namespace
 
-void BM_SortChoice(benchmark::State& run) {
-    FullBudgetWindow w;
-    int turn = 0;
-    for (auto _ : run) w.choose("SortBy", (turn++ % 2) == 0 ? 1 : 2);  // names Z-A, amounts
-}
-BENCHMARK(BM_SortChoice)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+int main(int argc, char** argv) {
+    prepareWindowBench();
+    QApplication app(argc, argv);
+    ModalScripts::setEnabled(true);  // a message would not wait for a click
 
-void BM_PreparedRows(benchmark::State& run) {
     FullBudgetWindow w;
     std::vector<QString> texts;
     for (int row = 1; row <= kBudgetCapacity; ++row) {
@@ -89,7 +74,7 @@ void BM_PreparedRows(benchmark::State& run) {
         texts.push_back(QStringLiteral("  1,234.56"));
         texts.push_back(QStringLiteral("  1,000.00"));
     }
-    for (auto _ : run) {
+    const auto preparedRows = [&] {
         for (Grid* grid : w.grids) {
             grid->clearBody();
             grid->setRowCount(kBudgetCapacity + 11);
@@ -97,51 +82,30 @@ void BM_PreparedRows(benchmark::State& run) {
                 return row <= kBudgetCapacity ? texts[static_cast<size_t>(row - 1) * 4 + column]
                                               : QString();
             });
-            grid->viewport()->repaint();
         }
-    }
-}
-BENCHMARK(BM_PreparedRows)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+        QApplication::processEvents();
+    };
 
-// Remembers the median time per iteration of each benchmark for the ratios.
-class TimesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            const std::string name = run.run_name.function_name;
-            if (name == "BM_PeriodChoice") period = run.GetAdjustedRealTime();
-            if (name == "BM_SortChoice") sort = run.GetAdjustedRealTime();
-            if (name == "BM_PreparedRows") prepared = run.GetAdjustedRealTime();
-        }
-    }
-    double period = 0.0;
-    double sort = 0.0;
-    double prepared = 0.0;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    ModalScripts::setEnabled(true);  // a message would not wait for a click
-    benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.prepared > 0.0) {
-        std::printf("ratio period choice / prepared rows: %.2f (goal: at most 2)\n",
-                    reporter.period / reporter.prepared);
-        std::printf("ratio sort choice / prepared rows: %.2f (goal: at most 2)\n",
-                    reporter.sort / reporter.prepared);
-    }
-    benchmark::Shutdown();
-    return 0;
+    const int batches = 21;
+    const int calls = 10;
+    int turn = 0;
+    w.counter.paints = 0;
+    const PairedTimes period = pairedBatches(
+        batches, calls,
+        [&] { w.choose("FreqPeriod", (turn++ % 2) == 0 ? 0 : 3); },  // weekly, monthly
+        preparedRows);
+    const PairedTimes sort = pairedBatches(
+        batches, calls,
+        [&] { w.choose("SortBy", (turn++ % 2) == 0 ? 1 : 2); },  // names Z-A, amounts
+        preparedRows);
+    // Every call of either side paints each of the two grids once.
+    const long expected = 2L * 2 * 2 * batches * calls;
+    std::printf("grid paints %ld of %ld\n", w.counter.paints, expected);
+    std::printf("period choice %8.1f us  prepared rows %8.1f us  ratio %.2f (goal: at most 2)\n",
+                period.measured, period.reference, period.ratio());
+    std::printf("sort choice   %8.1f us  prepared rows %8.1f us  ratio %.2f (goal: at most 2)\n",
+                sort.measured, sort.reference, sort.ratio());
+    const bool met = w.counter.paints == expected && period.ratio() <= 2.0 && sort.ratio() <= 2.0;
+    std::printf(met ? "goal met\n" : "goal missed\n");
+    return met ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 //   xvfb-run -a taskset -c 1 build/release/bench/mortgage_window_bench
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
@@ -18,27 +17,9 @@
 #include "modal.h"
 #include "mortgagewindow.h"
 #include "pairedbatches.h"
+#include "windowbench.h"
 
 namespace {
-
-class QuietHost : public PlannerHost {
-public:
-    void setTitle(const QString&) override {}
-    void exitToMenu() override {}
-    void openGraph() override {}
-    void closeGraph() override {}
-    void showHelp() override {}
-};
-
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-    long paints = 0;
-};
 
 SharedState preparedState() {
     SharedState state;
@@ -51,10 +32,7 @@ SharedState preparedState() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    prepareWindowBench();
     QApplication app(argc, argv);
     ModalScripts::setEnabled(true);  // a message would not wait for a click
 

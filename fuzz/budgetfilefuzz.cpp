@@ -33,14 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzCheck(!read.reason.isEmpty(), "a refusal without a reason");
         return 0;
     }
-    // Only what the window could have saved is accepted: amounts of at most 12 digits.
-    const Money entryLimit = Money::fromInt(1'000'000'000'000);
-    for (const auto* list : {&read.data->income, &read.data->expense}) {
-        for (const BudgetRecord& r : *list) {
-            fuzzCheck(r.amount < entryLimit && r.payments < entryLimit && r.budgeted < entryLimit,
-                      "an amount of more than 12 digits");
-        }
-    }
     const BudgetFileRead again = parseBudgetFile(formatBudgetFile(*read.data));
     fuzzCheck(again.data.has_value(), "the file written back is refused");
     fuzzCheck(sameRecords(again.data->income, read.data->income), "income changed");

@@ -12,6 +12,7 @@
 #include "pdfprinter.h"
 #include "printoptions.h"
 #include "readfailure.h"
+#include "safefilewriter.h"
 #include "textprinter.h"
 
 namespace {
@@ -129,7 +130,8 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         PdfPrinter printer(o.print.pdfPath, QStringLiteral("Budget Statement"));
         outcome = PrintBudget(state, period, printer);
         if (outcome == BudgetPrintOutcome::NotWritten) {
-            err << "kestrova: the PDF could not be written: " << o.print.pdfPath << '\n';
+            err << "kestrova print: " << writeFailureLine(o.print.pdfPath, printer.writeOutcome())
+                << '\n';
             return kExitRefused;
         }
     }

@@ -70,8 +70,9 @@ private:
     qsizetype mAt = 0;
 };
 
-// A plain decimal number with at most four decimals, at most 12 digits before the point
-// (as the entry boxes take it) and an optional leading minus.
+// A plain decimal number with at most four decimals and an optional leading minus, within
+// the money range. The annual figures are products of two entries, so they may have more
+// digits before the point than an entry box takes.
 bool readNumber(const Field& field, Money* out) {
     if (field.quoted || field.text.isEmpty()) return false;
     const QString& t = field.text;
@@ -88,9 +89,7 @@ bool readNumber(const Field& field, Money* out) {
             return false;
         }
     }
-    if (digits == 0 || decimals > 4 || digits - std::max<qsizetype>(decimals, 0) > 12) {
-        return false;
-    }
+    if (digits == 0 || decimals > 4) return false;
     return Money::parse(t, out);
 }
 

@@ -2,7 +2,6 @@
 
 #include "numberformat.h"
 #include "rightalign.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -123,7 +122,6 @@ int AddRecord(SharedState& state, BudgetList list, const QString& description) {
 }
 
 int ChangeRecord(SharedState& state, BudgetList list, int record, const QString& description) {
-    const WaitCursor wait;
     if (!validRecord(state, list, record)) return 8;
     AnnualFigures figures;
     try {

@@ -3,7 +3,6 @@
 #include "budgetlists.h"
 #include "budgetrefresh.h"
 #include "printsetup.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -155,7 +154,6 @@ bool BudgetPrintout::print() {
 BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer) {
     if (!budgetHasRecords(state)) return BudgetPrintOutcome::NoData;
     if (state.HeaderText == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
-    const WaitCursor wait;
     BudgetPrintout printout(state, period, printer);
     try {
         return printout.print() ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;

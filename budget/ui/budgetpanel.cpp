@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 #include "accessiblename.h"
 #include "entrybox.h"
@@ -135,6 +136,13 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, Window
     mAddChanged = c.button(QStringLiteral("Add C&hanged Record"), spec.addChangedName, left + 75,
                            kButtonTop, 4605, kButtonHeight);
     mAddChanged->hide();
+    // Both lists have these boxes and buttons: each is read with the caption of its frame.
+    const QString frame = spokenCaption(mFrame->title());
+    for (QWidget* control : std::initializer_list<QWidget*>{mBoxes[0], mBoxes[1], mBoxes[2],
+                                                             mBoxes[3], mAdd, mWhatIf, mDelete,
+                                                             mAddChanged}) {
+        control->setAccessibleDescription(frame);
+    }
 
     mGrid = c.grid(spec.grid, left + kGridLeft, kGridTop, kGridWidth, kGridHeight);
     mGrid->setAccessibleName(spokenCaption(QString::fromLatin1(spec.frameCaption)));
@@ -216,6 +224,9 @@ void BudgetPanel::showList(const BudgetListFigures& figures, int divisor) {
     mGrid->setBodySource([&records, count, divisor](int row, int column) {
         return row <= count ? budgetCellText(records[row], column, divisor) : QString();
     });
+    // A refilled grid starts at its first cell: a row picked before may hold another
+    // record now, or none.
+    mGrid->selectCell(1, 0);
     if (!figures.ok) return;
     mTotalCaption->setText(figures.totalCaption);
     mTotalCaption->setAccessibleName(spokenCaption(figures.totalCaption));

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 #include "budgetentries.h"
 #include "budgetfile.h"
@@ -138,11 +139,14 @@ void BudgetWindow::updateEnterOrder() {
 }
 
 void BudgetWindow::refresh() {
+    // Sorting and filling both grids is the part of a refresh a long budget can make slow.
+    std::optional<WaitCursor> busy(std::in_place);
     const BudgetFigures figures =
         RefreshBudget(mState, mPeriod->currentText(), mSort->currentText(), &mPending);
     const int divisor = figures.period->divisor;
     mIncome->showList(figures.income, divisor);
     mExpense->showList(figures.expense, divisor);
+    busy.reset();
     if (figures.netOk) {
         mNetCaption->setText(figures.netCaption);
         mNetCaption->setAccessibleName(figures.netCaption);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "growthengine.h"
 #include "mortgagepoints.h"
 
 namespace {
 
-constexpr int kLabelColumn = 1;
-constexpr int kValueColumn = 5;
-constexpr int kSavingsValueColumn = 4;
+constexpr int kLabelColumn = ChartColumn::Label;
+constexpr int kValueColumn = ChartColumn::Value;
 
 const MoneyTable* tableOf(const SharedState& state) {
     if (state.GraphSource == kGraphFromSavings) return &state.ResultTable;
@@ -27,7 +27,7 @@ int LoadChartPoints(SharedState& state) {
         MoneyTable& table = state.ResultTable;
         const int n = std::max(state.GraphPoints, 0);
         for (int row = 1; row <= n && holds(table, row, kValueColumn); ++row) {
-            table.at(row, kValueColumn) = table.at(row, kSavingsValueColumn);
+            table.at(row, kValueColumn) = table.at(row, GrowthColumn::Value);
         }
         return n;
     }

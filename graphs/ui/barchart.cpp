@@ -118,15 +118,20 @@ BarChart::BarChart(QWidget* parent)
          {static_cast<QAbstractAxis*>(mLabels), static_cast<QAbstractAxis*>(mValues)}) {
         axis->setTitleVisible(false);
     }
+    // The view comes with a chart of its own, which it gives up but does not delete.
+    std::unique_ptr<QChart> unused(mView->chart());
     mView->setChart(mChart);
     mView->setRenderHint(QPainter::Antialiasing);
     mView->setFrameShape(QFrame::NoFrame);
     mView->setFocusPolicy(Qt::NoFocus);
+    // The view gives its drawing area the focus; nothing in the chart takes keys.
+    mView->viewport()->setFocusPolicy(Qt::NoFocus);
     mView->setObjectName(QStringLiteral("Graph1Bars2D"));
     mPage3D->setObjectName(QStringLiteral("Graph1Bars3D"));
     mStack->addWidget(mView);
     mStack->addWidget(mPage3D);
     mStack->setCurrentWidget(mView);
+    markChart(this);
 }
 
 BarChart::~BarChart() = default;

@@ -98,8 +98,9 @@ void GraphsAll::print() {
         DrawBars2D();
     }
     WaitCursor wait;
-    // The image of the window above its row of buttons: the chart.
-    const QImage image = mChart->image(kPrintScale);
+    // The image of the window above its row of buttons: the chart, in as many pixels at
+    // every zoom, so that the printout stays as it is.
+    const QImage image = mChart->image(kPrintScale / zoomFactor());
     if (image.isNull()) return;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
     PrintChart(*printer, image);

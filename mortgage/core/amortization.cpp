@@ -234,8 +234,9 @@ bool Calculation::run() {
         if (mIn.compounding == row.compounding) m = row.periods;
     }
 
-    // The window's term limits: 40 years, or 480 months for a loan.
-    if ((!mIn.loan && Y >= Money::fromInt(41)) || (mIn.loan && Y * 12 > Money::fromInt(480))) {
+    // The window's term limits; a mortgage's term counts from 41 years on.
+    if ((!mIn.loan && Y >= Money::fromInt(kMortgageTermLimitYears + 1)) ||
+        (mIn.loan && Y * 12 > Money::fromInt(kLoanTermLimitMonths))) {
         mOut.msgNum = kMsgFortyYearLimit;
         return false;
     }
@@ -460,9 +461,9 @@ ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mor
                               std::optional<Compounding> compounding,
                               std::optional<PaymentFrequency> frequency) {
     ScheduleInputs in;
-    in.principal = state.PlanInputs[1];
-    in.ratePercent = state.PlanInputs[2];
-    in.termYears = state.PlanInputs[3];
+    in.principal = state.PlanInputs[MortgageInput::Principal];
+    in.ratePercent = state.PlanInputs[MortgageInput::Rate];
+    in.termYears = state.PlanInputs[MortgageInput::Term];
     in.loan = state.MortMode == 2;
     in.everyPayment = state.SubMode == 2;
     in.compounding = compounding;
@@ -472,8 +473,8 @@ ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mor
     in.datesWanted = mortgage.ShowDates == 1;
     if (in.datesWanted) in.firstDate = firstPaymentDate(state, mortgage);
     for (int y = 1; y <= kScheduleYears; ++y) {
-        in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, 1),
-                                                 mortgage.PrePayTable.at(y, 2)};
+        in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, PrePayColumn::Year),
+                                                 mortgage.PrePayTable.at(y, PrePayColumn::Amount)};
     }
     in.additionalCount = mortgage.PrePayCount;
     return in;
@@ -487,7 +488,7 @@ bool tablesSized(const SharedState& state, const MortgageState& mortgage) {
            mortgage.AnnualTable.rows() >= kScheduleYears + 1 &&
            mortgage.AnnualTable.columns() >= C::SumPrincipal + 1 &&
            mortgage.PrePayTable.rows() >= kScheduleYears + 1 &&
-           mortgage.PrePayTable.columns() >= 3 && state.PlanInputs.size() >= 4;
+           mortgage.PrePayTable.columns() >= PrePayColumn::Amount + 1 && state.PlanInputs.size() >= 4;
 }
 
 // Copies `result` into the planner's shared values; returns its message (0 for none).

@@ -258,15 +258,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     });
     reader.addPrintOptions(&print);
     reader.addChartOptions(&chart);
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << kMortgageUsage;
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kMortgageUsage)) return *ended;
 
     if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
     SharedState& s = p.state;
@@ -274,12 +266,13 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     s.SubMode = every ? 2 : 1;
     // What is not given is what the window opens with.
     const MortgageModeTexts& mode = mortgageModeTexts(s.MortMode);
-    s.PlanInputs[1] = principal.value_or(mode.principal);
-    s.PlanInputs[2] = rate.value_or(mode.rate);
+    s.PlanInputs[MortgageInput::Principal] = principal.value_or(mode.principal);
+    s.PlanInputs[MortgageInput::Rate] = rate.value_or(mode.rate);
     if (!term) {
-        s.PlanInputs[3] = mode.termYears;
+        s.PlanInputs[MortgageInput::Term] = mode.termYears;
     } else {
-        s.PlanInputs[3] = loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term);
+        s.PlanInputs[MortgageInput::Term] =
+            loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term);
     }
     applyDaysChoice(p.mortgage, daysChoice);
     if (firstDate) {
@@ -295,8 +288,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                         .arg(year)
                         .arg(p.mortgage.PrePayYears));
             }
-            p.mortgage.PrePayTable.at(year, 1) = Money::fromInt(year);
-            p.mortgage.PrePayTable.at(year, 2) = amount;
+            p.mortgage.PrePayTable.at(year, PrePayColumn::Year) = Money::fromInt(year);
+            p.mortgage.PrePayTable.at(year, PrePayColumn::Amount) = amount;
         }
         acceptPrePayments(p.mortgage);
     }
@@ -317,7 +310,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
     if (!chart.path.isEmpty()) {
-        s.GraphSource = 4;
+        s.GraphSource = kGraphFromMortgage;
         if (const int code = writeChart(s, chart, err); code != 0) return code;
     }
     if (csv) writeCsv(p, out);
@@ -338,15 +331,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         path = word;
         return QString();
     });
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << kPrintUsage;
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kPrintUsage)) return *ended;
     if (!path) return reader.fail(QStringLiteral("print needs a file name"));
 
     Planner p;

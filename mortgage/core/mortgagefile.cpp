@@ -185,12 +185,9 @@ bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
                                      const QString& compoundingText, const QString& frequencyText) {
     MortgageFileRecord r;
-    const auto input = [&state](int i) {
-        return i < static_cast<int>(state.PlanInputs.size()) ? state.PlanInputs[i] : Money();
-    };
-    r.principal = input(1);
-    r.rate = input(2);
-    r.term = input(3);
+    r.principal = planInput(state.PlanInputs, MortgageInput::Principal);
+    r.rate = planInput(state.PlanInputs, MortgageInput::Rate);
+    r.term = planInput(state.PlanInputs, MortgageInput::Term);
     r.compounding = compoundingText;
     r.frequency = frequencyText;
     r.firstPayDate = parseShortDate(state.FirstPayDate);
@@ -204,16 +201,17 @@ MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageSta
     const int rows =
         std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
     for (int i = 1; i <= rows; ++i) {
-        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, 1), mortgage.PrePayTable.at(i, 2));
+        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, PrePayColumn::Year),
+                                  mortgage.PrePayTable.at(i, PrePayColumn::Amount));
     }
     return r;
 }
 
 void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& r) {
     if (state.PlanInputs.size() < 4) state.PlanInputs.resize(6);
-    state.PlanInputs[1] = r.principal;
-    state.PlanInputs[2] = r.rate;
-    state.PlanInputs[3] = r.term;
+    state.PlanInputs[MortgageInput::Principal] = r.principal;
+    state.PlanInputs[MortgageInput::Rate] = r.rate;
+    state.PlanInputs[MortgageInput::Term] = r.term;
     state.FirstPayDate = formatShortDate(r.firstPayDate);
     mortgage.ShowDates = r.showDates;
     applyDaysChoice(mortgage, r.daysChoice);
@@ -222,11 +220,11 @@ void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFile
     mortgage.PrePayCount = r.prePayCount;
     state.MortMode = r.mortMode;
     if (mortgage.PrePayTable.rows() < kScheduleYears + 1)
-        mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
+        mortgage.PrePayTable.resize(kScheduleYears + 1, PrePayColumn::Amount + 1);
     mortgage.PrePayTable.clear();
     for (int i = 1; i <= mortgage.PrePayYears; ++i) {
-        mortgage.PrePayTable.at(i, 1) = r.prePayRows[i - 1].first;
-        mortgage.PrePayTable.at(i, 2) = r.prePayRows[i - 1].second;
+        mortgage.PrePayTable.at(i, PrePayColumn::Year) = r.prePayRows[i - 1].first;
+        mortgage.PrePayTable.at(i, PrePayColumn::Amount) = r.prePayRows[i - 1].second;
     }
     state.GraphPoints = 0;
 }

@@ -1,5 +1,7 @@
 #include "mortgagemode.h"
 
+#include "mortgagestate.h"
+
 namespace {
 
 const MortgageModeTexts kMortgage{
@@ -16,7 +18,7 @@ const MortgageModeTexts kMortgage{
     u" Total paid over life    of mortgage."_qs,
     u" No. of years to           final payment."_qs,
     u"  Payment   No.  Year"_qs,
-    40,
+    kMortgageTermLimitYears,
 };
 
 const MortgageModeTexts kLoan{
@@ -33,7 +35,7 @@ const MortgageModeTexts kLoan{
     u" Total paid over life     of the loan."_qs,
     u" No. months to final     payment."_qs,
     u" Year Number"_qs,
-    480,
+    kLoanTermLimitMonths,
 };
 
 // One entry of the help text and the line breaks that follow it.

@@ -21,7 +21,7 @@ struct MortgageModeTexts {
     QString totalPaidCaption;
     QString finalPaymentCaption;
     QString firstHeading;  // grid heading of column 0 before the first calculation
-    int termLimit;         // 40 years, or 480 months
+    int termLimit;         // kMortgageTermLimitYears, or kLoanTermLimitMonths
 };
 
 const MortgageModeTexts& mortgageModeTexts(int mortMode);

@@ -8,9 +8,9 @@
 namespace {
 
 void setPoint(MoneyTable& graphValues, int point, Money value) {
-    if (point >= graphValues.rows() || graphValues.columns() < 6) return;
-    graphValues.at(point, 1) = Money::fromInt(point);
-    graphValues.at(point, 5) = value;
+    if (point >= graphValues.rows() || graphValues.columns() <= ChartColumn::Value) return;
+    graphValues.at(point, ChartColumn::Label) = Money::fromInt(point);
+    graphValues.at(point, ChartColumn::Value) = value;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
 int MortgagePoints(SharedState& state) {
     MortgageChartInputs in;
     in.resultTable = &state.ResultTable;
-    in.principal = state.PlanInputs.size() > 1 ? state.PlanInputs[1] : Money();
+    in.principal = planInput(state.PlanInputs, MortgageInput::Principal);
     in.subMode = state.SubMode;
     in.yearsToFinal = state.YearsToFinal;
     in.paymentsPerYear = state.PaymentsPerYear;

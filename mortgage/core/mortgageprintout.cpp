@@ -7,7 +7,6 @@
 #include "numberformat.h"
 #include "printsetup.h"
 #include "rightalign.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -135,12 +134,13 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     for (const QString& caption : texts.inputCaptions) at(2, caption);
     empty();
 
-    const Money term = mState.MortMode == 2 ? mState.PlanInputs[3] * 12 : mState.PlanInputs[3];
+    const std::vector<Money>& inputs = mState.PlanInputs;
+    const Money term = inputs[MortgageInput::Term] * (mState.MortMode == 2 ? 12 : 1);
     line({PrintItem::column(2),
-          PrintItem::text(
-              RightAlign(symbol + formatNumber(mState.PlanInputs[1], u"###,,###.00"_qs), 11)),
+          PrintItem::text(RightAlign(
+              symbol + formatNumber(inputs[MortgageInput::Principal], u"###,,###.00"_qs), 11)),
           PrintItem::column(15),
-          PrintItem::text(money(mState.PlanInputs[2], u"###.000"_qs, 8) + u'%'),
+          PrintItem::text(money(inputs[MortgageInput::Rate], u"###.000"_qs, 8) + u'%'),
           PrintItem::column(29), PrintItem::text(money(term, u"###"_qs, 4)), PrintItem::column(40),
           PrintItem::text(RightAlign(withoutLeadingBlanks(compoundingText), 16)),
           PrintItem::column(61),
@@ -218,7 +218,6 @@ PrintOutcome PrintSchedule(SharedState& state, const MortgageState& mortgage,
         return PrintOutcome::NoData;
     }
     if (state.HeaderText == QStringLiteral("1")) return PrintOutcome::Cancelled;
-    WaitCursor wait;
     return SchedulePrintout(state, mortgage, printer).print(compoundingText, frequencyText)
                ? PrintOutcome::Printed
                : PrintOutcome::NotWritten;

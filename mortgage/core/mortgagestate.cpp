@@ -33,12 +33,12 @@ void applyDaysChoice(MortgageState& mortgage, int daysChoice) {
 }
 
 void sizeMortgageTables(SharedState& state, MortgageState& mortgage) {
-    state.ResultTable.resize(kScheduleRows + 1, 8);
+    state.ResultTable.resize(kScheduleRows + 1, ScheduleColumn::Date + 1);
     state.GraphValues.resize(kScheduleYears + 1, 7);
     state.PlanInputs.assign(6, Money());
     mortgage = MortgageState();
-    mortgage.AnnualTable.resize(kScheduleYears + 1, 8);
-    mortgage.PrePayTable.resize(kScheduleYears + 1, 3);
+    mortgage.AnnualTable.resize(kScheduleYears + 1, ScheduleColumn::Date + 1);
+    mortgage.PrePayTable.resize(kScheduleYears + 1, PrePayColumn::Amount + 1);
     applyDaysChoice(mortgage, 1);
 }
 
@@ -59,12 +59,12 @@ void erasePrePayments(MortgageState& mortgage) {
 }
 
 void openPrePayments(const SharedState& state, MortgageState& mortgage) {
-    const double years = state.PlanInputs.size() > 3 ? state.PlanInputs[3].toDouble() : 0.0;
+    const double years = planInput(state.PlanInputs, MortgageInput::Term).toDouble();
     mortgage.PrePayYears = std::clamp(static_cast<int>(std::lround(years)), 0, kScheduleYears);
     mortgage.GridRows = mortgage.PrePayYears + 1;
-    if (mortgage.PrePayTable.at(1, 2) == Money()) {
+    if (mortgage.PrePayTable.at(1, PrePayColumn::Amount) == Money()) {
         for (int y = 1; y <= mortgage.PrePayYears; ++y) {
-            mortgage.PrePayTable.at(y, 1) = Money::fromInt(y);
+            mortgage.PrePayTable.at(y, PrePayColumn::Year) = Money::fromInt(y);
         }
     }
 }
@@ -72,7 +72,7 @@ void openPrePayments(const SharedState& state, MortgageState& mortgage) {
 void acceptPrePayments(MortgageState& mortgage) {
     mortgage.PrePayCount = 0;
     for (int y = 1; y <= mortgage.PrePayYears; ++y) {
-        if (mortgage.PrePayTable.at(y, 2) > Money()) ++mortgage.PrePayCount;
+        if (mortgage.PrePayTable.at(y, PrePayColumn::Amount) > Money()) ++mortgage.PrePayCount;
     }
 }
 

@@ -15,6 +15,19 @@ constexpr int kScheduleRows = 2100;
 // Capacity of the yearly tables: years 1 to 45 (AnnualTable, PrePayTable, GraphValues).
 constexpr int kScheduleYears = 45;
 
+// The longest terms the window takes and the schedule is computed for.
+constexpr int kMortgageTermLimitYears = 40;
+constexpr int kLoanTermLimitMonths = 480;
+
+// Where the window keeps its three entries in PlanInputs (sized 0 to 5).
+struct MortgageInput {
+    enum : size_t {
+        Principal = 1,
+        Rate = 2,   // annual rate in percent
+        Term = 3,   // in years; a loan's months / 12 at four places
+    };
+};
+
 // The columns of the schedule in ResultTable and AnnualTable.
 struct ScheduleColumn {
     enum : int {
@@ -26,6 +39,14 @@ struct ScheduleColumn {
         SumInterest = 5,   // cumulative interest
         SumPrincipal = 6,  // cumulative principal
         Date = 7,          // the payment date as a day count (dateToCell), when dates are wanted
+    };
+};
+
+// The columns of PrePayTable; its rows are the years 1 to 45.
+struct PrePayColumn {
+    enum : int {
+        Year = 1,    // the year number the dialog shows
+        Amount = 2,  // the additional payment of that year (0: none)
     };
 };
 
@@ -46,7 +67,7 @@ struct MortgageState {
     float DaysInYear = 365.0F;
     double BiweeklyFactor = 26.07142857;
     double WeeklyFactor = 52.14285714;
-    // Rows 0 to 45: column 1 the year number, column 2 the additional payment of that year.
+    // Rows 0 to 45 by PrePayColumn: the additional payment of each year.
     MoneyTable PrePayTable;
     int PrePayYears = 0;  // rows of PrePayTable the dialog showed last (and a file holds)
     int PrePayCount = 0;  // non-zero amounts when the dialog was last closed with OK
@@ -87,11 +108,11 @@ void erasePrePayments(MortgageState& mortgage);
 
 // The additional-payments dialog opening: PrePayYears = the term in years rounded (at most
 // 45), GridRows = PrePayYears + 1, and when year 1 holds no amount the year numbers 1 to
-// PrePayYears go into column 1.
+// PrePayYears go into the Year column.
 void openPrePayments(const SharedState& state, MortgageState& mortgage);
 // The dialog's OK: PrePayCount = the amounts above 0 in rows 1 to PrePayYears.
 void acceptPrePayments(MortgageState& mortgage);
 
-// Payment dates are kept in ResultTable column 7 as a day count (day 0 is 30 December 1899).
+// Payment dates are kept in the Date column of ResultTable as a day count (day 0 is 30 December 1899).
 Money dateToCell(const QDate& date);
 QDate cellToDate(Money cell);

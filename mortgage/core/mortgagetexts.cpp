@@ -32,22 +32,20 @@ MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState&
 
 namespace {
 
-Money input(const SharedState& state, int index) {
-    return index < static_cast<int>(state.PlanInputs.size()) ? state.PlanInputs[index] : Money();
-}
+Money input(const SharedState& state, size_t index) { return planInput(state.PlanInputs, index); }
 
 }  // namespace
 
 QString principalBoxText(const SharedState& state) {
     return RightAlign(
-        state.CurrencySymbol + formatNumber(input(state, 1), QStringLiteral("####,,###.00")), 16);
+        state.CurrencySymbol + formatNumber(input(state, MortgageInput::Principal), QStringLiteral("####,,###.00")), 16);
 }
 
 QString rateBoxText(const SharedState& state) {
-    return RightAlign(formatNumber(input(state, 2), QStringLiteral("###.000")), 14) + u'%';
+    return RightAlign(formatNumber(input(state, MortgageInput::Rate), QStringLiteral("###.000")), 14) + u'%';
 }
 
 QString termBoxText(const SharedState& state) {
-    const Money term = state.MortMode == 2 ? input(state, 3) * 12 : input(state, 3);
+    const Money term = input(state, MortgageInput::Term) * (state.MortMode == 2 ? 12 : 1);
     return RightAlign(formatNumber(term, QStringLiteral("###")), 16);
 }

@@ -11,6 +11,11 @@ namespace {
 
 const QString kAmountPattern = QStringLiteral("####,,###.00");
 
+// The table column each grid column shows; grid column 0 is the payment, year or date.
+constexpr int kTableColumn[ScheduleGridTexts::kColumns] = {
+    ScheduleColumn::Payment,  ScheduleColumn::Interest,    ScheduleColumn::Principal,
+    ScheduleColumn::Balance,  ScheduleColumn::SumInterest, ScheduleColumn::SumPrincipal};
+
 }  // namespace
 
 int scheduleGridRows(int gridRows, int prePayCount) {
@@ -33,8 +38,7 @@ QString ScheduleGridTexts::heading(int column) const {
 QString ScheduleGridTexts::tableText(int row, int column) const {
     using C = ScheduleColumn;
     const MoneyTable& table = mState.ResultTable;
-    // Grid columns 1 to 5 show the interest to the cumulative principal.
-    if (column > 0) return formatNumber(table.at(row, C::Payment + column), kAmountPattern);
+    if (column > 0) return formatNumber(table.at(row, kTableColumn[column]), kAmountPattern);
     if (mMortgage.ShowDates == 1)
         return mLocale.toString(cellToDate(table.at(row, C::Date)), mDateFormat);
     const QString number =
@@ -55,8 +59,7 @@ QString ScheduleGridTexts::text(int row, int column) const {
         if (column == 0) return QStringLiteral("Total:");
         if (column < 3) return QString();
         return mState.CurrencySymbol +
-               formatNumber(mState.ResultTable.at(mTableRows, ScheduleColumn::Payment + column),
-                            kAmountPattern);
+               formatNumber(mState.ResultTable.at(mTableRows, kTableColumn[column]), kAmountPattern);
     }
     const std::vector<int>& listed = mMortgage.ListedYears;
     if (mMortgage.PrePayCount <= 0 || listed.empty()) return QString();
@@ -71,10 +74,12 @@ QString ScheduleGridTexts::text(int row, int column) const {
     const int year = listed[static_cast<size_t>(entry)];
     if (column == 0) {
         return QStringLiteral("Year  ") +
-               RightAlign(formatNumber(mMortgage.PrePayTable.at(year, 1), QStringLiteral("###")),
+               RightAlign(formatNumber(mMortgage.PrePayTable.at(year, PrePayColumn::Year),
+                                       QStringLiteral("###")),
                           3);
     }
     if (column == 2)
-        return formatNumber(mMortgage.PrePayTable.at(year, 2), QStringLiteral("###,,###.00"));
+        return formatNumber(mMortgage.PrePayTable.at(year, PrePayColumn::Amount),
+                            QStringLiteral("###,,###.00"));
     return QString();
 }

@@ -94,7 +94,8 @@ void MortgageWindow::buildControls() {
     mDateNumber = c.button(kViewDates, "MDateNumber", 135, 4815, 1665, 285);
     QPushButton* addPrePay = c.button("&Additional Payments", "MAddPrePay", 135, 5130, 1665, 285);
     QPushButton* showIrf = c.button("Days in year", "MShowIRF", 135, 5445, 1665, 285);
-    c.label(" Show Payments.", -45, 5760, 1995, 555, "Label12");
+    // At the window's edge: left of it the caption's first column would be cut.
+    c.label(" Show Payments.", 0, 5760, 1950, 555, "Label12");
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
@@ -122,11 +123,12 @@ void MortgageWindow::buildControls() {
     QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
                                 addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
     for (QPushButton* b : buttons) tabOrder.append(b);
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    addEntry(mInPrincipal, [this] { storeAmount(mInPrincipal, 1, principalBoxText); });
-    addEntry(mRateBox, [this] { storeAmount(mRateBox, 2, rateBoxText); });
+    addEntry(mInPrincipal,
+             [this] { storeAmount(mInPrincipal, MortgageInput::Principal, principalBoxText); });
+    addEntry(mRateBox, [this] { storeAmount(mRateBox, MortgageInput::Rate, rateBoxText); });
     addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -166,9 +168,9 @@ void MortgageWindow::load() {
     mMortgage.ShowDates = 0;
 
     const MortgageModeTexts& mode = mortgageModeTexts(mState.MortMode);
-    mState.PlanInputs[1] = mode.principal;
-    mState.PlanInputs[2] = mode.rate;
-    mState.PlanInputs[3] = mode.termYears;
+    mState.PlanInputs[MortgageInput::Principal] = mode.principal;
+    mState.PlanInputs[MortgageInput::Rate] = mode.rate;
+    mState.PlanInputs[MortgageInput::Term] = mode.termYears;
     mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.CurrencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
@@ -184,12 +186,11 @@ void MortgageWindow::load() {
         label->setAccessibleName(spokenCaption(caption));
     }
     // Entries and result fields are read out by the captions beside them.
-    const std::pair<QWidget*, QLabel*> named[] = {{mInPrincipal, mLabel1},
-                                                  {mInRate, mLabel2},
-                                                  {mRateBox, mLabel2},
-                                                  {mInTerm, mLabel3},
-                                                  {mTermBox, mLabel3}};
+    const std::pair<QWidget*, QLabel*> named[] = {
+        {mInPrincipal, mLabel1}, {mRateBox, mLabel2}, {mTermBox, mLabel3}};
     for (const auto& [control, label] : named) control->setAccessibleName(label->accessibleName());
+    nameComboBox(mInRate, mLabel2->accessibleName());
+    nameComboBox(mInTerm, mLabel3->accessibleName());
     mLabel1->setBuddy(mInPrincipal);
     mLabel2->setBuddy(mInRate);
     mLabel3->setBuddy(mInTerm);
@@ -204,16 +205,16 @@ void MortgageWindow::load() {
 }
 
 void MortgageWindow::setupGrid() {
+    // Column 0's heading follows the mode and the options.
     static constexpr int kWidthDeltas[] = {520, 550, 650, 700, 700, 700};
-    Grid* g = grid();
-    g->setColumnCount(ScheduleGridTexts::kColumns);
-    g->setRowCount(mMortgage.GridRows);
-    g->setHeadingHeightTwips(500);
-    for (int column = 0; column < ScheduleGridTexts::kColumns; ++column) {
-        g->setColumnWidthTwips(column, kWidthDeltas[column]);
-        g->setColumnAlignment(column, column == 0 ? Qt::AlignHCenter : Qt::AlignRight);
-        if (column > 0) g->setText(0, column, scheduleHeadings().at(column - 1));
+    std::vector<Grid::Column> columns = {{kWidthDeltas[0], Qt::AlignHCenter}};
+    for (int column = 1; column < ScheduleGridTexts::kColumns; ++column) {
+        columns.push_back(
+            {kWidthDeltas[column], Qt::AlignRight, scheduleHeadings().at(column - 1)});
     }
+    grid()->setColumns(columns);
+    grid()->setRowCount(mMortgage.GridRows);
+    grid()->setHeadingHeightTwips(500);
 }
 
 void MortgageWindow::blankResults() {
@@ -223,9 +224,10 @@ void MortgageWindow::blankResults() {
     }
 }
 
-void MortgageWindow::storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&)) {
+void MortgageWindow::storeAmount(EntryBox* box, size_t input,
+                                 QString (*shown)(const SharedState&)) {
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[static_cast<size_t>(input)] = Money::leadingNumber(box->text());
+        mState.PlanInputs[input] = Money::leadingNumber(box->text());
         box->setText(shown(mState));
         mState.EditStarted = 0;
     }
@@ -239,7 +241,7 @@ void MortgageWindow::storeTerm() {
         mState.EditStarted = 1;
     }
     if (mState.EditStarted == 1) {
-        mState.PlanInputs[3] = entry.termYears;
+        mState.PlanInputs[MortgageInput::Term] = entry.termYears;
         mTermBox->setText(termBoxText(mState));
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);

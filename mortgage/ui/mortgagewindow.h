@@ -27,7 +27,7 @@ protected:
     QString helpText() const override;
     QString printJobName() const override;
     void printResults(Printer& printer) override;
-    int graphSource() const override { return 4; }
+    int graphSource() const override { return kGraphFromMortgage; }
     void blankResults() override;
     void releaseTables() override;
     // Exit, Open and closing the container ask question 3 first when a schedule was
@@ -41,8 +41,8 @@ protected:
 private:
     void buildControls();
     void load();
-    // The principal (PlanInputs 1) or the rate (2) taken from its box, which is reformatted.
-    void storeAmount(EntryBox* box, int input, QString (*shown)(const SharedState&));
+    // The principal or the rate (MortgageInput) taken from its box, which is reformatted.
+    void storeAmount(EntryBox* box, size_t input, QString (*shown)(const SharedState&));
     void storeTerm();
     void listPicked();
     void showSummary(bool rates, bool payment, bool schedule);

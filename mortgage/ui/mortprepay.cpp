@@ -32,19 +32,14 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     installPlacement(*this, DialogKind::AdditionalPayments, state);
 
     openPrePayments(state, mMortgage);
-    mGrid->setColumnCount(2);
+    mGrid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},
+                       {490, Qt::AlignRight, QStringLiteral("Amount of Payment")}});
     mGrid->setRowCount(std::max(kMinimumRows, mMortgage.GridRows));
     mGrid->setHeadingHeightTwips(480);
-    mGrid->setColumnWidthTwips(0, 200);
-    mGrid->setColumnWidthTwips(1, 490);
-    mGrid->setColumnAlignment(0, Qt::AlignHCenter);
-    mGrid->setColumnAlignment(1, Qt::AlignRight);
-    mGrid->setText(0, 0, QStringLiteral("Year Number"));
-    mGrid->setText(0, 1, QStringLiteral("Amount of Payment"));
     const MoneyTable& table = mMortgage.PrePayTable;
     for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
-        mGrid->setText(row, 0, formatNumber(table.at(row, 1), QStringLiteral("###")));
-        mGrid->setText(row, 1, formatNumber(table.at(row, 2), QStringLiteral("###,###.00")));
+        mGrid->setText(row, 0, formatNumber(table.at(row, PrePayColumn::Year), QStringLiteral("###")));
+        mGrid->setText(row, 1, formatNumber(table.at(row, PrePayColumn::Amount), QStringLiteral("###,###.00")));
     }
     mGrid->selectCell(mRow, mColumn);
 
@@ -65,8 +60,8 @@ void MortPrePay::remember(int row, int column) {
 }
 
 void MortPrePay::setAmount(Money amount) {
-    mMortgage.PrePayTable.at(mRow, 2) = amount;
-    mMortgage.PrePayTable.at(mRow, 1) = Money::fromInt(mRow);
+    mMortgage.PrePayTable.at(mRow, PrePayColumn::Amount) = amount;
+    mMortgage.PrePayTable.at(mRow, PrePayColumn::Year) = Money::fromInt(mRow);
     mGrid->setText(mRow, 1, formatNumber(amount, kAmountPattern));
 }
 
@@ -109,7 +104,7 @@ void MortPrePay::done(int) {
 
 void MortPrePay::eraseAll() {
     for (int row = 1; row <= mMortgage.PrePayYears; ++row)
-        mMortgage.PrePayTable.at(row, 2) = Money();
+        mMortgage.PrePayTable.at(row, PrePayColumn::Amount) = Money();
     mMortgage.PrePayCount = 0;
     accept();
 }

@@ -105,6 +105,8 @@ void NetWorthWindow::buildControls() {
         connect(grid, &Grid::characterTyped, this,
                 [this, &view](QChar key) { typeKey(view, key); });
         connect(view.insert, &QPushButton::clicked, this, [this, &view] { insertLine(view); });
+        // Both sheets have the button: each is read with the name of its sheet.
+        view.insert->setAccessibleDescription(grid->accessibleName());
     }
     QWidget* const tabOrder[] = {assets.grid,        assets.insert, liabilities.grid,
                                  liabilities.insert, help,          button(Role::Exit)};
@@ -123,6 +125,8 @@ void NetWorthWindow::load() {
         grid->setColumnWidthTwips(1, kValueWidthTwips);
         grid->setColumnAlignment(0, Qt::AlignLeft);
         grid->setColumnAlignment(1, Qt::AlignRight);
+        // The value column shows no heading; a screen reader names it.
+        grid->setSpokenHeading(1, QStringLiteral("Value"));
     }
     calculateWorth();
     for (SheetView& view : mSheets) view.grid->selectCell(1, 0);

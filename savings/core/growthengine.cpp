@@ -3,25 +3,19 @@
 #include <cmath>
 
 #include "messages.h"
-
-namespace {
-
-constexpr int kYearLimit = 50;
-
-Money at(const std::vector<Money>& values, size_t index) {
-    return index < values.size() ? values[index] : Money();
-}
-
-}  // namespace
+#include "savingsdisplay.h"
 
 GrowthInputs GrowthInputs::fromPlanInputs(const std::vector<Money>& planInputs) {
+    const auto at = [&planInputs](SavingsBox box) {
+        return planInput(planInputs, savingsInputIndex(box));
+    };
     GrowthInputs in;
-    in.lumpSum = at(planInputs, 1);
-    in.annual = at(planInputs, 2);
-    in.ratePercent = at(planInputs, 3);
-    in.years = at(planInputs, 4);
-    in.inflationPercent = at(planInputs, 5);
-    in.increasePercent = at(planInputs, 6);
+    in.lumpSum = at(SavingsBox::LumpSum);
+    in.annual = at(SavingsBox::Annual);
+    in.ratePercent = at(SavingsBox::Rate);
+    in.years = at(SavingsBox::Term);
+    in.inflationPercent = at(SavingsBox::Inflation);
+    in.increasePercent = at(SavingsBox::Increase);
     return in;
 }
 
@@ -33,7 +27,7 @@ GrowthResult growInvestment(const GrowthInputs& in) {
     GrowthResult result;
     // The time is a whole number of years; rounding as a 16-bit integer would.
     const double yearsEntry = std::nearbyint(in.years.toDouble());
-    if (yearsEntry > kYearLimit) {
+    if (yearsEntry > kGrowthYearLimit) {
         result.msgNum = kMsgFiftyYearLimit;
         return result;
     }

@@ -36,11 +36,14 @@ struct GrowthResult {
 
 inline const QString kGrowthGraphTitle = QStringLiteral("Investment value at end of each Year");
 
+// The longest time the calculation takes, in years; the window's term box keeps to it.
+constexpr int kGrowthYearLimit = 50;
+
 // Interest of a year: balance times the single-precision rate, formed in double
 // precision and rounded to a ten-thousandth. Throws MoneyOverflow out of range.
 Money InterestFor(double balance, float rate);
 
-// Grows the investment year by year. A time of 51 years or more gives message 4;
+// Grows the investment year by year. A time beyond kGrowthYearLimit gives message 4;
 // a figure beyond the money range gives message 3; either way there are no rows.
 GrowthResult growInvestment(const GrowthInputs& inputs);
 
@@ -49,11 +52,14 @@ GrowthResult growInvestment(const GrowthInputs& inputs);
 // is written and false is returned.
 bool Calculate(SharedState& state, MessageReporter& reporter);
 
-// The columns of the savings ResultTable: one row a year, then the totals row.
+// The columns of the savings ResultTable: one row a year, then the totals row. The graph
+// window labels its points by the year and copies the value into ChartColumn::Value.
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
+static_assert(int{GrowthColumn::Year} == int{ChartColumn::Label});
 
 // Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
+static_assert(kSavingsTableColumns > ChartColumn::Value);

@@ -84,16 +84,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     reader.addFlag(QStringLiteral("--csv"), &csv);
     reader.addPrintOptions(&print);
     reader.addChartOptions(&chart);
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << kSavingsUsage;
-            out.flush();
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kSavingsUsage)) return *ended;
     state.HeaderText = print.header;
     state.PrinterFontChoice = print.fontChoice;
     const QString& pdfPath = print.pdfPath;
@@ -108,7 +99,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
             reporter.report(kMsgNoGraphData);
             return kExitRefused;
         }
-        state.GraphSource = 1;
+        state.GraphSource = kGraphFromSavings;
         if (const int code = writeChart(state, chart, err); code != 0) return code;
         if (pdfPath.isEmpty() && !csv) return 0;
     }
@@ -157,16 +148,7 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
                              return parseEntry(text, false, 2);
                          }));
     }
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << kYearSaveUsage;
-            out.flush();
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kYearSaveUsage)) return *ended;
     if (!amount || !rate) return reader.fail(QStringLiteral("--amount and --rate are needed"));
     if (periods == 0) periods = 12;
 

@@ -12,9 +12,7 @@ const QString kHeading =
 const QString kUnderline(72, u'_');
 const QString kMoneyPattern = QStringLiteral("####,,###.00");
 
-Money entry(const SharedState& state, size_t index) {
-    return index < state.PlanInputs.size() ? state.PlanInputs[index] : Money();
-}
+Money entry(const SharedState& state, size_t index) { return planInput(state.PlanInputs, index); }
 
 void emptyLine(Printer& printer) { printer.printLine({}); }
 

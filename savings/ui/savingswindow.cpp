@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kYearLimit = 50;
 constexpr int kStartGridRows = 26;
 // The grid's standard column width; the columns are widened from it.
 constexpr int kSavingsColumnTwips = 480;
@@ -169,7 +168,7 @@ void SavingsWindow::buildControls() {
     for (const Entry& entry : mEntries) order.append(entry.combo);
     order << year << button(Role::Calculate) << button(Role::QuickHelp) << button(Role::Graph)
           << button(Role::Print) << button(Role::Exit) << help << grid;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void SavingsWindow::load() {
@@ -192,19 +191,13 @@ void SavingsWindow::load() {
 }
 
 void SavingsWindow::setupGrid() {
-    Grid* g = grid();
-    g->setColumnCount(4);
-    g->setRowCount(kStartGridRows);
-    g->setHeadingHeightTwips(560);
-    const int widen[] = {300, 1400, 1400, 1510};
-    const char* headings[] = {"  Year    Number", "       Annual        Investment",
-                              "Interest/Growth Compounded",
-                              "           Current              Value"};
-    for (int c = 0; c < 4; ++c) {
-        g->setColumnWidthTwips(c, widen[c]);
-        g->setColumnAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-        g->setText(0, c, QString::fromLatin1(headings[c]));
-    }
+    const Qt::Alignment figures = Qt::AlignRight | Qt::AlignVCenter;
+    grid()->setColumns({{300, Qt::AlignCenter, QStringLiteral("  Year    Number")},
+                        {1400, figures, QStringLiteral("       Annual        Investment")},
+                        {1400, figures, QStringLiteral("Interest/Growth Compounded")},
+                        {1510, figures, QStringLiteral("           Current              Value")}});
+    grid()->setRowCount(kStartGridRows);
+    grid()->setHeadingHeightTwips(560);
 }
 
 bool SavingsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -233,9 +226,9 @@ bool SavingsWindow::entryKey(Entry& entry, QKeyEvent* key) {
 
 void SavingsWindow::storeEntry(Entry& entry) {
     if (entry.box == SavingsBox::Term &&
-        Money::leadingNumber(entry.edit->text()) > Money::fromInt(kYearLimit)) {
+        Money::leadingNumber(entry.edit->text()) > Money::fromInt(kGrowthYearLimit)) {
         report(kMsgFiftyYearLimit);
-        entry.edit->setText(QString::number(kYearLimit));
+        entry.edit->setText(QString::number(kGrowthYearLimit));
     }
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(entry.edit->text());
@@ -247,7 +240,8 @@ void SavingsWindow::storeEntry(Entry& entry) {
 
 void SavingsWindow::showAnnualAmount() {
     mEntries[1].edit->setText(
-        savingsBoxText(SavingsBox::Annual, mState.PlanInputs[2], mState.CurrencySymbol, true));
+        savingsBoxText(SavingsBox::Annual, mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)],
+                       mState.CurrencySymbol, true));
 }
 
 void SavingsWindow::calculate() {
@@ -259,8 +253,9 @@ void SavingsWindow::calculate() {
     KeptMessage refusal;  // shown once the busy pointer is gone
     {
         WaitCursor busy;
-        const int years = static_cast<int>(mState.PlanInputs[4].wholePart());
-        grid()->setRowCount(std::max(kStartGridRows, std::min(years, kYearLimit) + 4));
+        const int years =
+            static_cast<int>(mState.PlanInputs[savingsInputIndex(SavingsBox::Term)].wholePart());
+        grid()->setRowCount(std::max(kStartGridRows, std::min(years, kGrowthYearLimit) + 4));
         grid()->clearBody();
         if (Calculate(mState, refusal)) showRows();
     }
@@ -271,11 +266,14 @@ void SavingsWindow::showRows() {
     // A time of 0 still shows year 1; the totals row of the table follows the year rows.
     const int yearRows = std::max(mState.GraphPoints, 1);
     const MoneyTable& table = mState.ResultTable;
+    // The table column each grid column after the year shows.
+    static constexpr int kTableColumn[] = {GrowthColumn::Invested, GrowthColumn::Interest,
+                                           GrowthColumn::Value};
     for (int row = 1; row <= yearRows; ++row) {
         grid()->setText(row, 0, QString::number(table.at(row, GrowthColumn::Year).wholePart()));
         for (int c = 1; c <= 3; ++c) {
             grid()->setText(row, c,
-                            formatNumber(table.at(row, GrowthColumn::Year + c),
+                            formatNumber(table.at(row, kTableColumn[c - 1]),
                                          QStringLiteral("####,,###.00")));
         }
     }
@@ -285,7 +283,7 @@ void SavingsWindow::showRows() {
     for (int c = 1; c <= 3; ++c) {
         grid()->setText(
             totalsGridRow, c,
-            mState.CurrencySymbol + formatNumber(table.at(totals, GrowthColumn::Year + c),
+            mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
                                                  QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);

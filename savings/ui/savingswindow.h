@@ -25,7 +25,7 @@ protected:
     QString helpText() const override;
     QString printJobName() const override;
     void printResults(Printer& printer) override;
-    int graphSource() const override { return 1; }
+    int graphSource() const override { return kGraphFromSavings; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

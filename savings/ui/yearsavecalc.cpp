@@ -18,7 +18,6 @@ namespace {
 
 constexpr size_t kRateIndex = 7;
 constexpr size_t kAmountIndex = 8;
-constexpr size_t kAnnualIndex = 2;
 
 }  // namespace
 
@@ -42,7 +41,8 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
         c.label(QStringLiteral(" Annual Interest/Growth (%)"), 90, 585, 2580, 315, "Label3");
     QLabel* resultLabel =
         c.label(QStringLiteral(" Amount at end of Year"), 90, 1035, 2580, 315, "Label4");
-    c.label(QStringLiteral("      Invested"), 4140, 90, 1545, 1320, "Label1");
+    QLabel* investedLabel =
+        c.label(QStringLiteral("      Invested"), 4140, 90, 1545, 1320, "Label1");
 
     mDeposit =
         c.entryBox(mState, EntryKind::Amount, "inDeposit", 2655, 135, 1320, 315, depositLabel);
@@ -63,7 +63,10 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
     mQuarterly = option(QStringLiteral("Quarterly"), "Option2", 675);
     mSemiannually = option(QStringLiteral("Semiannually"), "Option3", 990);
     auto* group = new QButtonGroup(this);
-    for (QRadioButton* b : {mMonthly, mQuarterly, mSemiannually}) group->addButton(b);
+    for (QRadioButton* b : {mMonthly, mQuarterly, mSemiannually}) {
+        group->addButton(b);
+        b->setAccessibleDescription(spokenCaption(investedLabel->text()));  // "Invested"
+    }
     mMonthly->setChecked(true);
 
     c.strip("Label5", 15, 1530, 5750, 480);
@@ -134,7 +137,7 @@ void YearSaveCalc::calcYearAmount() {
 }
 
 void YearSaveCalc::insert() {
-    mState.PlanInputs[kAnnualIndex] = mYearResult;
+    mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)] = mYearResult;
     if (mInserted) mInserted();
 }
 

@@ -2,58 +2,71 @@
 
 #include <utility>
 
-#include "waitcursor.h"
-
 namespace {
 
-// Whether rows a and b are in order; nameA and nameB are their upper-cased descriptions.
-bool inOrder(const BudgetRecord& a, const BudgetRecord& b, const QString& nameA,
-             const QString& nameB, int sortMode) {
-    switch (sortMode) {
-        case 1:
-            return nameA <= nameB;
-        case 2:
-            return nameA >= nameB;
-        case 3:
-            return a.amount >= b.amount;
-        case 4:
-            return a.amount <= b.amount;
-        default:
-            return true;
+// Whether the records of rows a and b are in order, by the sort mode; names holds the
+// upper-cased descriptions by row (empty for the amount sorts).
+class RowOrder {
+public:
+    RowOrder(const std::vector<BudgetRecord>& table, int count, int sortMode)
+        : mTable(table), mSortMode(sortMode) {
+        // The name keys are made once, not at every comparison.
+        if (sortMode == 1 || sortMode == 2) {
+            mNames.resize(count + 1);
+            for (int i = 1; i <= count; ++i) mNames[i] = table[i].description.toUpper();
+        }
     }
-}
+
+    bool operator()(int a, int b) const {
+        switch (mSortMode) {
+            case 1:
+                return mNames[a] <= mNames[b];
+            case 2:
+                return mNames[a] >= mNames[b];
+            case 3:
+                return mTable[a].amount >= mTable[b].amount;
+            case 4:
+                return mTable[a].amount <= mTable[b].amount;
+            default:
+                return true;
+        }
+    }
+
+private:
+    const std::vector<BudgetRecord>& mTable;
+    int mSortMode;
+    std::vector<QString> mNames;
+};
 
 }  // namespace
 
 void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode,
                  std::vector<int>* origins) {
-    const WaitCursor wait;
     if (static_cast<int>(table.size()) <= count) table.resize(count + 1);
-    if (origins != nullptr) {
-        origins->resize(count + 1);
-        for (int i = 0; i <= count; ++i) (*origins)[i] = i;
-    }
-    // The name keys are made once, not at every comparison; they move with their rows.
-    std::vector<QString> names;
-    if (sortMode == 1 || sortMode == 2) {
-        names.resize(count + 1);
-        for (int i = 1; i <= count; ++i) names[i] = table[i].description.toUpper();
-    }
-    static const QString kNoName;
-    const auto name = [&names](int row) -> const QString& {
-        return names.empty() ? kNoName : names[row];
-    };
-    for (int gap = count / 2; gap > 0; gap /= 2) {
-        for (int i = gap; i <= count - 1; ++i) {
-            for (int j = i - gap + 1; j >= 1; j -= gap) {
-                if (inOrder(table[j], table[j + gap], name(j), name(j + gap), sortMode)) break;
-                std::swap(table[j], table[j + gap]);
-                if (!names.empty()) std::swap(names[j], names[j + gap]);
-                if (origins != nullptr) std::swap((*origins)[j], (*origins)[j + gap]);
+    // order[i]: the row whose record goes to row i.
+    std::vector<int> order(count + 1);
+    for (int i = 0; i <= count; ++i) order[i] = i;
+    const RowOrder inOrder(table, count, sortMode);
+    // The keys order is transitive, so a list whose neighbours are all in order has every
+    // pair the gaps compare in order too: the sort would move nothing.
+    bool sorted = true;
+    for (int i = 1; i < count && sorted; ++i) sorted = inOrder(i, i + 1);
+    if (!sorted) {
+        // The gap passes move row numbers, not records; the records move once at the end.
+        for (int gap = count / 2; gap > 0; gap /= 2) {
+            for (int i = gap; i <= count - 1; ++i) {
+                for (int j = i - gap + 1; j >= 1; j -= gap) {
+                    if (inOrder(order[j], order[j + gap])) break;
+                    std::swap(order[j], order[j + gap]);
+                }
             }
         }
+        std::vector<BudgetRecord> moved(count + 1);
+        for (int i = 1; i <= count; ++i) moved[i] = std::move(table[order[i]]);
+        for (int i = 1; i <= count; ++i) table[i] = std::move(moved[i]);
     }
     for (int i = 1; i <= count; ++i) table[i].number = i;
+    if (origins != nullptr) *origins = std::move(order);
 }
 
 void SortIncome(SharedState& state) {

@@ -9,6 +9,9 @@ struct HelpSection {
     const char* anchor;  // the section's anchor in the help file
 };
 
+// The help file's name: an HTML page with a contents list and a section per window.
+inline constexpr const char* kHelpFileName = "ksvuse.html";
+
 // The anchor of the help file's contents page.
 inline constexpr const char* kHelpContents = "contents";
 

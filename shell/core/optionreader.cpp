@@ -88,6 +88,21 @@ OptionReader::Outcome OptionReader::read(const QStringList& args) {
     return Outcome::Read;
 }
 
+std::optional<int> OptionReader::readOrExit(const QStringList& args, QTextStream& out,
+                                            const char* usage) {
+    switch (read(args)) {
+        case Outcome::Help:
+            out << usage;
+            out.flush();
+            return kExitDone;
+        case Outcome::Bad:
+            return kExitBadOption;
+        case Outcome::Read:
+            break;
+    }
+    return std::nullopt;
+}
+
 int OptionReader::fail(const QString& why) {
     mErr << "kestrova " << mCommand << ": " << why << " (try --help)" << Qt::endl;
     return kExitBadOption;

@@ -40,6 +40,9 @@ public:
     enum class Outcome { Read, Help, Bad };
     // Reads `args`: Help as soon as --help comes, Bad once a wrong word was reported.
     Outcome read(const QStringList& args);
+    // read() for a command that ends at once on --help (its usage goes to `out`) or on a
+    // wrong word: that exit status (kExitDone, kExitBadOption); none when all was read.
+    std::optional<int> readOrExit(const QStringList& args, QTextStream& out, const char* usage);
     // Reports `why` on the error stream and returns kExitBadOption.
     int fail(const QString& why);
 

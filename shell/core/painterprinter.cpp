@@ -11,6 +11,12 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' '; }
 
+// A rule of underscores, dashes or equals signs, drawn across all its columns.
+bool isRule(const QString& run) {
+    if (run.isEmpty() || !(run[0] == u'_' || run[0] == u'-' || run[0] == u'=')) return false;
+    return std::all_of(run.begin(), run.end(), [&run](QChar c) { return c == run[0]; });
+}
+
 }  // namespace
 
 PainterPrinter::PainterPrinter() : mFont(standardFont()) {}
@@ -82,19 +88,27 @@ std::vector<PlacedText> PainterPrinter::layoutLine(
             const qreal fieldStart = (column + start) * columnWidth;
             const qreal fieldEnd = (column + end) * columnWidth;
             qreal x = fieldStart;
+            qreal stretched = 0;
             if (!fixedPitch) {
-                // A run that follows blanks was padded to end where its field ends (an
-                // amount right-aligned in fixed width), so it ends there; any other run
-                // starts at its column. Neither is drawn over what comes before it, and
-                // a blank between them in the characters stays a gap on paper.
-                const qreal width = textWidth(run);
+                // A figure that follows blanks was padded to end where its field ends
+                // (an amount right-aligned in fixed width), so it ends there unless it
+                // is wider than its field; any other run starts at its column, as its
+                // first character does on a fixed-pitch page. Nothing is drawn over what
+                // comes before it, and a blank between them in the characters stays a
+                // gap on paper. A rule spans its columns, its characters stretched where
+                // narrower than digits.
+                const bool rule = isRule(run);
+                const bool figure =
+                    std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+                const qreal width = rule ? fieldEnd - fieldStart : textWidth(run);
                 const bool gap = !placed.empty() && column + start > lastEnd;
-                x = start > i ? fieldEnd - width : fieldStart;
+                x = start > i && figure ? std::max(fieldStart, fieldEnd - width) : fieldStart;
                 x = std::max(x, drawnEnd + (gap ? textWidth(QStringLiteral(" ")) : 0));
                 drawnEnd = x + width;
+                if (rule) stretched = width;
             }
             lastEnd = column + end;
-            placed.push_back({x, run});
+            placed.push_back({x, run, stretched});
             i = end;
         }
         column += static_cast<int>(text.size());
@@ -144,7 +158,17 @@ void PainterPrinter::printLine(const PrintLine& items) {
     const qreal columnWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     for (const PlacedText& piece : layoutLine(items, columnWidth, width, fixedPitch)) {
-        mPainter->drawText(QPointF(piece.x, top + metrics.ascent()), piece.text);
+        const QPointF at(piece.x, top + metrics.ascent());
+        const qreal natural = metrics.horizontalAdvance(piece.text);
+        if (piece.stretchedWidth > 0 && natural > 0) {
+            mPainter->save();
+            mPainter->translate(at);
+            mPainter->scale(piece.stretchedWidth / natural, 1.0);
+            mPainter->drawText(QPointF(0, 0), piece.text);
+            mPainter->restore();
+        } else {
+            mPainter->drawText(at, piece.text);
+        }
     }
 }
 

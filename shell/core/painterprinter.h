@@ -15,6 +15,8 @@ class QPainter;
 struct PlacedText {
     qreal x = 0;
     QString text;
+    // The width the text is stretched to, or 0 to draw it as wide as it is.
+    qreal stretchedWidth = 0;
 };
 
 // Prints with a QPainter on a paged device (a PDF file, the system printer). Columns

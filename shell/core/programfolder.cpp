@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "helpsections.h"
+
 namespace {
 
 // The folder name of the program's shipped files below a "share" folder.
@@ -20,13 +22,19 @@ QString programFolder(const QString& explicitHome) {
         return home;
     }
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    const QFileInfo info(executableFolder);
-    if (!executableFolder.isEmpty() && info.isDir() && info.isWritable()) return executableFolder;
+    if (isProgramFolder(executableFolder)) return executableFolder;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const bool firstStart = !QFileInfo::exists(data);
     QDir().mkpath(data);
     if (firstStart) copySamplesInto(data);
     return data;
+}
+
+bool isProgramFolder(const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable() &&
+           QFileInfo(QDir(folder).filePath(QLatin1StringView(kHelpFileName))).isFile();
 }
 
 QStringList sampleFileNames() {

@@ -4,11 +4,16 @@
 #include <QStringList>
 
 // The program's own folder, where the settings file lives: `explicitHome` when it is
-// given (created when missing), else the executable's folder, or the per-user data
-// folder when the executable's folder cannot be written (an installed program). That
-// folder is created on the first start with copies of the samples, so that the file
-// dialog, which opens in the program's folder, lists them there too.
+// given (created when missing), else the executable's folder when it can be used as
+// one, or else the per-user data folder (an installed program). That folder is created
+// on the first start with copies of the samples, so that the file dialog, which opens
+// in the program's folder, lists them there too.
 QString programFolder(const QString& explicitHome = QString());
+// Whether the executable's folder `folder` serves as the program's folder: it can be
+// written and the help file lies beside the program (a build tree or an unpacked
+// copy). An installed program's bin folder holds no help file, and is not used even
+// when it can be written, as it can by an administrator.
+bool isProgramFolder(const QString& folder);
 
 // The sample files shipped with the program, one of each data-file kind.
 QStringList sampleFileNames();

@@ -64,9 +64,15 @@ bool writeAll(int fd, const QByteArray& bytes) {
     int count = 0;
     while (left > 0) {
         ++count;
-        if (injected(WriteStep::Write, count)) return false;
-        const ssize_t written =
-            ::write(fd, data, static_cast<size_t>(qMin(left, kWritePieceBytes)));
+        const size_t piece = static_cast<size_t>(qMin(left, kWritePieceBytes));
+        if (injected(WriteStep::Write, count)) {
+            // As a disk that fills up does: part of the piece is taken, then the rest refused.
+            const int error = errno;
+            if (::write(fd, data, piece / 2 + 1) < 0) return false;
+            errno = error;
+            return false;
+        }
+        const ssize_t written = ::write(fd, data, piece);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;

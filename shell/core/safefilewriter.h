@@ -29,7 +29,8 @@ enum class WriteStep { Write, Sync, Flush, Rename };
 
 // While alive, every save fails at `step` with the system error `error` (an errno value);
 // for WriteStep::Write at the `nth` write of each save (counted from 1; content is written
-// in pieces of kWritePieceBytes). Only for tests; one at a time.
+// in pieces of kWritePieceBytes), which stores half its piece before it fails, so the
+// temporary file is left part written. Only for tests; one at a time.
 class WriteFaultInjection {
 public:
     explicit WriteFaultInjection(WriteStep step, int error, int nth = 1);

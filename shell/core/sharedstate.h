@@ -8,6 +8,16 @@
 #include "money.h"
 #include "moneytable.h"
 
+// The columns the graph window reads of each point's row: of GraphValues, and of the
+// savings planner's ResultTable, whose year column is the label.
+struct ChartColumn {
+    enum : int { Label = 1, Value = 5 };
+};
+
+// GraphSource values of the two planners that open the graph window.
+constexpr int kGraphFromSavings = 1;
+constexpr int kGraphFromMortgage = 4;
+
 // The values the windows talk through. The application owns one instance and
 // hands it to every window; tests make a fresh one each. All start at 0 or empty.
 struct SharedState {
@@ -63,6 +73,11 @@ struct SharedState {
     std::vector<BudgetRecord> IncomeTable;
     std::vector<BudgetRecord> ExpenseTable;
 };
+
+// Entry `index` of PlanInputs; 0 past the entries the open planner sized.
+inline Money planInput(const std::vector<Money>& planInputs, size_t index) {
+    return index < planInputs.size() ? planInputs[index] : Money();
+}
 
 // Empties the open planner's tables and hand-over values when its window closes.
 inline void releasePlannerTables(SharedState& state) {

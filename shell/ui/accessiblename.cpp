@@ -98,6 +98,13 @@ public:
         : QAccessibleWidget(widget, QAccessible::Client) {}
 };
 
+// A painted chart: read as a chart, not as a plain pane.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    static constexpr const char* kProperty = "kestrovaChart";
+    explicit ChartAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart) {}
+};
+
 // Reads the widgets of kind `Widget` marked for it through `Reading`.
 template <typename Reading, typename Widget>
 QAccessibleInterface* markedFactory(const QString& className, QObject* object) {
@@ -139,6 +146,7 @@ void installAccessibleReadings() {
         QAccessible::installFactory(markedFactory<ResultFieldAccessible, QLabel>);
         QAccessible::installFactory(namedListFactory);
         QAccessible::installFactory(markedFactory<DecorationAccessible, QWidget>);
+        QAccessible::installFactory(markedFactory<ChartAccessible, QWidget>);
         return true;
     }();
     Q_UNUSED(installed);
@@ -154,6 +162,8 @@ void nameResultField(QLabel* field, const QString& caption) {
 void nameComboBox(QComboBox* combo, const QString& caption) {
     installAccessibleReadings();
     combo->setAccessibleName(spokenCaption(caption));
+    // Its list, once dropped down, is read by the same name.
+    combo->view()->setAccessibleName(spokenCaption(caption));
     dropOtherReading<NamedListAccessible>(combo);
 }
 
@@ -161,6 +171,12 @@ void markDecoration(QWidget* widget) {
     installAccessibleReadings();
     widget->setProperty(DecorationAccessible::kProperty, true);
     dropOtherReading<DecorationAccessible>(widget);
+}
+
+void markChart(QWidget* widget) {
+    installAccessibleReadings();
+    widget->setProperty(ChartAccessible::kProperty, true);
+    dropOtherReading<ChartAccessible>(widget);
 }
 
 void setCaption(QAbstractButton* button, const QString& caption) {

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include "fittedfont.h"
 #include "keyfilters.h"
 #include "palette.h"
 
@@ -67,15 +68,10 @@ void EntryBox::resizeEvent(QResizeEvent* event) {
 }
 
 void EntryBox::fitText() {
-    constexpr qreal kSmallestPoints = 5.5;
-    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+    const QFont base = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int room = contentsRect().width() - 2 * frame - 4;  // the line edit's text margins
-    const QString shown = text().trimmed();
-    while (font.pointSizeF() > kSmallestPoints &&
-           QFontMetrics(font).horizontalAdvance(shown) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
+    const QFont font = fittedFont(base, text().trimmed(), room);
     if (font != this->font()) setFont(font);
 }
 

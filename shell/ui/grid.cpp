@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "fittedfont.h"
 #include "gridmodel.h"
 #include "placement.h"
 #include "zoom.h"
@@ -32,6 +34,26 @@ private:
     int mHeight = 0;
 };
 
+// Draws a cell text wider than its column in a smaller size, so a long figure shows
+// whole instead of losing its last digits to an ellipsis.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() <= 0) return;  // measured without a cell
+        const QWidget* view = option->widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, view) + 1);
+        // One pixel spare: the text is laid out in fractions and drawn rounded up.
+        option->font =
+            fittedFont(option->font, option->text.trimmed(), option->rect.width() - margins - 1);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
+
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
@@ -41,6 +63,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), mModel(new GridModel(this)) {
     header->setAccessibleName(tr("Headings"));
     setHorizontalHeader(header);
     setModel(mModel);
+    setItemDelegate(new FittingDelegate(this));
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -116,6 +139,20 @@ void Grid::applyColumnWidths() {
 
 void Grid::setColumnAlignment(int column, Qt::Alignment alignment) {
     mModel->setColumnAlignment(column, alignment);
+}
+
+void Grid::setColumns(const std::vector<Column>& columns) {
+    setColumnCount(static_cast<int>(columns.size()));
+    for (int c = 0; c < columnCount(); ++c) {
+        const Column& column = columns[static_cast<size_t>(c)];
+        setColumnWidthTwips(c, column.deltaTwips);
+        setColumnAlignment(c, column.alignment);
+        if (!column.heading.isEmpty()) setText(0, c, column.heading);
+    }
+}
+
+void Grid::setSpokenHeading(int column, const QString& heading) {
+    mModel->setSpokenHeading(column, heading);
 }
 
 QString Grid::text(int row, int column) const { return mModel->text(row, column); }

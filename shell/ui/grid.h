@@ -32,6 +32,17 @@ public:
     void setColumnWidthTwips(int column, int deltaTwips);
     // Alignment of the body cells of `column` (left, centred or right).
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // One column of a window's grid table: its width change, the alignment of its body
+    // cells and its heading ("" leaves the heading cell as it is).
+    struct Column {
+        int deltaTwips;
+        Qt::Alignment alignment;
+        QString heading = {};
+    };
+    // The columns from the window's table: their count, widths, alignments and headings.
+    void setColumns(const std::vector<Column>& columns);
+    // What a screen reader reads as the heading of `column` while it shows none.
+    void setSpokenHeading(int column, const QString& heading);
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);

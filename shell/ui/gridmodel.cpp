@@ -200,6 +200,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+void GridModel::setSpokenHeading(int column, const QString& heading) {
+    if (column < 0) return;
+    if (static_cast<size_t>(column) >= mSpokenHeadings.size()) {
+        mSpokenHeadings.resize(static_cast<size_t>(column) + 1);
+    }
+    mSpokenHeadings[static_cast<size_t>(column)] = heading;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= mColumns) {
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -207,8 +216,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     switch (role) {
         case Qt::DisplayRole:
             return cell(0, section);
-        case Qt::AccessibleTextRole:
-            return cell(0, section).simplified();
+        case Qt::AccessibleTextRole: {
+            const QString shown = cell(0, section).simplified();
+            if (!shown.isEmpty() || static_cast<size_t>(section) >= mSpokenHeadings.size()) {
+                return shown;
+            }
+            return mSpokenHeadings[static_cast<size_t>(section)];
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
         default:

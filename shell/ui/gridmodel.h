@@ -34,6 +34,8 @@ public:
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
+    // The heading a screen reader reads for `column` while its shown heading is blank.
+    void setSpokenHeading(int column, const QString& heading);
     // Column 0 drawn like the headings.
     void setFixedFirstColumn(bool fixed);
     bool fixedFirstColumn() const { return mFixedFirstColumn; }
@@ -65,6 +67,7 @@ private:
     mutable std::vector<QString> mTexts;  // mutable: texts of a source are made when read
     std::vector<Qt::Alignment> mAlignments;
     bool mFixedFirstColumn = false;
+    std::vector<QString> mSpokenHeadings;  // by column; empty for none
     TextSource mSource;
     mutable std::vector<bool> mMade;          // per cell while a source is set: its text was made
     mutable std::vector<size_t> mMadeCells;   // the cells made, to blank them again quickly

@@ -2,11 +2,10 @@
 
 #include <QMainWindow>
 
+#include "helpsections.h"
+
 class QTextBrowser;
 class QUrl;
-
-// The help file's name: an HTML page with a contents list and a section per window.
-inline constexpr const char* kHelpFileName = "ksvuse.html";
 
 // Where the help file is found: the program's folder, then the folders of the files
 // shipped with the program (programDataFolders()); empty when none holds a readable one.

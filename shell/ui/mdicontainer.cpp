@@ -241,6 +241,13 @@ double MDIContainer::fittingZoom() const {
     return ::fittingZoom(atOne, shown->availableSize());
 }
 
+double MDIContainer::startZoom(std::optional<double> commandLine) const {
+    if (commandLine.has_value()) return *commandLine;
+    const std::optional<double> kept =
+        mZoomSetting != nullptr ? mZoomSetting->load() : std::nullopt;
+    return kept.value_or(fittingZoom());
+}
+
 bool MDIContainer::zoomKey(const QKeyEvent* key) {
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

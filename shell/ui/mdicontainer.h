@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 
 #include "menumain.h"
 #include "plannerhost.h"
@@ -51,6 +52,9 @@ public:
     // The largest zoom step at which the container fits in 85 % of its screen's
     // available area.
     double fittingZoom() const;
+    // The zoom a start opens at: `commandLine` for this run when given, else the one the
+    // user chose last, else the fitting one.
+    double startZoom(std::optional<double> commandLine) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

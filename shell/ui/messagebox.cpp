@@ -40,7 +40,8 @@ Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail)
     mText->setObjectName(QStringLiteral("Textmsg"));
     const QString message = messageText(state.MsgNum, state);
     mText->setPlainText(detail.isEmpty() ? message : message + u'\n' + detail);
-    mText->setAccessibleName(mText->toPlainText());
+    // Named for what it is: a screen reader reads its text after its name.
+    mText->setAccessibleName(QStringLiteral("Message"));
     // Tab leaves the text for the button; it never types into the message.
     mText->setTabChangesFocus(true);
     mText->setUndoRedoEnabled(false);

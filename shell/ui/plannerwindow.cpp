@@ -138,6 +138,10 @@ void PlannerWindow::useHelpPanel(QuickHelpPanel* panel) {
 
 void PlannerWindow::setEnterOrder(const QList<QWidget*>& order) { mEnterOrder = order; }
 
+void PlannerWindow::setTabChain(const QList<QWidget*>& order) {
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
 void PlannerWindow::moveFocusOn(QWidget* from) {
     qsizetype at = mEnterOrder.indexOf(from);
     if (at < 0 && from->parentWidget() != nullptr) at = mEnterOrder.indexOf(from->parentWidget());

@@ -116,6 +116,8 @@ protected:
     // drop-down list counts as the list.
     void setEnterOrder(const QList<QWidget*>& order);
     void moveFocusOn(QWidget* from);
+    // Tab and Shift+Tab go through `order` in turn.
+    void setTabChain(const QList<QWidget*>& order);
 
     // The shared commands.
     void print();

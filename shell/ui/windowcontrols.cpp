@@ -11,9 +11,11 @@
 #include <QStyleOptionHeader>
 
 #include "grid.h"
+#include "resultfield.h"
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "zoom.h"
+#include "zoomedstyle.h"
 
 namespace {
 
@@ -61,7 +63,10 @@ QFont interfaceFont() {
     return font;
 }
 
-void useInterfaceFont() { QApplication::setFont(interfaceFont()); }
+void useInterfaceFont() {
+    QApplication::setStyle(new ZoomedStyle);
+    QApplication::setFont(interfaceFont());
+}
 
 void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
 
@@ -87,7 +92,7 @@ QLabel* WindowControls::label(const QString& caption, int left, int top, int wid
 }
 
 QLabel* WindowControls::resultField(const char* name, int left, int top, int width, int height) {
-    auto* field = place(new QLabel(mParent), name, left, top, width, height);
+    auto* field = place(new ResultField(mParent), name, left, top, width, height);
     field->setFrameShape(QFrame::Panel);
     field->setFrameShadow(QFrame::Sunken);
     fillBackground(field, Palette::kGreenResult);
@@ -132,7 +137,7 @@ QComboBox* WindowControls::listCombo(const char* name, int left, int top, int wi
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: black; }")
                              .arg(Palette::kYellowEntry.name()));
-    combo->setAccessibleName(spokenCaption(label->text()));
+    nameComboBox(combo, label->text());
     label->setBuddy(combo);
     return combo;
 }

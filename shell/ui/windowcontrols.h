@@ -22,7 +22,8 @@ class QWidget;
 // The one interface font of every window and dialog, the one the layouts in twips are
 // measured for: every caption fits its box at a scale of 1.
 QFont interfaceFont();
-// Makes interfaceFont() the application's font, once the application object exists.
+// Makes interfaceFont() the application's font and ZoomedStyle its style, once the
+// application object exists.
 void useInterfaceFont();
 // Gives a window the interface font (for a window shown without the application's).
 void useWindowFont(QWidget* window);

@@ -85,6 +85,22 @@ check_tree() {
         HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/home/config" \
             timeout 60 "$prefix/bin/kestrova" --home "$WORK/home/kestrova" --quit-after-show ||
             fail "the installed program does not start"
+        # Without --home an installed program keeps its folder in the per-user data folder,
+        # even where its bin folder could be written, and fills it with the samples it
+        # finds in share/kestrova beside bin (the system's data folders are left out).
+        local user="$WORK/user"
+        rm -rf "$user"
+        mkdir -p "$user/nodata"
+        local before
+        before="$(ls -A "$prefix/bin")"
+        HOME="$user" XDG_DATA_HOME="$user/data" XDG_CONFIG_HOME="$user/config" \
+            XDG_DATA_DIRS="$user/nodata" timeout 60 "$prefix/bin/kestrova" --quit-after-show ||
+            fail "the installed program does not start without --home"
+        [ "$(ls -A "$prefix/bin")" = "$before" ] || fail "the program wrote into bin"
+        for file in Sample.BGT NetSampl.NWS Sample.UMD Sample.ULD; do
+            cmp -s "$prefix/share/kestrova/$file" "$user/data/Kestrova/kestrova/$file" ||
+                fail "$file was not copied into the per-user folder"
+        done
     fi
 }
 

@@ -1,151 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
-#include <vector>
-
 #include "accessibility.h"
-#include "budgetwindow.h"
-#include "graphsall.h"
-#include "helpwindow.h"
-#include "mdicontainer.h"
-#include "modal.h"
-#include "mortgagewindow.h"
-#include "networthwindow.h"
-#include "savingswindow.h"
-#include "settingsfile.h"
-#include "sharedstate.h"
+#include "everywindow.h"
 
 // Every window and dialog of the program, opened as a user opens them from the menu, is
 // read as a screen reader reads it and walked with the keyboard.
 namespace {
 
-// What the last button of a route opens.
-enum class Opens { Window, Dialog, Help };
-
-struct Route {
-    const char* name;
-    std::vector<const char*> clicks;  // buttons pressed in turn, starting at the menu
-    Opens opens = Opens::Window;
-};
-
-const Route kRoutes[] = {
-    {"Menu", {}},
-    {"About", {"About"}, Opens::Dialog},
-    {"Personalize", {"PTrFnt"}, Opens::Dialog},
-    {"Help", {"HowTo"}, Opens::Help},
-    {"Budget", {"ToBudget"}},
-    {"BudgetQuickHelp", {"ToBudget", "Help2"}},
-    {"BudgetMessage", {"ToBudget", "DelRecord1"}, Opens::Dialog},
-    {"BudgetOpenFile", {"ToBudget", "FilOpen"}, Opens::Dialog},
-    {"BudgetSaveFile", {"ToBudget", "FilSave"}, Opens::Dialog},
-    {"Savings", {"Savings"}},
-    {"SavingsQuickHelp", {"Savings", "SHelp"}},
-    {"SavingsYear", {"Savings", "YearSavings"}, Opens::Dialog},
-    {"SavingsHeader", {"Savings", "SCalc", "SPrinter"}, Opens::Dialog},
-    {"SavingsGraph", {"Savings", "SCalc", "SGraphs"}},
-    {"Mortgage", {"Canadian", "MCalc"}},
-    {"MortgageQuickHelp", {"Canadian", "MHelp"}},
-    {"MortgageDate", {"Canadian", "MDateNumber"}, Opens::Dialog},
-    {"MortgageAdditionalPayments", {"Canadian", "MAddPrePay"}, Opens::Dialog},
-    {"MortgageDaysInYear", {"Canadian", "MShowIRF"}, Opens::Dialog},
-    {"MortgageGraph", {"Canadian", "MCalc", "MGraphs"}},
-    {"Loan", {"LoanPmt", "MCalc"}},
-    {"NetWorth", {"Networth"}},
-    {"NetWorthQuickHelp", {"Networth", "NHelp"}},
-    {"NetWorthLineNumber", {"Networth", "InsertAss"}, Opens::Dialog},
-};
-
-class EveryWindow : public ::testing::TestWithParam<Route> {
-protected:
-    EveryWindow() {
-        factories.budget = createBudgetWindow;
-        factories.savings = createSavingsWindow;
-        factories.mortgage = createMortgageWindow;
-        factories.netWorth = createNetWorthWindow;
-        factories.graphs = createGraphsWindow;
-    }
-    void SetUp() override {
-        ModalScripts::setEnabled(true);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KESTROVA_HELP_FILE),
-                                dir.filePath(QString::fromLatin1(kHelpFileName))));
-    }
-    // The menu makes the program's folder current; the next test keeps its own.
-    void TearDown() override {
-        container.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(mFolder);
-        EXPECT_EQ(ModalScripts::pending(), 0) << "the route opened no dialog";
-        EXPECT_EQ(ModalScripts::unexpected(), 0) << "the route opened another dialog";
-    }
-
-    // The window on top: the graph window, the planner or the menu.
-    QWidget* top() const {
-        if (container->graph() != nullptr) return container->graph();
-        if (container->planner() != nullptr) return container->planner();
-        return container->menu();
-    }
-
-    void press(const char* name) {
-        auto* button = top()->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    const QString mFolder = QDir::currentPath();
-    QTemporaryDir dir;
-    PersonalSettingsStore store{dir.path()};
-    SharedState state;
-    PlannerFactories factories;
-    std::unique_ptr<MDIContainer> container;
-};
-
 TEST_P(EveryWindow, ReadsEveryCaptionAndTabReachesEveryControl) {
-    const Route& route = GetParam();
-    container = std::make_unique<MDIContainer>(state, store, factories);
-    accessibility::activate(*container);
-    std::vector<const char*> clicks = route.clicks;
-    const char* last = nullptr;
-    if (route.opens == Opens::Dialog) {
-        ASSERT_FALSE(clicks.empty());
-        last = clicks.back();
-        clicks.pop_back();
-    }
-    for (const char* name : clicks) ASSERT_NO_FATAL_FAILURE(press(name));
-
-    switch (route.opens) {
-        case Opens::Window:
-            accessibility::expectReadAndReached(*top());
-            break;
-        case Opens::Help:
-            ASSERT_NE(container->helpWindow(), nullptr);
-            accessibility::expectReadAndReached(*container->helpWindow());
-            break;
-        case Opens::Dialog: {
-            bool shown = false;
-            ModalScripts::push([&shown](QDialog& dialog) {
-                shown = true;
-                dialog.activateWindow();
-                for (int i = 0; i < 100 && QApplication::activeWindow() != &dialog; ++i) {
-                    QTest::qWait(10);
-                }
-                accessibility::expectReadAndReached(dialog);
-            });
-            press(last);
-            EXPECT_TRUE(shown);
-            break;
-        }
-    }
+    follow(GetParam(), [](QWidget& window) { accessibility::expectReadAndReached(window); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, EveryWindow, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<Route>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Program, EveryWindow, ::testing::ValuesIn(kRoutes), routeName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "budgetcommand.h"
 #include "budgetfixture.h"
 #include "commandrun.h"
+#include "pdfcolumns.h"
 #include "printedlines.h"
 
 namespace {
@@ -113,6 +114,18 @@ TEST(BudgetCommand, UnreadableFilesAndBadOptions) {
     }
 }
 
+TEST(BudgetCommand, APdfThatCannotBeWrittenSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = writeBudget(dir, "HOME.BGT", kHousehold);
+    const QString pdf = dir.filePath(QStringLiteral("missing/budget.pdf"));
+    const CommandRun r = runCommand(runBudgetPrintCommand, {path, "--pdf", pdf});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("kestrova print: ") + pdf +
+                                 QStringLiteral(" could not be written: ")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
 TEST(BudgetCommand, PrintOfABudgetFileReachesTheBudgetPlannerAndItsPdfReadsTheSame) {
     QTemporaryDir dir;
     QByteArray many = "60\r\n";
@@ -141,4 +154,25 @@ TEST(BudgetCommand, PrintOfABudgetFileReachesTheBudgetPlannerAndItsPdfReadsTheSa
     ASSERT_EQ(paper.size(), 2);
     ASSERT_EQ(paper.size(), expected.size());
     for (qsizetype i = 0; i < paper.size(); ++i) EXPECT_EQ(paper[i], expected[i]) << i;
+}
+
+// In the standard (proportional) font a column is as wide as a digit: names, amounts and
+// totals keep to their columns and never run into one another.
+TEST(BudgetCommand, StandardFontPrintoutKeepsToItsColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = writeBudget(
+        dir, "wide.bgt",
+        "2\r\n1,\"Salary\",999999999999.99,52,999999999999.99\r\n"
+        "2,\"Wide Wonderful Windfall\",1111.11,1,1000\r\n"
+        "1\r\n1,\"Mortgage\",444444444444.44,12,11400\r\n");
+    for (const char* period : {"annual", "weekly"}) {
+        SCOPED_TRACE(period);
+        const QStringList options{path, "--font", "standard", "--period", period};
+        const QString pdf = dir.filePath(QStringLiteral("budget.pdf"));
+        const CommandRun written =
+            runCommand(runBudgetPrintCommand, options + QStringList{"--pdf", pdf});
+        ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+        expectTextsKeepToTheirColumns(pdf, runCommand(runBudgetPrintCommand, options).out);
+    }
 }

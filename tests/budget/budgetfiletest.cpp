@@ -100,10 +100,9 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
         {"five decimals", "1\r\n1,\"a\",1.00001,1,1\r\n0\r\n"},
         {"junk after the records", "0\r\n0\r\nmore\r\n"},
         {"binary junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-        {"amount beyond the money range", "1\r\n1,\"a\",99999999999999999,1,1\r\n0\r\n"},
-        // Found by fuzzing: no entry box takes more than 12 digits before the point.
-        {"thirteen-digit amount", "1\r\n1,\"a\",6000000000000,12,6000\r\n0\r\n"},
-        {"thirteen-digit budgeted amount", "1\r\n1,\"a\",1,1,-1000000000000.5\r\n0\r\n"},
+        {"amount beyond the money range", "1\r\n1,\"a\",922337203685477.5808,1,1\r\n0\r\n"},
+        {"budgeted amount beyond the money range",
+         "1\r\n1,\"a\",1,1,-99999999999999999\r\n0\r\n"},
     };
     for (const auto& c : cases) {
         const BudgetFileRead read = parseBudgetFile(c.bytes);
@@ -113,6 +112,33 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
     EXPECT_TRUE(parseBudgetFile("0\r\n0\r\n\r\n").data.has_value());
     EXPECT_TRUE(
         parseBudgetFile("1\r\n1,\"a\",999999999999.99,12,-999999999999\r\n0\r\n").data.has_value());
+}
+
+TEST(BudgetFile, AnnualFiguresBeyondWhatABoxTakesOpenAgain) {
+    // An annual figure is a product of two entries: twelve payments of the largest amount a
+    // box takes, or one payment the money range only just holds, are stored and saved.
+    const struct {
+        const char* amount;
+        const char* payments;
+        const char* line;
+    } cases[] = {
+        {"999999999999.99", "12", "1,\"Big\",11999999999999.88,12,11999999999999.88\r\n"},
+        {"922337203685477.5807", "1",
+         "1,\"Big\",922337203685477.5807,1,922337203685477.5807\r\n"},
+    };
+    for (const auto& c : cases) {
+        BudgetFixture f;
+        ASSERT_EQ(f.add(kExpense, "Big", c.amount, c.payments, c.amount), 0) << c.amount;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("BIG.BGT"));
+        ASSERT_TRUE(saveBudgetFile(f.state, path).ok);
+        EXPECT_EQ(readAll(path), "0\r\n1\r\n" + QByteArray(c.line));
+        BudgetFixture g;
+        QString reason;
+        ASSERT_TRUE(openBudgetFile(g.state, path, &reason)) << reason.toStdString();
+        EXPECT_EQ(g.record(kExpense, 1).amount, f.record(kExpense, 1).amount);
+        EXPECT_EQ(g.record(kExpense, 1).budgeted, f.record(kExpense, 1).budgeted);
+    }
 }
 
 TEST(BudgetFile, AFailedOpenKeepsTheBudgetInMemory) {

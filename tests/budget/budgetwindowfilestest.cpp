@@ -1,19 +1,19 @@
 #include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
 
+#include "screentexts.h"
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
+#include "fileanswer.h"
 #include "lockedfolder.h"
+#include "printcapture.h"
 #include "printjob.h"
 #include "rightalign.h"
 #include "safefilewriter.h"
-#include "textprinter.h"
+#include "testfolder.h"
 
 namespace {
 
@@ -22,64 +22,19 @@ const QByteArray kSalaryAndRent =
     "1\r\n1,\"Salary\",39000,26,39000\r\n1\r\n1,\"Rent\",12000,12,11400\r\n";
 
 // The window with a folder of its own for the file window to open in.
-class BudgetWindowFileTest : public BudgetWindowTest {
+class BudgetWindowFileTest : public BudgetWindowTest, protected TestFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(folderIsValid());
         BudgetWindowTest::SetUp();
-    }
-    QString folder() const { return QDir::toNativeSeparators(mDir.path()) + QDir::separator(); }
-    QString path(const QString& name) const { return mDir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
     // The next file window gets `name` typed and its first button pressed; an empty name
     // cancels it.
-    void answerFile(const QString& name) {
-        state.ChosenPath = folder();
-        ModalScripts::push([name](QDialog& dialog) {
-            if (name.isEmpty()) {
-                dialog.reject();
-                return;
-            }
-            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-            ASSERT_NE(box, nullptr);
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClicks(box, name);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                              Qt::LeftButton);
-        });
-    }
+    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
     void enterSalaryAndRent() {
         addIncome({"Salary", "1500", "26", "1500"});
         addExpense({"Rent", "1000", "12", "950"});
     }
-
-    QString dirPath() const { return mDir.path(); }
-
-private:
-    QTemporaryDir mDir;
-};
-
-// Print jobs go into text printers whose texts the test keeps.
-class KeepingPrinter : public TextPrinter {
-public:
-    explicit KeepingPrinter(std::vector<QString>& texts) : mTexts(texts) {}
-    bool endDoc() override {
-        const bool ended = TextPrinter::endDoc();
-        mTexts.push_back(text());
-        return ended;
-    }
-
-private:
-    std::vector<QString>& mTexts;
 };
 
 }  // namespace
@@ -134,6 +89,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     enterSalaryAndRent();
     answerFile(QStringLiteral("HOME.BGT"));
     click("FilSave");
+    const QStringList shown = screenTexts(*window);
     const struct {
         const char* name;
         QByteArray bytes;
@@ -159,6 +115,22 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
     EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(screenTexts(*window), shown);
+}
+
+TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksQuestionThree) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilOpen");
+    ASSERT_EQ(state.NumInc, 1);
+    // Opening refreshes the budget, which marks it as changed.
+    answerQuestion(Answer::Yes);
+    click("ExitBudget");
+    EXPECT_EQ(host.exits, 0);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt file in memory will be erased. Do you wish "
+                                           "to go back and save it to Disk?."));
+    EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
 }
 
 TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
@@ -295,8 +267,8 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
 }
 
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
-    std::vector<QString> texts;
-    setPrinterMaker([&texts](const QString&) { return std::make_unique<KeepingPrinter>(texts); });
+    PrintCapture printed;
+    const std::vector<QString>& texts = printed.texts;
     expectMessage();
     click("Ptr2");
     EXPECT_EQ(messages, std::vector<int>{1});
@@ -310,14 +282,8 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(state.HeaderText, QStringLiteral("1"));
 
-    ModalScripts::push([](QDialog& dialog) {
-        auto* box = dialog.findChild<EntryBox*>(QStringLiteral("InFName"));
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(box, "Our home");
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Acept")), Qt::LeftButton);
-    });
+    answerPrintHeader(QStringLiteral("Our home"));
     click("Ptr2");
-    setPrinterMaker({});
     ASSERT_EQ(texts.size(), 1U);
     const QStringList lines = texts[0].split(u'\n');
     EXPECT_TRUE(lines.contains(QStringLiteral(" Our home")));

@@ -2,51 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 #include <vector>
 
 #include "budgetwindow.h"
 #include "entrybox.h"
-#include "findchild.h"
 #include "grid.h"
 #include "modal.h"
-#include "recordinghost.h"
+#include "plannerwindowfixture.h"
+#include "yesnoanswer.h"
 
 // One budget window, shown and active, with helpers that act as a user would.
-class BudgetWindowTest : public ::testing::Test {
+class BudgetWindowTest : public PlannerWindowTest<BudgetWindow> {
 protected:
     void SetUp() override {
-        ModalScripts::setEnabled(true);
         state.CurrencySymbol = QStringLiteral("$");
-        window = std::make_unique<BudgetWindow>(state, host);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override {
-        EXPECT_EQ(ModalScripts::pending(), 0) << "a dialog the test expected was not shown";
-        EXPECT_EQ(ModalScripts::unexpected(), 0) << "a dialog the test did not expect was shown";
-        ModalScripts::setEnabled(true);
+        openWindow();
     }
 
-    template <typename W>
-    W* find(const char* name) {
-        return child<W>(*window, name);
-    }
     EntryBox* box(const char* name) { return find<EntryBox>(name); }
     QString boxText(const char* name) { return box(name)->text(); }
-    QString label(const char* name) { return find<QLabel>(name)->text(); }
     Grid* grid(const char* name) { return find<Grid>(name); }
     QPushButton* button(const char* name) { return find<QPushButton>(name); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QWidget* focused() const { return QApplication::focusWidget(); }
     QString focusedName() const {
         return focused() != nullptr ? focused()->objectName() : QString();
@@ -71,29 +52,6 @@ protected:
     }
     void addIncome(const QStringList& texts) { enter("InIncDesc", texts); }
     void addExpense(const QStringList& texts) { enter("InExpDesc", texts); }
-    // Opens a drop-down list, moves to one of its entries and takes it with Enter.
-    void pick(const char* name, const QString& item) {
-        auto* combo = find<QComboBox>(name);
-        const int index = combo->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        combo->setFocus(Qt::MouseFocusReason);
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-        list->setCurrentIndex(list->model()->index(index, 0));
-        QTest::keyClick(list, Qt::Key_Return);
-        for (int i = 0; i < 100 && list->isVisible(); ++i) QTest::qWait(10);
-        EXPECT_EQ(combo->currentIndex(), index);
-    }
-
-    // The next dialog is the message window; its number and text are recorded.
-    void expectMessage() {
-        ModalScripts::push([this](QDialog& dialog) {
-            messages.push_back(state.MsgNum);
-            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"));
-            messageTexts.push_back(text != nullptr ? text->toPlainText() : QString());
-        });
-    }
     // The next dialog is the record-number window: `keys` typed, then OK (or Cancel).
     void answerRecordNumber(const QString& keys, bool ok = true) {
         ModalScripts::push([this, keys, ok](QDialog& dialog) {
@@ -105,19 +63,11 @@ protected:
                               Qt::LeftButton);
         });
     }
-    enum class Answer { Yes, No, Close };
     // The next dialog is the confirmation window; its question is recorded and answered.
     void answerQuestion(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
             questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
-            if (answer == Answer::Close) {
-                dialog.close();
-                return;
-            }
-            QTest::mouseClick(
-                dialog.findChild<QPushButton*>(answer == Answer::Yes ? QStringLiteral("AllYes")
-                                                                     : QStringLiteral("AllNo")),
-                Qt::LeftButton);
+            answerYesNo(dialog, answer);
         });
     }
 
@@ -128,11 +78,6 @@ protected:
         return cells;
     }
 
-    SharedState state;
-    RecordingHost host;
-    std::unique_ptr<BudgetWindow> window;
-    std::vector<int> messages;
-    std::vector<QString> messageTexts;
     std::vector<QString> questions;  // texts of the record-number and confirmation windows
     std::vector<QString> presets;    // what the record-number window offered
 };

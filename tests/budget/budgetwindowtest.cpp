@@ -1,13 +1,15 @@
 #include <QGroupBox>
-#include <QTemporaryDir>
+#include <QHeaderView>
 
 #include "budgethelp.h"
 #include "budgetlists.h"
 #include "budgetwindowfixture.h"
 #include "mdicontainer.h"
+#include "placement.h"
 #include "quickhelppanel.h"
 #include "rightalign.h"
 #include "settingsfile.h"
+#include "showncontainer.h"
 
 namespace {
 
@@ -89,6 +91,32 @@ TEST_F(BudgetWindowTest, OpensWithItsControlsCaptionsAndEmptyLists) {
     EXPECT_EQ(state.PlanInputs, std::vector<Money>(7));
     EXPECT_EQ(state.NumInc + state.NumExp, 0);
     EXPECT_EQ(focusedName(), QStringLiteral("InIncDesc"));
+}
+
+TEST_F(BudgetWindowTest, GridColumnsHaveTheirWidthsAndAlignments) {
+    addIncome({"Salary", "1500", "26", "1500"});
+    addExpense({"Rent", "1000", "12", "950"});
+    // Number column 100 twips narrower than the standard width, the description 1330
+    // wider, each amount 470 wider; numbers centred, descriptions left, amounts right.
+    const int deltas[4] = {-100, 1330, 470, 470};
+    const Qt::Alignment aligned[4] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
+                                      Qt::AlignRight};
+    for (const char* name : {"BGrid1", "BGrid2"}) {
+        Grid* g = grid(name);
+        const int standard = g->horizontalHeader()->defaultSectionSize();
+        EXPECT_EQ(g->horizontalHeader()->height(), twipsToPixels(300)) << name;
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(testing::Message() << name << " column " << c);
+            EXPECT_EQ(g->columnWidth(c), standard + twipsToPixels(deltas[c]));
+            const auto alignment = g->model()->data(g->model()->index(0, c), Qt::TextAlignmentRole);
+            EXPECT_EQ(Qt::Alignment(alignment.toInt()) & Qt::AlignHorizontal_Mask, aligned[c]);
+            EXPECT_EQ(Qt::Alignment(g->model()->headerData(c, Qt::Horizontal,
+                                                           Qt::TextAlignmentRole)
+                                        .toInt()) &
+                          Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter);
+        }
+    }
 }
 
 TEST_F(BudgetWindowTest, ColoursOfBoxesResultsHeadingsAndFrames) {
@@ -355,6 +383,24 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     EXPECT_EQ(focusedName(), QStringLiteral("InExpDesc"));
 }
 
+TEST_F(BudgetWindowTest, ARefilledGridHasOnlyItsFirstCellSelected) {
+    for (const char* name : {"Car", "Food", "Heat"}) addExpense({name, "10", "12", "10"});
+    Grid* expenses = grid("BGrid2");
+    const QRect cell = expenses->visualRect(expenses->model()->index(2, 1));
+    QTest::mouseClick(expenses->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(state.SelRow, 3);
+    answerRecordNumber(QString());
+    answerQuestion(Answer::Yes);
+    click("DelRecord2");
+    ASSERT_EQ(state.NumExp, 2);
+    // Row 3 is blank now; no highlight is left on it.
+    const QModelIndexList selected = expenses->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 0);  // grid row 1
+    EXPECT_EQ(selected[0].column(), 0);
+    EXPECT_EQ(expenses->currentRow(), 1);
+}
+
 TEST_F(BudgetWindowTest, PeriodAndSortChoices) {
     // With both lists empty a new period changes no caption.
     pick("FreqPeriod", QStringLiteral("     Monthly"));
@@ -468,21 +514,13 @@ TEST_F(BudgetWindowTest, ClosingTheWindowAsksWheneverThereAreRecords) {
 
 TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
     ModalScripts::setEnabled(true);
-    QTemporaryDir dir;
-    PersonalSettingsStore store(dir.path());
-    SharedState state;
     PlannerFactories factories;
     factories.budget = createBudgetWindow;
-    MDIContainer container(state, store, factories);
-    container.show();
-    container.activateWindow();
+    ShownContainer shown(factories);
+    MDIContainer& container = shown.container;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 
-    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("ToBudget")),
-                      Qt::LeftButton);
-    settle();
-    auto* budget = qobject_cast<BudgetWindow*>(container.planner());
+    auto* budget = qobject_cast<BudgetWindow*>(shown.openFromMenu("ToBudget"));
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(container.windowTitle(), QStringLiteral("Budget"));
     EXPECT_EQ(container.menu(), nullptr);
@@ -494,7 +532,7 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
         QTest::keyClicks(box, keys);
     }
     QTest::mouseClick(child<QPushButton>(*budget, "AddIncome1"), Qt::LeftButton);
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(shown.state.NumInc, 1);
 
     int asked = 0;
     ModalScripts::push([&asked](QDialog& dialog) {
@@ -510,10 +548,10 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
         QTest::mouseClick(child<QPushButton>(dialog, "AllNo"), Qt::LeftButton);
     });
     QTest::mouseClick(child<QPushButton>(*budget, "ExitBudget"), Qt::LeftButton);
-    settle();
+    shown.settle();
     EXPECT_EQ(asked, 2);
     EXPECT_NE(container.menu(), nullptr);
     EXPECT_EQ(container.planner(), nullptr);
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(shown.state.NumInc, 0);
     EXPECT_EQ(ModalScripts::pending(), 0);
 }

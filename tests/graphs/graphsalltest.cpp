@@ -33,6 +33,7 @@
 #include "settingsfile.h"
 #include "textprinter.h"
 #include "windowtesting.h"
+#include "zoomcheck.h"
 
 namespace {
 
@@ -142,13 +143,24 @@ TEST_F(GraphsAllTest, LayoutCaptionsAndTabOrder) {
             EXPECT_EQ(qobject_cast<QPushButton*>(control)->text(), QString::fromLatin1(c.caption));
         }
     }
-    // Tab order: 3D, 2D, printer, exit.
-    EXPECT_EQ(button("ThreeDee")->nextInFocusChain(), button("Sav2D"));
-    EXPECT_EQ(button("Sav2D")->nextInFocusChain(), button("Ptr"));
-    EXPECT_EQ(button("Ptr")->nextInFocusChain(), button("ExitBut"));
+    // Tab order: 3D, 2D, printer, exit (panes taking no focus lie between some of them).
+    const auto nextTabStop = [](QWidget* widget) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while ((widget->focusPolicy() & Qt::TabFocus) == 0);
+        return widget;
+    };
+    EXPECT_EQ(nextTabStop(button("ThreeDee")), button("Sav2D"));
+    EXPECT_EQ(nextTabStop(button("Sav2D")), button("Ptr"));
+    EXPECT_EQ(nextTabStop(button("Ptr")), button("ExitBut"));
     accessibility::expectAccessible(*window, {});
     EXPECT_EQ(accessibility::readName(window->chart()),
               QStringLiteral("Investment value at end of each Year"));
+    // Read as a chart, its figures as its description, not as a plain pane.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window->chart());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    EXPECT_TRUE(chart->text(QAccessible::Description).startsWith(u"1: "));
 }
 
 TEST_F(GraphsAllTest, OpensWithTwoDimensionalBarsOfTheSavingsTable) {
@@ -288,6 +300,25 @@ TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
     // The window is as it was: its size and its buttons.
     EXPECT_EQ(window->size(), QSize(twipsToPixels(9510), twipsToPixels(6825)));
     EXPECT_TRUE(button("ExitBut")->isVisible());
+}
+
+TEST_F(GraphsAllTest, TheZoomDoesNotChangeThePrintout) {
+    calculateSavings(state, 25);
+    open();
+    std::vector<QImage> images;
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        ScopedZoom zoomed(zoom);
+        QCoreApplication::processEvents();
+        PrintedChart printed;
+        printTo(printed);
+        answer(" Continue with Printout.", true);
+        answer(" Print in Color.", true);
+        click("Ptr");
+        ASSERT_EQ(printed.images.size(), 1U);
+        images.push_back(printed.images.front());
+    }
+    EXPECT_EQ(images[1].size(), images[0].size());
 }
 
 TEST_F(GraphsAllTest, PrintsTheThreeDimensionalChart) {

@@ -16,8 +16,9 @@ namespace {
 // i = 1.050625^(1/6) - 1, gives 902.9130; 20,000 over 48 months gives 508.4531 and
 // 24,405.75. The factor 0.00387476 is 1.0084375^(12 / 26.07142857) - 1. The counts of
 // payments and the biweekly savings come from running the schedule row by row as the
-// tables describe it (the balance after each payment until its interest turns negative).
-// An empty text is not checked.
+// tables describe it (the balance after each payment until its interest turns negative),
+// written apart from the engine in a short script; that run gives the total paid of the
+// 500,000 case too, 1,197,544.4911. An empty text is not checked.
 struct FigureCase {
     const char* name;
     int mortMode;
@@ -116,6 +117,9 @@ TEST(Amortization, SummaryFieldsAsTheWindowShowsThem) {
 
 TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
     MortgageFixture f;
+    // 500,000 at 7 %: the last reference case above. 999,999,999,999.99 at 10.125 %: the
+    // closed-form payment is 9,175,273,207.6276, and the independent row-by-row run totals
+    // 2,752,581,962,288.2666.
     f.state.CurrencySymbol = QStringLiteral("kr");
     f.setInputs("500000", "7", "30");
     ASSERT_TRUE(f.calculate(kFreqMonthly));
@@ -275,15 +279,16 @@ TEST(PaymentDates, WeeklyAndTwoWeeklyCountDays) {
     MortgageFixture f;
     f.mortgage.ShowDates = 1;
     f.state.FirstPayDate = QStringLiteral("12/25/2025");
+    // Payment i falls 14 (i - 1) or 7 (i - 1) days after the first, counted on a calendar.
     ASSERT_TRUE(f.calculate(kFreqTwoWeeks));
     EXPECT_EQ(cellToDate(f.cell(1, 7)), QDate(2025, 12, 25));
-    EXPECT_EQ(cellToDate(f.cell(2, 7)), QDate(2026, 1, 8));
+    EXPECT_EQ(cellToDate(f.cell(2, 7)), QDate(2026, 1, 8));  // 14 days on
     ASSERT_TRUE(f.calculate(kFreqBiweeklyAcc));
     EXPECT_EQ(cellToDate(f.cell(100, 7)), QDate(2025, 12, 25).addDays(14 * 99));
     ASSERT_TRUE(f.calculate(kFreqWeeklyAcc));
-    EXPECT_EQ(cellToDate(f.cell(3, 7)), QDate(2026, 1, 8));
+    EXPECT_EQ(cellToDate(f.cell(3, 7)), QDate(2026, 1, 8));  // 2 x 7 days on
     ASSERT_TRUE(f.calculate(kFreqOneWeek));
-    EXPECT_EQ(cellToDate(f.cell(53, 7)), QDate(2026, 12, 24));
+    EXPECT_EQ(cellToDate(f.cell(53, 7)), QDate(2026, 12, 24));  // 52 x 7 = 364 days on
 }
 
 TEST(PaymentDates, MonthlyCountsFromTheFirstDate) {
@@ -294,14 +299,15 @@ TEST(PaymentDates, MonthlyCountsFromTheFirstDate) {
     EXPECT_EQ(cellToDate(f.cell(1, 7)), QDate(2024, 1, 31));
     EXPECT_EQ(cellToDate(f.cell(2, 7)), QDate(2024, 2, 29));
     EXPECT_EQ(cellToDate(f.cell(3, 7)), QDate(2024, 3, 31));
-    EXPECT_EQ(cellToDate(f.cell(14, 7)), QDate(2025, 2, 28));
-    EXPECT_EQ(cellToDate(f.cell(300, 7)), QDate(2048, 12, 31));
+    EXPECT_EQ(cellToDate(f.cell(14, 7)), QDate(2025, 2, 28));   // 13 months on
+    EXPECT_EQ(cellToDate(f.cell(300, 7)), QDate(2048, 12, 31));  // 299 months on
 }
 
 TEST(AnnualMode, SumsEachYearAndRewritesTheTable) {
     MortgageFixture every;
     ASSERT_TRUE(every.calculate(kFreqBiweeklyAcc));
-    ASSERT_EQ(every.mortgage.ScheduleRows, 482);  // 18.54 years
+    // The biweekly reference case above: 482 payments, 18.54 years, so 19 year rows.
+    ASSERT_EQ(every.mortgage.ScheduleRows, 482);
 
     MortgageFixture f;
     f.state.SubMode = 1;
@@ -397,7 +403,7 @@ TEST(DaysInYear, ActsOnlyOnWeeklyAndTwoWeeklyPayments) {
     EXPECT_EQ(f.mortgage.RateFactor, semimonthly);
     applyDaysChoice(f.mortgage, 4);
     EXPECT_EQ(f.mortgage.DaysChoice, 0);
-    EXPECT_EQ(f.mortgage.WeeklyFactor, 52.17857143);
+    EXPECT_EQ(f.mortgage.WeeklyFactor, 52.17857143);  // the table's 365.25 row: 365.25 / 7
 }
 
 struct FailureCase {

@@ -17,6 +17,9 @@ namespace {
 
 CommandRun runMortgage(const QStringList& args) { return runCommand(runMortgageCommand, args); }
 CommandRun runPrint(const QStringList& args) { return runCommand(runPrintCommand, args); }
+
+// The figures of the summaries are the planner's worked cases; amortizationtest.cpp says
+// where each comes from (the closed-form annuity, an independent row-by-row run).
 TEST(MortgageCommand, SummaryOfTheDefaultMortgage) {
     const CommandRun run = runMortgage({"--summary"});
     EXPECT_EQ(run.exitCode, 0);
@@ -72,6 +75,7 @@ TEST(MortgageCommand, CsvOfEveryPayment) {
     EXPECT_TRUE(lines[12].startsWith(QStringLiteral("12,1,,")));
     EXPECT_TRUE(lines[13].startsWith(QStringLiteral("13,2,,")));
     EXPECT_TRUE(lines[300].startsWith(QStringLiteral("300,25,,")));
+    // The total interest: the row-by-row total paid, 275,258.1967, less the principal.
     EXPECT_TRUE(lines[300].endsWith(QStringLiteral(",0.0000,175258.1967,100000.0000")))
         << lines[300].toStdString();
 }
@@ -154,7 +158,8 @@ TEST(MortgageCommand, WritesThePrintoutWithoutCsvOrSummary) {
     EXPECT_FALSE(run.out.contains(u'\f'));  // 25 year rows fit one page
     EXPECT_TRUE(run.out.contains(QStringLiteral(" Total:")));
 
-    // The largest principal: the line runs longer, no figure loses a digit.
+    // The largest principal: the line runs longer, no figure loses a digit (its payment and
+    // total as in amortizationtest.cpp).
     const CommandRun largest = runMortgage({"--principal", "999999999999.99"});
     ASSERT_EQ(largest.exitCode, 0);
     EXPECT_TRUE(largest.out.contains(QStringLiteral("$999,999,999,999.99")));

@@ -8,15 +8,8 @@
 #include "dates.h"
 #include "mortgagestate.h"
 #include "qstringprinter.h"
+#include "recordingreporter.h"
 #include "sharedstate.h"
-
-// Records the messages the calculation reports.
-class RecordingReporter : public MessageReporter {
-public:
-    void report(int msgNum) override { messages.push_back(msgNum); }
-
-    std::vector<int> messages;
-};
 
 // A mortgage or loan planner as its window opens, with the inputs a test sets.
 struct MortgageFixture {

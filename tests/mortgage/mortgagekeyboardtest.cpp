@@ -49,7 +49,8 @@ TEST_F(MortgageWindowTest, ATermOverTheLimitIsReportedBeforeTheShortcutCalculate
     pressShortcut('c');
     EXPECT_EQ(messages, std::vector<int>{5});
     EXPECT_EQ(text("InTerm"), RightAlign(u"40"_qs, 16));
-    // 100,000.00 at 10.125 % over 40 years, monthly.
+    // 100,000.00 at 10.125 % over 40 years, monthly: the closed-form annuity
+    // P i / (1 - (1 + i)^-480), i = 0.10125 / 12, gives 858.9718.
     EXPECT_EQ(text("InMonthPI"), RightAlign(u"$858.97"_qs, 12));
 }
 
@@ -135,6 +136,7 @@ TEST_F(MortgageWindowTest, EnterPressesTheFocusedButton) {
     open(1);
     find<QWidget>("MCalc")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The default mortgage's payment (amortizationtest.cpp): it was calculated.
     EXPECT_EQ(text("InMonthPI"), RightAlign(u"$917.53"_qs, 12));
     find<QWidget>("MExit")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);

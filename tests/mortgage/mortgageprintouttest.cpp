@@ -100,6 +100,9 @@ TEST(MortgagePrintout, HeaderInputsAndResultsOfTheDefaultMortgage) {
     for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(page[i], expected[i]) << i;
 
     // Annual mode: 25 year rows on the one page, then the rule, an empty line and the totals.
+    // Year 1 sums payments 1 to 12 of 917.5273 at 0.0084375 a month, worked in a short
+    // script: interest 10,082.74, principal 927.59, balance left 99,072.41. The total
+    // interest is the row-by-row total paid, 275,258.20, less the principal.
     ASSERT_EQ(page.size(), 24 + 25 + 3);
     EXPECT_EQ(page[24], columns({{2, QStringLiteral("    1")},
                                  {13, QStringLiteral("10,082.74")},

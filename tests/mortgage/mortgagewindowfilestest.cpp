@@ -6,34 +6,29 @@
 #include <cerrno>
 #include <functional>
 
+#include "screentexts.h"
 #include "besideprogram.h"
+#include "fileanswer.h"
+#include "filebytes.h"
 #include "lockedfolder.h"
+#include "mdicontainer.h"
 #include "mortgagewindowfixture.h"
 #include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
+#include "savefaults.h"
+#include "settingsfile.h"
+#include "showncontainer.h"
+#include "testfolder.h"
 #include "textprinter.h"
 #include "yesnoanswer.h"
 
 namespace {
 
 // Print jobs go into text printers whose texts the test keeps.
-class WindowPrintTest : public MortgageWindowTest {
+class WindowPrintTest : public MortgageWindowTest, protected PrintCapture {
 protected:
-    void SetUp() override {
-        setPrinterMaker([this](const QString& jobName) {
-            jobNames.push_back(jobName);
-            return std::make_unique<KeepingPrinter>(texts);
-        });
-    }
-    void TearDown() override {
-        setPrinterMaker({});
-        MortgageWindowTest::TearDown();
-    }
     void answerHeader(const QString& header) { answerPrintHeader(header); }
-
-    std::vector<QString> jobNames;
-    std::vector<QString> texts;  // one for each printout that ended
 };
 
 TEST_F(WindowPrintTest, PrintingNeedsACalculation) {
@@ -78,34 +73,11 @@ TEST_F(WindowPrintTest, PrintsTheShownScheduleWithItsHeader) {
 }
 
 // The window with a folder of its own for the file window to open in.
-class WindowFileTest : public MortgageWindowTest {
+class WindowFileTest : public MortgageWindowTest, protected TestFolder {
 protected:
-    void SetUp() override { ASSERT_TRUE(mDir.isValid()); }
-    QString folder() const { return QDir::toNativeSeparators(mDir.path()) + QDir::separator(); }
-    QString path(const QString& name) const { return mDir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void SetUp() override { ASSERT_TRUE(folderIsValid()); }
     // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed.
-    void answerFile(const QString& name) {
-        state.ChosenPath = folder();
-        ModalScripts::push([name](QDialog& dialog) { answerFileIn(dialog, name); });
-    }
-    static void answerFileIn(QDialog& dialog, const QString& name) {
-        auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-        ASSERT_NE(box, nullptr);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, name);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                          Qt::LeftButton);
-    }
+    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
     // The next dialog is the question before a file is replaced; it is answered.
     void answerReplace(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
@@ -127,8 +99,6 @@ protected:
         if (message) expectMessage();
         click("MLoadFile");
     }
-
-    QTemporaryDir mDir;
 };
 
 TEST_F(WindowFileTest, DefaultMortgageSavesAsOneLine) {
@@ -152,7 +122,7 @@ TEST_F(WindowFileTest, SavingNeedsACalculation) {
     expectMessage();
     click("MSaveFile");
     EXPECT_EQ(messages, (std::vector<int>{15, 15}));
-    EXPECT_TRUE(QDir(mDir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(dirPath()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
@@ -167,7 +137,7 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.FileKind, 0);
 
     saveAs(u"*.uld"_qs, true);                              // the file window hands a pattern back
-    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
+    ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
     saveAs(u"taken.uld"_qs, true);
     EXPECT_EQ(messages, (std::vector<int>{38, 38}));
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
@@ -208,7 +178,7 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
                                            QDir::toNativeSeparators(path(u"house.umd"_qs)) +
                                            u" could not be written: "_qs + QLatin1String(c.reason));
         EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
-        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"house.umd"});
         EXPECT_EQ(state.LastMortFile, QString());
         EXPECT_EQ(state.GraphPoints, 25);
@@ -217,7 +187,7 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
 
     // A folder that cannot be written, for real.
     {
-        LockedFolder lock(mDir.path());
+        LockedFolder lock(dirPath());
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
         answerFile(u"house.umd"_qs);
         answerReplace(Answer::Yes);
@@ -231,10 +201,62 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
     EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
 }
 
+// Every way a save can fail, for the mortgage and the loan alike: the message with the
+// file and the reason, the old file byte for byte, no file left over, and the window's
+// figures, remembered name and unsaved work as they were.
+TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
+    const struct {
+        int mode;
+        const char* file;
+        const char* directory;
+        int message;
+    } planners[] = {{1, "house.umd", "taken.umd", 37}, {2, "car.uld", "taken.uld", 38}};
+    for (const auto& p : planners) {
+        const QString file = QString::fromLatin1(p.file);
+        const QString directory = QString::fromLatin1(p.directory);
+        open(p.mode);
+        typeInto(box("InPrincipal"), u"150000"_qs);
+        calculate();
+        ASSERT_TRUE(host.title.endsWith(u'*')) << host.title.toStdString();  // unsaved work
+        const QString payment = text("InMonthPI");
+        const QString title = host.title;
+        write(file, "old contents");
+        ASSERT_TRUE(QDir(dirPath()).mkdir(directory));
+        const QString expected = u"Bad Filename. Must be in the form MYFILE."_qs +
+                                 file.section(u'.', 1).toUpper();
+        for (const SaveFault& fault : saveFaults()) {
+            SCOPED_TRACE(std::string(p.file) + ": " + fault.what);
+            messages.clear();
+            messageTexts.clear();
+            const QString target = fault.atDirectory() ? directory : file;
+            {
+                const ArrangedSaveFault arranged(fault, dirPath());
+                ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
+                answerFile(target);
+                if (!fault.atDirectory()) answerReplace(Answer::Yes);
+                expectMessage();
+                click("MSaveFile");
+            }
+            ASSERT_EQ(messages, std::vector<int>{p.message});
+            const QStringList lines = messageTexts.back().split(u'\n');
+            ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
+            EXPECT_EQ(lines[0], expected);
+            EXPECT_TRUE(fault.explains(lines[1], path(target))) << lines[1].toStdString();
+            EXPECT_EQ(read(file), QByteArray("old contents"));
+            EXPECT_EQ(folderEntries(dirPath()), (QStringList{file, directory}));
+            EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, QString());
+            EXPECT_EQ(text("InMonthPI"), payment);
+            EXPECT_EQ(host.title, title);  // still marked unsaved
+        }
+        ASSERT_TRUE(QFile::remove(path(file)));
+        ASSERT_TRUE(QDir(dirPath()).rmdir(directory));
+    }
+}
+
 TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {
     open(2);
     calculate();
-    ASSERT_TRUE(QDir(mDir.path()).mkdir(u"taken.uld"_qs));
+    ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));
     ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));
     saveAs(u"taken.uld"_qs, true);
     saveAs(u"null.uld"_qs, true);  // asks nothing: only a regular file is offered to replace
@@ -256,7 +278,7 @@ TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
     ModalScripts::push([this](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), u"FileDir"_qs);
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"))->text(), u"other.umd"_qs);
-        answerFileIn(dialog, u"other.umd"_qs);
+        answerFileWindow(dialog, u"other.umd"_qs);
     });
     answerReplace(Answer::Close);
     ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
@@ -357,6 +379,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
     open(1);
     find<QRadioButton>("Option1")->click();
     calculate();
+    const QStringList shown = screenTexts(*window);
     for (const auto& [name, bytes, fault] : files) {
         write(QString::fromLatin1(name), bytes);
         state.LastMortFile = u"before.umd"_qs;
@@ -376,10 +399,12 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
         EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
         EXPECT_EQ(state.SubMode, 2) << name;
         EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
+        // The default mortgage's worked figures (amortizationtest.cpp).
         EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs) << name;
         EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs) << name;
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
         EXPECT_EQ(state.LastMortFile, QString()) << name;
+        EXPECT_EQ(screenTexts(*window), shown) << name;
     }
 }
 
@@ -539,6 +564,81 @@ TEST_F(UnsavedWork, TheContainerCaptionNamesTheFileAndMarksUnsavedWork) {
     QString reason;
     ASSERT_TRUE(window->openNamedFile(sample, &reason));
     EXPECT_EQ(host.title, u"Personal Loan Tables - Sample.ULD"_qs);
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the container (its close button, Alt+F4) asks the mortgage window it holds, as
+// Exit does; the window's Exit inside the container goes back to the menu.
+TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedChange) {
+    enum class Way { CloseContainer, ExitToMenu };
+    struct Case {
+        Way way;
+        bool changed;
+        Answer answer;  // when asked
+        bool left;      // the container closed or the menu is back
+    };
+    const Case cases[] = {
+        {Way::CloseContainer, false, Answer::No, true},
+        {Way::CloseContainer, true, Answer::Yes, false},
+        {Way::CloseContainer, true, Answer::Close, false},
+        {Way::CloseContainer, true, Answer::No, true},
+        {Way::ExitToMenu, false, Answer::No, true},
+        {Way::ExitToMenu, true, Answer::Yes, false},
+        {Way::ExitToMenu, true, Answer::Close, false},
+        {Way::ExitToMenu, true, Answer::No, true},
+    };
+    ModalScripts::setEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.way) << ' ' << c.changed << ' '
+                                          << static_cast<int>(c.answer));
+        PlannerFactories factories;
+        factories.mortgage = createMortgageWindow;
+        auto shown = std::make_unique<ShownContainer>(factories);
+        MDIContainer* container = &shown->container;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+        QWidget* window = shown->openFromMenu("Canadian");
+        ASSERT_NE(window, nullptr);
+        if (c.changed) {
+            auto* principal = child<EntryBox>(*window, "InPrincipal");
+            principal->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(principal, QStringLiteral("150000"));
+        }
+        QTest::mouseClick(child<QPushButton>(*window, "MCalc"), Qt::LeftButton);
+
+        int asked = 0;
+        if (c.changed) {
+            ModalScripts::push([&asked, answer = c.answer](QDialog& dialog) {
+                ++asked;
+                EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                          QStringLiteral("Untitled file in memory will be erased. Do you wish "
+                                         "to go back and save it to Disk?."));
+                answerYesNo(dialog, answer);
+            });
+        }
+        bool left = false;
+        if (c.way == Way::CloseContainer) {
+            left = container->close();
+        } else {
+            QTest::mouseClick(child<QPushButton>(*window, "MExit"), Qt::LeftButton);
+            ShownContainer::settle();
+            left = container->menu() != nullptr;
+        }
+        EXPECT_EQ(asked, c.changed ? 1 : 0);
+        EXPECT_EQ(left, c.left);
+        // Going back keeps the window and its work on screen.
+        if (!c.left) {
+            EXPECT_TRUE(container->isVisible());
+            EXPECT_EQ(container->planner(), window);
+            EXPECT_EQ(child<EntryBox>(*window, "InPrincipal")->text().trimmed(),
+                      QStringLiteral("$150,000.00"));
+        }
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        shown.reset();
+        ShownContainer::settle();
+    }
 }
 
 }  // namespace

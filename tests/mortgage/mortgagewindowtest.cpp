@@ -7,6 +7,9 @@
 
 namespace {
 
+// The calculated figures below are the planner's worked cases (the default mortgage, the
+// default loan); amortizationtest.cpp says where each comes from.
+
 TEST_F(MortgageWindowTest, OpensWithTheMortgageDefaults) {
     open(1);
     EXPECT_EQ(host.title, u"Mortgage Tables"_qs);

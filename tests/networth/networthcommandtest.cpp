@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "commandrun.h"
+#include "pdfcolumns.h"
 #include "networthcommand.h"
 #include "printedlines.h"
 #include "worthtestsupport.h"
@@ -112,6 +113,29 @@ TEST_F(NetWorthCommand, PdfShowsTheLinesOfThePrintout) {
     ASSERT_EQ(expected.size(), 1);
     EXPECT_EQ(paper[0], expected[0]);
     EXPECT_EQ(paper[0].last().simplified(), "Net Worth = $-4,649.50");
+}
+
+}  // namespace
+
+namespace {
+
+// In the standard (proportional) font a column is as wide as a digit: names, amounts and
+// totals keep to their columns and never run into one another.
+TEST_F(NetWorthCommand, StandardFontPrintoutKeepsToItsColumns) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("2,1\r\n"
+               "\"House and the Wide Garden\",999999999999.99,\"Mortgage\",444444444444.44\r\n"
+               "\"Cash\",1,\"Loan, car\",5000\r\n"
+               "\"sub total\",1,,\r\n" +
+               emptyRows(28));
+    file.close();
+    const QStringList options = {path, "--font", "standard", "--header", "Spring"};
+    const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+    const CommandRun written = run(runNetWorthPrintCommand, options + QStringList{"--pdf", pdf});
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    expectTextsKeepToTheirColumns(pdf, run(runNetWorthPrintCommand, options).out);
 }
 
 }  // namespace

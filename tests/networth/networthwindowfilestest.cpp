@@ -1,16 +1,18 @@
 #include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
 
+#include "screentexts.h"
+#include "fileanswer.h"
 #include "filebytes.h"
 #include "lockedfolder.h"
 #include "networthwindowfixture.h"
 #include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
+#include "testfolder.h"
 
 namespace {
 
@@ -23,33 +25,18 @@ QByteArray exampleFile() {
 }
 
 // The window with a folder of its own for the file window to open in.
-class NetWorthFileTest : public NetWorthWindowTest {
+class NetWorthFileTest : public NetWorthWindowTest, protected TestFolder {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(folderIsValid());
         NetWorthWindowTest::SetUp();
     }
-    QString path(const QString& name) const { return mDir.filePath(name); }
     // The next file window gets `name` typed and its first button pressed.
-    void answerFile(const QString& name) {
-        state.ChosenPath = QDir::toNativeSeparators(mDir.path()) + QDir::separator();
-        ModalScripts::push([name](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), QStringLiteral("FileDir"));
-            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"));
-            ASSERT_NE(box, nullptr);
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClicks(box, name);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                              Qt::LeftButton);
-        });
-    }
+    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
     void typeExample() {
         typeRows(assets(), {{"Cash", "100"}, {"Bank", "250"}, {"Sub Total", ""}});
         typeRows(liabilities(), {{"Loan", "5000"}});
     }
-
-    QTemporaryDir mDir;
 };
 
 TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
@@ -93,7 +80,7 @@ TEST_F(NetWorthFileTest, AFailedSaveShowsMessage25AndKeepsTheOldFile) {
 // state, and names the file and the system's reason under message 25.
 TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
     writeBytes(path(QStringLiteral("home.nws")), "old");
-    ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("taken.nws")));
+    ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("taken.nws")));
     typeExample();
     calculate();
     const auto shown = [this] {
@@ -113,6 +100,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         int error;
         QStringList reasons;  // the second line ends with one of them
     } cases[] = {
+        {"a write failing midway", "home.nws", WriteStep::Write, EIO, {"Input/output error"}},
         {"a failing sync", "home.nws", WriteStep::Sync, EIO, {"Input/output error"}},
         {"a failing close", "home.nws", WriteStep::Flush, EDQUOT, {"Disk quota exceeded"}},
         {"a read-only disk", "home.nws", WriteStep::Rename, EROFS, {"Read-only file system"}},
@@ -132,7 +120,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
             if (c.step) fault = std::make_unique<WriteFaultInjection>(*c.step, c.error);
             std::unique_ptr<LockedFolder> lock;
             if (!c.step && QByteArrayView(c.file) == "home.nws") {
-                lock = std::make_unique<LockedFolder>(mDir.path());
+                lock = std::make_unique<LockedFolder>(dirPath());
                 ASSERT_TRUE(lock->locked()) << "the folder could not be made read-only";
             }
             answerFile(QString::fromLatin1(c.file));
@@ -151,7 +139,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         });
         EXPECT_TRUE(named) << lines[1].toStdString();
         EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
-        EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("home.nws")});
         EXPECT_EQ(state.NetChanged, 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
@@ -201,6 +189,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     calculate();
     state.CurrentFileName = QStringLiteral("mine.nws");
     const NetWorthStatement before = window->statement();
+    const QStringList shown = screenTexts(*window);
     for (const char* name : {"short.nws", "text.nws"}) {
         answerQuestion3(Answer::No);
         answerFile(QString::fromLatin1(name));
@@ -212,6 +201,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     EXPECT_EQ(window->statement(), before);
     EXPECT_EQ(assets()->text(1, 0), "Cash");
     EXPECT_EQ(state.CurrentFileName, "mine.nws");
+    EXPECT_EQ(screenTexts(*window), shown);
 }
 
 TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {
@@ -228,23 +218,7 @@ TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {
 }
 
 // Print jobs go into text printers whose texts the test keeps.
-class NetWorthPrintTest : public NetWorthWindowTest {
-protected:
-    void SetUp() override {
-        NetWorthWindowTest::SetUp();
-        setPrinterMaker([this](const QString& jobName) {
-            jobNames.push_back(jobName);
-            return std::make_unique<KeepingPrinter>(texts);
-        });
-    }
-    void TearDown() override {
-        setPrinterMaker({});
-        NetWorthWindowTest::TearDown();
-    }
-
-    std::vector<QString> jobNames;
-    std::vector<QString> texts;  // one for each printout that ended
-};
+class NetWorthPrintTest : public NetWorthWindowTest, protected PrintCapture {};
 
 TEST_F(NetWorthPrintTest, PrintsTheSheetsOfTheLastCalculation) {
     typeRows(assets(), {{"Cash", "100"}});

@@ -2,51 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 #include <vector>
 
 #include "entrybox.h"
-#include "findchild.h"
 #include "grid.h"
 #include "modal.h"
 #include "networthwindow.h"
-#include "recordinghost.h"
+#include "plannerwindowfixture.h"
 #include "worthtestsupport.h"
 #include "yesnoanswer.h"
 
 // One net worth window, shown and active, with helpers that act as a user would.
-class NetWorthWindowTest : public ::testing::Test {
+class NetWorthWindowTest : public PlannerWindowTest<NetWorthWindow> {
 protected:
     void SetUp() override {
-        ModalScripts::setEnabled(true);
         state.CurrencySymbol = QStringLiteral("$");
-        window = std::make_unique<NetWorthWindow>(state, host);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override {
-        EXPECT_EQ(ModalScripts::pending(), 0) << "a dialog the test expected was not shown";
-        EXPECT_EQ(ModalScripts::unexpected(), 0) << "a dialog the test did not expect was shown";
-        ModalScripts::setEnabled(true);
+        openWindow();
     }
 
-    template <typename W>
-    W* find(const char* name) {
-        return child<W>(*window, name);
-    }
     Grid* assets() { return find<Grid>("NGrid1"); }
     Grid* liabilities() { return find<Grid>("NGrid2"); }
-    QString label(const char* name) { return find<QLabel>(name)->text(); }
     bool shown(const char* name) { return find<QWidget>(name)->isVisible(); }
-    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void calculate() { click("NCalc"); }
 
     // Clicks the cell of `grid` (scrolled into view first).
@@ -70,15 +50,6 @@ protected:
         }
     }
 
-    // The next dialog is the message window; its number and text are recorded.
-    void expectMessage() {
-        ModalScripts::push([this](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), QStringLiteral("Amsgbox"));
-            messages.push_back(state.MsgNum);
-            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"));
-            messageTexts.push_back(text != nullptr ? text->toPlainText() : QString());
-        });
-    }
     // The next dialog is question 3; it is answered with `answer`.
     void answerQuestion3(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
@@ -115,11 +86,6 @@ protected:
         });
     }
 
-    SharedState state;
-    RecordingHost host;
-    std::unique_ptr<NetWorthWindow> window;
-    std::vector<int> messages;
-    std::vector<QString> messageTexts;
     int questions = 0;
     QString offered;
 };

@@ -1,11 +1,12 @@
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 #include "accessibility.h"
 #include "mdicontainer.h"
 #include "networthwindowfixture.h"
 #include "quickhelppanel.h"
 #include "settingsfile.h"
+#include "showncontainer.h"
+#include "textfit.h"
 #include "worthhelp.h"
 
 namespace {
@@ -236,21 +237,13 @@ namespace {
 // unsaved statement asks question 3 there too.
 TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
     ModalScripts::setEnabled(true);
-    QTemporaryDir dir;
-    PersonalSettingsStore store(dir.path());
-    SharedState state;
     PlannerFactories factories;
     factories.netWorth = createNetWorthWindow;
-    MDIContainer container(state, store, factories);
-    container.show();
-    container.activateWindow();
+    ShownContainer shown(factories);
+    MDIContainer& container = shown.container;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 
-    QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("Networth")),
-                      Qt::LeftButton);
-    settle();
-    QWidget* window = container.planner();
+    QWidget* window = shown.openFromMenu("Networth");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), "NetWorthCalc");
     EXPECT_EQ(container.windowTitle(), "Net Worth Statement");
@@ -263,11 +256,29 @@ TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
     EXPECT_FALSE(container.close());  // Yes: back to save it
     ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::No); });
     QTest::mouseClick(child<QPushButton>(*window, "NExit"), Qt::LeftButton);
-    settle();
+    shown.settle();
     EXPECT_NE(container.menu(), nullptr);
     EXPECT_EQ(container.planner(), nullptr);
     EXPECT_EQ(ModalScripts::pending(), 0);
     EXPECT_EQ(ModalScripts::unexpected(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The widest statement (twelve-digit values, a thirteen-digit total, a long name) shows
+// every figure whole, the net worth in its field included, and nothing overlaps.
+TEST_F(NetWorthWindowTest, TheWidestStatementFits) {
+    typeRows(assets(), {{"Houses by the lake and in the city", "999999999999.99"},
+                        {"Land", "999999999999.99"},
+                        {"Sub Total", ""}});
+    typeRows(liabilities(), {{"Mortgage", "1"}});
+    calculate();
+    ASSERT_EQ(label("Net"), "$1,999,999,999,998.98");
+    textfit::expectTextsFitAndNothingOverlaps(*window);
+    // The net worth shows in the window's own size: its field grows with it.
+    EXPECT_EQ(find<QLabel>("Net")->font().pointSizeF(), window->font().pointSizeF());
 }
 
 }  // namespace

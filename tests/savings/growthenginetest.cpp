@@ -4,15 +4,9 @@
 
 #include "growthengine.h"
 #include "numberformat.h"
+#include "recordingreporter.h"
 
 namespace {
-
-// Keeps the message numbers the calculation reports.
-class RecordingReporter : public MessageReporter {
-public:
-    void report(int msgNum) override { messages.push_back(msgNum); }
-    std::vector<int> messages;
-};
 
 Money amount(const char* text) {
     Money m;
@@ -141,6 +135,7 @@ TEST(GrowthEngine, EveryInterestIsZeroAtZeroRate) {
 TEST(GrowthEngine, NegativeIncreaseShrinksTheInvestment) {
     const GrowthResult r = growInvestment(inputs("0", "1000", "-10", "20", "0", "5"));
     ASSERT_EQ(r.years.size(), 5U);
+    // 1,000 less 10 % a year, worked by hand; the total is their sum.
     const char* expected[] = {"1000.0000", "900.0000", "810.0000", "729.0000", "656.1000"};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(r.years[i].invested.toFixed4(), expected[i]);
     EXPECT_EQ(r.totals.invested.toFixed4(), QStringLiteral("4095.1000"));
@@ -197,7 +192,7 @@ TEST(GrowthEngine, TimeZeroComputesOneYear) {
     const GrowthResult r = growInvestment(inputs("0", "1000", "0", "20", "0", "0"));
     ASSERT_EQ(r.years.size(), 1U);
     EXPECT_EQ(r.totals.year, Money::fromInt(1));
-    EXPECT_EQ(r.totals.value.toFixed4(), QStringLiteral("1200.0000"));
+    EXPECT_EQ(r.totals.value.toFixed4(), QStringLiteral("1200.0000"));  // 1,000 + 20 %
     EXPECT_EQ(r.graphPoints, 0);
 }
 

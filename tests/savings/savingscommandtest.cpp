@@ -15,6 +15,10 @@ CommandRun yearsave(const QStringList& args) { return runCommand(runYearSaveComm
 
 }  // namespace
 
+// The growth figures below are the help's first example (1,000.00 a year at 20 % for 25
+// years) and the year amounts of the investments-during-the-year dialog; growthenginetest.cpp
+// and yearamounttest.cpp say how each was worked out.
+
 TEST(SavingsCommand, DefaultsPrintTheFirstHelpExample) {
     const CommandRun r = savings({});
     EXPECT_EQ(r.exitCode, 0);

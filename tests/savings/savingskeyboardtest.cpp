@@ -77,7 +77,8 @@ TEST_F(SavingsKeyboardTest, CalculateByItsShortcutUsesTheTypedRate) {
     pressShortcut('c');
     EXPECT_EQ(state.PlanInputs[3], Money::fromInt(7));
     EXPECT_EQ(child<QLineEdit>(*window, "InRateText")->text(), RightAlign(u"7.00"_qs, 14) + u'%');
-    // 1,000.00 a year for 25 years at 7 %: 67,676.47 (the table of the command line).
+    // 1,000.00 a year for 25 years at 7 %, paid at the start of each year: the closed-form
+    // future value 1,000 x 1.07 x (1.07^25 - 1) / 0.07 = 67,676.47.
     EXPECT_EQ(child<Grid>(*window, "SGrid")->text(27, 3), u"$67,676.47"_qs);
 }
 
@@ -98,6 +99,7 @@ TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
     typeInto(*dialog, "inDeposit", "100");
     typeInto(*dialog, "inRate", "12");
     pressShortcut('c');
+    // 100 monthly at 12 %: 1,200 + 78 interest, worked by hand in yearamounttest.cpp.
     EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), RightAlign(u"$1,278.00"_qs, 13));
 }
 

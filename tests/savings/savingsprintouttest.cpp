@@ -33,6 +33,9 @@ QString yearLine(const TextPrinter& printer, int page, int line) {
 
 }  // namespace
 
+// The figures printed are the help's first example (1,000.00 a year at 20 % for 25 years);
+// growthenginetest.cpp says how they were worked out.
+
 TEST(SavingsPrintout, FirstExampleOnOnePage) {
     for (int font : {0, 1}) {
         SharedState state = calculated(25, font);

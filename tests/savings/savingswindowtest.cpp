@@ -68,6 +68,9 @@ protected:
 
 }  // namespace
 
+// The growth figures below are the help's first example (1,000.00 a year at 20 % for 25
+// years); growthenginetest.cpp says how they were worked out.
+
 TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
     EXPECT_EQ(host.title, QStringLiteral("Investment Growth Calculations"));
     EXPECT_EQ(text("InLumpInv"), RightAlign(QStringLiteral("$.00"), 16));
@@ -447,4 +450,16 @@ TEST_F(SavingsWindowTest, TheLargestLumpSumShowsWhole) {
     EXPECT_EQ(lump->text().trimmed(), QStringLiteral("$999,999,999,999.00"));
     EXPECT_LE(lump->fontMetrics().horizontalAdvance(lump->text().trimmed()),
               lump->contentsRect().width() - 4);
+}
+
+// The widest table the window can show (a twelve-digit lump sum growing for fifty years)
+// fits its columns and fields.
+TEST_F(SavingsWindowTest, TheWidestTableFitsItsColumns) {
+    type("InLumpInv", QStringLiteral("999999999999"));
+    type("InRate", QStringLiteral("14"));
+    type("inInflatRate", QStringLiteral("3"));
+    setYears("50");
+    calculate();
+    ASSERT_GT(state.GraphPoints, 0);
+    textfit::expectTextsFitAndNothingOverlaps(*window);
 }

@@ -12,6 +12,7 @@
 #include "placement.h"
 #include "savingstestsupport.h"
 #include "savingswindow.h"
+#include "textfit.h"
 #include "yearsavecalc.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(YearSaveCalcTest, Layout) {
 }
 
 TEST_F(YearSaveCalcTest, ThreeFrequencies) {
+    // The amounts are worked by hand in yearamounttest.cpp (100 monthly at 12 %: S = 78).
     enter("100", "12");
     EXPECT_EQ(box("inDeposit")->text(), QStringLiteral("      $100.00"));
     EXPECT_EQ(box("inRate")->text(), QString(10, u' ') + QStringLiteral("12.00%"));
@@ -241,4 +243,13 @@ TEST_F(YearButtonTest, AResultFromAnEarlierOpeningIsNotInserted) {
     });
     openYear();
     EXPECT_EQ(state.PlanInputs[2], Money());
+}
+
+// The widest amount the dialog can give (twelve digits paid monthly at a high rate)
+// shows whole in its result field.
+TEST_F(YearSaveCalcTest, TheWidestAmountShowsWhole) {
+    enter("999999999999.99", "99");
+    click("YCalc");
+    ASSERT_FALSE(result().isEmpty());
+    textfit::expectTextsFitAndNothingOverlaps(*dialog);
 }

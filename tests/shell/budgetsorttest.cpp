@@ -96,3 +96,61 @@ TEST(BudgetSort, FiveHundredRowsEndSorted) {
                   state.IncomeTable[i + 1].description.toUpper());
     }
 }
+
+namespace {
+
+// The sort as its rule reads: whole records exchanged, keys formed at every comparison.
+void plainShellSort(std::vector<BudgetRecord>& t, int n, int mode) {
+    const auto inOrder = [mode](const BudgetRecord& a, const BudgetRecord& b) {
+        switch (mode) {
+            case 1:
+                return a.description.toUpper() <= b.description.toUpper();
+            case 2:
+                return a.description.toUpper() >= b.description.toUpper();
+            case 3:
+                return a.amount >= b.amount;
+            default:
+                return a.amount <= b.amount;
+        }
+    };
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= n - 1; ++i) {
+            for (int j = i - gap + 1; j >= 1; j -= gap) {
+                if (inOrder(t[j], t[j + gap])) break;
+                std::swap(t[j], t[j + gap]);
+            }
+        }
+    }
+    for (int i = 1; i <= n; ++i) t[i].number = i;
+}
+
+}  // namespace
+
+TEST(BudgetSort, EveryOrderAndEveryTieAsTheRuleLeavesThem) {
+    // Few distinct keys, so that most comparisons are ties; budgeted tells records apart.
+    const char* const words[] = {"rent", "Rent", "RENT", "car", "Car", "bank"};
+    std::mt19937 rng(7);
+    for (const int n : {0, 1, 2, 3, 5, 8, 17, 40, 64, 500}) {
+        std::vector<BudgetRecord> t(1);
+        for (int i = 1; i <= n; ++i) {
+            t.push_back({i, QString::fromLatin1(words[rng() % 6]), Money::fromInt(rng() % 4),
+                         Money::fromInt(1), Money::fromInt(i)});
+        }
+        // Each mode from the order the one before it left, as the sort list is used.
+        for (const int mode : {1, 2, 3, 4, 1, 4, 4, 2, 3, 3}) {
+            std::vector<BudgetRecord> expected = t;
+            plainShellSort(expected, n, mode);
+            std::vector<int> origins;
+            const std::vector<BudgetRecord> before = t;
+            sortRecords(t, n, mode, &origins);
+            ASSERT_EQ(origins.size(), static_cast<size_t>(n + 1));
+            for (int i = 1; i <= n; ++i) {
+                SCOPED_TRACE(testing::Message() << "n " << n << " mode " << mode << " row " << i);
+                EXPECT_EQ(t[i].budgeted, expected[i].budgeted);
+                EXPECT_EQ(t[i].description, expected[i].description);
+                EXPECT_EQ(t[i].number, i);
+                EXPECT_EQ(before[origins[i]].budgeted, t[i].budgeted);
+            }
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,8 +14,10 @@
 #include <cerrno>
 
 #include "changefnt.h"
+#include "filebytes.h"
 #include "modal.h"
 #include "safefilewriter.h"
+#include "savefaults.h"
 #include "settingsfile.h"
 #include "windowtesting.h"
 
@@ -231,4 +234,49 @@ TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
                         .arg(QDir::toNativeSeparators(store.filePath())));
     EXPECT_EQ(fileBytes(), old);
     EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+}
+
+// Every way the settings save can fail: the window says why, "Personal.ksp" keeps its
+// old line (or stays the directory it was), and the new values stay in effect.
+TEST_F(Personalize, EverySaveFaultIsToldAndKeepsTheOldFile) {
+    const QByteArray old = "\"$\",0,\"Old Name\"\r\n";
+    const QString file = QLatin1StringView(kSettingsFileName);
+    for (const SaveFault& fault : saveFaults()) {
+        SCOPED_TRACE(fault.what);
+        if (fault.atDirectory()) {
+            QFile::remove(store.filePath());
+            ASSERT_TRUE(QDir(dir.path()).mkdir(file));
+        } else {
+            ASSERT_TRUE(writeBytes(store.filePath(), old));
+        }
+        state.UserName = QStringLiteral("Old Name");
+        state.PrinterFontChoice = 0;
+        told.clear();
+        open();
+        expectMessage();
+        typeName(QStringLiteral("New Name"));
+        QTest::mouseClick(courierFont, Qt::LeftButton);
+        {
+            const ArrangedSaveFault arranged(fault, dir.path());
+            ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
+            QTest::mouseClick(exitFonts, Qt::LeftButton);
+        }
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        const QStringList lines = told.split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << told.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("The settings could not be saved. They stay in effect "
+                                           "until you leave the program."));
+        EXPECT_TRUE(fault.explains(lines[1], store.filePath())) << lines[1].toStdString();
+        EXPECT_EQ(folderEntries(dir.path()), QStringList{file});
+        if (fault.atDirectory()) {
+            EXPECT_TRUE(QFileInfo(store.filePath()).isDir());
+            ASSERT_TRUE(QDir(dir.path()).rmdir(file));
+        } else {
+            EXPECT_EQ(fileBytes(), old);
+        }
+        EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+        EXPECT_EQ(state.PrinterFontChoice, 1);
+        store.load(state);  // the menu's next reading keeps what was set in this run
+        EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+    }
 }

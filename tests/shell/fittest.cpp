@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "aboutbox.h"
 #include "changefnt.h"
@@ -18,6 +21,7 @@
 #include "printerheaderinput.h"
 #include "settingsfile.h"
 #include "textfit.h"
+#include "zoom.h"
 
 namespace {
 
@@ -87,6 +91,28 @@ TEST(ShellFit, EveryTextFitsItsControl) {
         FileDir dialog(state, saveAs);
         expectFits(dialog);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An option's circle, a check box's square and a scroll bar grow with the zoom as the
+// texts beside them do.
+TEST(ShellFit, MarksAndScrollBarsGrowWithTheZoom) {
+    QRadioButton option(QStringLiteral("Monthly"));
+    const auto sizes = [&option] {
+        const QStyle* style = option.style();
+        return std::vector<int>{style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &option),
+                                style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &option),
+                                style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &option)};
+    };
+    setZoomFactor(1.0);
+    const std::vector<int> atOne = sizes();
+    setZoomFactor(2.0);
+    const std::vector<int> atTwo = sizes();
+    setZoomFactor(1.0);
+    for (size_t i = 0; i < atOne.size(); ++i) EXPECT_EQ(atTwo[i], 2 * atOne[i]) << i;
 }
 
 }  // namespace

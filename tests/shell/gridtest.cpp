@@ -98,6 +98,29 @@ TEST_F(GridTest, WidthsAreTheStandardWidthPlusTwips) {
     EXPECT_EQ(grid->columnWidth(3), standard);
 }
 
+// A window's grid table sets every column at once; an empty heading keeps the one shown.
+TEST_F(GridTest, ColumnsComeFromTheWindowsTable) {
+    const int standard = grid->horizontalHeader()->defaultSectionSize();
+    grid->setColumns({{0, Qt::AlignLeft},
+                      {720, Qt::AlignHCenter, QStringLiteral("Amount")},
+                      {-300, Qt::AlignRight, QStringLiteral("Value")},
+                      {150, Qt::AlignRight, QStringLiteral("Added")}});
+    ASSERT_EQ(grid->columnCount(), 4);
+    const int widths[] = {standard, standard + twipsToPixels(720), standard - twipsToPixels(300),
+                          standard + twipsToPixels(150)};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                        Qt::AlignRight};
+    const char* headings[] = {"Head 0", "Amount", "Value", "Added"};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
+        const auto alignment =
+            grid->model()->index(3, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, alignments[c]) << c;
+        EXPECT_EQ(grid->text(0, c), QString::fromLatin1(headings[c])) << c;
+    }
+    EXPECT_EQ(grid->text(2, 1), QStringLiteral("r2c1"));  // the body stays
+}
+
 TEST_F(GridTest, HeadingHeightFollowsTwips) {
     grid->setHeadingHeightTwips(600);
     QCoreApplication::processEvents();
@@ -267,6 +290,23 @@ TEST_F(GridTest, CellsAndHeadingsAreReadableByScreenReaders) {
     EXPECT_EQ(cells->columnDescription(1), QStringLiteral("Head 1"));
     EXPECT_EQ(grid->model()->index(1, 2).data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("r2c2"));
+    // A cell is read with its column's heading: a blank heading reads the one set for
+    // screen readers, a shown heading its own text.
+    grid->setText(0, 2, QString());
+    grid->setSpokenHeading(2, QStringLiteral("Value"));
+    grid->setSpokenHeading(1, QStringLiteral("Unused"));
+    for (const auto& [column, heading] : {std::pair{2, "Value"}, std::pair{1, "Head 1"}}) {
+        QAccessibleInterface* read = cells->cellAt(1, column);
+        ASSERT_NE(read, nullptr);
+        const QList<QAccessibleInterface*> headers =
+            read->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1) << column;
+        EXPECT_EQ(headers.front()->text(QAccessible::Name).toStdString(), heading) << column;
+        // Qt makes the heading cells afresh for each question and leaves them to the asker.
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        }
+    }
 }
 
 TEST_F(GridTest, FixedFirstColumnIsDrawnLikeTheHeadings) {

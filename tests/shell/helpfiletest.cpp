@@ -81,3 +81,35 @@ TEST(HelpFile, EachSectionComesToTheTopOfTheHelpWindow) {
     EXPECT_EQ(text->cursorForPosition(QPoint(4, 4)).block().text(),
               QStringLiteral("The sample files"));
 }
+
+TEST(HelpFile, TheKeyboardFollowsTheLinksOfTheContents) {
+    HelpWindow window;
+    ASSERT_TRUE(window.load(QStringLiteral(KESTROVA_HELP_FILE)));
+    window.resize(900, 600);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* text = window.findChild<QTextBrowser*>();
+    window.showSection(QString::fromLatin1(kHelpContents));
+    text->setFocus(Qt::TabFocusReason);
+    // Tab goes from link to link within the text; Enter follows the one it is on.
+    const struct {
+        int tabs;
+        const char* link;
+        const char* heading;
+    } cases[] = {
+        {1, "Starting the program", "Starting the program"},
+        {2, "The main menu", "The main menu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        window.showSection(QString::fromLatin1(kHelpContents));
+        text->moveCursor(QTextCursor::Start);
+        for (int i = 0; i < c.tabs; ++i) QTest::keyClick(text, Qt::Key_Tab);
+        EXPECT_EQ(text->textCursor().selectedText(), QString::fromLatin1(c.link));
+        EXPECT_TRUE(text->hasFocus());
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(text->cursorForPosition(QPoint(4, 4)).block().text().trimmed().toStdString(),
+                  c.heading);
+    }
+}

@@ -64,6 +64,8 @@ TEST(OptionReader, ReportsTheFirstWrongWord) {
         {{"--rate", "1.2345"}, "kestrova try: bad value '1.2345' for --rate (try --help)\n"},
         {{"--colour", "blue"}, "kestrova try: bad value 'blue' for --colour (try --help)\n"},
         {{"--font", "serif"}, "kestrova try: bad value 'serif' for --font (try --help)\n"},
+        // A printout whose header reads 1 is a cancelled one: the command would print nothing.
+        {{"--header", "1"}, "kestrova try: --header 1 cancels a printout (try --help)\n"},
     };
     for (const auto& c : cases) {
         Command command;
@@ -76,6 +78,30 @@ TEST(OptionReader, HelpStopsTheReading) {
     Command c;
     EXPECT_EQ(c.read({"--csv", "--help", "--bogus"}), OptionReader::Outcome::Help);
     EXPECT_TRUE(c.errText.isEmpty());
+}
+
+// A command ends at the reading with its usage after --help and with status 2 after a
+// wrong word; words read in full leave it to go on.
+TEST(OptionReader, ReadOrExitEndsTheCommandOnHelpAndWrongWords) {
+    const struct {
+        QStringList args;
+        std::optional<int> status;
+        const char* out;
+    } cases[] = {
+        {{"--help", "--bogus"}, kExitDone, "usage: kestrova try\n"},
+        {{"--bogus"}, kExitBadOption, ""},
+        {{"--csv", "a.umd"}, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        Command command;
+        QString outText;
+        QTextStream out(&outText);
+        EXPECT_EQ(command.reader.readOrExit(c.args, out, "usage: kestrova try\n"), c.status)
+            << c.args.join(u' ').toStdString();
+        EXPECT_EQ(outText, QString::fromLatin1(c.out));
+        command.err.flush();
+        EXPECT_EQ(command.errText.isEmpty(), c.status != kExitBadOption);
+    }
 }
 
 TEST(OptionReader, FiguresAsTheEntryBoxesTakeThem) {

@@ -74,6 +74,21 @@ TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
     ASSERT_EQ(placed.size(), 2U);
     EXPECT_EQ(placed[1].text, QStringLiteral("1,111.10"));
     EXPECT_DOUBLE_EQ(placed[1].x + width(placed[1].text), (2 + 5 + 12) * column);
+    // A rule spans its columns in full, whatever its characters' width.
+    const auto rule = PainterPrinter::layoutLine(
+        {PrintItem::column(2), PrintItem::text("____"), PrintItem::text(" ok")}, column, width,
+        false);
+    ASSERT_EQ(rule.size(), 2U);
+    EXPECT_DOUBLE_EQ(rule[0].x, column);
+    EXPECT_DOUBLE_EQ(rule[0].stretchedWidth, 4 * column);
+    EXPECT_DOUBLE_EQ(rule[1].x, 6 * column);
+    EXPECT_DOUBLE_EQ(rule[1].stretchedWidth, 0.0);
+    // A padded caption wider than its field starts at its column, not left of it.
+    const auto wide = PainterPrinter::layoutLine(
+        {PrintItem::column(3), PrintItem::text("Of" + RightAlign("AMOUNT", 8))}, column, width,
+        false);
+    ASSERT_EQ(wide.size(), 2U);
+    EXPECT_DOUBLE_EQ(wide[1].x, (2 + 2 + 2) * column);
     // A text too wide for its field pushes the next one on instead of overprinting it,
     // a blank's width away when blanks stand between them, else right after it.
     const auto pushed = PainterPrinter::layoutLine(

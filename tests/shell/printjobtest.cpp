@@ -7,9 +7,11 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include "filebytes.h"
 #include "modal.h"
 #include "printjob.h"
 #include "printsetup.h"
+#include "savefaults.h"
 #include "textprinter.h"
 
 TEST(PrintJob, TestsHandTheirOwnPrinter) {
@@ -83,4 +85,68 @@ TEST(PrintJob, WithoutAPrinterThePrintoutIsKeptAsAPdf) {
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(QDir(documents.path()).filePath(saved[0]))))
         << told.toStdString();
     EXPECT_EQ(ModalScripts::pending(), 0);
+}
+
+namespace {
+
+// The documents folder pointed at a folder of the test's own while alive.
+class OwnDocumentsFolder {
+public:
+    OwnDocumentsFolder() : mOldConfig(qgetenv("XDG_CONFIG_HOME")) {
+        writeBytes(QDir(mConfig.path()).filePath(QStringLiteral("user-dirs.dirs")),
+                   QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(mDocuments.path()).toUtf8());
+        qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
+    }
+    ~OwnDocumentsFolder() {
+        if (mOldConfig.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", mOldConfig);
+        }
+    }
+    QString path() const { return mDocuments.path(); }
+
+private:
+    QByteArray mOldConfig;
+    QTemporaryDir mConfig;
+    QTemporaryDir mDocuments;
+};
+
+}  // namespace
+
+// Every way the PDF kept in place of a printout can fail to be written: the user is told
+// so with the file and the reason, and no part of a file is left. (Its name is always a
+// free one, so it never meets a directory in its place.)
+TEST(PrintJob, APrintoutThatCannotBeKeptIsToldWithTheReason) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    const OwnDocumentsFolder documents;
+    SharedState state;
+    for (const SaveFault& fault : saveFaults()) {
+        if (fault.atDirectory()) continue;
+        SCOPED_TRACE(fault.what);
+        QString told;
+        ModalScripts::push([&told](QDialog& dialog) {
+            told = static_cast<QMessageBox&>(dialog).text();
+            dialog.accept();
+        });
+        {
+            const ArrangedSaveFault arranged(fault, documents.path());
+            ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
+            const std::unique_ptr<Printer> printer = startPrintJob(state, QStringLiteral("Budget"));
+            PrintFontSetup(state, *printer);
+            for (int line = 0; line < 100; ++line) printer->printLine({PrintItem::text("Rent")});
+            EXPECT_FALSE(PrintEnd(*printer));
+        }
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        const QStringList lines = told.split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << told.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("No printer is installed, and the printout could not "
+                                           "be saved."));
+        const QString file = lines[1].section(QStringLiteral(" could not be written: "), 0, 0);
+        EXPECT_TRUE(file.startsWith(QDir::toNativeSeparators(documents.path()) + QDir::separator() +
+                                    QStringLiteral("Budget ")))
+            << lines[1].toStdString();
+        EXPECT_TRUE(fault.explains(lines[1], file)) << lines[1].toStdString();
+        EXPECT_EQ(folderEntries(documents.path()), QStringList());
+    }
 }

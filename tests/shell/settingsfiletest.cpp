@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "helpsections.h"
 #include "programfolder.h"
 #include "settingsfile.h"
 
@@ -156,9 +159,40 @@ TEST(ProgramFolder, AnExplicitHomeIsCreatedAndUsed) {
 }
 
 TEST(ProgramFolder, WithoutHomeItIsAWritableFolder) {
+    // The tests' folder holds no help file, so the per-user data folder serves.
+    QTemporaryDir dir;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
     const QString folder = programFolder();
-    EXPECT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(folder.startsWith(dir.path())) << folder.toStdString();
     EXPECT_TRUE(QFileInfo(folder).isWritable());
+}
+
+TEST(ProgramFolder, TheExecutablesFolderServesWhenItIsWritableAndHoldsTheHelp) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* folder;
+        bool help;
+        bool serves;
+    };
+    const Case cases[] = {
+        {"build/app", true, true},  // a build tree or an unpacked copy
+        {"usr/bin", false, false},  // an installed program, run by an administrator
+        {"missing", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString folder = dir.filePath(QLatin1StringView(c.folder));
+        if (QLatin1StringView(c.folder) != QLatin1StringView("missing")) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        if (c.help) {
+            QFile help(QDir(folder).filePath(QLatin1StringView(kHelpFileName)));
+            ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(isProgramFolder(folder), c.serves) << c.folder;
+    }
+    EXPECT_FALSE(isProgramFolder(QString()));
 }
 
 // Inputs the fuzzer found: what is read is what the file written back holds.

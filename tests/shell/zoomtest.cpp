@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "aboutbox.h"
 #include "changefnt.h"
@@ -141,6 +144,60 @@ TEST_F(ShellZoom, ControlPlusAndMinusStepTheZoomAndKeepIt) {
     press(QApplication::focusWidget(), Qt::Key_Plus, Qt::AltModifier | Qt::ControlModifier);
     press(QApplication::focusWidget(), Qt::Key_Minus, Qt::NoModifier);
     EXPECT_EQ(zoomFactor(), 1.0);
+}
+
+// Each run is a start of the program: a new container and a new reading of the
+// settings, at the zoom the start chooses.
+TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly) {
+    enum Key { Plus, Minus, Zero };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;                // pressed in the first run, started at zoom 1
+        std::optional<double> secondCommand;  // --zoom of the second run
+        double second;                        // its zoom; 0 for the fitting one
+        double third;                         // the zoom of a third run without --zoom
+    };
+    const Case cases[] = {
+        {"nothing chosen", {}, std::nullopt, 0, 0},
+        {"three steps up", {Plus, Plus, Plus}, std::nullopt, 1.75, 1.75},
+        {"up and down again", {Plus, Plus, Minus}, std::nullopt, 1.25, 1.25},
+        {"down at the bottom", {Minus}, std::nullopt, 1.0, 1.0},
+        {"fitted again", {Plus, Zero}, std::nullopt, 0, 0},
+        {"the command line wins", {Plus, Plus, Plus}, 3.0, 3.0, 1.75},
+        {"the command line alone", {}, 2.5, 2.5, 0},
+    };
+    const QString path = dir.filePath(QStringLiteral("restart.conf"));
+    std::unique_ptr<ZoomSetting> kept;
+    QSize sizeAtOne;
+    auto run = [&](std::optional<double> commandLine) {
+        container.reset();
+        setZoomFactor(1.0);  // a new process starts at the design size
+        kept = std::make_unique<ZoomSetting>(path);
+        container = std::make_unique<MDIContainer>(state, store, PlannerFactories{});
+        container->setZoomSetting(kept.get());
+        if (sizeAtOne.isEmpty()) sizeAtOne = container->size();
+        setZoomFactor(container->startZoom(commandLine));
+        showActive(container.get());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        run(1.0);
+        for (Key key : c.keys) {
+            const Qt::Key pressed = key == Plus ? Qt::Key_Plus : key == Minus ? Qt::Key_Minus
+                                                                              : Qt::Key_0;
+            press(QApplication::focusWidget(), pressed, Qt::ControlModifier);
+        }
+        run(c.secondCommand);
+        const double second = c.second > 0 ? c.second : container->fittingZoom();
+        EXPECT_EQ(zoomFactor(), second);
+        EXPECT_NEAR(container->width(), second * sizeAtOne.width(), 2);
+        EXPECT_NEAR(container->height(), second * sizeAtOne.height(), 2);
+        run(std::nullopt);
+        EXPECT_EQ(zoomFactor(), c.third > 0 ? c.third : container->fittingZoom());
+    }
+    container.reset();
+    kept.reset();
 }
 
 TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStringList>
+#include <QTableView>
+#include <QTextEdit>
 #include <QTest>
 #include <QWidget>
 #include <initializer_list>
@@ -58,12 +63,31 @@ inline QList<QWidget*> focusableControls(QWidget& top) {
     return controls;
 }
 
-// Every reachable control has a name; names are read captions, not raw ones.
+// The text a text panel shows, or nothing for another control.
+inline QString panelText(QWidget* widget) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return plain->toPlainText();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget)) return rich->toPlainText();
+    return {};
+}
+
+// Every reachable control has a name; names are read captions, not raw ones; a text
+// panel is not named by the text it shows (read after its name, it would be read twice);
+// no two controls read alike (two lists' "Add" buttons tell their lists apart).
 inline void expectNamedControls(QWidget& top) {
     const QList<QWidget*> controls = focusableControls(top);
     EXPECT_FALSE(controls.isEmpty()) << describe(&top);
+    QList<std::pair<QString, QWidget*>> readings;
     for (QWidget* widget : controls) {
         const QString name = readName(widget);
+        const QString shown = panelText(widget).simplified();
+        EXPECT_TRUE(shown.isEmpty() || name.simplified() != shown)
+            << describe(widget) << " is named by the text it shows";
+        const QString reading = name + u'|' + accessibleText(widget, QAccessible::Description);
+        for (const auto& [earlier, other] : readings) {
+            EXPECT_NE(earlier, reading) << describe(widget) << " reads as " << describe(other)
+                                        << ": \"" << name.toStdString() << '"';
+        }
+        readings.append({reading, widget});
         EXPECT_FALSE(name.trimmed().isEmpty()) << describe(widget) << " has no accessible name";
         EXPECT_EQ(name, name.simplified())
             << describe(widget) << ": \"" << name.toStdString() << "\" has stray blanks";
@@ -77,6 +101,47 @@ inline void expectNamedControls(QWidget& top) {
                 << describe(widget) << " is labelled by \"" << caption.toStdString()
                 << "\" with stray blanks";
         }
+    }
+}
+
+// A drop-down list's list, once dropped down, is read by the list's own name.
+inline void expectDroppedListsNamed(QWidget& top) {
+    for (QComboBox* combo : top.findChildren<QComboBox*>()) {
+        if (combo->window() != top.window() || !combo->isVisibleTo(&top)) continue;
+        EXPECT_EQ(readName(combo->view()).toStdString(), readName(combo).toStdString())
+            << describe(combo) << " drops down a list read otherwise";
+    }
+}
+
+// Every shown column of a grid reads a heading, so that a cell is read with its column.
+inline void expectGridHeadingsRead(QWidget& top) {
+    for (QTableView* grid : top.findChildren<QTableView*>()) {
+        if (grid->window() != top.window() || !grid->isVisibleTo(&top)) continue;
+        if (grid->horizontalHeader()->isHidden() || grid->model() == nullptr) continue;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0) continue;
+            QString heading =
+                grid->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+            if (heading.isEmpty()) {
+                heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            EXPECT_FALSE(heading.trimmed().isEmpty())
+                << describe(grid) << ": column " << column << " reads no heading";
+        }
+    }
+}
+
+// No shown control reads as one the keyboard can reach when the control it hands the
+// focus to takes none (a chart's drawing area under a view the keyboard skips).
+inline void expectNoDeadFocus(QWidget& top) {
+    for (QWidget* widget : top.findChildren<QWidget*>()) {
+        if (widget->window() != top.window() || !widget->isVisibleTo(&top)) continue;
+        if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() == nullptr) continue;
+        QWidget* target = widget->focusProxy();
+        while (target->focusProxy() != nullptr) target = target->focusProxy();
+        EXPECT_NE(target->focusPolicy(), Qt::NoFocus)
+            << describe(widget) << " reads as focusable but hands the focus to "
+            << describe(target) << ", which takes none";
     }
 }
 
@@ -241,6 +306,9 @@ inline void expectCaptionsRead(QWidget& top) {
 // the controls Tab reaches.
 inline void expectReadAndReached(QWidget& top) {
     expectNamedControls(top);
+    expectDroppedListsNamed(top);
+    expectGridHeadingsRead(top);
+    expectNoDeadFocus(top);
     expectNoBlankTexts(top);
     expectCaptionsRead(top);
     expectKeyboardReachesAll(top);
@@ -270,6 +338,9 @@ inline void expectAccessible(
     QWidget& top, std::initializer_list<std::pair<const char*, const char*>> labelled = {}) {
     // The fields first: the walk moves the focus, which may end edits.
     expectNamedControls(top);
+    expectDroppedListsNamed(top);
+    expectGridHeadingsRead(top);
+    expectNoDeadFocus(top);
     expectNoBlankTexts(top);
     for (const auto& [name, label] : labelled) expectLabelledBy(top, name, label);
     expectKeyboardReachesAll(top);

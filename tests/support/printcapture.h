@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 #include "entrybox.h"
 #include "modal.h"
+#include "printjob.h"
 #include "textprinter.h"
 
 // A text printer that hands its whole text over when the job ends (a window owns its
@@ -25,6 +27,24 @@ public:
 
 private:
     std::vector<QString>& mTexts;
+};
+
+// While it lives, print jobs go into keeping printers: the name of every job started and
+// the text of every job that ended are kept.
+class PrintCapture {
+public:
+    PrintCapture() {
+        setPrinterMaker([this](const QString& jobName) {
+            jobNames.push_back(jobName);
+            return std::make_unique<KeepingPrinter>(texts);
+        });
+    }
+    ~PrintCapture() { setPrinterMaker({}); }
+    PrintCapture(const PrintCapture&) = delete;
+    PrintCapture& operator=(const PrintCapture&) = delete;
+
+    std::vector<QString> jobNames;
+    std::vector<QString> texts;  // one for each printout that ended
 };
 
 // The next dialog is the header window: `header` is typed and the printout continued.

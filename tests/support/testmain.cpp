@@ -6,6 +6,7 @@
 
 #include "accessiblename.h"
 #include "keyboardrules.h"
+#include "leakcheck.h"
 #include "modal.h"
 #include "windowcontrols.h"
 
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
     installKeyboardRules();
     useInterfaceFont();
     ModalScripts::setEnabled(true);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    checkLeaksWhileLibrariesAreLoaded();
+    return failed;
 }
