@@ -98,42 +98,42 @@ int indexOf(BudgetBox box) { return static_cast<int>(box) - 1; }
 const BudgetPanelSpec& incomePanelSpec() { return kIncome; }
 const BudgetPanelSpec& expensePanelSpec() { return kExpense; }
 
-BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, WindowControls& c,
+BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, WindowControls& c,
                          QWidget* window)
-    : QObject(window), mState(state), mSpec(spec) {
-    const int left = spec.left;
-    mFrame = new QGroupBox(QString::fromLatin1(spec.frameCaption), window);
-    mFrame->setObjectName(QLatin1StringView(spec.frame));
+    : QObject(window), mState(state), mSpec(layout) {
+    const int left = layout.left;
+    mFrame = new QGroupBox(QString::fromLatin1(layout.frameCaption), window);
+    mFrame->setObjectName(QLatin1StringView(layout.frame));
     setTwipsGeometry(mFrame, left, 0, kPanelWidth, kPanelHeight);
     fillBackground(mFrame, Palette::kLightGrey);
     mFrame->lower();
     markDecoration(mFrame);
 
     for (int i = 0; i < 4; ++i) {
-        QLabel* heading = c.label(QString::fromLatin1(spec.headings[i]), left + kBoxLeft[i],
-                                  kHeadingTop, kBoxWidth[i], kHeadingHeight, spec.headingNames[i]);
+        QLabel* heading = c.label(QString::fromLatin1(layout.headings[i]), left + kBoxLeft[i],
+                                  kHeadingTop, kBoxWidth[i], kHeadingHeight, layout.headingNames[i]);
         fillBackground(heading, Palette::kCyanHelp);
         const EntryKind kind = i == 0   ? EntryKind::Text
                                : i == 2 ? EntryKind::Digits
                                         : EntryKind::Amount;
-        mBoxes[i] = c.entryBox(state, kind, spec.boxNames[i], left + kBoxLeft[i], kBoxTop,
+        mBoxes[i] = c.entryBox(state, kind, layout.boxNames[i], left + kBoxLeft[i], kBoxTop,
                                kBoxWidth[i], kBoxHeight, heading);
     }
     EntryBox* description = box(BudgetBox::Description);
     mTypingLimits[0] = kDescriptionLength;
-    if (spec.list == BudgetList::Income) mTypingLimits[1] = kIncomeAmountLength;
+    if (layout.list == BudgetList::Income) mTypingLimits[1] = kIncomeAmountLength;
     for (int i = 0; i < 4; ++i) mBoxes[i]->setMaxLength(mTypingLimits[i]);
     description->setRefuseDoubleQuote(true);
     // The description is edited as typed; the first key replaces only the numbers.
     description->setFirstKeyReplaces(false);
 
-    mAdd = c.button(QString::fromUtf8(spec.addCaption), spec.addName, left + 75, kButtonTop, 1470,
+    mAdd = c.button(QString::fromUtf8(layout.addCaption), layout.addName, left + 75, kButtonTop, 1470,
                     kButtonHeight);
-    mWhatIf = c.button(QString::fromUtf8(spec.whatIfCaption), spec.whatIfName, left + 1635,
+    mWhatIf = c.button(QString::fromUtf8(layout.whatIfCaption), layout.whatIfName, left + 1635,
                        kButtonTop, 1470, kButtonHeight);
-    mDelete = c.button(QString::fromUtf8(spec.deleteCaption), spec.deleteName, left + 3195,
+    mDelete = c.button(QString::fromUtf8(layout.deleteCaption), layout.deleteName, left + 3195,
                        kButtonTop, 1485, kButtonHeight);
-    mAddChanged = c.button(QStringLiteral("Add C&hanged Record"), spec.addChangedName, left + 75,
+    mAddChanged = c.button(QStringLiteral("Add C&hanged Record"), layout.addChangedName, left + 75,
                            kButtonTop, 4605, kButtonHeight);
     mAddChanged->hide();
     // Both lists have these boxes and buttons: each is read with the caption of its frame.
@@ -144,16 +144,16 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, Window
         control->setAccessibleDescription(frame);
     }
 
-    mGrid = c.grid(spec.grid, left + kGridLeft, kGridTop, kGridWidth, kGridHeight);
-    mGrid->setAccessibleName(spokenCaption(QString::fromLatin1(spec.frameCaption)));
+    mGrid = c.grid(layout.grid, left + kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    mGrid->setAccessibleName(spokenCaption(QString::fromLatin1(layout.frameCaption)));
     setupGrid();
 
-    mTotalCaption = c.label(QString::fromLatin1(spec.totalCaption), left + 75, kTotalTop, 2040,
-                            kTotalHeight, spec.totalCaptionName);
+    mTotalCaption = c.label(QString::fromLatin1(layout.totalCaption), left + 75, kTotalTop, 2040,
+                            kTotalHeight, layout.totalCaptionName);
     fillBackground(mTotalCaption, Palette::kCyanHelp);
-    mTotal = c.resultField(spec.totalName, left + 2145, kTotalTop, 1260, kTotalHeight);
+    mTotal = c.resultField(layout.totalName, left + 2145, kTotalTop, 1260, kTotalHeight);
     mTotalBudgeted =
-        c.resultField(spec.totalBudgetedName, left + 3420, kTotalTop, 1260, kTotalHeight);
+        c.resultField(layout.totalBudgetedName, left + 3420, kTotalTop, 1260, kTotalHeight);
     nameResultField(mTotal, mTotalCaption->text());
     nameResultField(mTotalBudgeted, mTotalCaption->text() + QStringLiteral(" budgeted"));
 

@@ -50,7 +50,7 @@ const BudgetPanelSpec& expensePanelSpec();
 class BudgetPanel : public QObject {
     Q_OBJECT
 public:
-    BudgetPanel(SharedState& state, const BudgetPanelSpec& spec, WindowControls& controls,
+    BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, WindowControls& controls,
                 QWidget* window);
 
     BudgetList list() const { return mSpec.list; }

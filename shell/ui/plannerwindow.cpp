@@ -91,13 +91,13 @@ EntryBox* PlannerWindow::addEntry(EntryBox* box, std::function<void()> store) {
 QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& specs) {
     WindowControls c(this);
     QList<QPushButton*> made;
-    for (const ButtonSpec& spec : specs) {
+    for (const ButtonSpec& entry : specs) {
         QPushButton* b =
-            c.button(spec.caption, spec.name, spec.left, spec.top, spec.width, spec.height);
+            c.button(entry.caption, entry.name, entry.left, entry.top, entry.width, entry.height);
         b->setAutoDefault(true);  // Enter presses the button that has the focus
-        mButtons.emplace_back(spec.role, b);
+        mButtons.emplace_back(entry.role, b);
         made.append(b);
-        switch (spec.role) {
+        switch (entry.role) {
             case Role::Calculate:
                 connect(b, &QPushButton::clicked, this, [this] { calculate(); });
                 break;
@@ -114,7 +114,7 @@ QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& spe
                 connect(b, &QPushButton::clicked, this, &PlannerWindow::exitToMenu);
                 break;
             case Role::Own:
-                if (spec.onClick) connect(b, &QPushButton::clicked, this, spec.onClick);
+                if (entry.onClick) connect(b, &QPushButton::clicked, this, entry.onClick);
                 break;
         }
     }
