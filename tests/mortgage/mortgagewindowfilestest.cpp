@@ -76,7 +76,8 @@ TEST_F(WindowPrintTest, PrintsTheShownScheduleWithItsHeader) {
 class WindowFileTest : public MortgageWindowTest, protected TestFolder {
 protected:
     void SetUp() override { ASSERT_TRUE(folderIsValid()); }
-    // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed.
+    // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed;
+    // an empty name cancels it.
     void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
     // The next dialog is the question before a file is replaced; it is answered.
     void answerReplace(Answer answer) {
@@ -130,8 +131,7 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     calculate();
     saveAs(u"car.uld"_qs);
     ASSERT_EQ(state.LastLoanFile, u"car.uld"_qs);
-    state.ChosenPath = folder();
-    ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
+    answerFile(QString());  // cancelled
     click("MSaveFile");
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
     EXPECT_EQ(state.FileKind, 0);
