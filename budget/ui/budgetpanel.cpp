@@ -110,8 +110,9 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, Wind
     markDecoration(mFrame);
 
     for (int i = 0; i < 4; ++i) {
-        QLabel* heading = c.label(QString::fromLatin1(layout.headings[i]), left + kBoxLeft[i],
-                                  kHeadingTop, kBoxWidth[i], kHeadingHeight, layout.headingNames[i]);
+        QLabel* heading =
+            c.label(QString::fromLatin1(layout.headings[i]), left + kBoxLeft[i], kHeadingTop,
+                    kBoxWidth[i], kHeadingHeight, layout.headingNames[i]);
         fillBackground(heading, Palette::kCyanHelp);
         const EntryKind kind = i == 0   ? EntryKind::Text
                                : i == 2 ? EntryKind::Digits
@@ -127,8 +128,8 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, Wind
     // The description is edited as typed; the first key replaces only the numbers.
     description->setFirstKeyReplaces(false);
 
-    mAdd = c.button(QString::fromUtf8(layout.addCaption), layout.addName, left + 75, kButtonTop, 1470,
-                    kButtonHeight);
+    mAdd = c.button(QString::fromUtf8(layout.addCaption), layout.addName, left + 75, kButtonTop,
+                    1470, kButtonHeight);
     mWhatIf = c.button(QString::fromUtf8(layout.whatIfCaption), layout.whatIfName, left + 1635,
                        kButtonTop, 1470, kButtonHeight);
     mDelete = c.button(QString::fromUtf8(layout.deleteCaption), layout.deleteName, left + 3195,
@@ -138,9 +139,8 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, Wind
     mAddChanged->hide();
     // Both lists have these boxes and buttons: each is read with the caption of its frame.
     const QString frame = spokenCaption(mFrame->title());
-    for (QWidget* control : std::initializer_list<QWidget*>{mBoxes[0], mBoxes[1], mBoxes[2],
-                                                             mBoxes[3], mAdd, mWhatIf, mDelete,
-                                                             mAddChanged}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             mBoxes[0], mBoxes[1], mBoxes[2], mBoxes[3], mAdd, mWhatIf, mDelete, mAddChanged}) {
         control->setAccessibleDescription(frame);
     }
 

@@ -488,7 +488,8 @@ bool tablesSized(const SharedState& state, const MortgageState& mortgage) {
            mortgage.AnnualTable.rows() >= kScheduleYears + 1 &&
            mortgage.AnnualTable.columns() >= C::SumPrincipal + 1 &&
            mortgage.PrePayTable.rows() >= kScheduleYears + 1 &&
-           mortgage.PrePayTable.columns() >= PrePayColumn::Amount + 1 && state.PlanInputs.size() >= 4;
+           mortgage.PrePayTable.columns() >= PrePayColumn::Amount + 1 &&
+           state.PlanInputs.size() >= 4;
 }
 
 // Copies `result` into the planner's shared values; returns its message (0 for none).

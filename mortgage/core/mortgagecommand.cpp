@@ -258,7 +258,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     });
     reader.addPrintOptions(&print);
     reader.addChartOptions(&chart);
-    if (const std::optional<int> ended = reader.readOrExit(args, out, kMortgageUsage)) return *ended;
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kMortgageUsage))
+        return *ended;
 
     if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
     SharedState& s = p.state;

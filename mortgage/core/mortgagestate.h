@@ -23,8 +23,8 @@ constexpr int kLoanTermLimitMonths = 480;
 struct MortgageInput {
     enum : size_t {
         Principal = 1,
-        Rate = 2,   // annual rate in percent
-        Term = 3,   // in years; a loan's months / 12 at four places
+        Rate = 2,  // annual rate in percent
+        Term = 3,  // in years; a loan's months / 12 at four places
     };
 };
 
@@ -113,6 +113,7 @@ void openPrePayments(const SharedState& state, MortgageState& mortgage);
 // The dialog's OK: PrePayCount = the amounts above 0 in rows 1 to PrePayYears.
 void acceptPrePayments(MortgageState& mortgage);
 
-// Payment dates are kept in the Date column of ResultTable as a day count (day 0 is 30 December 1899).
+// Payment dates are kept in the Date column of ResultTable as a day count (day 0 is 30 December
+// 1899).
 Money dateToCell(const QDate& date);
 QDate cellToDate(Money cell);

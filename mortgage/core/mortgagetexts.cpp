@@ -37,12 +37,15 @@ Money input(const SharedState& state, size_t index) { return planInput(state.Pla
 }  // namespace
 
 QString principalBoxText(const SharedState& state) {
-    return RightAlign(
-        state.CurrencySymbol + formatNumber(input(state, MortgageInput::Principal), QStringLiteral("####,,###.00")), 16);
+    return RightAlign(state.CurrencySymbol + formatNumber(input(state, MortgageInput::Principal),
+                                                          QStringLiteral("####,,###.00")),
+                      16);
 }
 
 QString rateBoxText(const SharedState& state) {
-    return RightAlign(formatNumber(input(state, MortgageInput::Rate), QStringLiteral("###.000")), 14) + u'%';
+    return RightAlign(formatNumber(input(state, MortgageInput::Rate), QStringLiteral("###.000")),
+                      14) +
+           u'%';
 }
 
 QString termBoxText(const SharedState& state) {

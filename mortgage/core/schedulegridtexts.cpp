@@ -13,8 +13,8 @@ const QString kAmountPattern = QStringLiteral("####,,###.00");
 
 // The table column each grid column shows; grid column 0 is the payment, year or date.
 constexpr int kTableColumn[ScheduleGridTexts::kColumns] = {
-    ScheduleColumn::Payment,  ScheduleColumn::Interest,    ScheduleColumn::Principal,
-    ScheduleColumn::Balance,  ScheduleColumn::SumInterest, ScheduleColumn::SumPrincipal};
+    ScheduleColumn::Payment, ScheduleColumn::Interest,    ScheduleColumn::Principal,
+    ScheduleColumn::Balance, ScheduleColumn::SumInterest, ScheduleColumn::SumPrincipal};
 
 }  // namespace
 
@@ -59,7 +59,8 @@ QString ScheduleGridTexts::text(int row, int column) const {
         if (column == 0) return QStringLiteral("Total:");
         if (column < 3) return QString();
         return mState.CurrencySymbol +
-               formatNumber(mState.ResultTable.at(mTableRows, kTableColumn[column]), kAmountPattern);
+               formatNumber(mState.ResultTable.at(mTableRows, kTableColumn[column]),
+                            kAmountPattern);
     }
     const std::vector<int>& listed = mMortgage.ListedYears;
     if (mMortgage.PrePayCount <= 0 || listed.empty()) return QString();

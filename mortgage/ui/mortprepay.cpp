@@ -38,8 +38,11 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     mGrid->setHeadingHeightTwips(480);
     const MoneyTable& table = mMortgage.PrePayTable;
     for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
-        mGrid->setText(row, 0, formatNumber(table.at(row, PrePayColumn::Year), QStringLiteral("###")));
-        mGrid->setText(row, 1, formatNumber(table.at(row, PrePayColumn::Amount), QStringLiteral("###,###.00")));
+        mGrid->setText(row, 0,
+                       formatNumber(table.at(row, PrePayColumn::Year), QStringLiteral("###")));
+        mGrid->setText(
+            row, 1,
+            formatNumber(table.at(row, PrePayColumn::Amount), QStringLiteral("###,###.00")));
     }
     mGrid->selectCell(mRow, mColumn);
 

@@ -148,7 +148,8 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
                              return parseEntry(text, false, 2);
                          }));
     }
-    if (const std::optional<int> ended = reader.readOrExit(args, out, kYearSaveUsage)) return *ended;
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kYearSaveUsage))
+        return *ended;
     if (!amount || !rate) return reader.fail(QStringLiteral("--amount and --rate are needed"));
     if (periods == 0) periods = 12;
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
+#include <vector>
 
 // One entry of the savings window's Quick Help text and the line breaks after it.
 struct HelpEntry {

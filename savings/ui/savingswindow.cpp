@@ -272,19 +272,18 @@ void SavingsWindow::showRows() {
     for (int row = 1; row <= yearRows; ++row) {
         grid()->setText(row, 0, QString::number(table.at(row, GrowthColumn::Year).wholePart()));
         for (int c = 1; c <= 3; ++c) {
-            grid()->setText(row, c,
-                            formatNumber(table.at(row, kTableColumn[c - 1]),
-                                         QStringLiteral("####,,###.00")));
+            grid()->setText(
+                row, c,
+                formatNumber(table.at(row, kTableColumn[c - 1]), QStringLiteral("####,,###.00")));
         }
     }
     const int totals = yearRows + 1;
     const int totalsGridRow = yearRows + 2;  // one empty row before the totals
     grid()->setText(totalsGridRow, 0, QStringLiteral("Total:"));
     for (int c = 1; c <= 3; ++c) {
-        grid()->setText(
-            totalsGridRow, c,
-            mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
-                                                 QStringLiteral("####,,##0.00")));
+        grid()->setText(totalsGridRow, c,
+                        mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
+                                                             QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);
 }

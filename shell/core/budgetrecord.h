@@ -6,9 +6,9 @@
 
 // One income or expense record; the fields keep their file order.
 struct BudgetRecord {
-    int number = 0;        // field 1: record number, renumbered after a sort
-    QString description;   // field 2
-    Money amount;          // field 3: annual amount
-    Money payments;        // field 4: payments per year
-    Money budgeted;        // field 5: annual budgeted amount
+    int number = 0;       // field 1: record number, renumbered after a sort
+    QString description;  // field 2
+    Money amount;         // field 3: annual amount
+    Money payments;       // field 4: payments per year
+    Money budgeted;       // field 5: annual budgeted amount
 };

@@ -24,9 +24,7 @@ public:
     Money at(int row, int column) const { return mCells[index(row, column)]; }
 
 private:
-    size_t index(int row, int column) const {
-        return static_cast<size_t>(row) * mColumns + column;
-    }
+    size_t index(int row, int column) const { return static_cast<size_t>(row) * mColumns + column; }
     int mRows = 0;
     int mColumns = 0;
     std::vector<Money> mCells;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QImage>
 #include <QString>
+#include <vector>
 
 // One item of a printed line: a text, or a move to a character column (from 1).
 struct PrintItem {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
+#include <vector>
 
 #include "budgetrecord.h"
 #include "money.h"
@@ -31,7 +30,7 @@ struct SharedState {
     long WindowSizeClass = 0;  // 8670 when the container is taller than 8500 twips, else 6810
     int MortMode = 0;          // 1 mortgage, 2 personal loan
     int SubMode = 0;
-    QString FirstPayDate;      // short date text of the first mortgage/loan payment
+    QString FirstPayDate;  // short date text of the first mortgage/loan payment
     int EditStarted = 0;
     int HelpOpen = 0;
     int BudgetChanged = 0;
@@ -52,9 +51,9 @@ struct SharedState {
     QString CurrentFileName;
     QString LastMortFile;  // the last mortgage (.UMD) file opened or saved in this run
     QString LastLoanFile;  // the same for personal loan (.ULD) files
-    QString HeaderText;  // "1" = printout cancelled
-    int RecNum = 0;      // 0 = cancelled
-    int RecNumList = 0;  // 1 income, 2 expense
+    QString HeaderText;    // "1" = printout cancelled
+    int RecNum = 0;        // 0 = cancelled
+    int RecNumList = 0;    // 1 income, 2 expense
     int RecNumDelete = 0;
     QString InputValue;  // "" = cancelled
     int SelRow = 0;

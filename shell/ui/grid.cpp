@@ -46,7 +46,8 @@ protected:
         if (option->rect.width() <= 0) return;  // measured without a cell
         const QWidget* view = option->widget;
         const QStyle* style = view != nullptr ? view->style() : QApplication::style();
-        const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, view) + 1);
+        const int margins =
+            2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, view) + 1);
         // One pixel spare: the text is laid out in fractions and drawn rounded up.
         option->font =
             fittedFont(option->font, option->text.trimmed(), option->rect.width() - margins - 1);

@@ -69,7 +69,7 @@ private:
     bool mFixedFirstColumn = false;
     std::vector<QString> mSpokenHeadings;  // by column; empty for none
     TextSource mSource;
-    mutable std::vector<bool> mMade;          // per cell while a source is set: its text was made
-    mutable std::vector<size_t> mMadeCells;   // the cells made, to blank them again quickly
-    bool mBodyBlank = true;                   // no body cell holds a text of its own
+    mutable std::vector<bool> mMade;         // per cell while a source is set: its text was made
+    mutable std::vector<size_t> mMadeCells;  // the cells made, to blank them again quickly
+    bool mBodyBlank = true;                  // no body cell holds a text of its own
 };

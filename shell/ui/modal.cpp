@@ -1,8 +1,7 @@
 #include "modal.h"
 
-#include <deque>
-
 #include <QDialog>
+#include <deque>
 
 namespace {
 

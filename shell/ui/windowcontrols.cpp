@@ -11,9 +11,9 @@
 #include <QStyleOptionHeader>
 
 #include "grid.h"
-#include "resultfield.h"
 #include "placement.h"
 #include "quickhelppanel.h"
+#include "resultfield.h"
 #include "zoom.h"
 #include "zoomedstyle.h"
 

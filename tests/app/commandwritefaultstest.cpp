@@ -35,11 +35,17 @@ QString sample(const QString& inputs, const char* name) {
 const std::vector<CommandWrite>& commandWrites() {
     static const std::vector<CommandWrite> writes = {
         {"mortgage --save", runMortgageCommand, "HOUSE.UMD",
-         [](const QString&, const QString& t) { return QStringList{"--principal", "5000", "--save", t}; }},
+         [](const QString&, const QString& t) {
+             return QStringList{"--principal", "5000", "--save", t};
+         }},
         {"mortgage --loan --save", runMortgageCommand, "CAR.ULD",
-         [](const QString&, const QString& t) { return QStringList{"--loan", "--save", t}; }},
+         [](const QString&, const QString& t) {
+             return QStringList{"--loan", "--save", t};
+         }},
         {"mortgage --pdf", runMortgageCommand, "HOUSE.pdf",
-         [](const QString&, const QString& t) { return QStringList{"--all", "--pdf", t}; }},
+         [](const QString&, const QString& t) {
+             return QStringList{"--all", "--pdf", t};
+         }},
         {"print .ULD --pdf", runPrintCommand, "LOAN.pdf",
          [](const QString& in, const QString& t) {
              return QStringList{sample(in, "Sample.ULD"), "--pdf", t};
@@ -53,11 +59,17 @@ const std::vector<CommandWrite>& commandWrites() {
              return QStringList{sample(in, "NetSampl.NWS"), "--pdf", t};
          }},
         {"savings --pdf", runSavingsCommand, "GROWTH.pdf",
-         [](const QString&, const QString& t) { return QStringList{"--pdf", t}; }},
+         [](const QString&, const QString& t) {
+             return QStringList{"--pdf", t};
+         }},
         {"savings --chart", runSavingsCommand, "GROWTH.png",
-         [](const QString&, const QString& t) { return QStringList{"--chart", t}; }},
+         [](const QString&, const QString& t) {
+             return QStringList{"--chart", t};
+         }},
         {"mortgage --chart", runMortgageCommand, "HOUSE.png",
-         [](const QString&, const QString& t) { return QStringList{"--chart", t}; }},
+         [](const QString&, const QString& t) {
+             return QStringList{"--chart", t};
+         }},
     };
     return writes;
 }
@@ -67,8 +79,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(inputs.isValid() && output.isValid());
         for (const char* name : {"Sample.ULD", "Sample.BGT", "NetSampl.NWS"}) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KESTROVA_RESOURCES "/") + QLatin1StringView(name),
-                                    sample(inputs.path(), name)))
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(KESTROVA_RESOURCES "/") + QLatin1StringView(name),
+                            sample(inputs.path(), name)))
                 << name;
         }
         setChartWriter(writeChartImage);
@@ -142,7 +155,8 @@ TEST_F(CommandWriteFaults, ARealFullDiskKeepsEveryOldFile) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.endsWith(QStringLiteral(": No space left on device\n")))
             << run.err.toStdString();
-        const QString fresh = disk.filePath(QStringLiteral("NEW-") + QLatin1StringView(write.target));
+        const QString fresh =
+            disk.filePath(QStringLiteral("NEW-") + QLatin1StringView(write.target));
         EXPECT_EQ(runCommand(write.command, write.args(inputs.path(), fresh)).exitCode, 1);
         EXPECT_FALSE(QFileInfo::exists(fresh));
     }

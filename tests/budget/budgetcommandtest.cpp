@@ -161,11 +161,10 @@ TEST(BudgetCommand, PrintOfABudgetFileReachesTheBudgetPlannerAndItsPdfReadsTheSa
 TEST(BudgetCommand, StandardFontPrintoutKeepsToItsColumns) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
-    const QString path = writeBudget(
-        dir, "wide.bgt",
-        "2\r\n1,\"Salary\",999999999999.99,52,999999999999.99\r\n"
-        "2,\"Wide Wonderful Windfall\",1111.11,1,1000\r\n"
-        "1\r\n1,\"Mortgage\",444444444444.44,12,11400\r\n");
+    const QString path = writeBudget(dir, "wide.bgt",
+                                     "2\r\n1,\"Salary\",999999999999.99,52,999999999999.99\r\n"
+                                     "2,\"Wide Wonderful Windfall\",1111.11,1,1000\r\n"
+                                     "1\r\n1,\"Mortgage\",444444444444.44,12,11400\r\n");
     for (const char* period : {"annual", "weekly"}) {
         SCOPED_TRACE(period);
         const QStringList options{path, "--font", "standard", "--period", period};

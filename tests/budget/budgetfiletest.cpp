@@ -101,8 +101,7 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
         {"junk after the records", "0\r\n0\r\nmore\r\n"},
         {"binary junk", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         {"amount beyond the money range", "1\r\n1,\"a\",922337203685477.5808,1,1\r\n0\r\n"},
-        {"budgeted amount beyond the money range",
-         "1\r\n1,\"a\",1,1,-99999999999999999\r\n0\r\n"},
+        {"budgeted amount beyond the money range", "1\r\n1,\"a\",1,1,-99999999999999999\r\n0\r\n"},
     };
     for (const auto& c : cases) {
         const BudgetFileRead read = parseBudgetFile(c.bytes);
@@ -123,8 +122,7 @@ TEST(BudgetFile, AnnualFiguresBeyondWhatABoxTakesOpenAgain) {
         const char* line;
     } cases[] = {
         {"999999999999.99", "12", "1,\"Big\",11999999999999.88,12,11999999999999.88\r\n"},
-        {"922337203685477.5807", "1",
-         "1,\"Big\",922337203685477.5807,1,922337203685477.5807\r\n"},
+        {"922337203685477.5807", "1", "1,\"Big\",922337203685477.5807,1,922337203685477.5807\r\n"},
     };
     for (const auto& c : cases) {
         BudgetFixture f;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "screentexts.h"
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
 #include "fileanswer.h"
@@ -13,6 +12,7 @@
 #include "printjob.h"
 #include "rightalign.h"
 #include "safefilewriter.h"
+#include "screentexts.h"
 #include "testfolder.h"
 
 namespace {

@@ -110,11 +110,11 @@ TEST_F(BudgetWindowTest, GridColumnsHaveTheirWidthsAndAlignments) {
             EXPECT_EQ(g->columnWidth(c), standard + twipsToPixels(deltas[c]));
             const auto alignment = g->model()->data(g->model()->index(0, c), Qt::TextAlignmentRole);
             EXPECT_EQ(Qt::Alignment(alignment.toInt()) & Qt::AlignHorizontal_Mask, aligned[c]);
-            EXPECT_EQ(Qt::Alignment(g->model()->headerData(c, Qt::Horizontal,
-                                                           Qt::TextAlignmentRole)
-                                        .toInt()) &
-                          Qt::AlignHorizontal_Mask,
-                      Qt::AlignHCenter);
+            EXPECT_EQ(
+                Qt::Alignment(
+                    g->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+                    Qt::AlignHorizontal_Mask,
+                Qt::AlignHCenter);
         }
     }
 }

@@ -299,7 +299,7 @@ TEST(PaymentDates, MonthlyCountsFromTheFirstDate) {
     EXPECT_EQ(cellToDate(f.cell(1, 7)), QDate(2024, 1, 31));
     EXPECT_EQ(cellToDate(f.cell(2, 7)), QDate(2024, 2, 29));
     EXPECT_EQ(cellToDate(f.cell(3, 7)), QDate(2024, 3, 31));
-    EXPECT_EQ(cellToDate(f.cell(14, 7)), QDate(2025, 2, 28));   // 13 months on
+    EXPECT_EQ(cellToDate(f.cell(14, 7)), QDate(2025, 2, 28));    // 13 months on
     EXPECT_EQ(cellToDate(f.cell(300, 7)), QDate(2048, 12, 31));  // 299 months on
 }
 

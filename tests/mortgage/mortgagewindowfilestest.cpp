@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <functional>
 
-#include "screentexts.h"
 #include "besideprogram.h"
 #include "fileanswer.h"
 #include "filebytes.h"
@@ -17,6 +16,7 @@
 #include "printjob.h"
 #include "safefilewriter.h"
 #include "savefaults.h"
+#include "screentexts.h"
 #include "settingsfile.h"
 #include "showncontainer.h"
 #include "testfolder.h"
@@ -136,7 +136,7 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
     EXPECT_EQ(state.FileKind, 0);
 
-    saveAs(u"*.uld"_qs, true);                              // the file window hands a pattern back
+    saveAs(u"*.uld"_qs, true);                            // the file window hands a pattern back
     ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
     saveAs(u"taken.uld"_qs, true);
     EXPECT_EQ(messages, (std::vector<int>{38, 38}));
@@ -178,8 +178,7 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
                                            QDir::toNativeSeparators(path(u"house.umd"_qs)) +
                                            u" could not be written: "_qs + QLatin1String(c.reason));
         EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
-        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{"house.umd"});
+        EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"house.umd"});
         EXPECT_EQ(state.LastMortFile, QString());
         EXPECT_EQ(state.GraphPoints, 25);
         EXPECT_EQ(text("InMonthPI"), payment);
@@ -222,8 +221,8 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
         const QString title = host.title;
         write(file, "old contents");
         ASSERT_TRUE(QDir(dirPath()).mkdir(directory));
-        const QString expected = u"Bad Filename. Must be in the form MYFILE."_qs +
-                                 file.section(u'.', 1).toUpper();
+        const QString expected =
+            u"Bad Filename. Must be in the form MYFILE."_qs + file.section(u'.', 1).toUpper();
         for (const SaveFault& fault : saveFaults()) {
             SCOPED_TRACE(std::string(p.file) + ": " + fault.what);
             messages.clear();

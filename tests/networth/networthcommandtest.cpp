@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "commandrun.h"
-#include "pdfcolumns.h"
 #include "networthcommand.h"
+#include "pdfcolumns.h"
 #include "printedlines.h"
 #include "worthtestsupport.h"
 
@@ -125,11 +125,12 @@ TEST_F(NetWorthCommand, StandardFontPrintoutKeepsToItsColumns) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("2,1\r\n"
-               "\"House and the Wide Garden\",999999999999.99,\"Mortgage\",444444444444.44\r\n"
-               "\"Cash\",1,\"Loan, car\",5000\r\n"
-               "\"sub total\",1,,\r\n" +
-               emptyRows(28));
+    file.write(
+        "2,1\r\n"
+        "\"House and the Wide Garden\",999999999999.99,\"Mortgage\",444444444444.44\r\n"
+        "\"Cash\",1,\"Loan, car\",5000\r\n"
+        "\"sub total\",1,,\r\n" +
+        emptyRows(28));
     file.close();
     const QStringList options = {path, "--font", "standard", "--header", "Spring"};
     const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));

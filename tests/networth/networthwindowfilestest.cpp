@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "screentexts.h"
 #include "fileanswer.h"
 #include "filebytes.h"
 #include "lockedfolder.h"
@@ -12,6 +11,7 @@
 #include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
+#include "screentexts.h"
 #include "testfolder.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "aboutbox.h"
-#include "accessiblename.h"
 #include "accessibility.h"
+#include "accessiblename.h"
 #include "changefnt.h"
 #include "filedir.h"
 #include "filekinds.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <algorithm>
 #include <random>
-
-#include <QStringList>
 
 #include "budgetsort.h"
 
@@ -83,10 +82,9 @@ TEST(BudgetSort, FiveHundredRowsEndSorted) {
     state.NumExp = 500;
     state.SortMode = 4;
     SortExpense(state);
-    EXPECT_TRUE(std::is_sorted(state.ExpenseTable.begin() + 1, state.ExpenseTable.end(),
-                               [](const BudgetRecord& a, const BudgetRecord& b) {
-                                   return a.amount < b.amount;
-                               }));
+    EXPECT_TRUE(std::is_sorted(
+        state.ExpenseTable.begin() + 1, state.ExpenseTable.end(),
+        [](const BudgetRecord& a, const BudgetRecord& b) { return a.amount < b.amount; }));
     state.IncomeTable = t;
     state.NumInc = 500;
     state.SortMode = 1;

@@ -16,11 +16,17 @@ TEST(Dates, ParsesShortFormsAndIso) {
         const char* text;
         QDate expected;
     } const cases[] = {
-        {"1/5/2031", QDate(2031, 1, 5)},  {"1/5/31", QDate(2031, 1, 5)},
-        {"1/5/80", QDate(1980, 1, 5)},    {"12/31/75", QDate(2075, 12, 31)},
-        {"12/31/76", QDate(1976, 12, 31)}, {"2031-01-05", QDate(2031, 1, 5)},
-        {" 2/29/2028 ", QDate(2028, 2, 29)}, {"2/30/2028", QDate()},
-        {"hello", QDate()},               {"", QDate()}, {"13/1/2030", QDate()},
+        {"1/5/2031", QDate(2031, 1, 5)},
+        {"1/5/31", QDate(2031, 1, 5)},
+        {"1/5/80", QDate(1980, 1, 5)},
+        {"12/31/75", QDate(2075, 12, 31)},
+        {"12/31/76", QDate(1976, 12, 31)},
+        {"2031-01-05", QDate(2031, 1, 5)},
+        {" 2/29/2028 ", QDate(2028, 2, 29)},
+        {"2/30/2028", QDate()},
+        {"hello", QDate()},
+        {"", QDate()},
+        {"13/1/2030", QDate()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseShortDate(QString::fromLatin1(c.text), us, today), c.expected) << c.text;

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -103,9 +103,10 @@ TEST(ShellFit, MarksAndScrollBarsGrowWithTheZoom) {
     QRadioButton option(QStringLiteral("Monthly"));
     const auto sizes = [&option] {
         const QStyle* style = option.style();
-        return std::vector<int>{style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &option),
-                                style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &option),
-                                style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &option)};
+        return std::vector<int>{
+            style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &option),
+            style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &option),
+            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &option)};
     };
     setZoomFactor(1.0);
     const std::vector<int> atOne = sizes();

@@ -304,7 +304,8 @@ TEST_F(GridTest, CellsAndHeadingsAreReadableByScreenReaders) {
         EXPECT_EQ(headers.front()->text(QAccessible::Name).toStdString(), heading) << column;
         // Qt makes the heading cells afresh for each question and leaves them to the asker.
         for (QAccessibleInterface* header : headers) {
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
         }
     }
 }

@@ -183,12 +183,8 @@ TEST(FundCurValInput, AnswersTheDigitsAsTyped) {
         const char* button;
         const char* answer;
     } const cases[] = {
-        {0, "007", "Accept", "007"},
-        {0, "1.5x", "Accept", "15"},
-        {0, "", "Accept", ""},
-        {0, "12", "NoAccept", ""},
-        {0, "12", nullptr, ""},
-        {14, "", "Accept", "14"},
+        {0, "007", "Accept", "007"}, {0, "1.5x", "Accept", "15"}, {0, "", "Accept", ""},
+        {0, "12", "NoAccept", ""},   {0, "12", nullptr, ""},      {14, "", "Accept", "14"},
         {14, "3", "Accept", "3"},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,8 @@ TEST(Amsgbox, ShowsTheCatalogueTextAndRefusesTyping) {
 TEST(AllYesNo, AnswersThroughYesNo) {
     SharedState state;
     ModalScripts::push([](QDialog& dialog) {
-        EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(), QStringLiteral(" Continue with Printout."));
+        EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(),
+                  QStringLiteral(" Continue with Printout."));
         QTest::mouseClick(child<QPushButton>(dialog, "AllYes"), Qt::LeftButton);
     });
     EXPECT_TRUE(askQuestion(state, 1));

@@ -10,7 +10,8 @@ TEST(Messages, CatalogueTextsKeepTheirBlanks) {
     EXPECT_EQ(messageText(14, state),
               QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"));
     EXPECT_EQ(messageText(19, state), QStringLiteral("Wrong entry "));
-    EXPECT_EQ(messageText(38, state), QStringLiteral("Bad Filename. Must be in the form MYFILE.ULD"));
+    EXPECT_EQ(messageText(38, state),
+              QStringLiteral("Bad Filename. Must be in the form MYFILE.ULD"));
     for (int unused : {0, 6, 9, 11, 12, 18, 23, 24, 26, 36, 39, -1}) {
         EXPECT_TRUE(messageText(unused, state).isEmpty()) << unused;
     }

@@ -184,8 +184,9 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         QFile::remove(path);
         run(1.0);
         for (Key key : c.keys) {
-            const Qt::Key pressed = key == Plus ? Qt::Key_Plus : key == Minus ? Qt::Key_Minus
-                                                                              : Qt::Key_0;
+            const Qt::Key pressed = key == Plus    ? Qt::Key_Plus
+                                    : key == Minus ? Qt::Key_Minus
+                                                   : Qt::Key_0;
             press(QApplication::focusWidget(), pressed, Qt::ControlModifier);
         }
         run(c.secondCommand);

@@ -15,8 +15,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QTableView>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <initializer_list>
 #include <string>
@@ -120,8 +120,9 @@ inline void expectGridHeadingsRead(QWidget& top) {
         if (grid->horizontalHeader()->isHidden() || grid->model() == nullptr) continue;
         for (int column = 0; column < grid->model()->columnCount(); ++column) {
             if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0) continue;
-            QString heading =
-                grid->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+            QString heading = grid->model()
+                                  ->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole)
+                                  .toString();
             if (heading.isEmpty()) {
                 heading = grid->model()->headerData(column, Qt::Horizontal).toString();
             }
@@ -140,8 +141,8 @@ inline void expectNoDeadFocus(QWidget& top) {
         QWidget* target = widget->focusProxy();
         while (target->focusProxy() != nullptr) target = target->focusProxy();
         EXPECT_NE(target->focusPolicy(), Qt::NoFocus)
-            << describe(widget) << " reads as focusable but hands the focus to "
-            << describe(target) << ", which takes none";
+            << describe(widget) << " reads as focusable but hands the focus to " << describe(target)
+            << ", which takes none";
     }
 }
 

@@ -24,8 +24,7 @@ inline void answerFileWindow(QDialog& dialog, const QString& name) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, name);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")),
-                      Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("DlgButton0")), Qt::LeftButton);
 }
 
 // The next file window opens in `folder` and is answered with `name` as above.

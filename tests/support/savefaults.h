@@ -27,7 +27,8 @@ struct SaveFault {
     bool atDirectory() const { return target == Target::Directory; }
     // True when `line` names `path` and ends with one of the reasons.
     bool explains(const QString& line, const QString& path) const {
-        const QString start = QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ");
+        const QString start =
+            QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ");
         return std::any_of(reasons.begin(), reasons.end(),
                            [&](const QString& reason) { return line.endsWith(start + reason); });
     }
@@ -36,20 +37,48 @@ struct SaveFault {
 inline const std::vector<SaveFault>& saveFaults() {
     using T = SaveFault::Target;
     static const std::vector<SaveFault> faults = {
-        {"a folder that cannot be written", T::ExistingFile, std::nullopt, 0, true,
+        {"a folder that cannot be written",
+         T::ExistingFile,
+         std::nullopt,
+         0,
+         true,
          {QStringLiteral("Operation not permitted"), QStringLiteral("Permission denied")}},
-        {"a directory as target", T::Directory, std::nullopt, 0, false,
+        {"a directory as target",
+         T::Directory,
+         std::nullopt,
+         0,
+         false,
          {QStringLiteral("Is a directory")}},
         // The hook's failing write stores half its piece first: the disk fills midway.
-        {"a full disk", T::ExistingFile, WriteStep::Write, ENOSPC, false,
+        {"a full disk",
+         T::ExistingFile,
+         WriteStep::Write,
+         ENOSPC,
+         false,
          {QStringLiteral("No space left on device")}},
-        {"a write failing midway", T::ExistingFile, WriteStep::Write, EIO, false,
+        {"a write failing midway",
+         T::ExistingFile,
+         WriteStep::Write,
+         EIO,
+         false,
          {QStringLiteral("Input/output error")}},
-        {"a failing sync", T::ExistingFile, WriteStep::Sync, EIO, false,
+        {"a failing sync",
+         T::ExistingFile,
+         WriteStep::Sync,
+         EIO,
+         false,
          {QStringLiteral("Input/output error")}},
-        {"a failing close", T::ExistingFile, WriteStep::Flush, EDQUOT, false,
+        {"a failing close",
+         T::ExistingFile,
+         WriteStep::Flush,
+         EDQUOT,
+         false,
          {QStringLiteral("Disk quota exceeded")}},
-        {"a read-only disk at the rename", T::ExistingFile, WriteStep::Rename, EROFS, false,
+        {"a read-only disk at the rename",
+         T::ExistingFile,
+         WriteStep::Rename,
+         EROFS,
+         false,
          {QStringLiteral("Read-only file system")}},
     };
     return faults;
@@ -59,7 +88,8 @@ inline const std::vector<SaveFault>& saveFaults() {
 class ArrangedSaveFault {
 public:
     ArrangedSaveFault(const SaveFault& fault, const QString& folder) {
-        if (fault.step) mInjection = std::make_unique<WriteFaultInjection>(*fault.step, fault.error);
+        if (fault.step)
+            mInjection = std::make_unique<WriteFaultInjection>(*fault.step, fault.error);
         if (fault.lockFolder) mLock = std::make_unique<LockedFolder>(folder);
     }
     // False when the folder could not be made unwritable.

@@ -40,8 +40,12 @@ inline QStringList screenTexts(const QWidget& window) {
         } else {
             continue;
         }
-        lines << widget->objectName() + (widget->isVisibleTo(&window) ? QStringLiteral(" shown") : QStringLiteral(" hidden")) +
-                     (widget->isEnabled() ? QStringLiteral(" enabled: ") : QStringLiteral(" disabled: ")) + text;
+        lines << widget->objectName() +
+                     (widget->isVisibleTo(&window) ? QStringLiteral(" shown")
+                                                   : QStringLiteral(" hidden")) +
+                     (widget->isEnabled() ? QStringLiteral(" enabled: ")
+                                          : QStringLiteral(" disabled: ")) +
+                     text;
     }
     return lines;
 }

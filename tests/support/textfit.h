@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QHeaderView>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -72,10 +72,11 @@ inline int lineEditTextWidth(const QLineEdit* edit) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                         : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                                .marginsRemoved(edit->textMargins());
     return contents.width() - 2 * 2;  // the line edit keeps two pixels free on each side
 }
@@ -110,8 +111,8 @@ inline void expectCellsFit(const QTableView* table) {
         const QHeaderView* header = table->horizontalHeader();
         if (header->isVisible() && !heading.isEmpty()) {
             const QRect space(0, 0, width - headingMargin, header->height());
-            const QRect needed = headingMetrics.boundingRect(
-                space, Qt::AlignCenter | Qt::TextWordWrap, heading);
+            const QRect needed =
+                headingMetrics.boundingRect(space, Qt::AlignCenter | Qt::TextWordWrap, heading);
             EXPECT_TRUE(space.contains(needed))
                 << describe(table) << ": heading \"" << heading.toStdString() << "\" needs "
                 << needed.width() << "x" << needed.height() << " in " << space.width() << "x"
@@ -119,7 +120,8 @@ inline void expectCellsFit(const QTableView* table) {
         }
         int failures = 0;
         for (int row = 0; row < model->rowCount() && failures < 3; ++row) {
-            const QString text = model->index(row, column).data(Qt::DisplayRole).toString().trimmed();
+            const QString text =
+                model->index(row, column).data(Qt::DisplayRole).toString().trimmed();
             if (text.isEmpty()) continue;
             // The delegate's measure, given the cell: it may draw a long text smaller.
             const QModelIndex index = model->index(row, column);
@@ -238,8 +240,8 @@ inline void expectTextsFitAndNothingOverlaps(QWidget& top) {
             EXPECT_TRUE(widget->parentWidget()->rect().contains(inkRect))
                 << describe(widget) << " at " << inkRect.x() << "," << inkRect.y() << " size "
                 << inkRect.width() << "x" << inkRect.height() << " reaches out of "
-                << describe(widget->parentWidget()) << " of "
-                << widget->parentWidget()->width() << "x" << widget->parentWidget()->height();
+                << describe(widget->parentWidget()) << " of " << widget->parentWidget()->width()
+                << "x" << widget->parentWidget()->height();
         }
     }
     for (qsizetype i = 0; i < controls.size(); ++i) {
