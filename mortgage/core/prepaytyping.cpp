@@ -1,5 +1,6 @@
 #include "prepaytyping.h"
 
+#include "decimalmark.h"
 #include "mortgageentries.h"
 
 namespace {
@@ -8,7 +9,8 @@ constexpr int kMaxWholeDigits = Money::kEntryWholeDigits;
 
 }  // namespace
 
-PrePayTyping::Outcome PrePayTyping::type(QChar character) {
+PrePayTyping::Outcome PrePayTyping::type(QChar typed) {
+    const QChar character = figureCharacter(typed);  // the locale's decimal comma is the point
     const bool point = character == u'.';
     if (!point && (character < u'0' || character > u'9')) return Outcome::Refused;
     const qsizetype pointAt = mBuffer.indexOf(u'.');

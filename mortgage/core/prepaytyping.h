@@ -5,7 +5,8 @@
 #include "money.h"
 
 // The amount being typed into a cell of the additional payments grid. Each character is
-// checked against the text typed so far; the amount is the leading number of that text.
+// checked against the text typed so far (the locale's decimal separator typing the point);
+// the amount is the leading number of that text.
 class PrePayTyping {
 public:
     enum class Outcome {

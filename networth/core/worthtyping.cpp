@@ -1,5 +1,6 @@
 #include "worthtyping.h"
 
+#include "decimalmark.h"
 #include "worthgridtexts.h"
 
 namespace {
@@ -42,6 +43,7 @@ WorthKeyResult typeWorthKey(WorthSheet& sheet, WorthCursor& cursor, QChar key,
         row.name = cursor.buffer;
         return written(cursor.buffer);
     }
+    key = figureCharacter(key);  // the locale's decimal comma types the point
     const bool digit = key >= u'0' && key <= u'9';
     if (!digit && key != u'.') return {Outcome::Refused, {}};
     const qsizetype point = cursor.buffer.indexOf(u'.');

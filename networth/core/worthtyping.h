@@ -46,8 +46,8 @@ constexpr char16_t kWorthKeyEnter = 13;
 
 // Types `key` (a character, Backspace or Enter) into the remembered cell of `sheet`, whose
 // grid cell shows `cellText`: names take any key but the double quote; values take digits
-// and the point, two decimals and twelve digits before the point; Backspace shortens the
-// name shown and empties a value.
+// and the point (or the locale's decimal separator), two decimals and twelve digits before
+// the point; Backspace shortens the name shown and empties a value.
 WorthKeyResult typeWorthKey(WorthSheet& sheet, WorthCursor& cursor, QChar key,
                             const QString& cellText);
 

@@ -1,8 +1,11 @@
 #include "keyfilters.h"
 
+#include "decimalmark.h"
+
 int AmountKeyFilter(SharedState& state, int key) {
     const int decimals = state.FilterDecimals;
     state.FilterDecimals = 0;
+    if (key > 0 && key <= 0xFFFF) key = figureCharacter(QChar(key)).unicode();
     if (key == kKeyBackspace || key == kKeyDelete || key == '.') return key;
     if (key < '0' || key > '9') return 0;
     const qsizetype point = state.FilterText.indexOf(u'.') + 1;  // 1-based; 0 = none

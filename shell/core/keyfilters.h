@@ -10,7 +10,8 @@ constexpr int kKeyDelete = 127;
 
 // Filters one key of an amount or rate box whose current text is FilterText:
 // digits, the point, backspace and delete pass; a digit is refused once the text
-// holds two decimals (FilterDecimals when above 2). Returns the key, or 0 when
+// holds two decimals (FilterDecimals when above 2). The locale's decimal separator
+// passes as the point (a comma under de_DE). Returns the key to use, or 0 when
 // refused (the caller beeps). Always resets FilterDecimals to 0.
 int AmountKeyFilter(SharedState& state, int key);
 // Filters one key of a whole-number box: digits, backspace and delete pass.

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include "decimalmark.h"
 #include "fittedfont.h"
 #include "keyfilters.h"
 #include "palette.h"
@@ -201,7 +202,9 @@ void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
 
 void EntryBox::typeText(const QString& typed) {
     bool refused = false;
-    for (const QChar c : typed) {
+    // A figure pasted as the locale writes it ("1.234,56" under de_DE) reads as it is meant.
+    const QString text = mKind == EntryKind::Amount ? pastedFigure(typed) : typed;
+    for (const QChar c : text) {
         if (!typeCharacter(c)) refused = true;
     }
     if (refused) QApplication::beep();
@@ -214,6 +217,8 @@ bool EntryBox::typeCharacter(QChar character) {
     // A whole-number box filters the key before the first key empties it; an amount box
     // empties first, then filters (so a refused first key still replaces the text).
     if (mKind == EntryKind::Digits && DigitKeyFilter(character.unicode()) == 0) return false;
+    // The decimal comma of the locale types the point the figure holds.
+    if (mKind == EntryKind::Amount) character = figureCharacter(character);
     startEditIfFirst();
 
     QString base = text();

@@ -11,7 +11,8 @@ class QKeyEvent;
 // Tab, Enter, arrows, function keys and shortcuts: only such keys count as typed.
 bool isTypingKey(const QKeyEvent* event);
 
-// What an entry box accepts: any text, an amount (digits and a point), or digits only.
+// What an entry box accepts: any text, an amount (digits and a point, which the locale's
+// decimal separator types too), or digits only.
 enum class EntryKind { Text, Amount, Digits };
 
 // A yellow entry box with the program's key rules, usable alone or as the line edit

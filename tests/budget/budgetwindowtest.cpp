@@ -4,6 +4,7 @@
 #include "budgethelp.h"
 #include "budgetlists.h"
 #include "budgetwindowfixture.h"
+#include "localefigures.h"
 #include "mdicontainer.h"
 #include "placement.h"
 #include "quickhelppanel.h"
@@ -166,6 +167,20 @@ TEST_F(BudgetWindowTest, EnterLeadsThroughTheBoxesAndAddShowsTheRecord) {
     }
     EXPECT_EQ(focusedName(), QStringLiteral("InIncDesc"));
     EXPECT_EQ(state.BudgetChanged, 1);
+}
+
+TEST_F(BudgetWindowTest, AmountsTakeTheLocalesDecimalSeparator) {
+    forEachLocaleFigure({FigureWay::Keys, FigureWay::Keypad, FigureWay::Paste},
+                        [this](const std::function<void(QWidget*)>& enter) {
+                            for (const auto& [name, cell] :
+                                 {std::pair{"InIncAmt", 1}, std::pair{"InExpBgtAmt", 6}}) {
+                                box(name)->setFocus(Qt::TabFocusReason);
+                                enter(box(name));
+                                QTest::keyClick(box(name), Qt::Key_Return);
+                                EXPECT_EQ(boxText(name), r("1,234.56", 10)) << name;
+                                EXPECT_EQ(state.PlanInputs[cell], Money::fromUnits(12345600));
+                            }
+                        });
 }
 
 TEST_F(BudgetWindowTest, BoxesRefuseWhatTheyCannotHold) {

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "localefigures.h"
 #include "mortgagemode.h"
 #include "mortgagewindowfixture.h"
 
@@ -9,6 +10,19 @@ namespace {
 
 // The calculated figures below are the planner's worked cases (the default mortgage, the
 // default loan); amortizationtest.cpp says where each comes from.
+
+TEST_F(MortgageWindowTest, ThePrincipalTakesTheLocalesDecimalSeparator) {
+    open(1);
+    forEachLocaleFigure({FigureWay::Keys, FigureWay::Keypad, FigureWay::Paste},
+                        [this](const std::function<void(QWidget*)>& enter) {
+                            box("InPrincipal")->setFocus(Qt::TabFocusReason);
+                            enter(box("InPrincipal"));
+                            leaveTo("InRateText");
+                            EXPECT_EQ(text("InPrincipal").trimmed(), u"$1,234.56"_qs);
+                            calculate();
+                            EXPECT_EQ(state.PlanInputs[1], Money::fromUnits(12345600));
+                        });
+}
 
 TEST_F(MortgageWindowTest, OpensWithTheMortgageDefaults) {
     open(1);

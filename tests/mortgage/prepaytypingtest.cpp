@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "localescope.h"
 #include "prepaytyping.h"
 
 namespace {
@@ -31,6 +32,15 @@ TEST(PrePayTyping, TakesAnAmountWithTwoDecimalsAtMost) {
         EXPECT_EQ(typing.amount().toFixed4(), QLatin1String(c.amount)) << c.keys;
         EXPECT_EQ(refused, c.refused) << c.keys;
     }
+}
+
+TEST(PrePayTyping, TheLocalesDecimalCommaTypesThePoint) {
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    PrePayTyping typing;
+    for (const QChar key : QStringLiteral("1234,56")) {
+        EXPECT_EQ(typing.type(key), PrePayTyping::Outcome::Added) << key.toLatin1();
+    }
+    EXPECT_EQ(typing.amount(), Money::fromUnits(12345600));
 }
 
 TEST(PrePayTyping, StartsAgainWhenCleared) {

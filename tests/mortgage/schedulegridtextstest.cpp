@@ -3,23 +3,12 @@
 #include <QLocale>
 
 #include "dates.h"
+#include "localescope.h"
 #include "mortgagestate.h"
 #include "schedulegridtexts.h"
 #include "sharedstate.h"
 
 namespace {
-
-// The locale of the test for its lifetime.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : mPrevious(QLocale()) {
-        QLocale::setDefault(locale);
-    }
-    ~LocaleScope() { QLocale::setDefault(mPrevious); }
-
-private:
-    QLocale mPrevious;
-};
 
 TEST(ScheduleGridTexts, DatesReadAsTheLocaleWritesThem) {
     const QLocale locales[] = {

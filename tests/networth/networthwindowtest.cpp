@@ -1,6 +1,7 @@
 #include <QPlainTextEdit>
 
 #include "accessibility.h"
+#include "localefigures.h"
 #include "mdicontainer.h"
 #include "networthwindowfixture.h"
 #include "quickhelppanel.h"
@@ -67,6 +68,22 @@ TEST_F(NetWorthWindowTest, TypingAValueShowsTwoDecimalsAndEnterMovesDown) {
     EXPECT_EQ(assets()->text(2, 1), "7.00");
     EXPECT_EQ(window->statement().assets.row(2).value, Money::fromInt(7));
     EXPECT_EQ(window->statement().assets.row(1).value, Money::fromDouble(123.45));
+}
+
+TEST_F(NetWorthWindowTest, ValuesTakeTheLocalesDecimalSeparator) {
+    int row = 0;
+    forEachLocaleFigure(
+        {FigureWay::Keys, FigureWay::Keypad}, [&](const std::function<void(QWidget*)>& enter) {
+            ++row;
+            clickCell(assets(), row, 1);
+            enter(assets());
+            EXPECT_EQ(assets()->text(row, 1), "1,234.56");
+            EXPECT_EQ(window->statement().assets.row(row).value, Money::fromUnits(12345600));
+        });
+    // A name keeps its comma.
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    typeAt(assets(), 1, 0, QStringLiteral("Car, old"));
+    EXPECT_EQ(assets()->text(1, 0), "Car, old");
 }
 
 TEST_F(NetWorthWindowTest, CalculateShowsSubTotalsTotalsAndTheNetWorth) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "localescope.h"
 #include "worthtestsupport.h"
 #include "worthtyping.h"
 
@@ -67,6 +68,18 @@ TEST(WorthTyping, ValueKeys) {
         EXPECT_EQ(t.outcomes.back(), c.last) << c.keys;
         EXPECT_EQ(t.outcomes.front(), c.keys[0] == '"' ? Outcome::Dropped : Outcome::Written);
     }
+}
+
+TEST(WorthTyping, TheLocalesDecimalCommaTypesThePointOfAValue) {
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    TypingSheet value;
+    value.cursor.moveTo(1, kWorthValueColumn);
+    value.type(QStringLiteral("1234,567"));
+    EXPECT_EQ(value.cell, "1,234.56");
+    EXPECT_EQ(valueOf(value.sheet, 1), "1234.56");
+    TypingSheet name;
+    name.type(QStringLiteral("Car, old"));
+    EXPECT_EQ(name.cell, "Car, old");
 }
 
 TEST(WorthTyping, NamesTakeEveryKeyButTheQuote) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "grid.h"
+#include "localefigures.h"
 #include "placement.h"
 #include "printjob.h"
 #include "rightalign.h"
@@ -191,6 +192,21 @@ TEST_F(SavingsWindowTest, FirstKeyReplacesAndLeavingReformats) {
     leave();
     EXPECT_EQ(text("InInvest"), QStringLiteral("         $.00"));
     EXPECT_EQ(state.PlanInputs[2], Money());
+}
+
+TEST_F(SavingsWindowTest, AmountsAndRatesTakeTheLocalesDecimalSeparator) {
+    forEachLocaleFigure({FigureWay::Keys, FigureWay::Keypad, FigureWay::Paste},
+                        [this](const std::function<void(QWidget*)>& enter) {
+                            combo("InInvest")->setFocus(Qt::TabFocusReason);
+                            enter(combo("InInvest")->lineEdit());
+                            leave();
+                            EXPECT_EQ(text("InInvest"), QStringLiteral("    $1,234.56"));
+                            EXPECT_EQ(state.PlanInputs[2], Money::fromUnits(12345600));
+                        });
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    type("InRate", "7,25");
+    leave();
+    EXPECT_EQ(state.PlanInputs[3], Money::fromUnits(72500));
 }
 
 TEST_F(SavingsWindowTest, FocusWithoutTypingChangesNothing) {

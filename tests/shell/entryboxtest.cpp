@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "entrybox.h"
+#include "localefigures.h"
 
 namespace {
 
@@ -194,6 +195,21 @@ TEST(EntryBox, PasteFollowsTheKeyRules) {
         EXPECT_EQ(box.text(), QString::fromLatin1(c.expected)) << c.clip;
         EXPECT_GT(edited.count(), 0);
     }
+}
+
+TEST(EntryBox, FiguresReadAsTheLocaleWritesThem) {
+    forEachLocaleFigure({FigureWay::Keys, FigureWay::Keypad, FigureWay::Paste},
+                        [](const std::function<void(QWidget*)>& enter) {
+                            SharedState state;
+                            EntryBox box(state, EntryKind::Amount);
+                            box.setText(QStringLiteral("999"));
+                            enter(&box);
+                            EXPECT_EQ(box.text(), QStringLiteral("1234.56"));
+                        });
+    // Whole-number and text boxes take the comma as it is.
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(typed(EntryKind::Digits, "12,5"), QStringLiteral("125"));
+    EXPECT_EQ(typed(EntryKind::Text, "A, b"), QStringLiteral("A, b"));
 }
 
 TEST(EntryBox, MiddleClickAndInputMethodsFollowTheKeyRules) {
