@@ -10,6 +10,9 @@
 
 namespace {
 
+// The end-of-file mark (Ctrl-Z) some editors still write after the last line.
+constexpr char kEndOfFileMark = '\x1a';
+
 // One field of the file: a quoted text or an unquoted text, blanks around it removed.
 struct Field {
     bool quoted = false;
@@ -158,7 +161,8 @@ void putList(std::vector<BudgetRecord>& table, int& count,
 BudgetFileRead parseBudgetFile(const QByteArray& bytes) {
     if (bytes.size() > kBudgetFileMaxBytes) return failure(QStringLiteral("the file is too large"));
     if (bytes.contains('\0')) return failure(QStringLiteral("the file is not text"));
-    const QString text = decodeText(bytes);
+    // Old editors end a text file with Ctrl-Z; one such byte at the very end is no text.
+    const QString text = decodeText(bytes.endsWith(kEndOfFileMark) ? bytes.chopped(1) : bytes);
     FieldReader reader(text);
     BudgetFileData data;
     QString reason = readList(reader, QStringLiteral("income"), data.income);

@@ -28,7 +28,8 @@ constexpr qint64 kBudgetFileMaxBytes = kDataFileMaxBytes;
 // Reads a whole file's text: the income count (0 to 500), that many records of five
 // fields, the expense count and its records. Fields follow one another whatever the line
 // split: a comma or a line end ends a field, a quoted field may hold commas, and blanks
-// around an unquoted field are ignored. Nothing but blank lines may follow.
+// around an unquoted field are ignored. Nothing but blank lines may follow, and then one
+// end-of-file mark (Ctrl-Z) as the last byte.
 BudgetFileRead parseBudgetFile(const QByteArray& bytes);
 // Reads a regular file of at most 1 MiB (a pipe or device would hang) and checks it all.
 BudgetFileRead readBudgetFile(const QString& path);

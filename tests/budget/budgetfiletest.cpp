@@ -113,6 +113,31 @@ TEST(BudgetFile, FilesThatCannotBeReadAreRefused) {
         parseBudgetFile("1\r\n1,\"a\",999999999999.99,12,-999999999999\r\n0\r\n").data.has_value());
 }
 
+TEST(BudgetFile, OneEndOfFileMarkMayEndTheFile) {
+    const QByteArray records = "0\r\n1\r\n1,\"Rent\",12000,12,11400";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"after the last line end", records + "\r\n\x1a", true},
+        {"right after the last field", records + "\x1a", true},
+        {"after blank lines", records + "\r\n\r\n\x1a", true},
+        {"two marks", records + "\r\n\x1a\x1a", false},
+        {"a line end after the mark", records + "\r\n\x1a\r\n", false},
+        {"a mark inside the records", "0\r\n\x1a" + records.mid(3) + "\r\n", false},
+    };
+    for (const auto& c : cases) {
+        const BudgetFileRead read = parseBudgetFile(c.bytes);
+        ASSERT_EQ(read.data.has_value(), c.read) << c.what;
+        if (!c.read) continue;
+        ASSERT_EQ(read.data->expense.size(), 1u) << c.what;
+        EXPECT_EQ(read.data->expense[0].budgeted, Money::fromInt(11400)) << c.what;
+    }
+    EXPECT_EQ(parseBudgetFile(records + "\r\n\x1a\x1a").reason,
+              QStringLiteral("text follows the last record"));
+}
+
 TEST(BudgetFile, AnnualFiguresBeyondWhatABoxTakesOpenAgain) {
     // An annual figure is a product of two entries: twelve payments of the largest amount a
     // box takes, or one payment the money range only just holds, are stored and saved.
