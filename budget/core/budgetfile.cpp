@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "budgetlists.h"
+#include "budgettotals.h"
 #include "datafile.h"
 #include "filekinds.h"
 
@@ -169,6 +170,8 @@ BudgetFileRead parseBudgetFile(const QByteArray& bytes) {
     if (reason.isEmpty()) reason = readList(reader, QStringLiteral("expense"), data.expense);
     if (reason.isEmpty() && !reader.atEnd())
         reason = QStringLiteral("text follows the last record");
+    if (reason.isEmpty() && !budgetTotals(data.income, data.expense))
+        reason = QStringLiteral("its totals lie outside the money range");
     if (!reason.isEmpty()) return failure(reason);
     BudgetFileRead read;
     read.data = std::move(data);

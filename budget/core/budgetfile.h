@@ -29,7 +29,8 @@ constexpr qint64 kBudgetFileMaxBytes = kDataFileMaxBytes;
 // fields, the expense count and its records. Fields follow one another whatever the line
 // split: a comma or a line end ends a field, a quoted field may hold commas, and blanks
 // around an unquoted field are ignored. Nothing but blank lines may follow, and then one
-// end-of-file mark (Ctrl-Z) as the last byte.
+// end-of-file mark (Ctrl-Z) as the last byte. A budget whose totals or net balances would
+// lie outside the money range is refused too.
 BudgetFileRead parseBudgetFile(const QByteArray& bytes);
 // Reads a regular file of at most 1 MiB (a pipe or device would hang) and checks it all.
 BudgetFileRead readBudgetFile(const QString& path);

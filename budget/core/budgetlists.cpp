@@ -1,5 +1,8 @@
 #include "budgetlists.h"
 
+#include <algorithm>
+
+#include "budgettotals.h"
 #include "numberformat.h"
 #include "rightalign.h"
 
@@ -73,6 +76,14 @@ int listCount(const SharedState& state, BudgetList list) {
     return list == BudgetList::Income ? state.NumInc : state.NumExp;
 }
 
+std::span<const BudgetRecord> liveRecords(const SharedState& state, BudgetList list) {
+    const std::vector<BudgetRecord>& table = listRecords(state, list);
+    const int count = listCount(state, list);
+    if (count <= 0 || table.size() < 2) return {};
+    const size_t live = std::min(static_cast<size_t>(count), table.size() - 1);
+    return std::span<const BudgetRecord>(table).subspan(1, live);
+}
+
 int amountCell(BudgetList list) { return list == BudgetList::Income ? 1 : 4; }
 
 void openBudget(SharedState& state) {
@@ -116,6 +127,11 @@ int AddRecord(SharedState& state, BudgetList list, const QString& description) {
     if (static_cast<int>(records.size()) <= count + 1) records.resize(count + 2);
     ++count;
     records[count] = {count, description, figures.amount, figures.payments, figures.budgeted};
+    if (!budgetTotals(state)) {
+        records[count] = BudgetRecord();
+        --count;
+        return refuse();
+    }
     const int first = amountCell(list);
     for (int i = first; i < first + 3; ++i) setCell(state, i, Money());
     return 0;
@@ -130,10 +146,15 @@ int ChangeRecord(SharedState& state, BudgetList list, int record, const QString&
         return 8;
     }
     BudgetRecord& r = listRecords(state, list)[record];
+    const BudgetRecord before = r;
     r.description = description;
     r.amount = figures.amount;
     r.payments = figures.payments;
     r.budgeted = figures.budgeted;
+    if (!budgetTotals(state)) {
+        r = before;
+        return 8;
+    }
     return 0;
 }
 
@@ -164,6 +185,7 @@ int DeleteRecord(SharedState& state, BudgetList list, int record) {
     if (!validRecord(state, list, record)) return 17;
     std::vector<BudgetRecord>& records = listRecords(state, list);
     int& count = listCount(state, list);
+    const std::vector<BudgetRecord> before = records;
     // The deleted record is skipped by its place, not by a blanked number, so a record
     // that a file numbered 0 is never lost with it.
     int kept = 0;
@@ -174,6 +196,13 @@ int DeleteRecord(SharedState& state, BudgetList list, int record) {
         records[kept].number = kept;
     }
     records[count] = BudgetRecord();
+    const int countBefore = count;
     count = kept;
+    // Without a record below zero (possible from a file) the totals could grow past the range.
+    if (!budgetTotals(state)) {
+        records = before;
+        count = countBefore;
+        return 8;
+    }
     return 0;
 }

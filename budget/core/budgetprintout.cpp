@@ -2,6 +2,7 @@
 
 #include "budgetlists.h"
 #include "budgetrefresh.h"
+#include "budgettotals.h"
 #include "printsetup.h"
 
 namespace {
@@ -21,9 +22,8 @@ public:
     BudgetPrintout(SharedState& state, const BudgetPeriod& period, Printer& printer)
         : mState(state), mPeriod(period), mPrinter(printer) {}
 
-    // False when the printer could not finish the job; throws MoneyOverflow for totals
-    // out of range.
-    bool print();
+    // False when the printer could not finish the job.
+    bool print(const BudgetTotals& totals);
 
 private:
     void line(const PrintLine& items) { mPrinter.printLine(items); }
@@ -93,18 +93,7 @@ void BudgetPrintout::totalLine(const QString& caption, Money annual, Money budge
     mCounter += 3;
 }
 
-bool BudgetPrintout::print() {
-    Money totals[2][2];  // [income, expense][current, budgeted], annual
-    for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
-        const int l = list == BudgetList::Income ? 0 : 1;
-        for (int i = 1; i <= listCount(mState, list); ++i) {
-            totals[l][0] += listRecords(mState, list)[i].amount;
-            totals[l][1] += listRecords(mState, list)[i].budgeted;
-        }
-    }
-    const Money net = totals[0][0] - totals[1][0];
-    const Money netBudgeted = totals[0][1] - totals[1][1];
-
+bool BudgetPrintout::print(const BudgetTotals& totals) {
     PrintFontSetup(mState, mPrinter);
     at(2, mState.HeaderText);
     empty();
@@ -120,7 +109,7 @@ bool BudgetPrintout::print() {
     mCounter += 9;
     printRecords(BudgetList::Income, kIncomeHeading);
     breakIfFull(3);
-    totalLine(mPeriod.incomeCaption, totals[0][0], totals[0][1]);
+    totalLine(mPeriod.incomeCaption, totals.income.amount, totals.income.budgeted);
     breakIfFull(9);
 
     empty();
@@ -133,7 +122,7 @@ bool BudgetPrintout::print() {
     mCounter += 9;
     printRecords(BudgetList::Expense, kExpenseHeading);
     breakIfFull(3);
-    totalLine(mPeriod.expenseCaption, totals[1][0], totals[1][1]);
+    totalLine(mPeriod.expenseCaption, totals.expense.amount, totals.expense.budgeted);
     breakIfFull(5);
 
     const QString& symbol = mState.CurrencySymbol;
@@ -143,9 +132,10 @@ bool BudgetPrintout::print() {
     line({PrintItem::column(18), PrintItem::text(QStringLiteral("Current")), PrintItem::column(38),
           PrintItem::text(QStringLiteral("Budgeted"))});
     line({PrintItem::column(17),
-          PrintItem::text(periodText(net, mPeriod.divisor, kTotalPattern, 11, symbol)),
+          PrintItem::text(periodText(totals.net, mPeriod.divisor, kTotalPattern, 11, symbol)),
           PrintItem::column(35),
-          PrintItem::text(periodText(netBudgeted, mPeriod.divisor, kTotalPattern, 11, symbol))});
+          PrintItem::text(
+              periodText(totals.netBudgeted, mPeriod.divisor, kTotalPattern, 11, symbol))});
     return PrintEnd(mPrinter);
 }
 
@@ -154,11 +144,10 @@ bool BudgetPrintout::print() {
 BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer) {
     if (!budgetHasRecords(state)) return BudgetPrintOutcome::NoData;
     if (state.HeaderText == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
+    // Adding, changing, deleting and opening refuse a budget whose totals leave the money
+    // range, so every budget the window shows has them.
+    const std::optional<BudgetTotals> totals = budgetTotals(state);
+    if (!totals) return BudgetPrintOutcome::NoData;
     BudgetPrintout printout(state, period, printer);
-    try {
-        return printout.print() ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;
-    } catch (const MoneyOverflow&) {
-        // Totals beyond the money range were refused on screen too: there is nothing to print.
-        return BudgetPrintOutcome::NoData;
-    }
+    return printout.print(*totals) ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;
 }

@@ -1,8 +1,10 @@
 #include "budgetrefresh.h"
 
+#include <optional>
 #include <vector>
 
 #include "budgetsort.h"
+#include "budgettotals.h"
 #include "numberformat.h"
 #include "rightalign.h"
 
@@ -26,18 +28,13 @@ void sortList(SharedState& state, BudgetList list, BudgetPending* pending) {
 BudgetListFigures listFigures(const SharedState& state, BudgetList list, const BudgetPeriod& p) {
     BudgetListFigures f;
     f.totalCaption = list == BudgetList::Income ? p.incomeCaption : p.expenseCaption;
-    const std::vector<BudgetRecord>& records = listRecords(state, list);
-    try {
-        for (int i = 1; i <= listCount(state, list); ++i) {
-            f.annualTotal += records[i].amount;
-            f.annualBudgeted += records[i].budgeted;
-        }
-        f.total = periodText(f.annualTotal, p.divisor, kAmountPattern, 12);
-        f.totalBudgeted = periodText(f.annualBudgeted, p.divisor, kAmountPattern, 12);
-        f.ok = true;
-    } catch (const MoneyOverflow&) {
-        f.ok = false;
-    }
+    const std::optional<BudgetListTotals> totals = budgetListTotals(liveRecords(state, list));
+    if (!totals) return f;
+    f.annualTotal = totals->amount;
+    f.annualBudgeted = totals->budgeted;
+    f.total = periodText(f.annualTotal, p.divisor, kAmountPattern, 12);
+    f.totalBudgeted = periodText(f.annualBudgeted, p.divisor, kAmountPattern, 12);
+    f.ok = true;
     return f;
 }
 
@@ -86,19 +83,17 @@ BudgetFigures RefreshBudget(SharedState& state, const QString& periodChoice,
         if (!f.ok) ++figures.failures;
     }
     if (figures.income.ok && figures.expense.ok) {
-        try {
-            const Money net = figures.income.annualTotal - figures.expense.annualTotal;
-            const Money netBudgeted =
-                figures.income.annualBudgeted - figures.expense.annualBudgeted;
+        if (const std::optional<BudgetTotals> totals = budgetTotals(state)) {
             const QString& symbol = state.CurrencySymbol;
-            figures.netBalance = periodText(net, period.divisor, kAmountPattern, 12, symbol);
+            figures.netBalance =
+                periodText(totals->net, period.divisor, kAmountPattern, 12, symbol);
             figures.netBalanceBudgeted =
-                periodText(netBudgeted, period.divisor, kAmountPattern, 12, symbol);
-            figures.netNegative = net < Money();
-            figures.netBudgetedNegative = netBudgeted < Money();
+                periodText(totals->netBudgeted, period.divisor, kAmountPattern, 12, symbol);
+            figures.netNegative = totals->net < Money();
+            figures.netBudgetedNegative = totals->netBudgeted < Money();
             figures.netCaption = period.netCaption();
             figures.netOk = true;
-        } catch (const MoneyOverflow&) {
+        } else {
             ++figures.failures;
         }
     }

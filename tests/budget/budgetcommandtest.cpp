@@ -68,6 +68,10 @@ TEST(BudgetCommand, UnreadableFilesAndBadOptions) {
     const QString junk = writeBudget(dir, "JUNK.BGT", "3\r\n1,\"a\",1,1,1\r\n");
     const QString empty = writeBudget(dir, "EMPTY.BGT", "0\r\n0\r\n");
     const QString good = writeBudget(dir, "HOME.BGT", kHousehold);
+    const QString huge = writeBudget(dir, "HUGE.BGT",
+                                     "0\r\n3\r\n1,\"Rent\",12000,12,11400\r\n"
+                                     "2,\"wHuge\",499999999999500,500,500\r\n"
+                                     "3,\"Huge2\",499999999999500,500,500\r\n");
     const QString message13 =
         QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n");
     const struct {
@@ -87,6 +91,10 @@ TEST(BudgetCommand, UnreadableFilesAndBadOptions) {
          message13 + dir.filePath(QStringLiteral("NONE.BGT")) +
              " could not be read: the file does not exist\n"},
         {true, {empty}, 1, QStringLiteral("No data to print. Calculate.\n")},
+        {true,
+         {huge},
+         1,
+         message13 + huge + " could not be read: its totals lie outside the money range\n"},
         {true,
          {good, "--period", "daily"},
          2,

@@ -194,16 +194,62 @@ TEST(BudgetModel, ProductsOutsideTheMoneyRangeAreRefused) {
 }
 
 TEST(BudgetModel, TotalsOutsideTheMoneyRangeFailTheirListOnly) {
+    // Such lists cannot be entered or opened; put in place, a refresh still shows the rest.
     BudgetFixture f;
     f.add(kIncome, "a", "1", "1", "1");
-    f.add(kExpense, "big", "900000000000000", "1", "1");
-    f.add(kExpense, "big", "900000000000000", "1", "1");
+    f.state.ExpenseTable[1] = {1, "big", Money::fromInt(900000000000000), Money::fromInt(1), {}};
+    f.state.ExpenseTable[2] = f.state.ExpenseTable[1];
+    f.state.NumExp = 2;
     const BudgetFigures figures = f.refresh();
     EXPECT_TRUE(figures.income.ok);
     EXPECT_FALSE(figures.expense.ok);
     EXPECT_FALSE(figures.netOk);
     EXPECT_EQ(figures.failures, 1);
     EXPECT_EQ(f.state.BudgetChanged, 1);
+}
+
+TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
+    // Quarterly: Rent 1,000 x 12 (budgeted 950) and wHuge 999,999,999,999 x 500 (budgeted 1)
+    // fit; a second wHuge would take the expense total past the range.
+    BudgetFixture f;
+    ASSERT_EQ(f.add(kExpense, "  Rent ", "1000", "12", "950"), 0);
+    ASSERT_EQ(f.add(kExpense, "wHuge", "999999999999", "500", "1"), 0);
+    EXPECT_EQ(f.add(kExpense, "Huge2", "999999999999", "500", "1"), 19);
+    EXPECT_EQ(f.state.MsgText, QStringLiteral("Rent"));
+    EXPECT_EQ(f.state.NumExp, 2);
+    EXPECT_EQ(f.record(kExpense, 3).description, QString());
+    EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(999999999999));  // the cells are kept
+    const BudgetFigures figures = f.refresh(periodNamed("   Quarterly"));
+    EXPECT_TRUE(figures.netOk);
+    EXPECT_EQ(figures.expense.totalBudgeted, QStringLiteral("    2,975.00"));
+
+    // Changing Rent to wHuge's figures is refused the same way, and the record kept.
+    f.state.PlanInputs[4] = Money::fromInt(999999999999);
+    f.state.PlanInputs[5] = Money::fromInt(500);
+    f.state.PlanInputs[6] = Money::fromInt(1);
+    ASSERT_EQ(f.record(kExpense, 1).description, QStringLiteral("  Rent "));
+    EXPECT_EQ(ChangeRecord(f.state, kExpense, 1, QStringLiteral("Huge2")), 8);
+    EXPECT_EQ(f.record(kExpense, 1).description, QStringLiteral("  Rent "));
+    EXPECT_EQ(f.record(kExpense, 1).amount, Money::fromInt(12000));
+
+    // Income far above the expenses: the net balance itself would leave the range.
+    BudgetFixture g;
+    ASSERT_EQ(g.add(kIncome, "Big", "999999999999", "900", "1"), 0);
+    g.state.ExpenseTable[1] = {1, "Refund", Money::fromInt(-100000000000000), {}, {}};
+    g.state.NumExp = 1;
+    EXPECT_EQ(g.add(kIncome, "More", "1", "1", "1"), 19);
+    EXPECT_EQ(g.state.NumInc, 1);
+    // Without a record below zero the totals would grow past the range: it stays.
+    BudgetFixture h;
+    h.state.IncomeTable[1] = {1, "Big", Money::fromInt(900000000000000), Money::fromInt(1), {}};
+    h.state.IncomeTable[2] = {2, "Loss", Money::fromInt(-500000000000000), Money::fromInt(1), {}};
+    h.state.IncomeTable[3] = {3, "Big", Money::fromInt(500000000000000), Money::fromInt(1), {}};
+    h.state.NumInc = 3;
+    EXPECT_EQ(DeleteRecord(h.state, kIncome, 2), 8);
+    EXPECT_EQ(h.state.NumInc, 3);
+    EXPECT_EQ(h.record(kIncome, 2).description, QStringLiteral("Loss"));
+    EXPECT_EQ(DeleteRecord(h.state, kIncome, 3), 0);
+    EXPECT_EQ(h.state.NumInc, 2);
 }
 
 TEST(BudgetModel, APendingChangeFollowsItsRecordThroughASort) {

@@ -266,6 +266,49 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
     }
 }
 
+TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
+    const QByteArray rentAndHuge =
+        "0\r\n2\r\n1,\"Rent\",12000,12,11400\r\n2,\"wHuge\",499999999999500,500,500\r\n";
+    write(QStringLiteral("HUGE.BGT"), rentAndHuge);
+    write(QStringLiteral("HUGE3.BGT"), rentAndHuge.left(3) + "3" + rentAndHuge.mid(4) +
+                                           "3,\"Huge2\",499999999999500,500,500\r\n");
+    pick("FreqPeriod", QStringLiteral("   Quarterly"));
+    answerFile(QStringLiteral("HUGE.BGT"));
+    click("FilOpen");
+    ASSERT_EQ(state.NumExp, 2);
+    // wHuge's figures stay in the cells after its change is stored, so Huge2 gets them.
+    answerRecordNumber(QStringLiteral("2"));
+    click("CorrectRec2");
+    click("AddCorRec2");
+    type("InExpDesc", QStringLiteral("Huge2"));
+    type("InExpFreq", QStringLiteral("500"));
+    expectMessage();
+    click("AddExpense2");
+    EXPECT_EQ(messages, std::vector<int>{19});
+    EXPECT_EQ(messageTexts.back(), QStringLiteral("Wrong entry Rent"));
+    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(row("BGrid2", 3)[1], QString());
+    EXPECT_EQ(label("TotExpBgt"), RightAlign(QStringLiteral("2,975.00"), 12));
+
+    // What the window shows prints.
+    PrintCapture printed;
+    answerPrintHeader(QStringLiteral("Huge"));
+    click("Ptr2");
+    ASSERT_EQ(printed.texts.size(), 1U);
+    EXPECT_TRUE(printed.texts[0].contains(QStringLiteral("$2,975.00")));
+
+    // A file with the three records is refused, and says why.
+    answerQuestion(Answer::No);  // the change stored counts as an edit
+    answerFile(QStringLiteral("HUGE3.BGT"));
+    expectMessage();
+    click("FilOpen");
+    EXPECT_EQ(messages.back(), 13);
+    EXPECT_TRUE(messageTexts.back().endsWith(
+        QStringLiteral("could not be read: its totals lie outside the money range")))
+        << messageTexts.back().toStdString();
+    EXPECT_EQ(state.NumExp, 2);
+}
+
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
     PrintCapture printed;
     const std::vector<QString>& texts = printed.texts;
