@@ -134,6 +134,7 @@ int AddRecord(SharedState& state, BudgetList list, const QString& description) {
     }
     const int first = amountCell(list);
     for (int i = first; i < first + 3; ++i) setCell(state, i, Money());
+    state.BudgetChanged = 1;
     return 0;
 }
 
@@ -155,6 +156,7 @@ int ChangeRecord(SharedState& state, BudgetList list, int record, const QString&
         r = before;
         return 8;
     }
+    state.BudgetChanged = 1;
     return 0;
 }
 
@@ -204,5 +206,6 @@ int DeleteRecord(SharedState& state, BudgetList list, int record) {
         count = countBefore;
         return 8;
     }
+    state.BudgetChanged = 1;
     return 0;
 }

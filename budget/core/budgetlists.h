@@ -35,7 +35,7 @@ bool budgetHasRecords(const SharedState& state);
 
 // Appends a record built from the list's entry cells: amount and budgeted amount per
 // payment times the payments per year. The cells are emptied after it, so a box the
-// user leaves untouched for the next record counts as 0.
+// user leaves untouched for the next record counts as 0; the budget is marked as changed.
 // A 501st record, or a product or a total outside the money range, changes nothing and
 // gives message 19, with MsgText the description of the list's record 1 without
 // surrounding blanks. Returns 0 or 19.
@@ -43,8 +43,8 @@ int AddRecord(SharedState& state, BudgetList list, const QString& description);
 
 // Rewrites record `record` (1 to the count) from the cells, keeping its number. All three
 // products are formed before any is stored, so a refused change leaves the record as it
-// was. Returns 0, or 8 for a product or a total outside the money range or a missing
-// record.
+// was. Returns 0 (the budget marked as changed), or 8 for a product or a total outside the
+// money range or a missing record.
 int ChangeRecord(SharedState& state, BudgetList list, int record, const QString& description);
 
 // The texts the four entry boxes show for a record loaded for change.
@@ -61,7 +61,7 @@ struct RecordForChange {
 // in a hand-edited file), when nothing is changed.
 int LoadRecordForChange(SharedState& state, BudgetList list, int record, RecordForChange* out);
 
-// Removes record `record` and renumbers the rest 1, 2, 3, ... in their order. Returns 0,
-// 17 for a record number outside the list, or 8 (nothing removed) when the totals without
-// the record would leave the money range.
+// Removes record `record` and renumbers the rest 1, 2, 3, ... in their order; the budget
+// is marked as changed. Returns 0, 17 for a record number outside the list, or 8 (nothing
+// removed) when the totals without the record would leave the money range.
 int DeleteRecord(SharedState& state, BudgetList list, int record);

@@ -97,6 +97,5 @@ BudgetFigures RefreshBudget(SharedState& state, const QString& periodChoice,
             ++figures.failures;
         }
     }
-    state.BudgetChanged = 1;
     return figures;
 }

@@ -52,7 +52,8 @@ QString periodText(Money annual, int divisor, const QString& pattern, int width,
 QString budgetCellText(const BudgetRecord& record, int column, int divisor);
 
 // Sorts both lists by the sort choice (SortMode set from it), renumbers them and forms
-// the totals and net balances for the period choice; marks the budget as changed.
-// `pending` changes follow their records through the sort.
+// the totals and net balances for the period choice. `pending` changes follow their
+// records through the sort. Only edits mark the budget as changed: a refresh, the one
+// after opening a file included, leaves BudgetChanged as it is.
 BudgetFigures RefreshBudget(SharedState& state, const QString& periodChoice,
                             const QString& sortChoice, BudgetPending* pending = nullptr);

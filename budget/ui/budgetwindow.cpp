@@ -305,6 +305,7 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     if (!opened) return false;
     mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
+    mState.BudgetChanged = 0;  // the budget is the file's until it is edited
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
         mPending.of(side->list()) = 0;

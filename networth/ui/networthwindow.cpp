@@ -134,7 +134,8 @@ void NetWorthWindow::load() {
 
 void NetWorthWindow::calculate() {
     calculateWorth();
-    mState.NetChanged = 1;
+    // Calculating a statement nobody edited (one just opened, say) leaves nothing to save.
+    if (mEditedSinceSave) mState.NetChanged = 1;
     mNetInfo->hide();
 }
 
@@ -293,6 +294,7 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
     mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
     mEditedSinceSave = false;
+    mState.NetChanged = 0;  // what was thrown away to open it is no longer in memory
     calculateWorth();
     return true;
 }

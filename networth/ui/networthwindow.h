@@ -26,8 +26,8 @@ public:
     bool openNamedFile(const QString& path, QString* reason) override;
 
 protected:
-    // Calculate (`NCalc`): the sheets calculated and shown; the statement counts as
-    // changed until it is saved.
+    // Calculate (`NCalc`): the sheets calculated and shown; a statement edited since it was
+    // opened or saved counts as changed until it is saved.
     void calculate() override;
     QString helpText() const override;
     QString printJobName() const override;

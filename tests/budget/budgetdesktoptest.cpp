@@ -20,6 +20,6 @@ TEST(BudgetCaption, NamesTheFileAndMarksTheChangedBudget) {
     QString reason;
     ASSERT_TRUE(budget.window->openNamedFile(besideProgram("Sample.BGT"), &reason))
         << reason.toStdString();
-    // An opened budget counts as changed until it is saved.
-    EXPECT_EQ(budget.host.title, QStringLiteral("Budget - Sample.BGT*"));
+    // An opened budget is unchanged until it is edited.
+    EXPECT_EQ(budget.host.title, QStringLiteral("Budget - Sample.BGT"));
 }

@@ -51,9 +51,10 @@ TEST(BudgetModel, ZeroBudgetedAndEmptyListsShowPointZeroZero) {
     EXPECT_EQ(empty.income.total, QStringLiteral("         .00"));
     EXPECT_EQ(empty.expense.totalBudgeted, QStringLiteral("         .00"));
     EXPECT_EQ(empty.netBalance, QStringLiteral("        $.00"));
-    EXPECT_EQ(f.state.BudgetChanged, 1);
+    EXPECT_EQ(f.state.BudgetChanged, 0);  // a refresh alone is no edit
 
     ASSERT_EQ(f.add(kExpense, "Gym", "30", "12", ""), 0);
+    EXPECT_EQ(f.state.BudgetChanged, 1);
     const BudgetFigures figures = f.refresh();
     EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 3, 1), QStringLiteral("       .00"));
     EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 2, 1), QStringLiteral("    360.00"));
@@ -197,6 +198,7 @@ TEST(BudgetModel, TotalsOutsideTheMoneyRangeFailTheirListOnly) {
     // Such lists cannot be entered or opened; put in place, a refresh still shows the rest.
     BudgetFixture f;
     f.add(kIncome, "a", "1", "1", "1");
+    f.state.BudgetChanged = 0;
     f.state.ExpenseTable[1] = {1, "big", Money::fromInt(900000000000000), Money::fromInt(1), {}};
     f.state.ExpenseTable[2] = f.state.ExpenseTable[1];
     f.state.NumExp = 2;
@@ -205,7 +207,7 @@ TEST(BudgetModel, TotalsOutsideTheMoneyRangeFailTheirListOnly) {
     EXPECT_FALSE(figures.expense.ok);
     EXPECT_FALSE(figures.netOk);
     EXPECT_EQ(figures.failures, 1);
-    EXPECT_EQ(f.state.BudgetChanged, 1);
+    EXPECT_EQ(f.state.BudgetChanged, 0);
 }
 
 TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
@@ -214,11 +216,13 @@ TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
     BudgetFixture f;
     ASSERT_EQ(f.add(kExpense, "  Rent ", "1000", "12", "950"), 0);
     ASSERT_EQ(f.add(kExpense, "wHuge", "999999999999", "500", "1"), 0);
+    f.state.BudgetChanged = 0;
     EXPECT_EQ(f.add(kExpense, "Huge2", "999999999999", "500", "1"), 19);
     EXPECT_EQ(f.state.MsgText, QStringLiteral("Rent"));
     EXPECT_EQ(f.state.NumExp, 2);
     EXPECT_EQ(f.record(kExpense, 3).description, QString());
     EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(999999999999));  // the cells are kept
+    EXPECT_EQ(f.state.BudgetChanged, 0);
     const BudgetFigures figures = f.refresh(periodNamed("   Quarterly"));
     EXPECT_TRUE(figures.netOk);
     EXPECT_EQ(figures.expense.totalBudgeted, QStringLiteral("    2,975.00"));
@@ -231,6 +235,7 @@ TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
     EXPECT_EQ(ChangeRecord(f.state, kExpense, 1, QStringLiteral("Huge2")), 8);
     EXPECT_EQ(f.record(kExpense, 1).description, QStringLiteral("  Rent "));
     EXPECT_EQ(f.record(kExpense, 1).amount, Money::fromInt(12000));
+    EXPECT_EQ(f.state.BudgetChanged, 0);
 
     // Income far above the expenses: the net balance itself would leave the range.
     BudgetFixture g;
@@ -248,8 +253,10 @@ TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
     EXPECT_EQ(DeleteRecord(h.state, kIncome, 2), 8);
     EXPECT_EQ(h.state.NumInc, 3);
     EXPECT_EQ(h.record(kIncome, 2).description, QStringLiteral("Loss"));
+    EXPECT_EQ(h.state.BudgetChanged, 0);
     EXPECT_EQ(DeleteRecord(h.state, kIncome, 3), 0);
     EXPECT_EQ(h.state.NumInc, 2);
+    EXPECT_EQ(h.state.BudgetChanged, 1);
 }
 
 TEST(BudgetModel, APendingChangeFollowsItsRecordThroughASort) {

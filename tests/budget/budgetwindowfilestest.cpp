@@ -49,11 +49,11 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
     EXPECT_EQ(state.FileKind, 0);
 
-    // Saved: leaving or opening asks nothing. The file comes back sorted by the choice.
+    // Saved: leaving or opening asks nothing, after a new sort too (it edits no record).
+    // The file comes back sorted by the choice.
     pick("SortBy", QStringLiteral("Amounts Lo-Hi"));
     write(QStringLiteral("TWO.BGT"),
           "2\r\n1,\"Salary\",39000,26,39000\r\n2,\"Bonus, yearly\",1000,1,0\r\n0\r\n");
-    answerQuestion(Answer::No);  // the new sort marked the budget as changed
     answerFile(QStringLiteral("TWO.BGT"));
     click("FilOpen");
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("TWO.BGT"));
@@ -64,7 +64,8 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     EXPECT_EQ(state.NumExp, 0);
     EXPECT_EQ(grid("BGrid2")->rowCount(), 11);
     EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
-    EXPECT_EQ(state.BudgetChanged, 1);  // opening refreshes
+    EXPECT_EQ(state.BudgetChanged, 0);  // an opened file is unchanged
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
@@ -118,19 +119,38 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(screenTexts(*window), shown);
 }
 
-TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksQuestionThree) {
+TEST_F(BudgetWindowFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    enterSalaryAndRent();
+    answerQuestion(Answer::No);  // the budget typed in is let go
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilOpen");
+    ASSERT_EQ(state.NumInc, 1);
+    EXPECT_EQ(state.BudgetChanged, 0);
+    // A new period or sort shows the same records: still nothing to save.
+    pick("FreqPeriod", QStringLiteral("     Monthly"));
+    pick("SortBy", QStringLiteral("Amounts Hi-Lo"));
+    EXPECT_EQ(state.BudgetChanged, 0);
+    // An edit marks it; leaving then asks question 3.
+    addExpense({"Gym", "30", "12", "30"});
+    EXPECT_EQ(state.BudgetChanged, 1);
+    answerQuestion(Answer::Yes);
+    click("ExitBudget");
+    EXPECT_EQ(host.exits, 0);
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_EQ(questions[1], QStringLiteral("home.bgt file in memory will be erased. Do you wish "
+                                           "to go back and save it to Disk?."));
+    EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
+}
+
+TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksNothing) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
     ASSERT_EQ(state.NumInc, 1);
-    // Opening refreshes the budget, which marks it as changed.
-    answerQuestion(Answer::Yes);
     click("ExitBudget");
-    EXPECT_EQ(host.exits, 0);
-    ASSERT_EQ(questions.size(), 1U);
-    EXPECT_EQ(questions[0], QStringLiteral("home.bgt file in memory will be erased. Do you wish "
-                                           "to go back and save it to Disk?."));
-    EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
+    EXPECT_EQ(host.exits, 1);
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
@@ -141,7 +161,6 @@ TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
     answerRecordNumber(QStringLiteral("1"));
     click("CorrectRec1");
     ASSERT_TRUE(button("AddCorRec1")->isVisible());
-    answerQuestion(Answer::No);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
     EXPECT_FALSE(button("AddCorRec1")->isVisible());

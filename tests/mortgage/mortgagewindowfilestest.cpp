@@ -544,6 +544,28 @@ TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
     EXPECT_EQ(question, questionFor(u"house.umd"_qs));
 }
 
+TEST_F(UnsavedWork, AFileJustOpenedIsUnchangedInBothModes) {
+    const struct {
+        int mode;
+        const char* file;
+        const char* caption;
+    } cases[] = {
+        {1, "Sample.UMD", "Mortgage Tables - Sample.UMD"},
+        {2, "Sample.ULD", "Personal Loan Tables - Sample.ULD"},
+    };
+    for (const auto& c : cases) {
+        // Calculated work that was never saved goes with the file opened over it.
+        open(c.mode);
+        typeInto(box("InPrincipal"), u"150000"_qs);
+        calculate();
+        ASSERT_TRUE(host.title.endsWith(u'*')) << c.file;
+        QString reason;
+        ASSERT_TRUE(window->openNamedFile(besideProgram(c.file), &reason)) << reason.toStdString();
+        EXPECT_EQ(host.title, QString::fromLatin1(c.caption));
+        EXPECT_TRUE(leave(WayOut::Exit, false)) << c.file;
+    }
+}
+
 TEST_F(UnsavedWork, TheContainerCaptionNamesTheFileAndMarksUnsavedWork) {
     open(1);
     EXPECT_EQ(host.title, u"Mortgage Tables"_qs);

@@ -217,6 +217,33 @@ TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {
     EXPECT_EQ(assets()->text(1, 0), "Cash");
 }
 
+TEST_F(NetWorthFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
+    writeBytes(path(QStringLiteral("NetSampl.NWS")), exampleFile());
+    typeExample();
+    calculate();
+    ASSERT_EQ(state.NetChanged, 1);
+    answerQuestion3(Answer::No);  // the calculated statement is thrown away
+    answerFile(QStringLiteral("NetSampl.NWS"));
+    click("Loadnet");
+    ASSERT_EQ(assets()->text(1, 0), "Cash");
+    EXPECT_EQ(host.title, QStringLiteral("Net Worth Statement - NetSampl.NWS"));
+    EXPECT_EQ(state.NetChanged, 0);
+    // Calculating or printing what was read changes nothing.
+    calculate();
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
+    });
+    click("NPrinter");
+    EXPECT_EQ(host.title, QStringLiteral("Net Worth Statement - NetSampl.NWS"));
+    // An edit does; leaving then asks.
+    typeAt(assets(), 1, 1, QStringLiteral("5"));
+    EXPECT_EQ(host.title, QStringLiteral("Net Worth Statement - NetSampl.NWS*"));
+    answerQuestion3(Answer::Yes);
+    click("NExit");
+    EXPECT_EQ(host.exits, 0);
+    EXPECT_EQ(questions, 2);
+}
+
 // Print jobs go into text printers whose texts the test keeps.
 class NetWorthPrintTest : public NetWorthWindowTest, protected PrintCapture {};
 
