@@ -80,7 +80,12 @@ void NetWorthWindow::buildControls() {
     c.strip("Label1", 0, 6300, 9510, 525);
     addButtons({
         {"NExit", QStringLiteral("E&xit to Menu"), 90, 6390, 1455, 375, Role::Exit},
-        {"NPrinter", QStringLiteral("To &Printer"), 1680, 6390, 1320, 375, Role::Print},
+        // A statement on paper adds up: it is calculated first, as Calculate does.
+        {"NPrinter", QStringLiteral("To &Printer"), 1680, 6390, 1320, 375, Role::Own,
+         [this] {
+             calculate();
+             print();
+         }},
         {"NHelp", QStringLiteral("Quick &Help"), 3135, 6390, 1455, 375, Role::QuickHelp},
         {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Own,
          [this] { openFile(); }},

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QLabel>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -228,7 +229,7 @@ TEST_F(NetWorthFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     ASSERT_EQ(assets()->text(1, 0), "Cash");
     EXPECT_EQ(host.title, QStringLiteral("Net Worth Statement - NetSampl.NWS"));
     EXPECT_EQ(state.NetChanged, 0);
-    // Calculating or printing what was read changes nothing.
+    // Calculating what was read changes nothing, nor does To Printer, which calculates.
     calculate();
     ModalScripts::push([](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
@@ -247,10 +248,14 @@ TEST_F(NetWorthFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
 // Print jobs go into text printers whose texts the test keeps.
 class NetWorthPrintTest : public NetWorthWindowTest, protected PrintCapture {};
 
-TEST_F(NetWorthPrintTest, PrintsTheSheetsOfTheLastCalculation) {
-    typeRows(assets(), {{"Cash", "100"}});
+TEST_F(NetWorthPrintTest, ToPrinterCalculatesFirstSoThePrintoutAddsUp) {
+    typeRows(assets(), {{"Cash", "100"}, {"Car", "18500"}, {"Sub Total", ""}});
     calculate();
-    typeAt(assets(), 2, 0, QStringLiteral("Typed later"));
+    // A counted row edited and a new row typed, then To Printer without Calculate.
+    typeAt(assets(), 2, 1, QStringLiteral("20000"));
+    typeAt(assets(), 4, 0, QStringLiteral("Boat"));
+    typeAt(assets(), 4, 1, QStringLiteral("500"));
+    ASSERT_TRUE(shown("NetInfo"));
     answerPrintHeader(QStringLiteral("Spring"));
     click("NPrinter");
     ASSERT_EQ(jobNames, std::vector<QString>{"Net Worth Statement"});
@@ -259,9 +264,19 @@ TEST_F(NetWorthPrintTest, PrintsTheSheetsOfTheLastCalculation) {
     EXPECT_EQ(lines[2], " Spring");
     EXPECT_EQ(lines[4].trimmed(), "NET WORTH STATEMENT");
     EXPECT_EQ(lines[10].simplified(), "Cash 100.00");
-    EXPECT_EQ(lines[11], "");  // the row typed since is not counted yet
-    EXPECT_FALSE(texts[0].contains("Typed later"));
-    EXPECT_TRUE(texts[0].contains("Net Worth =        $100.00"));
+    EXPECT_EQ(lines[11].simplified(), "Car 20,000.00");
+    EXPECT_EQ(lines[12].simplified(), "Sub Total 20,100.00");
+    EXPECT_EQ(lines[13].simplified(), "Boat 500.00");
+    EXPECT_EQ(lines[14], "");
+    EXPECT_TRUE(texts[0].simplified().contains("Total Assets $20,600.00"));
+    EXPECT_TRUE(texts[0].contains("Net Worth =     $20,600.00"));
+    // The window shows what was printed, as after Calculate.
+    EXPECT_FALSE(shown("NetInfo"));
+    EXPECT_EQ(assets()->text(3, 1).trimmed(), "20,100.00");
+    EXPECT_EQ(assets()->text(7, 0), "Total Assets");
+    EXPECT_EQ(assets()->text(7, 1).trimmed(), "$20,600.00");
+    EXPECT_EQ(find<QLabel>("Net")->text(), "$20,600.00");
+    EXPECT_EQ(state.NetChanged, 1);
 }
 
 TEST_F(NetWorthPrintTest, EmptySheetsPrintAndACancelledHeaderPrintsNothing) {
