@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shared set-up for scripts/run and scripts/test: install what is missing, configure, build.
-# Usage: source scripts/setup.sh [run|test]
+# Shared set-up for scripts/run, scripts/package and scripts/test: install what is missing,
+# configure, build.
+# Usage: source scripts/setup.sh [run|package|test]
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +19,7 @@ wanted_packages() {
         [ -n "${line// }" ] || continue
         case "$line" in
             test:*) [ "$PURPOSE" = test ] && echo "${line#test: }" ;;
+            package:*) [ "$PURPOSE" != run ] && echo "${line#package: }" ;;
             *) echo "$line" ;;
         esac
     done < "$ROOT/scripts/packages.txt"

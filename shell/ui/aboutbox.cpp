@@ -9,8 +9,10 @@
 AboutBox::AboutBox(SharedState& state, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Kestrova"));
-    const QString text = QStringLiteral("Kestrova Win3\nPersonal finance planner\nVersion ") +
-                         QStringLiteral(KESTROVA_VERSION);
+    const QString text =
+        QStringLiteral("Kestrova\nPersonal finance planner\nVersion " KESTROVA_VERSION
+                       "\nCopyright 2026 Kestrova Developers\n"
+                       "Proprietary licence: all rights reserved");
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setAlignment(Qt::AlignCenter);

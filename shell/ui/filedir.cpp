@@ -113,7 +113,9 @@ FileDir::FileDir(SharedState& state, bool saveAs, QWidget* parent)
     mCancelButton->setAccessibleName(QStringLiteral("Cancel"));
     for (QListWidget* list : {mFiles, mDirectories}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        setTwipsMinimumSize(list, 2200, 1900);
+        // Sized in twips: the style's own size of a list box is a number of pixels that
+        // no zoom changes, and the dialog would grow only where a drive's name is long.
+        setTwipsFixedSize(list, 3840, 2880);
     }
 
     auto* grid = new QGridLayout(this);

@@ -66,7 +66,7 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     panel("Label3", QStringLiteral("#909090"), QRect(2850, 330, 3900, 5940), this);
     panel("Label4", QStringLiteral("#00c8c8"), QRect(3210, 1305, 3180, 4740), this);
 
-    auto* title = new QLabel(QStringLiteral("Kestrova Win3"), this);
+    auto* title = new QLabel(QStringLiteral("Kestrova"), this);
     title->setObjectName(QStringLiteral("Label2"));
     QFont serif(QStringLiteral("Times New Roman"), 24);
     serif.setStyleHint(QFont::Serif);

@@ -1,5 +1,6 @@
 #include "zoomedstyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "zoom.h"
@@ -20,4 +21,18 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         default:
             return atOne;
     }
+}
+
+QSize ZoomedStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                    const QSize& contents, const QWidget* widget) const {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (type == CT_PushButton && zoomFactor() != 1.0) {
+        // A style may give a button with a caption a least width in pixels (Fusion: 80),
+        // which a short caption never reaches at any zoom: it grows as the caption does.
+        const int least =
+            QProxyStyle::sizeFromContents(type, option, QSize(0, contents.height()), widget)
+                .width();
+        size.setWidth(std::max(size.width(), static_cast<int>(std::lround(least * zoomFactor()))));
+    }
+    return size;
 }

@@ -2,13 +2,15 @@
 
 #include <QProxyStyle>
 
-// The application's style with the marks of option buttons and check boxes and the
-// scroll bars grown with the zoom, as the texts beside them are: at a zoom of 2 an
-// option's circle is not left at its size at 1.
+// The application's style with the marks of option buttons and check boxes, the scroll
+// bars and the least width of a button grown with the zoom, as the texts beside them
+// are: at a zoom of 2 an option's circle is not left at its size at 1.
 class ZoomedStyle : public QProxyStyle {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
 };

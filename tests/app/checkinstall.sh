@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built program into temporary roots, once with `cmake --install` and once
 # from the .deb package that CPack makes, and checks that the program, its help, its
-# samples and its desktop files land where a desktop looks for them, that a desktop
-# opens the four kinds of data file with it, and that the installed program starts.
+# samples, its desktop files, its manual page and its copyright and changelog land where
+# a desktop and Debian's tools look for them, that a desktop opens the four kinds of data
+# file with it, that the installed program starts, and that lintian finds no error in the
+# package.
 # Usage: checkinstall.sh BUILD_DIR SOURCE_DIR [install|package]
 set -euo pipefail
 
@@ -24,7 +26,8 @@ check_tree() {
     local file
     for file in bin/kestrova share/applications/$ID.desktop \
         share/icons/hicolor/scalable/apps/$ID.svg share/mime/packages/$ID.xml \
-        share/metainfo/$ID.metainfo.xml; do
+        share/metainfo/$ID.metainfo.xml share/man/man1/kestrova.1.gz \
+        share/doc/kestrova/copyright share/doc/kestrova/changelog.Debian.gz; do
         [ -f "$prefix/$file" ] || fail "$file is not installed"
     done
     [ -x "$prefix/bin/kestrova" ] || fail "bin/kestrova cannot be run"
@@ -33,6 +36,12 @@ check_tree() {
             fail "share/kestrova/$file differs from the one in the source tree"
     done
 
+    if command -v man > /dev/null; then
+        local warnings
+        warnings="$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/kestrova.1.gz" 2>&1 \
+            > /dev/null)"
+        [ -z "$warnings" ] || fail "the manual page has faults: $warnings"
+    fi
     if command -v desktop-file-validate > /dev/null; then
         desktop-file-validate "$prefix/share/applications/$ID.desktop" ||
             fail "the .desktop file is not valid"
@@ -127,6 +136,11 @@ case "$WHAT" in
         [ "$owners" = root/root ] || fail "the package holds files not owned by root: $owners"
         dpkg-deb -x "$deb" "$WORK/root"
         check_tree "$WORK/root/usr"
+        if command -v lintian > /dev/null; then
+            lintian --fail-on error "$deb" || fail "lintian finds errors in the package"
+        else
+            echo "note: lintian is not installed; the package was not checked with it"
+        fi
         ;;
     *)
         fail "unknown check '$WHAT'"

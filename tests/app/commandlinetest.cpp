@@ -6,6 +6,8 @@
 #include <QOpenGLContext>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -31,7 +33,76 @@ ProgramRun kestrova(const QStringList& args) {
     return run;
 }
 
+QString fileText(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The text a reader sees of the help's command-line section: from its heading on, without
+// the tags and with the characters the page escapes.
+QString helpCommandLineSection() {
+    QString html = fileText(KESTROVA_HELP_FILE);
+    html = html.mid(html.indexOf(QStringLiteral("<a name=\"commandline\">")));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return html.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The words of the manual page, without its font changes and with its hyphens plain.
+QString manualPageText() {
+    QString page = fileText(KESTROVA_MANUAL_PAGE);
+    page.remove(QRegularExpression(QStringLiteral(R"(\\f[BIRP])")));
+    page.replace(QStringLiteral(R"(\-)"), QStringLiteral("-"));
+    // The markup lines: ".B kestrova print" reads "kestrova print".
+    page.replace(
+        QRegularExpression(QStringLiteral(R"(^\.[A-Z]+ ?)"), QRegularExpression::MultilineOption),
+        QString());
+    return page;
+}
+
 }  // namespace
+
+TEST(CommandLine, EveryCommandAndOptionOfTheUsageIsInTheHelpAndTheManualPage) {
+    const ProgramRun help = kestrova({QStringLiteral("--help")});
+    ASSERT_EQ(help.code, 0);
+    QSet<QString> options;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral(R"(--[a-z0-9][a-z0-9-]*)")).globalMatch(help.out)) {
+        options.insert(m.captured());
+    }
+    // The commands: the first word of each line of the list, two blanks in.
+    const qsizetype listed = help.out.indexOf(QStringLiteral("\nCommands"));
+    ASSERT_GE(listed, 0);
+    QSet<QString> commands;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral(R"(^  ([a-z]+) )"), QRegularExpression::MultilineOption)
+             .globalMatch(help.out.mid(listed))) {
+        commands.insert(m.captured(1));
+    }
+    EXPECT_GE(options.size(), 30);
+    EXPECT_EQ(commands, (QSet<QString>{QStringLiteral("mortgage"), QStringLiteral("print"),
+                                       QStringLiteral("export"), QStringLiteral("savings"),
+                                       QStringLiteral("yearsave")}));
+
+    const struct {
+        const char* name;
+        QString text;
+    } documents[] = {{"help", helpCommandLineSection()}, {"manual page", manualPageText()}};
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document.name);
+        ASSERT_FALSE(document.text.isEmpty());
+        for (const QString& option : options) {
+            const QRegularExpression word(QRegularExpression::escape(option) +
+                                          QStringLiteral("(?![a-z0-9-])"));
+            EXPECT_TRUE(document.text.contains(word)) << option.toStdString();
+        }
+        for (const QString& command : commands) {
+            EXPECT_TRUE(document.text.contains(QStringLiteral("kestrova ") + command))
+                << command.toStdString();
+        }
+    }
+}
 
 TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
     const ProgramRun help = kestrova({QStringLiteral("--help")});

@@ -82,7 +82,7 @@ TEST_F(Container, StartsWithTheMenuAndDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.path()).absolutePath());
     auto* title = container->menu()->findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), QStringLiteral("Kestrova Win3"));
+    EXPECT_EQ(title->text(), QStringLiteral("Kestrova"));
     EXPECT_EQ(title->font().pointSize(), 24);
     EXPECT_EQ(container->area()->subWindowList().size(), 1);
 }
@@ -200,7 +200,10 @@ TEST_F(Container, AboutAndPersonalizeKeepTheMenu) {
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     click(menuButton("About"));
-    EXPECT_TRUE(aboutText.contains(QStringLiteral(KESTROVA_VERSION)));
+    // The program's own name (no platform in it), its version and its licence.
+    EXPECT_TRUE(aboutText.startsWith(QStringLiteral("Kestrova\n"))) << aboutText.toStdString();
+    EXPECT_TRUE(aboutText.contains(QStringLiteral("Version " KESTROVA_VERSION)));
+    EXPECT_TRUE(aboutText.contains(QStringLiteral("licence")));
     EXPECT_EQ(container->menu(), menu);
 
     ModalScripts::push([](QDialog& dialog) {

@@ -234,6 +234,7 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     s.CurrentFileName = QStringLiteral("HOUSE.BGT");
     s.FileKind = kFileKindBudget;
     s.RecNumList = 1;
+    s.ChosenPath = dir.path() + u'/';  // the file window lists a folder of the test's own
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
         [&] {
             return std::make_unique<Amsgbox>(s, nullptr,
@@ -257,7 +258,11 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
         expectTextsFit(*dialog, "zoom 1");
         setZoomFactor(2.0);
         QCoreApplication::processEvents();
-        EXPECT_GE(dialog->width(), 1.25 * atOne.width());
+        // The texts, the twips sizes and the least width of a button double; only the
+        // style's margins and frames stay, so no dialog is kept at its size at 1 by a
+        // part of a fixed number of pixels whatever the names of the machine's drives
+        // and folders.
+        EXPECT_GE(dialog->width(), 1.6 * atOne.width());
         EXPECT_GE(dialog->height(), 1.25 * atOne.height());
         expectTextsFit(*dialog, "zoom 2");
         dialog->hide();
