@@ -122,32 +122,27 @@ std::unique_ptr<PdfFile> makeLoadedPdfFile(const QString& path, const QString& t
 // for the rest (CSV, summaries, text printouts, files) only the core, which loads no
 // library of Qt Gui. Null, with `error` set, when a library cannot be loaded.
 std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QString* error) {
-    const bool chart = hasArgument(argc, argv, "--chart");
-    if (chart) {
+    decltype(&kestrovaPrintoutsApplication) make = nullptr;
+    if (hasArgument(argc, argv, "--pdf")) {
+        loadedPdfMaker = libraryFunction<decltype(kestrovaMakePdfFile)>(
+            ProgramLibrary::Printouts, "kestrovaMakePdfFile", error);
+        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
+            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
+        if (loadedPdfMaker == nullptr || make == nullptr) return nullptr;
+        setPdfFileMaker(makeLoadedPdfFile);
+    }
+    if (hasArgument(argc, argv, "--chart")) {
+        // Its application has the fonts a PDF beside the chart needs too.
         auto* writer = libraryFunction<decltype(kestrovaWriteChart)>(ProgramLibrary::Windows,
                                                                      "kestrovaWriteChart", error);
-        if (writer == nullptr) return nullptr;
+        make = libraryFunction<decltype(kestrovaWindowsApplication)>(
+            ProgramLibrary::Windows, "kestrovaWindowsApplication", error);
+        if (writer == nullptr || make == nullptr) return nullptr;
         setChartWriter([writer](SharedState& state, const ChartOptions& options, QTextStream& err) {
             return writer(&state, &options, &err);
         });
     }
-    if (hasArgument(argc, argv, "--pdf")) {
-        loadedPdfMaker = libraryFunction<decltype(kestrovaMakePdfFile)>(
-            ProgramLibrary::Printouts, "kestrovaMakePdfFile", error);
-        if (loadedPdfMaker == nullptr) return nullptr;
-        setPdfFileMaker(makeLoadedPdfFile);
-    }
-    decltype(&kestrovaWindowsApplication) make = nullptr;
-    if (chart) {
-        make = libraryFunction<decltype(kestrovaWindowsApplication)>(
-            ProgramLibrary::Windows, "kestrovaWindowsApplication", error);
-    } else if (loadedPdfMaker != nullptr) {
-        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
-            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
-    } else {
-        return std::make_unique<QCoreApplication>(argc, argv);
-    }
-    if (make == nullptr) return nullptr;
+    if (make == nullptr) return std::make_unique<QCoreApplication>(argc, argv);
     return std::unique_ptr<QCoreApplication>(make(&argc, argv));
 }
 
