@@ -40,7 +40,9 @@ PlannerFactories plannerFactories() {
 // With --quit-after-show the run ends once the first window is painted: the planner of
 // a named file, which opens after the menu, or else the menu.
 void quitAfterFirstWindow(MDIContainer& container, bool named) {
-    QWidget* window = named ? container.planner() : container.menu();
+    QWidget* window = named ? container.planner() : nullptr;
+    // A file that could not be opened leaves the menu.
+    if (window == nullptr) window = container.menu();
     if (window != nullptr) window->installEventFilter(new QuitAfterPaint(qApp));
 }
 
