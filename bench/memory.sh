@@ -10,7 +10,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/bench/wholeruns.sh"
 RUNS="${2:-11}"
 BARE="$BUILD_DIR/bench/bare_mdi_window"
-require_built "$PROGRAM" "$BARE" /usr/bin/time
+require_built "$PROGRAM" "$BARE" "$BUILD_DIR/bench/peak_memory"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD_DIR" "$RUNS"

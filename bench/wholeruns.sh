@@ -19,13 +19,7 @@ time_once() {
 }
 
 # Kilobytes the given command held in memory at its peak (its largest resident set).
-peak_kb() {
-    local report
-    report="$(mktemp)"
-    /usr/bin/time -f %M -o "$report" "$@" >/dev/null 2>&1
-    tail -n 1 "$report"
-    rm -f "$report"
-}
+peak_kb() { "$BUILD_DIR/bench/peak_memory" "$@"; }
 
 # Ends the benchmark unless every program named is built.
 require_built() {
