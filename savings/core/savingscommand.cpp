@@ -7,7 +7,7 @@
 #include "growthengine.h"
 #include "messages.h"
 #include "optionreader.h"
-#include "pdfprinter.h"
+#include "pdffile.h"
 #include "printoptions.h"
 #include "savingsdisplay.h"
 #include "savingsprintout.h"
@@ -113,9 +113,10 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         return kExitRefused;
     }
     if (!pdfPath.isEmpty()) {
-        PdfPrinter printer(pdfPath, QStringLiteral("Investment Growth Calculation"));
-        if (!PrintSavingsTable(state, printer)) {
-            err << "kestrova savings: " << writeFailureLine(pdfPath, printer.writeOutcome())
+        const std::unique_ptr<PdfFile> printer =
+            makePdfFile(pdfPath, QStringLiteral("Investment Growth Calculation"));
+        if (!PrintSavingsTable(state, *printer)) {
+            err << "kestrova savings: " << writeFailureLine(pdfPath, printer->writeOutcome())
                 << Qt::endl;
             return kExitRefused;
         }

@@ -51,8 +51,11 @@ bool TextPrinter::endDoc() {
 }
 
 void TextPrinter::printImage(const QImage& image) {
+    // Measured as a paint device, whose size is asked of the image itself: the text
+    // printouts of the command line run without Qt Gui.
+    const QPaintDevice& device = image;
     printLine({PrintItem::text(
-        QStringLiteral("[image %1 x %2]").arg(image.width()).arg(image.height()))});
+        QStringLiteral("[image %1 x %2]").arg(device.width()).arg(device.height()))});
 }
 
 QString TextPrinter::text() const {

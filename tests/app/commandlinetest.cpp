@@ -144,6 +144,22 @@ TEST(CommandLine, StartsTheMenuWithTheNamedHomeFolder) {
     EXPECT_TRUE(QDir(home).isEmpty());
 }
 
+// The memory benchmark's run: the planner of a named file opens after the menu, and the
+// program ends once that planner is painted, leaving the settings folder as it was.
+TEST(CommandLine, QuitAfterShowWithAFileEndsOnceItsPlannerIsPainted) {
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath(QStringLiteral("Weekly.UMD"));
+    const ProgramRun saved =
+        kestrova({QStringLiteral("mortgage"), QStringLiteral("--frequency"),
+                  QStringLiteral("1week"), QStringLiteral("--save"), schedule});
+    ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
+    const QString home = dir.filePath(QStringLiteral("settings"));
+    const ProgramRun run =
+        kestrova({QStringLiteral("--home"), home, QStringLiteral("--quit-after-show"), schedule});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(QDir(home).isEmpty());
+}
+
 TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("home.nws"));

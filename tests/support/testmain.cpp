@@ -8,6 +8,7 @@
 #include "keyboardrules.h"
 #include "leakcheck.h"
 #include "modal.h"
+#include "pdfprinterfile.h"
 #include "windowcontrols.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     installKeyboardRules();
     useInterfaceFont();
     ModalScripts::setEnabled(true);
+    setPdfFileMaker(makePdfPrinterFile);  // as the program does for a command with --pdf
     const int failed = RUN_ALL_TESTS();
     checkLeaksWhileLibrariesAreLoaded();
     return failed;
