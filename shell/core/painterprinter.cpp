@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "printcolumns.h"
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' '; }
@@ -57,21 +59,11 @@ std::vector<PlacedText> PainterPrinter::layoutLine(
     const PrintLine& items, qreal columnWidth,
     const std::function<qreal(const QString&)>& textWidth, bool fixedPitch) {
     std::vector<PlacedText> placed;
-    int column = 0;      // characters so far, as the text printer counts them
     qreal drawnEnd = 0;  // right edge of what is drawn so far
     int lastEnd = 0;     // character position where the last run ended
-    bool unpadded = false;
-    for (const PrintItem& item : items) {
-        if (item.isColumn) {
-            // A text that would join the next one is kept apart as in the text printer.
-            const int position = item.columnNumber - 1;
-            const bool endsInText = column > 0 && lastEnd == column;
-            if (column >= position && endsInText && (column > position || unpadded)) ++column;
-            column = std::max(column, position);
-            continue;
-        }
-        const QString& text = item.textValue;
-        unpadded = !text.isEmpty() && !isBlank(text.front());
+    for (const ColumnText& placedText : placeColumnTexts(items).texts) {
+        const int column = placedText.position;
+        const QString& text = placedText.text;
         int i = 0;
         while (i < text.size()) {
             // A run: the blanks before it, then characters up to a gap of two blanks.
@@ -111,7 +103,6 @@ std::vector<PlacedText> PainterPrinter::layoutLine(
             placed.push_back({x, run, stretched});
             i = end;
         }
-        column += static_cast<int>(text.size());
     }
     return placed;
 }
