@@ -197,6 +197,26 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
     EXPECT_EQ(wildcard.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"));
 }
 
+// A schedule saved where the day comes first, or under the C locale of scripts and remote
+// sessions, prints under en_US with the dates it was saved with.
+TEST(MortgageCommand, ASavedFirstPaymentKeepsItsDateInAnotherLocale) {
+    QTemporaryDir dir;
+    for (const QLocale& saving :
+         {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()}) {
+        SCOPED_TRACE(saving.name().toStdString());
+        const QString path = dir.filePath(QStringLiteral("X.UMD"));
+        QLocale::setDefault(saving);
+        const CommandRun save = runMortgage({"--dates", "2027-03-05", "--save", path});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+        const CommandRun printed = runPrint({path});
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        // Annual rows: the first and second payment years start on 5 March.
+        EXPECT_TRUE(printed.out.contains(QStringLiteral("\n 3/5/2027 ")));
+        EXPECT_TRUE(printed.out.contains(QStringLiteral("\n 3/5/2028 ")));
+    }
+}
+
 TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     if (!havePdfToText()) {
         GTEST_SKIP() << "pdftotext is not installed";
