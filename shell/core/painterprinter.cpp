@@ -46,13 +46,16 @@ QString PainterPrinter::installedFamily(const QString& family) {
 }
 
 bool PainterPrinter::setFont(const QString& family, int pointSize) {
+    // Every page sets the font again: looking for the family once is enough.
+    if (family == mAskedFamily && pointSize == mAskedSize) return true;
     const QString installed = installedFamily(family);
     if (installed.isEmpty() || pointSize <= 0) return false;
     QFont font(installed, pointSize);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     font.setHintingPreference(QFont::PreferNoHinting);  // paper wants design widths
-    font.setKerning(false);          // a fixed-pitch line is drawn in one piece: no pair may move
-    if (font == mFont) return true;  // every page sets it again: nothing to measure anew
+    font.setKerning(false);  // a fixed-pitch line is drawn in one piece: no pair may move
+    mAskedFamily = family;
+    mAskedSize = pointSize;
     mFont = font;
     mMeasures.reset();
     mPainterHasFont = false;

@@ -80,6 +80,8 @@ private:
 
     std::unique_ptr<QPainter> mPainter;
     QFont mFont;
+    QString mAskedFamily;  // what the last setFont that succeeded asked for
+    int mAskedSize = 0;
     std::optional<Measures> mMeasures;
     bool mPainterHasFont = false;  // the painter draws with mFont
     int mPage = 1;
