@@ -22,8 +22,9 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    // Prints one line; an empty list prints an empty line. A move to a column
-    // already passed continues where the line is.
+    // Prints one line; an empty list prints an empty line. A move to a column the
+    // line has already reached goes on where the line is, one blank further when the
+    // line and the next text would touch (placeColumnTexts).
     virtual void printLine(const PrintLine& items) = 0;
     // Sets the font for the lines that follow; false when it is not available.
     virtual bool setFont(const QString& family, int pointSize) = 0;

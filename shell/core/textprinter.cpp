@@ -1,28 +1,9 @@
 #include "textprinter.h"
 
-QString TextPrinter::layoutLine(const PrintLine& items) {
-    QString line;
-    bool unpadded = false;  // the last text filled its field: it had no blank in front
-    for (const PrintItem& item : items) {
-        if (item.isColumn) {
-            const int position = item.columnNumber - 1;
-            if (line.size() < position) {
-                line += QString(position - line.size(), u' ');
-            } else if (runsOn(line, position, unpadded)) {
-                line += u' ';
-            }
-        } else {
-            line += item.textValue;
-            unpadded = !item.textValue.isEmpty() && item.textValue.front() != u' ';
-        }
-    }
-    return line;
-}
+#include "printcolumns.h"
 
-bool TextPrinter::runsOn(const QString& line, int position, bool unpadded) {
-    // Such a text would join the next one: a blank keeps two figures apart.
-    if (line.isEmpty() || line.endsWith(u' ')) return false;
-    return line.size() > position || unpadded;
+QString TextPrinter::layoutLine(const PrintLine& items) {
+    return columnLineText(placeColumnTexts(items));
 }
 
 void TextPrinter::printLine(const PrintLine& items) {

@@ -27,10 +27,6 @@ public:
     static QString layoutLine(const PrintLine& items);
 
 private:
-    // Whether a column item at `position` (from 0) adds one blank to `line` instead of
-    // padding it: the line ran past the column, or reached it with a text that filled
-    // its field (`unpadded`: no blank in front), and does not end in a blank.
-    static bool runsOn(const QString& line, int position, bool unpadded);
     std::vector<QStringList> mPages;
     int mPage = 1;
     bool mPageOpen = false;
