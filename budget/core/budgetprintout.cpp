@@ -1,9 +1,7 @@
 #include "budgetprintout.h"
 
-#include "budgetlists.h"
 #include "budgetrefresh.h"
 #include "budgettotals.h"
-#include "printsetup.h"
 
 namespace {
 
@@ -19,8 +17,9 @@ const QString kTotalPattern = QStringLiteral("###,,###.00");
 
 class BudgetPrintout {
 public:
-    BudgetPrintout(SharedState& state, const BudgetPeriod& period, Printer& printer)
-        : mState(state), mPeriod(period), mPrinter(printer) {}
+    BudgetPrintout(const Budget& budget, const BudgetPeriod& period, const PrintSettings& settings,
+                   Printer& printer)
+        : mBudget(budget), mPeriod(period), mSettings(settings), mPrinter(printer) {}
 
     // False when the printer could not finish the job.
     bool print(const BudgetTotals& totals);
@@ -40,10 +39,11 @@ private:
     void plainPageBreak() {
         pageLine();
         mCounter = 1;
-        PrintFontSetup(mState, mPrinter);
+        fontSetup();
     }
+    void fontSetup() { mPageLength = setUpPrintFont(mSettings.fontChoice, mPrinter); }
     void breakIfFull(int needed) {
-        if (mCounter + needed >= mState.PageLen) plainPageBreak();
+        if (mCounter + needed >= mPageLength) plainPageBreak();
     }
     void headings(const QString& second) {
         at(2, kHeadingDescription);
@@ -53,26 +53,26 @@ private:
     void printRecords(BudgetList list, const QString& heading);
     void totalLine(const QString& caption, Money annual, Money budgeted);
 
-    SharedState& mState;
+    const Budget& mBudget;
     const BudgetPeriod& mPeriod;
+    const PrintSettings& mSettings;
     Printer& mPrinter;
+    int mPageLength = 0;  // printable lines per page of the font set up last
     int mCounter = 0;
 };
 
 // Prints a list's records; a full page ends with its "Page" line and the next one starts
 // with the list's headings again.
 void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
-    const std::vector<BudgetRecord>& records = listRecords(mState, list);
-    for (int i = 1; i <= listCount(mState, list); ++i) {
-        const BudgetRecord& r = records[i];
+    for (const BudgetRecord& r : mBudget.records(list)) {
         line({PrintItem::column(2), PrintItem::text(r.description.left(20)), PrintItem::column(27),
               PrintItem::text(periodText(r.amount, mPeriod.divisor, kRecordPattern, 11)),
               PrintItem::column(43),
               PrintItem::text(periodText(r.budgeted, mPeriod.divisor, kRecordPattern, 11))});
         ++mCounter;
-        if (mState.PageLen > 0 && mCounter % mState.PageLen == 0) {
+        if (mPageLength > 0 && mCounter % mPageLength == 0) {
             pageLine();
-            PrintFontSetup(mState, mPrinter);
+            fontSetup();
             empty();
             empty();
             headings(heading);
@@ -83,7 +83,7 @@ void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
 }
 
 void BudgetPrintout::totalLine(const QString& caption, Money annual, Money budgeted) {
-    const QString& symbol = mState.CurrencySymbol;
+    const QString& symbol = mSettings.currencySymbol;
     at(2, kRule);
     empty();
     line({PrintItem::column(2), PrintItem::text(caption), PrintItem::column(27),
@@ -94,8 +94,8 @@ void BudgetPrintout::totalLine(const QString& caption, Money annual, Money budge
 }
 
 bool BudgetPrintout::print(const BudgetTotals& totals) {
-    PrintFontSetup(mState, mPrinter);
-    at(2, mState.HeaderText);
+    fontSetup();
+    at(2, mSettings.header);
     empty();
     mCounter = 2;
 
@@ -125,7 +125,7 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
     totalLine(mPeriod.expenseCaption, totals.expense.amount, totals.expense.budgeted);
     breakIfFull(5);
 
-    const QString& symbol = mState.CurrencySymbol;
+    const QString& symbol = mSettings.currencySymbol;
     empty();
     empty();
     at(24, mPeriod.netCaption());
@@ -141,13 +141,14 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
 
 }  // namespace
 
-BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer) {
-    if (!budgetHasRecords(state)) return BudgetPrintOutcome::NoData;
-    if (state.HeaderText == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
+BudgetPrintOutcome printBudget(const Budget& budget, const BudgetPeriod& period,
+                               const PrintSettings& settings, Printer& printer) {
+    if (!budget.hasRecords()) return BudgetPrintOutcome::NoData;
+    if (settings.header == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
     // Adding, changing, deleting and opening refuse a budget whose totals leave the money
     // range, so every budget the window shows has them.
-    const std::optional<BudgetTotals> totals = budgetTotals(state);
+    const std::optional<BudgetTotals> totals = budgetTotals(budget);
     if (!totals) return BudgetPrintOutcome::NoData;
-    BudgetPrintout printout(state, period, printer);
+    BudgetPrintout printout(budget, period, settings, printer);
     return printout.print(*totals) ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;
 }

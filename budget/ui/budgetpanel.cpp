@@ -202,6 +202,7 @@ bool BudgetPanel::inChangeMode() const { return !mAddChanged->isHidden(); }
 void BudgetPanel::showRecord(const RecordForChange& record) {
     const QString texts[4] = {record.description, record.amount, record.payments, record.budgeted};
     for (int i = 0; i < 4; ++i) showText(i, texts[i]);
+    mEntry = record.entry;
 }
 
 void BudgetPanel::emptyBoxes() {
@@ -215,14 +216,16 @@ void BudgetPanel::showText(int index, const QString& text) {
     if (entry->text() != text) entry->setText(text);
 }
 
-void BudgetPanel::showList(const BudgetListFigures& figures, int divisor) {
-    const std::vector<BudgetRecord>& records = listRecords(mState, mSpec.list);
-    const int count = listCount(mState, mSpec.list);
+void BudgetPanel::showList(const std::vector<BudgetRecord>& records,
+                           const BudgetListFigures& figures, int divisor) {
+    const int count = static_cast<int>(records.size());
     mGrid->clearBody();
     mGrid->setRowCount(count + 11);
     // Cell texts are made as the grid shows them, from the records as they stand now.
-    mGrid->setBodySource([&records, count, divisor](int row, int column) {
-        return row <= count ? budgetCellText(records[row], column, divisor) : QString();
+    mGrid->setBodySource([&records, divisor](int row, int column) {
+        return row <= static_cast<int>(records.size())
+                   ? budgetCellText(records[row - 1], column, divisor)
+                   : QString();
     });
     // A refilled grid starts at its first cell: a row picked before may hold another
     // record now, or none.
@@ -248,7 +251,7 @@ void BudgetPanel::store(BudgetBox which) {
     if (mState.EditStarted != 1) return;
     mState.EditStarted = 0;
     if (which == BudgetBox::Description) return;
-    showText(indexOf(which), storeBudgetEntry(mState, mSpec.list, which, box(which)->text()));
+    showText(indexOf(which), storeBudgetEntry(mEntry, which, box(which)->text()));
 }
 
 bool BudgetPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -112,7 +112,7 @@ void BudgetWindow::buildControls() {
     QList<QWidget*> order = mIncome->tabOrder() + mExpense->tabOrder();
     order << mPeriod << mSort << help;
     for (QPushButton* b : buttons) order << b;
-    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    setTabChain(order);
 
     for (QComboBox* list : {mPeriod, mSort}) {
         connect(list, &QComboBox::activated, this, &BudgetWindow::choiceMade);
@@ -121,7 +121,6 @@ void BudgetWindow::buildControls() {
 }
 
 void BudgetWindow::load() {
-    openBudget(mState);
     mState.EditStarted = 0;
     mState.SelRow = 0;
     mState.SubMode = 0;
@@ -141,11 +140,15 @@ void BudgetWindow::updateEnterOrder() {
 void BudgetWindow::refresh() {
     // Sorting and filling both grids is the part of a refresh a long budget can make slow.
     std::optional<WaitCursor> busy(std::in_place);
+    mBudget.sortBy(sortModeFor(mSort->currentText()), &mPending);
     const BudgetFigures figures =
-        RefreshBudget(mState, mPeriod->currentText(), mSort->currentText(), &mPending);
+        refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()), mState.CurrencySymbol);
     const int divisor = figures.period->divisor;
-    mIncome->showList(figures.income, divisor);
-    mExpense->showList(figures.expense, divisor);
+    for (BudgetPanel* side : {mIncome, mExpense}) {
+        const BudgetList list = side->list();
+        side->showList(mBudget.records(list),
+                       list == BudgetList::Income ? figures.income : figures.expense, divisor);
+    }
     busy.reset();
     if (figures.netOk) {
         mNetCaption->setText(figures.netCaption);
@@ -183,17 +186,25 @@ void BudgetWindow::add(BudgetPanel& side) {
         report(kMsgBoxesOneAndThree);
         return;
     }
-    if (AddRecord(mState, side.list(), side.description()) != 0) {
-        report(kMsgWrongEntryOf);
+    if (const std::optional<BudgetRefusal> refused =
+            mBudget.add(side.list(), side.description(), side.entry())) {
+        reportRefusal(*refused);
         return;
     }
+    // The entry is used up: a box left untouched for the next record counts as 0.
+    side.setEntry(BudgetEntry());
     mWhichList = static_cast<int>(side.list());
     side.emptyBoxes();
     refresh();
 }
 
+void BudgetWindow::reportRefusal(const BudgetRefusal& refusal) {
+    if (refusal.msgNum == kMsgWrongEntryOf) mState.MsgText = refusal.msgText;
+    report(refusal.msgNum);
+}
+
 void BudgetWindow::whatIf(BudgetPanel& side) {
-    const int count = listCount(mState, side.list());
+    const int count = mBudget.count(side.list());
     if (count == 0) {
         report(kMsgNoRecordToChange);
         return;
@@ -205,10 +216,9 @@ void BudgetWindow::whatIf(BudgetPanel& side) {
         report(kMsgNoSuchRecord);
         return;
     }
-    RecordForChange shown;
-    const int refused = LoadRecordForChange(mState, side.list(), record, &shown);
-    if (refused != 0) {
-        report(refused);
+    const RecordForChange shown = recordForChange(mBudget, side.list(), record);
+    if (shown.refusal != 0) {
+        report(shown.refusal);
         return;
     }
     side.showRecord(shown);
@@ -224,18 +234,18 @@ void BudgetWindow::addChanged(BudgetPanel& side) {
         return;
     }
     mWhichList = static_cast<int>(side.list());
-    const int refused =
-        ChangeRecord(mState, side.list(), mPending.of(side.list()), side.description());
+    const std::optional<BudgetRefusal> refused =
+        mBudget.change(side.list(), mPending.of(side.list()), side.description(), side.entry());
     side.emptyBoxes();
     mPending.of(side.list()) = 0;
-    if (refused != 0) report(refused);
+    if (refused) reportRefusal(*refused);
     refresh();
     side.setChangeMode(false);
     updateEnterOrder();
 }
 
 void BudgetWindow::remove(BudgetPanel& side) {
-    const int count = listCount(mState, side.list());
+    const int count = mBudget.count(side.list());
     if (count == 0) {
         report(kMsgNoRecordsToDelete);
         return;
@@ -253,7 +263,7 @@ void BudgetWindow::remove(BudgetPanel& side) {
         mState.RecNum = 0;
         return;
     }
-    if (DeleteRecord(mState, side.list(), record) != 0) {
+    if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
         return;
     }
@@ -263,8 +273,10 @@ void BudgetWindow::remove(BudgetPanel& side) {
 
 void BudgetWindow::choiceMade() {
     // With both lists empty there is nothing to show for the new choice.
-    if (!budgetHasRecords(mState)) return;
-    (mState.NumInc > 0 ? mIncome : mExpense)->grid()->setFocus(Qt::OtherFocusReason);
+    if (!mBudget.hasRecords()) return;
+    (mBudget.count(BudgetList::Income) > 0 ? mIncome : mExpense)
+        ->grid()
+        ->setFocus(Qt::OtherFocusReason);
     refresh();
 }
 
@@ -273,10 +285,10 @@ QString BudgetWindow::helpText() const { return budgetHelpText(); }
 QString BudgetWindow::printJobName() const { return QStringLiteral("Budget Statement"); }
 
 void BudgetWindow::printResults(Printer& printer) {
-    PrintBudget(mState, budgetPeriod(mPeriod->currentText()), printer);
+    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), printSettings(mState), printer);
 }
 
-bool BudgetWindow::hasResults() const { return budgetHasRecords(mState); }
+bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
 
 void BudgetWindow::openFile() {
     if (!readyToLeave()) return;
@@ -300,12 +312,10 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     bool opened = false;
     {
         const WaitCursor busy;
-        opened = openBudgetFile(mState, path, reason);
+        opened = openBudgetFile(mBudget, path, reason);
     }
     if (!opened) return false;
-    mState.CurrentFileName = QFileInfo(path).fileName();
-    mOwnFile = path;
-    mState.BudgetChanged = 0;  // the budget is the file's until it is edited
+    mState.CurrentFileName = mBudget.fileName();
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
         mPending.of(side->list()) = 0;
@@ -318,11 +328,12 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
 }
 
 void BudgetWindow::saveFile() {
-    if (!budgetHasRecords(mState)) {
+    if (!mBudget.hasRecords()) {
         report(kMsgNoRecordsToSave);
         return;
     }
-    const bool chosen = chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile);
+    const bool chosen =
+        chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mBudget.filePath());
     mState.FileKind = 0;
     activateWindow();
     if (!chosen) return;
@@ -331,39 +342,43 @@ void BudgetWindow::saveFile() {
         report(kMsgBadBudgetName);
         return;
     }
-    const WriteOutcome outcome = saveBudgetFile(mState, path);
+    const WriteOutcome outcome = saveBudgetFile(mBudget, path);
     if (!outcome.ok) {
         showMessage(mState, kMsgBadBudgetName, writeFailureLine(path, outcome));
         return;
     }
     mState.CurrentFileName = mState.ChosenFileName;
-    mOwnFile = path;
-    mState.BudgetChanged = 0;
+    mBudget.setSavedAs(path);
     refreshCaption();
 }
 
-bool BudgetWindow::hasUnsavedWork() const {
-    return mState.BudgetChanged == 1 && budgetHasRecords(mState);
-}
+bool BudgetWindow::hasUnsavedWork() const { return !mBudget.isSaved() && mBudget.hasRecords(); }
 
-QString BudgetWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+QString BudgetWindow::captionFileName() const { return mBudget.fileName(); }
 
 bool BudgetWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void BudgetWindow::releaseTables() {
     mLeft = true;
-    // A changed budget without records keeps its state; anything else is let go.
-    if (mState.BudgetChanged != 1 || budgetHasRecords(mState)) release();
+    // A changed budget without records keeps the name of its file for the next budget's
+    // dialogs; anything else is let go.
+    if (mBudget.isSaved() || mBudget.hasRecords()) release();
 }
 
 void BudgetWindow::release() {
-    for (BudgetPanel* side : {mIncome, mExpense}) side->grid()->clearBody();
-    releaseBudget(mState);
+    for (BudgetPanel* side : {mIncome, mExpense}) {
+        side->grid()->clearBody();
+        side->setEntry(BudgetEntry());
+    }
+    mBudget = Budget();
     mPending = BudgetPending();
+    mState.CurrentFileName.clear();
+    mState.EditStarted = 0;
+    mState.SubMode = 0;
 }
 
 void BudgetWindow::closeEvent(QCloseEvent* event) {
-    if (!mLeft && budgetHasRecords(mState)) {
+    if (!mLeft && mBudget.hasRecords()) {
         if (!letUnsavedWorkGo()) {
             event->ignore();
             return;

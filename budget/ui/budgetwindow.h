@@ -1,6 +1,6 @@
 #pragma once
 
-#include "budgetlists.h"
+#include "budget.h"
 #include "budgetrefresh.h"
 #include "plannerwindow.h"
 
@@ -10,14 +10,18 @@ class QLabel;
 
 // The budget window (`Budget`): the income panel on the left, the expense panel on the
 // right, the period and sort choices with the net balances between them, and the window's
-// buttons. The records and their arithmetic live in the budget core; this window shows
-// them and turns its controls' events into the core's operations.
+// buttons. The window owns its budget document; the records and their arithmetic live in
+// the budget core, and this window shows them and turns its controls' events into the
+// document's operations.
 class BudgetWindow : public PlannerWindow {
     Q_OBJECT
 public:
     BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
 
     BudgetPanel& panel(BudgetList list) const;
+    // The budget the window shows. A change made from outside is shown at the next refresh.
+    const Budget& budget() const { return mBudget; }
+    Budget& budget() { return mBudget; }
     bool openNamedFile(const QString& path, QString* reason) override;
     // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
@@ -48,6 +52,8 @@ private:
     void load();
     void updateEnterOrder();
     void nameNetBalances();
+    // Shows the message of an edit the budget refused.
+    void reportRefusal(const BudgetRefusal& refusal);
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);
@@ -62,12 +68,12 @@ private:
     // Both lists and their entry values released, as when the window is left.
     void release();
 
+    Budget mBudget;
     BudgetPanel* mIncome = nullptr;
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
     bool mLeft = false;      // the window has been left by its Exit button
-    QString mOwnFile;        // the file this window last opened or saved
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;

@@ -341,7 +341,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::optional<MortgageFileRecord> record =
         openMortgageFile(p.state, p.mortgage, *path, mode, &reason);
     if (!record) {
-        err << readFailureText(p.state, *path, reason) << '\n';
+        err << readFailureText(*path, reason) << '\n';
         return kExitRefused;
     }
     p.compounding = compoundingFromText(record->compounding);

@@ -64,7 +64,7 @@ std::optional<NetWorthStatement> openStatement(const QString& path, const Shared
     QString reason;
     std::optional<NetWorthStatement> statement = openWorthStatement(path, &reason);
     if (!statement) {
-        err << readFailureText(state, path, reason) << '\n';
+        err << readFailureText(path, reason) << '\n';
     }
     return statement;
 }

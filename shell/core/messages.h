@@ -35,6 +35,8 @@ constexpr int kAskDeleteRecord = 4;      // "Are you sure you wish to delete the
 // The text of message `MsgNum`, with the shared texts some entries append; empty
 // for a number outside the catalogue.
 QString messageText(int msgNum, const SharedState& state);
+// The text of a message that appends no shared text (message 1, 13, ...).
+QString messageText(int msgNum);
 // The text of yes/no question `YesNo` (1 to 4); empty for any other number.
 QString questionText(int yesNo, const SharedState& state);
 

@@ -3,7 +3,6 @@
 #include <QString>
 #include <vector>
 
-#include "budgetrecord.h"
 #include "money.h"
 #include "moneytable.h"
 
@@ -33,11 +32,7 @@ struct SharedState {
     QString FirstPayDate;  // short date text of the first mortgage/loan payment
     int EditStarted = 0;
     int HelpOpen = 0;
-    int BudgetChanged = 0;
     int NetChanged = 0;
-    int NumInc = 0;
-    int NumExp = 0;
-    int SortMode = 0;
     QString FilterText;
     int FilterDecimals = 0;
 
@@ -67,10 +62,6 @@ struct SharedState {
     MoneyTable GraphValues;
     int PaymentsPerYear = 0;
     float YearsToFinal = 0.0F;
-
-    // Budget record tables, rows 1 to NumInc / NumExp (row 0 unused).
-    std::vector<BudgetRecord> IncomeTable;
-    std::vector<BudgetRecord> ExpenseTable;
 };
 
 // Entry `index` of PlanInputs; 0 past the entries the open planner sized.

@@ -45,7 +45,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     click("FilSave");
     // The file window answers names in lower case, as its file list shows them.
     EXPECT_EQ(read(QStringLiteral("home.bgt")), kSalaryAndRent);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
     EXPECT_EQ(state.FileKind, 0);
 
@@ -61,10 +61,10 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
               (QStringList{"1", "Bonus, yearly", RightAlign(QStringLiteral("1,000.00"), 10),
                            RightAlign(QStringLiteral(".00"), 10)}));
     EXPECT_EQ(row("BGrid1", 2)[1], QStringLiteral("Salary"));
-    EXPECT_EQ(state.NumExp, 0);
+    EXPECT_EQ(expenses(), 0);
     EXPECT_EQ(grid("BGrid2")->rowCount(), 11);
     EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
-    EXPECT_EQ(state.BudgetChanged, 0);  // an opened file is unchanged
+    EXPECT_EQ(budgetChanged(), 0);  // an opened file is unchanged
     EXPECT_TRUE(questions.empty());
 }
 
@@ -75,14 +75,14 @@ TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
     click("FilOpen");
     answerQuestion(Answer::Close);
     click("FilOpen");
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
     EXPECT_EQ(questions.size(), 2U);
     EXPECT_TRUE(questions[0].endsWith(QStringLiteral(
         " file in memory will be erased. Do you wish to go back and save it to Disk?.")));
     answerQuestion(Answer::No);
     answerFile(QStringLiteral("OTHER.BGT"));
     click("FilOpen");
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(incomes(), 0);
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Car"));
 }
 
@@ -115,7 +115,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(screenTexts(*window), shown);
 }
 
@@ -125,15 +125,15 @@ TEST_F(BudgetWindowFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     answerQuestion(Answer::No);  // the budget typed in is let go
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    ASSERT_EQ(incomes(), 1);
+    EXPECT_EQ(budgetChanged(), 0);
     // A new period or sort shows the same records: still nothing to save.
     pick("FreqPeriod", QStringLiteral("     Monthly"));
     pick("SortBy", QStringLiteral("Amounts Hi-Lo"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     // An edit marks it; leaving then asks question 3.
     addExpense({"Gym", "30", "12", "30"});
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     answerQuestion(Answer::Yes);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 0);
@@ -147,7 +147,7 @@ TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksNothing) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(incomes(), 1);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 1);
     EXPECT_TRUE(questions.empty());
@@ -157,7 +157,7 @@ TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(incomes(), 1);
     answerRecordNumber(QStringLiteral("1"));
     click("CorrectRec1");
     ASSERT_TRUE(button("AddCorRec1")->isVisible());
@@ -176,7 +176,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     enterSalaryAndRent();
     answerFile(QString());  // cancelled
     click("FilSave");
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
 
     answerFile(QStringLiteral("A?.BGT"));
     expectMessage();
@@ -184,7 +184,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     EXPECT_EQ(messages.back(), 14);
     EXPECT_EQ(messageTexts.back(),
               QStringLiteral("a?.bgt Bad filename, must be in the form MYFILE.BGT"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
@@ -205,7 +205,7 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(lines[0], QStringLiteral("home.bgt Bad filename, must be in the form MYFILE.BGT"));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("home.bgt"))) << lines[1].toStdString();
     EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     answerQuestion(Answer::Yes);
     click("ExitBudget");  // still unsaved: leaving asks
     EXPECT_EQ(host.exits, 0);
@@ -216,8 +216,9 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
     enterSalaryAndRent();
     // Long descriptions, so that the file takes several writes and can fail midway.
-    state.IncomeTable[1].description += QString(3 * kWritePieceBytes, u'x');
-    const BudgetFileData before = budgetFileData(state);
+    editRecord(BudgetList::Income, 1,
+               [](BudgetRecord& r) { r.description += QString(3 * kWritePieceBytes, u'x'); });
+    const BudgetFileData before = budgetFileData(window->budget());
     ASSERT_GT(formatBudgetFile(before).size(), 2 * kWritePieceBytes);
     write(QStringLiteral("home.bgt"), "old contents");
     ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("taken.bgt")));
@@ -278,9 +279,9 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
         EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("home.bgt")});
-        EXPECT_EQ(state.BudgetChanged, 1);
+        EXPECT_EQ(budgetChanged(), 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
-        const BudgetFileData after = budgetFileData(state);
+        const BudgetFileData after = budgetFileData(window->budget());
         EXPECT_EQ(formatBudgetFile(after), formatBudgetFile(before));
     }
 }
@@ -294,7 +295,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     pick("FreqPeriod", QStringLiteral("   Quarterly"));
     answerFile(QStringLiteral("HUGE.BGT"));
     click("FilOpen");
-    ASSERT_EQ(state.NumExp, 2);
+    ASSERT_EQ(expenses(), 2);
     // wHuge's figures stay in the cells after its change is stored, so Huge2 gets them.
     answerRecordNumber(QStringLiteral("2"));
     click("CorrectRec2");
@@ -305,7 +306,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     click("AddExpense2");
     EXPECT_EQ(messages, std::vector<int>{19});
     EXPECT_EQ(messageTexts.back(), QStringLiteral("Wrong entry Rent"));
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
     EXPECT_EQ(row("BGrid2", 3)[1], QString());
     EXPECT_EQ(label("TotExpBgt"), RightAlign(QStringLiteral("2,975.00"), 12));
 
@@ -325,7 +326,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     EXPECT_TRUE(messageTexts.back().endsWith(
         QStringLiteral("could not be read: its totals lie outside the money range")))
         << messageTexts.back().toStdString();
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
 }
 
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
