@@ -87,6 +87,8 @@ protected:
             EXPECT_EQ(
                 dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                 state.ChosenFileName + u" file is already on Disk. Do you wish to replace it?"_qs);
+            // Enter would keep the other file.
+            EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("AllNo")));
             answerYesNo(dialog, answer);
         });
     }
