@@ -80,7 +80,8 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                 ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("Home.BGT")), &reason));
                 return;
             }
-            answerFile(QStringLiteral("Home.BGT"));
+            // The whole path typed, in a file window that opened elsewhere.
+            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.BGT")));
             click("FilOpen");
         },
         [this] { click("FilSave"); });

@@ -355,7 +355,9 @@ TEST_F(WindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                     ASSERT_TRUE(window->openNamedFile(path(file), &reason));
                     return;
                 }
-                openFile(file);
+                // The whole path typed, in a file window that opened elsewhere.
+                answerNextFileWindow(state, QDir::rootPath(), path(file));
+                click("MLoadFile");
             },
             [this] { click("MSaveFile"); });
         saveAs(QString::fromLatin1(p.typed));

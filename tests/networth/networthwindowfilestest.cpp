@@ -68,7 +68,8 @@ TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                 ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("Home.NWS")), &reason));
                 return;
             }
-            answerFile(QStringLiteral("Home.NWS"));
+            // The whole path typed, in a file window that opened elsewhere.
+            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.NWS")));
             click("Loadnet");
         },
         [this] { click("SaveNet"); });
