@@ -48,6 +48,12 @@ QString completedName(const FileKindInfo& info, const QString& name) {
     return hasRequiredExtension(info, completed) ? completed : QString();
 }
 
+QString bothCasesNameFilter(const FileKindInfo& info) {
+    const QString capitals = u'*' + info.extension;
+    QString filter = info.typeCaption;
+    return filter.replace(info.pattern + u')', info.pattern + u' ' + capitals + u')');
+}
+
 bool matchesPattern(const QString& name, const QString& pattern) {
     const QStringList parts = pattern.split(u';', Qt::SkipEmptyParts);
     for (QString part : parts) {

@@ -34,6 +34,11 @@ bool hasRequiredExtension(const FileKindInfo& info, const QString& name);
 // kept as typed. Empty when the result does not end in the kind's extension.
 QString completedName(const FileKindInfo& info, const QString& name);
 
+// The kind's name filter for a file dialog that matches its patterns in the letter case
+// given (some desktops' dialogs do): the type caption with the pattern in capitals added,
+// "Budget Database (*.bgt *.BGT)".
+QString bothCasesNameFilter(const FileKindInfo& info);
+
 // True when `name` matches one of the ";"-separated wildcard patterns ("*", "?"),
 // without regard to case; "*.*" matches every name.
 bool matchesPattern(const QString& name, const QString& pattern);

@@ -84,8 +84,10 @@ FileDir::FileDir(SharedState& state, bool saveAs, const QString& preselect, QWid
     // Any name is taken in Open mode as well: this window says why a name cannot be opened.
     setFileMode(QFileDialog::AnyFile);
     setLabelText(QFileDialog::Accept, saveAs ? tr("&Save") : tr("&Open"));
-    // Qt's dialog lists names matching the pattern in any letter case.
-    setNameFilter(mKind->typeCaption);
+    // Qt's dialog lists names matching the pattern in any letter case; the desktop's may
+    // match only the case given, which would hide the samples ("Sample.BGT").
+    setNameFilter(testOption(QFileDialog::DontUseNativeDialog) ? mKind->typeCaption
+                                                               : bothCasesNameFilter(*mKind));
 
     const QString folder = startFolder(state, preselect);
     setDirectory(folder);

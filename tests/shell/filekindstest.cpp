@@ -94,3 +94,10 @@ TEST(FileKinds, ANameWithoutEndingGetsTheKindsEndingAndKeepsItsCase) {
             << c.name;
     }
 }
+
+TEST(FileKinds, TheDesktopsDialogGetsThePatternInBothCases) {
+    EXPECT_EQ(bothCasesNameFilter(*fileKindInfo(kFileKindBudget)),
+              QStringLiteral("Budget Database (*.bgt *.BGT)"));
+    EXPECT_EQ(bothCasesNameFilter(*fileKindInfo(kFileKindLoan)),
+              QStringLiteral("Loan Database (*.uld *.ULD)"));
+}
