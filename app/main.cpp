@@ -56,7 +56,7 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
-    "Commands (they need no display, except for a chart with --3d):\n"
+    "Commands (they need no display):\n"
     "  mortgage [--loan] [--principal P] [--rate R] [--term T] [--compounding C]\n"
     "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
     "           [--csv] [--summary] [--pdf OUT.pdf] [--save FILE] [--header TEXT]\n"
@@ -137,25 +137,20 @@ bool hasArgument(int argc, char* argv[], const char* argument) {
     return false;
 }
 
-// The application a command needs: widgets for a chart, fonts for a PDF printout, and
-// for the rest (CSV, summaries, text printouts, files) only the core, which starts several
+// The application a command needs: fonts for a chart or a PDF printout, and for the rest
+// (CSV, summaries, text printouts, files) only the core, which starts several
 // milliseconds sooner and loads no fonts.
 std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[]) {
-    if (hasArgument(argc, argv, "--chart")) return std::make_unique<QApplication>(argc, argv);
-    if (hasArgument(argc, argv, "--pdf")) return std::make_unique<QGuiApplication>(argc, argv);
+    if (hasArgument(argc, argv, "--chart") || hasArgument(argc, argv, "--pdf")) {
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // A PDF never needs a display, and the chart draws on widgets off the screen.
-    // Three-dimensional bars need OpenGL, which only a real (or virtual) display offers.
+    // Neither a PDF nor a chart needs a display: both are drawn into memory.
     // Commands say all they have to say on their own streams, so Qt's notes are left out.
-    const bool display =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !(hasArgument(argc, argv, "--chart") && display && hasArgument(argc, argv, "--3d"))) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
     setChartWriter(writeChartImage);

@@ -1,6 +1,8 @@
 #include "graphsall.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "barchart.h"
 #include "chartprintout.h"
@@ -17,9 +19,6 @@ namespace {
 
 constexpr int kChart2D = 3;
 constexpr int kChart3D = 5;
-
-// The chart is printed this many times sharper than the screen shows it.
-constexpr qreal kPrintScale = 3.0;
 
 }  // namespace
 
@@ -50,6 +49,13 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     connect(mThreeD, &QPushButton::clicked, this, &GraphsAll::show3D);
     connect(mPrinter, &QPushButton::clicked, this, &GraphsAll::print);
     connect(mExit, &QPushButton::clicked, this, &GraphsAll::exit);
+    // Escape leaves as "E&xit to Menu" does; Ctrl+C copies the chart.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, &GraphsAll::exit);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, mChart, &BarChart::copy);
 
     mThreeD->setFocus();
     Load();
@@ -98,12 +104,8 @@ void GraphsAll::print() {
         DrawBars2D();
     }
     WaitCursor wait;
-    // The image of the window above its row of buttons: the chart, in as many pixels at
-    // every zoom, so that the printout stays as it is.
-    const QImage image = mChart->image(kPrintScale / zoomFactor());
-    if (image.isNull()) return;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
-    PrintChart(*printer, image);
+    PrintChart(*printer, mChart->points(), mChart->look());
 }
 
 void GraphsAll::exit() {
