@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kMargin = 8;
-constexpr double kAxisGap = 6;       // between an axis and its labels
 constexpr double kLabelGap = 6;      // the least space between two labels under the bars
 constexpr double kBarShare = 0.7;    // of its slot a two-dimensional bar fills
 constexpr double kBar3DShare = 0.6;  // and a three-dimensional one
@@ -70,9 +69,10 @@ ChartLayout layOutChart(const ChartPoints& points, const ChartLook& look, const 
             std::max(valueWidth, labels.horizontalAdvance(valueAxisText(layout.scale.line(i))));
     }
     // Room for half the top value label above the plot and the bar labels below it.
-    QRectF room(kMargin + valueWidth + kAxisGap, layout.title.bottom() + labels.height() / 2, 0, 0);
+    QRectF room(kMargin + valueWidth + ChartLayout::kAxisGap,
+                layout.title.bottom() + labels.height() / 2, 0, 0);
     room.setRight(size.width() - 2 * kMargin);
-    room.setBottom(size.height() - kMargin - labels.height() - kAxisGap);
+    room.setBottom(size.height() - kMargin - labels.height() - ChartLayout::kAxisGap);
 
     const int count = static_cast<int>(points.values.size());
     const double slots = std::max(count, 1);

@@ -38,6 +38,7 @@ struct ChartLayout {
 
     static constexpr double kBarSetBack = 0.2;
     static constexpr double kBarDepth = 0.6;
+    static constexpr double kAxisGap = 6;  // between an axis and its labels
 
     // The height of `value` on the front of the plot.
     double y(double value) const;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kAxisGap = 6;       // between an axis and its labels
 constexpr double kLineWidth = 1;     // of axes, grid and outlines
 constexpr double kHatchWidth = 0.8;  // of the hatching of black-and-white bars
 constexpr double kHatchSpacing = 5;  // across, between two lines of it
@@ -130,14 +129,14 @@ void paintAxisLabels(QPainter& painter, const ChartLayout& layout, const ChartPo
     const double high = layout.area.height();
     for (int i = 0; i <= layout.scale.steps; ++i) {
         const double y = layout.y(layout.scale.line(i));
-        const QRectF box(plot.left() - kAxisGap - wide, y - high / 2, wide, high);
+        const QRectF box(plot.left() - ChartLayout::kAxisGap - wide, y - high / 2, wide, high);
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
                          valueAxisText(layout.scale.line(i)));
     }
     for (size_t i = 0; i < layout.bars.size(); ++i) {
         if (!layout.shownLabels[i]) continue;
         const double x = layout.labelX(static_cast<int>(i));
-        const QRectF box(x - wide / 2, plot.bottom() + kAxisGap / 2, wide, high);
+        const QRectF box(x - wide / 2, plot.bottom() + ChartLayout::kAxisGap / 2, wide, high);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
                          points.labels.value(static_cast<int>(i)));
     }
