@@ -1,8 +1,7 @@
 #include "graphsall.h"
 
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "barchart.h"
 #include "chartprintout.h"
@@ -49,13 +48,6 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
     connect(mThreeD, &QPushButton::clicked, this, &GraphsAll::show3D);
     connect(mPrinter, &QPushButton::clicked, this, &GraphsAll::print);
     connect(mExit, &QPushButton::clicked, this, &GraphsAll::exit);
-    // Escape leaves as "E&xit to Menu" does; Ctrl+C copies the chart.
-    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    leave->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(leave, &QShortcut::activated, this, &GraphsAll::exit);
-    auto* copy = new QShortcut(QKeySequence::Copy, this);
-    copy->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QShortcut::activated, mChart, &BarChart::copy);
 
     mThreeD->setFocus();
     Load();
@@ -106,6 +98,18 @@ void GraphsAll::print() {
     WaitCursor wait;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
     PrintChart(*printer, mChart->points(), mChart->look());
+}
+
+void GraphsAll::keyPressEvent(QKeyEvent* event) {
+    // The buttons pass these keys on: Escape leaves as "E&xit to Menu" does, Ctrl+C
+    // copies the chart.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        exit();
+    } else if (event->matches(QKeySequence::Copy)) {
+        mChart->copy();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void GraphsAll::exit() {

@@ -267,9 +267,16 @@ TEST_F(GraphsAllTest, CtrlCCopiesTheChart) {
     calculateSavings(state, 25);
     open();
     click("ThreeDee");
-    QApplication::clipboard()->clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    // To the button with the focus (another test's window may be the active one). The
+    // display's clipboard is shared with the tests running beside this one: the keys
+    // are pressed again when one of them took it in between.
+    const QMimeData* copied = nullptr;
+    for (int attempt = 0; attempt < 5 && copied == nullptr; ++attempt) {
+        QTest::keyClick(button("Sav2D"), Qt::Key_C, Qt::ControlModifier);
+        if (clipboard->ownsClipboard()) copied = clipboard->mimeData();
+    }
     ASSERT_NE(copied, nullptr);
     ASSERT_TRUE(copied->hasImage());
     const QImage image = qvariant_cast<QImage>(copied->imageData());
@@ -285,7 +292,7 @@ TEST_F(GraphsAllTest, EscapeLeavesAsExitToMenuDoes) {
     calculateSavings(state, 25);
     open();
     click("ThreeDee");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(button("Sav2D"), Qt::Key_Escape);
     EXPECT_EQ(host.closes, 1);
     EXPECT_EQ(state.GraphSource, 0);
     EXPECT_EQ(state.GraphPoints, 25);
