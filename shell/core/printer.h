@@ -42,17 +42,8 @@ public:
     virtual void printImage(const QImage& image) = 0;
     // Prints a drawing (the chart) on the current page, as large as the page allows
     // keeping its proportions: `paint` draws it over (0, 0) to `size`, in units of its
-    // own. Printers that keep no lines get it as a picture of kDrawingPixels pixels a unit.
-    virtual void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) {
-        QImage picture((size * kDrawingPixels).toSize(), QImage::Format_RGB32);
-        if (picture.isNull()) return;
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.scale(kDrawingPixels, kDrawingPixels);
-        paint(painter);
-        painter.end();
-        printImage(picture);
-    }
+    // own. A printer of text notes it as a picture of kDrawingPixels pixels a unit.
+    virtual void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) = 0;
 
     static constexpr int kDrawingPixels = 3;
 };

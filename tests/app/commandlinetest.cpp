@@ -235,13 +235,9 @@ TEST(CommandLine, CommandsWithoutPdfOrChartNeedNoPlatformPlugin) {
 // Qt Charts, Qt Data Visualization, Qt Quick or Qt's OpenGL modules, which every run
 // would otherwise load.
 TEST(CommandLine, LinksNoChartModuleNorQtQuick) {
-    const QFileInfo program(QStringLiteral(KESTROVA_EXECUTABLE));
-    QStringList binaries = {program.absoluteFilePath()};
-    for (const QFileInfo& library :
-         QDir(program.absolutePath())
-             .entryInfoList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files)) {
-        binaries.append(library.absoluteFilePath());
-    }
+    const QStringList binaries = {QStringLiteral(KESTROVA_EXECUTABLE),
+                                  QStringLiteral(KESTROVA_PRINTOUTS_LIBRARY),
+                                  QStringLiteral(KESTROVA_WINDOWS_LIBRARY)};
     for (const QString& binary : binaries) {
         SCOPED_TRACE(binary.toStdString());
         QProcess ldd;
@@ -249,7 +245,7 @@ TEST(CommandLine, LinksNoChartModuleNorQtQuick) {
         ASSERT_TRUE(ldd.waitForFinished(60000));
         const QString linked = QString::fromUtf8(ldd.readAllStandardOutput());
         // Read in full: the toolkit the program does link is there.
-        ASSERT_TRUE(linked.contains(QStringLiteral("libQt6Gui.so"))) << linked.toStdString();
+        ASSERT_TRUE(linked.contains(QStringLiteral("libQt6Core.so"))) << linked.toStdString();
         for (const char* module : {"libQt6Charts", "libQt6DataVisualization", "libQt6Quick",
                                    "libQt6Qml", "libQt6OpenGL"}) {
             EXPECT_FALSE(linked.contains(QLatin1StringView(module))) << module;

@@ -54,6 +54,16 @@ public:
         mPrinted.images.push_back(image);
         TextPrinter::printImage(image);
     }
+    // Drawn as a picture, so that the test can look at its pixels.
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override {
+        QImage picture((size * kDrawingPixels).toSize(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(kDrawingPixels, kDrawingPixels);
+        paint(painter);
+        painter.end();
+        printImage(picture);
+    }
     bool endDoc() override {
         mPrinted.ended = true;
         return TextPrinter::endDoc();
