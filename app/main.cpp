@@ -42,7 +42,7 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
-    "Commands (they need no display, except for a chart with --3d):\n"
+    "Commands (they need no display):\n"
     "  mortgage [--loan] [--principal P] [--rate R] [--term T] [--compounding C]\n"
     "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
     "           [--csv] [--summary] [--pdf OUT.pdf] [--save FILE] [--header TEXT]\n"
@@ -118,9 +118,9 @@ std::unique_ptr<PdfFile> makeLoadedPdfFile(const QString& path, const QString& t
     return std::unique_ptr<PdfFile>(loadedPdfMaker(&path, &title));
 }
 
-// The application a command needs: widgets for a chart, fonts for a PDF printout, and
-// for the rest (CSV, summaries, text printouts, files) only the core, which loads no
-// library of Qt Gui. Null, with `error` set, when a library cannot be loaded.
+// The application a command needs: fonts for a chart or a PDF printout, and for the rest
+// (CSV, summaries, text printouts, files) only the core, which loads no library of Qt
+// Gui. Null, with `error` set, when a library cannot be loaded.
 std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QString* error) {
     decltype(&kestrovaPrintoutsApplication) make = nullptr;
     if (hasArgument(argc, argv, "--pdf")) {
@@ -132,11 +132,10 @@ std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QS
         setPdfFileMaker(makeLoadedPdfFile);
     }
     if (hasArgument(argc, argv, "--chart")) {
-        // Its application has the fonts a PDF beside the chart needs too.
-        auto* writer = libraryFunction<decltype(kestrovaWriteChart)>(ProgramLibrary::Windows,
+        auto* writer = libraryFunction<decltype(kestrovaWriteChart)>(ProgramLibrary::Printouts,
                                                                      "kestrovaWriteChart", error);
-        make = libraryFunction<decltype(kestrovaWindowsApplication)>(
-            ProgramLibrary::Windows, "kestrovaWindowsApplication", error);
+        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
+            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
         if (writer == nullptr || make == nullptr) return nullptr;
         setChartWriter([writer](SharedState& state, const ChartOptions& options, QTextStream& err) {
             return writer(&state, &options, &err);
@@ -147,15 +146,9 @@ std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QS
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // A PDF never needs a display, and the chart draws on widgets off the screen.
-    // Three-dimensional bars need OpenGL, which only a real (or virtual) display offers.
+    // Neither a PDF nor a chart needs a display: both are drawn into memory.
     // Commands say all they have to say on their own streams, so Qt's notes are left out.
-    const bool display =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !(hasArgument(argc, argv, "--chart") && display && hasArgument(argc, argv, "--3d"))) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QString error;
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv, &error);

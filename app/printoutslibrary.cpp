@@ -1,6 +1,7 @@
-// The printouts library: what a command with --pdf needs of Qt Gui.
+// The printouts library: what a command with --pdf or --chart needs of Qt Gui.
 #include <QGuiApplication>
 
+#include "chartimage.h"
 #include "libraryentries.h"
 #include "pdfprinterfile.h"
 
@@ -12,5 +13,9 @@ QCoreApplication* kestrovaPrintoutsApplication(int* argc, char** argv) {
 
 PdfFile* kestrovaMakePdfFile(const QString* path, const QString* title) {
     return makePdfPrinterFile(*path, *title).release();
+}
+
+int kestrovaWriteChart(SharedState* state, const ChartOptions* chart, QTextStream* err) {
+    return writeChartImage(*state, *chart, *err);
 }
 }

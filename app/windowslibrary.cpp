@@ -1,4 +1,4 @@
-// The windows library: the container, its menu and planners, and the chart of --chart.
+// The windows library: the container, its menu and planners.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -6,7 +6,6 @@
 #include "accessiblename.h"
 #include "applicationname.h"
 #include "budgetwindow.h"
-#include "chartimage.h"
 #include "graphsall.h"
 #include "keyboardrules.h"
 #include "libraryentries.h"
@@ -49,14 +48,6 @@ void quitAfterFirstWindow(MDIContainer& container, bool named) {
 }  // namespace
 
 extern "C" {
-
-QCoreApplication* kestrovaWindowsApplication(int* argc, char** argv) {
-    return new QApplication(*argc, argv);
-}
-
-int kestrovaWriteChart(SharedState* state, const ChartOptions* chart, QTextStream* err) {
-    return writeChartImage(*state, *chart, *err);
-}
 
 int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
     // Named against the folder the program was started in, before the menu makes the

@@ -20,6 +20,7 @@
 #include "mortgagecommand.h"
 #include "pairedbatches.h"
 #include "pdfprinter.h"
+#include "pdfprinterfile.h"
 #include "safefilewriter.h"
 
 namespace {
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
+    setPdfFileMaker(makePdfPrinterFile);  // as the program does for a command with --pdf
     if (PainterPrinter::installedFamily(QStringLiteral("Courier New")).isEmpty()) {
         std::fprintf(stderr, "neither Courier New nor Liberation Mono is installed\n");
         return 2;

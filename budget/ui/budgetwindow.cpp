@@ -292,7 +292,9 @@ bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
 
 void BudgetWindow::openFile() {
     if (!readyToLeave()) return;
-    const bool chosen = chooseFile(mState, kFileKindBudget, false, mState.CurrentFileName);
+    const bool chosen =
+        chooseFile(mState, kFileKindBudget, false,
+                   mBudget.filePath().isEmpty() ? mState.CurrentFileName : mBudget.filePath());
     mState.FileKind = 0;
     activateWindow();
     if (!chosen) return;
@@ -344,7 +346,7 @@ void BudgetWindow::saveFile() {
     }
     const WriteOutcome outcome = saveBudgetFile(mBudget, path);
     if (!outcome.ok) {
-        showMessage(mState, kMsgBadBudgetName, writeFailureLine(path, outcome));
+        reportSaveFailure(mState, path, outcome);
         return;
     }
     mState.CurrentFileName = mState.ChosenFileName;

@@ -23,7 +23,7 @@ public:
     const Budget& budget() const { return mBudget; }
     Budget& budget() { return mBudget; }
     bool openNamedFile(const QString& path, QString* reason) override;
-    // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
+    // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
 
 protected:

@@ -27,7 +27,7 @@ const char* const kSavingsUsage =
     "annual 1000, increase 0, rate 20, inflation 0, years 25) and writes the\n"
     "printout as text, the table as CSV (--csv) or the printout as a PDF (--pdf);\n"
     "--chart writes the chart of the current values as the graph window draws it\n"
-    "(black and white unless --color; --3d needs an OpenGL display).\n";
+    "(black and white unless --color; three-dimensional bars with --3d).\n";
 
 const char* const kYearSaveUsage =
     "Usage: kestrova yearsave --amount A --rate R [--monthly|--quarterly|--semiannually]\n"

@@ -204,12 +204,28 @@ bool PainterPrinter::endDoc() {
     return mPainter->end();
 }
 
-void PainterPrinter::printImage(const QImage& image) {
-    if (image.isNull() || !openPage()) return;
+QSizeF PainterPrinter::pageFitting(const QSizeF& picture) {
     const qreal pageWidth = device().width();
     const qreal pageHeight = device().height();
-    QSizeF size(pageWidth, pageWidth * image.height() / image.width());
+    QSizeF size(pageWidth, pageWidth * picture.height() / picture.width());
     if (size.height() > pageHeight) size.scale(pageWidth, pageHeight, Qt::KeepAspectRatio);
+    return size;
+}
+
+void PainterPrinter::printImage(const QImage& image) {
+    if (image.isNull() || !openPage()) return;
+    const QSizeF size = pageFitting(image.size());
     const qreal top = reserve(size.height());
     mPainter->drawImage(QRectF(QPointF(0, top), size), image);
+}
+
+void PainterPrinter::printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) {
+    if (size.isEmpty() || !openPage()) return;
+    const QSizeF fitted = pageFitting(size);
+    const qreal top = reserve(fitted.height());
+    mPainter->save();
+    mPainter->translate(0, top);
+    mPainter->scale(fitted.width() / size.width(), fitted.height() / size.height());
+    paint(*mPainter);
+    mPainter->restore();
 }

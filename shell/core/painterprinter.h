@@ -44,6 +44,8 @@ public:
     void newPage() override;
     bool endDoc() override;
     void printImage(const QImage& image) override;
+    // Draws the lines and texts of the drawing themselves: a PDF keeps them as such.
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override;
 
     QFont font() const { return mFont; }
 
@@ -70,6 +72,8 @@ private:
     bool openPage();
     // Moves down by `height`, on a new sheet when the current one is full.
     qreal reserve(qreal height);
+    // The size of `picture` as wide as the page, or as high when it is too high for that.
+    QSizeF pageFitting(const QSizeF& picture);
 
     // The current font measured on the device, made on the first line after a change.
     struct Measures {

@@ -19,6 +19,7 @@ public:
     void newPage() override { ++mPage; }
     bool endDoc() override { return false; }
     void printImage(const QImage&) override {}
+    void printDrawing(const QSizeF&, const std::function<void(QPainter&)>&) override {}
     const WriteOutcome& writeOutcome() const override { return mOutcome; }
 
 private:

@@ -15,6 +15,9 @@ public:
     void newPage() override { mPrinter.newPage(); }
     bool endDoc() override { return mPrinter.endDoc(); }
     void printImage(const QImage& image) override { mPrinter.printImage(image); }
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override {
+        mPrinter.printDrawing(size, paint);
+    }
     const WriteOutcome& writeOutcome() const override { return mPrinter.writeOutcome(); }
 
 private:

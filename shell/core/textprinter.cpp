@@ -39,6 +39,14 @@ void TextPrinter::printImage(const QImage& image) {
         QStringLiteral("[image %1 x %2]").arg(device.width()).arg(device.height()))});
 }
 
+void TextPrinter::printDrawing(const QSizeF& size, const std::function<void(QPainter&)>&) {
+    // Noted as the picture it would be, without drawing it: Qt Gui is not loaded here.
+    const QSize pixels = (size * kDrawingPixels).toSize();
+    if (pixels.isEmpty()) return;
+    printLine({PrintItem::text(
+        QStringLiteral("[image %1 x %2]").arg(pixels.width()).arg(pixels.height()))});
+}
+
 QString TextPrinter::text() const {
     QStringList pages;
     for (const QStringList& lines : mPages) {

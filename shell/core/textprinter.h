@@ -14,6 +14,7 @@ public:
     void newPage() override;
     bool endDoc() override;
     void printImage(const QImage& image) override;
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override;
 
     // Every page printed so far, as its lines.
     const std::vector<QStringList>& pages() const { return mPages; }

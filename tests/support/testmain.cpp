@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 
 #include "accessiblename.h"
 #include "keyboardrules.h"
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    // Qt's file dialog keeps its recent folders in the user's configuration: the tests'
+    // folders go into one of their own.
+    const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QApplication app(argc, argv);
     installAccessibleReadings();
     installKeyboardRules();
