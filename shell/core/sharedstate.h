@@ -32,7 +32,6 @@ struct SharedState {
     QString FirstPayDate;  // short date text of the first mortgage/loan payment
     int EditStarted = 0;
     int HelpOpen = 0;
-    int NetChanged = 0;
     QString FilterText;
     int FilterDecimals = 0;
 
