@@ -48,7 +48,7 @@ struct FullBudgetWindow {
     }
     SharedState state = [] {
         SharedState s;
-        s.CurrencySymbol = QStringLiteral("$");
+        s.settings.currencySymbol = QStringLiteral("$");
         return s;
     }();
     QuietHost host;

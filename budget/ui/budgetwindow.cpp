@@ -141,8 +141,8 @@ void BudgetWindow::refresh() {
     // Sorting and filling both grids is the part of a refresh a long budget can make slow.
     std::optional<WaitCursor> busy(std::in_place);
     mBudget.sortBy(sortModeFor(mSort->currentText()), &mPending);
-    const BudgetFigures figures =
-        refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()), mState.CurrencySymbol);
+    const BudgetFigures figures = refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()),
+                                                mState.settings.currencySymbol);
     const int divisor = figures.period->divisor;
     for (BudgetPanel* side : {mIncome, mExpense}) {
         const BudgetList list = side->list();

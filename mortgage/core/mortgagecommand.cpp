@@ -73,7 +73,7 @@ const NamedChoice<PaymentFrequency> kFrequencyNames[] = {
 struct Planner {
     Planner() {
         sizeMortgageTables(state, mortgage);
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.FirstPayDate = formatShortDate(QDate::currentDate());
     }
     SharedState state;
@@ -100,7 +100,7 @@ bool calculate(Planner& p, QTextStream& err) {
 int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err,
                   const char* command) {
     p.state.HeaderText = print.header;
-    p.state.PrinterFontChoice = print.fontChoice;
+    p.state.settings.printerFontChoice = print.fontChoice;
     if (print.pdfPath.isEmpty()) {
         TextPrinter printer;
         PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer);

@@ -171,7 +171,7 @@ void MortgageWindow::load() {
     mState.PlanInputs[MortgageInput::Principal] = mode.principal;
     mState.PlanInputs[MortgageInput::Rate] = mode.rate;
     mState.PlanInputs[MortgageInput::Term] = mode.termYears;
-    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.CurrencySymbol));
+    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.settings.currencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);

@@ -146,7 +146,7 @@ void NetWorthWindow::calculate() {
 void NetWorthWindow::showCalculated() {
     WaitCursor busy;
     for (SheetView& view : mSheets) refill(view);
-    mNet->setText(netWorthText(statement().netWorth, mState.CurrencySymbol));
+    mNet->setText(netWorthText(statement().netWorth, mState.settings.currencySymbol));
     sizeNetLabel();
     refreshCaption();
 }
@@ -158,7 +158,7 @@ void NetWorthWindow::sizeNetLabel() {
 
 void NetWorthWindow::refill(SheetView& view) {
     const WorthGridTexts texts =
-        worthGridTexts(statement().sheet(view.side), view.side, mState.CurrencySymbol);
+        worthGridTexts(statement().sheet(view.side), view.side, mState.settings.currencySymbol);
     Grid* grid = view.grid;
     grid->clearBody();
     grid->setText(0, 0, texts.heading);

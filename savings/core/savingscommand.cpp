@@ -54,7 +54,7 @@ void writeCsv(const SharedState& state, int yearRows, QTextStream& out) {
 
 int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     SharedState state;
-    state.CurrencySymbol = kDefaultSymbol;
+    state.settings.currencySymbol = kDefaultSymbol;
     state.ResultTable.resize(kSavingsTableRows, kSavingsTableColumns);
     state.PlanInputs.assign(9, Money());
 
@@ -86,7 +86,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     reader.addChartOptions(&chart);
     if (const std::optional<int> ended = reader.readOrExit(args, out, kSavingsUsage)) return *ended;
     state.HeaderText = print.header;
-    state.PrinterFontChoice = print.fontChoice;
+    state.settings.printerFontChoice = print.fontChoice;
     const QString& pdfPath = print.pdfPath;
     if (csv && !pdfPath.isEmpty())
         return reader.fail(QStringLiteral("--csv and --pdf exclude each other"));
@@ -155,7 +155,7 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (periods == 0) periods = 12;
 
     SharedState state;
-    state.CurrencySymbol = kDefaultSymbol;
+    state.settings.currencySymbol = kDefaultSymbol;
     const YearAmount result = CalcYearAmount(*amount, *rate, periods);
     if (result.msgNum != 0) {
         StreamMessageReporter(state, err).report(result.msgNum);
@@ -163,7 +163,7 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
     }
     // A zero rate computes nothing and the dialog's result stays empty.
     if (result.computed) {
-        out << yearAmountText(result.result, state.CurrencySymbol);
+        out << yearAmountText(result.result, state.settings.currencySymbol);
     }
     out << '\n';
     out.flush();

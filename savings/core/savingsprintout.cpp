@@ -44,7 +44,7 @@ void tableLine(Printer& printer, const QString& first, const QString& invested,
 }  // namespace
 
 bool PrintSavingsTable(SharedState& state, Printer& printer) {
-    const QString& symbol = state.CurrencySymbol;
+    const QString& symbol = state.settings.currencySymbol;
     auto amount = [&](size_t index) {
         return RightAlign(symbol + formatNumber(entry(state, index), QStringLiteral("##,,###.00")),
                           14);

@@ -186,7 +186,8 @@ void SavingsWindow::load() {
         mState.PlanInputs[entry.index] = value;
         entry.combo->addItems(layout.suggestions);
         entry.combo->setCurrentIndex(-1);
-        entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, false));
+        entry.edit->setText(
+            savingsBoxText(entry.box, value, mState.settings.currencySymbol, false));
     }
 }
 
@@ -233,7 +234,7 @@ void SavingsWindow::storeEntry(Entry& entry) {
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(entry.edit->text());
         mState.PlanInputs[entry.index] = value;
-        entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, true));
+        entry.edit->setText(savingsBoxText(entry.box, value, mState.settings.currencySymbol, true));
         mState.EditStarted = 0;
     }
 }
@@ -241,7 +242,7 @@ void SavingsWindow::storeEntry(Entry& entry) {
 void SavingsWindow::showAnnualAmount() {
     mEntries[1].edit->setText(
         savingsBoxText(SavingsBox::Annual, mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)],
-                       mState.CurrencySymbol, true));
+                       mState.settings.currencySymbol, true));
 }
 
 void SavingsWindow::calculate() {
@@ -281,14 +282,15 @@ void SavingsWindow::showRows() {
     const int totalsGridRow = yearRows + 2;  // one empty row before the totals
     grid()->setText(totalsGridRow, 0, QStringLiteral("Total:"));
     for (int c = 1; c <= 3; ++c) {
-        grid()->setText(totalsGridRow, c,
-                        mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
-                                                             QStringLiteral("####,,##0.00")));
+        grid()->setText(
+            totalsGridRow, c,
+            mState.settings.currencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
+                                                          QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);
 }
 
-QString SavingsWindow::helpText() const { return savingsHelpText(mState.CurrencySymbol); }
+QString SavingsWindow::helpText() const { return savingsHelpText(mState.settings.currencySymbol); }
 
 QString SavingsWindow::printJobName() const {
     return QStringLiteral("Investment Growth Calculation");

@@ -102,7 +102,7 @@ void YearSaveCalc::storeAmount() {
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(mDeposit->text());
         mState.PlanInputs[kAmountIndex] = value;
-        mDeposit->setText(yearAmountText(value, mState.CurrencySymbol));
+        mDeposit->setText(yearAmountText(value, mState.settings.currencySymbol));
         mState.EditStarted = 0;
     }
 }
@@ -133,7 +133,7 @@ void YearSaveCalc::calcYearAmount() {
     }
     if (!amount.computed) return;  // a zero rate: the result keeps its text
     mYearResult = amount.result;
-    mResult->setText(yearAmountText(mYearResult, mState.CurrencySymbol));
+    mResult->setText(yearAmountText(mYearResult, mState.settings.currencySymbol));
 }
 
 void YearSaveCalc::insert() {

@@ -3,7 +3,7 @@
 #include <exception>
 
 PrintSettings printSettings(const SharedState& state) {
-    return {state.HeaderText, state.PrinterFontChoice, state.CurrencySymbol};
+    return {state.HeaderText, state.settings.printerFontChoice, state.settings.currencySymbol};
 }
 
 int setUpPrintFont(int fontChoice, Printer& printer) {
@@ -16,7 +16,7 @@ int setUpPrintFont(int fontChoice, Printer& printer) {
 }
 
 void PrintFontSetup(SharedState& state, Printer& printer) {
-    state.PageLen = setUpPrintFont(state.PrinterFontChoice, printer);
+    state.PageLen = setUpPrintFont(state.settings.printerFontChoice, printer);
 }
 
 bool PrintEnd(Printer& printer) {

@@ -5,6 +5,7 @@
 
 #include "money.h"
 #include "moneytable.h"
+#include "personalsettings.h"
 
 // The columns the graph window reads of each point's row: of GraphValues, and of the
 // savings planner's ResultTable, whose year column is the label.
@@ -19,10 +20,7 @@ constexpr int kGraphFromMortgage = 4;
 // The values the windows talk through. The application owns one instance and
 // hands it to every window; tests make a fresh one each. All start at 0 or empty.
 struct SharedState {
-    // Personal settings.
-    QString CurrencySymbol;
-    QString UserName;
-    int PrinterFontChoice = 0;  // 1 = "Courier New" 11 point, else the standard font
+    PersonalSettings settings;  // read from the settings file at every menu load
     int PageLen = 0;            // printable lines per page: 58 or 53
 
     // Window coordination.

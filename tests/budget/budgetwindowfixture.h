@@ -21,7 +21,7 @@
 class BudgetWindowTest : public PlannerWindowTest<BudgetWindow> {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         openWindow();
     }
 

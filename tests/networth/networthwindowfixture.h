@@ -20,7 +20,7 @@
 class NetWorthWindowTest : public PlannerWindowTest<NetWorthWindow> {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         openWindow();
     }
 

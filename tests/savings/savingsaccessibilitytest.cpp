@@ -25,7 +25,7 @@ constexpr std::initializer_list<std::pair<const char*, const char*>> kEntryLabel
 
 TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
     SavingsWindow window(state, host);
     expectAccessible(window, kEntryLabels);
@@ -63,7 +63,7 @@ TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
 
 TEST(SavingsAccessibility, YearDialogReadsItsResult) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     state.PlanInputs.assign(9, Money());
     YearSaveCalc dialog(state, [] {});
     accessibility::activate(dialog);

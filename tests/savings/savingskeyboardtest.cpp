@@ -28,7 +28,7 @@ protected:
 
     QWidget& openWindow() {
         state = SharedState();
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.SubMode = 1;
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
@@ -38,7 +38,7 @@ protected:
     }
     QWidget& openDialog() {
         state = SharedState();
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.PlanInputs.assign(9, Money());
         dialog = std::make_unique<YearSaveCalc>(state, [] {});
         dialog->show();
@@ -105,7 +105,7 @@ TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
 
 TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
     int inserted = 0;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     state.PlanInputs.assign(9, Money());
     dialog = std::make_unique<YearSaveCalc>(state, [&inserted] { ++inserted; });
     dialog->show();

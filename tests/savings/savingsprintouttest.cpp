@@ -14,8 +14,8 @@ public:
 // The state after the first help example (or `years` years of it) was calculated.
 SharedState calculated(int years, int fontChoice) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
-    state.PrinterFontChoice = fontChoice;
+    state.settings.currencySymbol = QStringLiteral("$");
+    state.settings.printerFontChoice = fontChoice;
     state.HeaderText = QStringLiteral("My savings plan");
     state.ResultTable.resize(102, 6);
     state.PlanInputs.assign(9, Money());

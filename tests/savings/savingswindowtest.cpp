@@ -25,7 +25,7 @@ namespace {
 class SavingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.SubMode = 1;
         unexpected = ModalScripts::unexpected();
         window = std::make_unique<SavingsWindow>(state, host);

@@ -21,7 +21,7 @@ namespace {
 class YearSaveCalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.PlanInputs.assign(9, Money());
         unexpected = ModalScripts::unexpected();
         dialog = std::make_unique<YearSaveCalc>(state, [this] { ++inserted; });
@@ -158,7 +158,7 @@ namespace {
 class YearButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
         window->activateWindow();
