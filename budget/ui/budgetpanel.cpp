@@ -178,18 +178,17 @@ QString BudgetPanel::description() const { return box(BudgetBox::Description)->t
 QString BudgetPanel::paymentsText() const { return box(BudgetBox::Payments)->text(); }
 
 void BudgetPanel::setupGrid() {
-    mGrid->setColumnCount(4);
+    constexpr Qt::Alignment kAlignments[4] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
+                                              Qt::AlignRight};
+    std::vector<Grid::Column> columns;
+    for (int column = 0; column < 4; ++column) {
+        columns.push_back({kColumnDeltas[column], kAlignments[column],
+                           QString::fromLatin1(mSpec.gridHeadings[column])});
+    }
+    mGrid->setColumns(columns);
     mGrid->setRowCount(kOpeningRows);
     mGrid->setFixedFirstColumn(true);
     mGrid->setHeadingHeightTwips(kHeadingRowTwips);
-    for (int column = 0; column < 4; ++column) {
-        mGrid->setColumnWidthTwips(column, kColumnDeltas[column]);
-        mGrid->setText(0, column, QString::fromLatin1(mSpec.gridHeadings[column]));
-    }
-    mGrid->setColumnAlignment(0, Qt::AlignHCenter);
-    mGrid->setColumnAlignment(1, Qt::AlignLeft);
-    mGrid->setColumnAlignment(2, Qt::AlignRight);
-    mGrid->setColumnAlignment(3, Qt::AlignRight);
 }
 
 void BudgetPanel::setChangeMode(bool on) {

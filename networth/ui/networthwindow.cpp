@@ -124,12 +124,8 @@ void NetWorthWindow::load() {
     mState.SelRow = 0;
     for (SheetView& view : mSheets) {
         Grid* grid = view.grid;
-        grid->setColumnCount(2);
+        grid->setColumns({{kNameWidthTwips, Qt::AlignLeft}, {kValueWidthTwips, Qt::AlignRight}});
         grid->setRowCount(2);
-        grid->setColumnWidthTwips(0, kNameWidthTwips);
-        grid->setColumnWidthTwips(1, kValueWidthTwips);
-        grid->setColumnAlignment(0, Qt::AlignLeft);
-        grid->setColumnAlignment(1, Qt::AlignRight);
         // The value column shows no heading; a screen reader names it.
         grid->setSpokenHeading(1, QStringLiteral("Value"));
     }
