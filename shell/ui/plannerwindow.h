@@ -137,7 +137,6 @@ protected:
     // while it is unsaved. Planners call refreshCaption when either may have changed.
     void setPlannerCaption(const QString& caption);
     void refreshCaption();
-    MessageReporter& messageReporter() { return mReporter; }
 
     Grid* grid() const { return mGrid; }
     QuickHelpPanel* helpPanel() const { return mHelpPanel; }
