@@ -14,6 +14,7 @@
 #include "messages.h"
 #include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgagepoints.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "optionreader.h"
@@ -311,8 +312,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
     if (!chart.path.isEmpty()) {
-        s.GraphSource = kGraphFromMortgage;
-        if (const int code = writeChart(s, chart, err); code != 0) return code;
+        if (const int code = writeChart(mortgageChartPoints(s), chart, err); code != 0) return code;
     }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);

@@ -22,6 +22,7 @@
 #include "mortgageentries.h"
 #include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgagepoints.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "mortirftable.h"
@@ -322,6 +323,8 @@ void MortgageWindow::fillGrid() {
 }
 
 QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
+
+ChartPoints MortgageWindow::chartPoints() { return mortgageChartPoints(mState); }
 
 void MortgageWindow::viewDates() {
     clearResults();

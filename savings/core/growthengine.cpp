@@ -101,3 +101,7 @@ bool Calculate(SharedState& state, MessageReporter& reporter) {
     state.GraphTitle = kGrowthGraphTitle;
     return true;
 }
+
+ChartPoints savingsChartPoints(const MoneyTable& resultTable, int graphPoints) {
+    return tableChartPoints(resultTable, graphPoints, GrowthColumn::Value, kGrowthGraphTitle);
+}

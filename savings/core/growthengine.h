@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "chartpoints.h"
 #include "messagereporter.h"
 #include "money.h"
 #include "sharedstate.h"
@@ -52,8 +53,8 @@ GrowthResult growInvestment(const GrowthInputs& inputs);
 // is written and false is returned.
 bool Calculate(SharedState& state, MessageReporter& reporter);
 
-// The columns of the savings ResultTable: one row a year, then the totals row. The graph
-// window labels its points by the year and copies the value into ChartColumn::Value.
+// The columns of the savings ResultTable: one row a year, then the totals row. The chart
+// labels its points by the year.
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
@@ -63,3 +64,7 @@ static_assert(int{GrowthColumn::Year} == int{ChartColumn::Label});
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
 static_assert(kSavingsTableColumns > ChartColumn::Value);
+
+// The chart of the last calculation: the value at the end of each of its `graphPoints`
+// years, under kGrowthGraphTitle.
+ChartPoints savingsChartPoints(const MoneyTable& resultTable, int graphPoints);

@@ -99,8 +99,8 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
             reporter.report(kMsgNoGraphData);
             return kExitRefused;
         }
-        state.GraphSource = kGraphFromSavings;
-        if (const int code = writeChart(state, chart, err); code != 0) return code;
+        const ChartPoints points = savingsChartPoints(state.ResultTable, state.GraphPoints);
+        if (const int code = writeChart(points, chart, err); code != 0) return code;
         if (pdfPath.isEmpty() && !csv) return 0;
     }
     if (csv) {

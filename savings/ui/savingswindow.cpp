@@ -290,6 +290,10 @@ void SavingsWindow::showRows() {
     grid()->selectCell(1, 0);
 }
 
+ChartPoints SavingsWindow::chartPoints() {
+    return savingsChartPoints(mState.ResultTable, mState.GraphPoints);
+}
+
 QString SavingsWindow::helpText() const { return savingsHelpText(mState.settings.currencySymbol); }
 
 QString SavingsWindow::printJobName() const {

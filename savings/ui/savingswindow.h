@@ -26,6 +26,7 @@ protected:
     QString printJobName() const override;
     void printResults(Printer& printer) override;
     int graphSource() const override { return kGraphFromSavings; }
+    ChartPoints chartPoints() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "growthengine.h"
 #include "messagereporter.h"
 #include "mortgagefixture.h"
+#include "mortgagepoints.h"
 #include "sharedstate.h"
 
 // Fails the test on any message of the savings calculation.
@@ -34,6 +35,14 @@ inline void calculateSavings(SharedState& state, int years) {
 inline void calculateMortgage(MortgageFixture& f) {
     ASSERT_TRUE(f.calculate());
     f.state.GraphSource = 4;
+}
+
+// What the planner named by GraphSource hands the graph window; nothing for another source.
+inline ChartPoints chartOf(SharedState& state) {
+    if (state.GraphSource == kGraphFromSavings)
+        return savingsChartPoints(state.ResultTable, state.GraphPoints);
+    if (state.GraphSource == kGraphFromMortgage) return mortgageChartPoints(state);
+    return {};
 }
 
 // Whether any pixel of `image` has a colour other than a grey.

@@ -363,6 +363,13 @@ TEST_F(SavingsWindowTest, ShowGraphWithResults) {
     QTest::mouseClick(button("SGraphs"), Qt::LeftButton);
     EXPECT_EQ(state.GraphSource, 1);
     EXPECT_EQ(host.graphs, 1);
+    // The graph window is handed the calculation's chart: a bar a year, labelled by year.
+    EXPECT_EQ(host.graphPoints.title, QStringLiteral("Investment value at end of each Year"));
+    EXPECT_EQ(host.graphPoints.count, state.GraphPoints);
+    ASSERT_EQ(host.graphPoints.values.size(), static_cast<size_t>(state.GraphPoints));
+    EXPECT_EQ(host.graphPoints.labels.front(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(host.graphPoints.values.back(),
+                     state.ResultTable.at(state.GraphPoints, 4).toDouble());
 }
 
 TEST_F(SavingsWindowTest, ResultOutOfRange) {

@@ -266,7 +266,7 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
     // The graph window and the planner behind it both move.
     click(menuButton("Savings"));
     state.GraphSource = 1;
-    container->openGraph();
+    container->openGraph(ChartPoints());
     ASSERT_NE(container->graph(), nullptr);
     container->resize(container->width(), twipsToPixels(7230));
     EXPECT_EQ(state.WindowSizeClass, 6810);
