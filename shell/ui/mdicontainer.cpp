@@ -17,6 +17,7 @@
 #include "placeholderwindow.h"
 #include "placement.h"
 #include "plannerwindow.h"
+#include "programname.h"
 #include "readfailure.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
@@ -186,10 +187,9 @@ QString MDIContainer::helpSectionOf(const QObject* object) const {
 void MDIContainer::showHelpSection(const QString& section) {
     const QString path = findHelpFile(mStore.folder());
     if (path.isEmpty()) {
-        showStandardMessage(
-            QStringLiteral("Help"),
-            QStringLiteral("The help file %1 was not found in %2.")
-                .arg(QLatin1StringView(kHelpFileName), QDir::toNativeSeparators(mStore.folder())));
+        showStandardMessage(programName(), QStringLiteral("The help file %1 was not found in %2.")
+                                               .arg(QLatin1StringView(kHelpFileName),
+                                                    QDir::toNativeSeparators(mStore.folder())));
         return;
     }
     // Over an open dialog the help window belongs to it, so that it can be used.
@@ -202,9 +202,8 @@ void MDIContainer::showHelpSection(const QString& section) {
     if (!mHelp->load(path)) {
         mHelp->close();
         mHelp = nullptr;
-        showStandardMessage(QStringLiteral("Help"),
-                            QStringLiteral("The help file %1 could not be read.")
-                                .arg(QDir::toNativeSeparators(path)));
+        showStandardMessage(programName(), QStringLiteral("The help file %1 could not be read.")
+                                               .arg(QDir::toNativeSeparators(path)));
         return;
     }
     mHelp->showMaximized();

@@ -13,6 +13,7 @@
 #include "painterprinter.h"
 #include "pdfprinter.h"
 #include "placement.h"
+#include "programname.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ public:
                           "No printer is installed, and the printout could not be "
                           "saved.\n") +
                           writeFailureLine(path(), writeOutcome());
-        QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning,
-                        QStringLiteral("Help"), text, QMessageBox::Ok, placementContainer());
+        QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, programName(),
+                        text, QMessageBox::Ok, placementContainer());
         box.setObjectName(QStringLiteral("PrintoutSaved"));
         installPlacement(box, DialogKind::MessageBox, mState);
         showModal(box);
