@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <algorithm>
 
 #include "filekinds.h"
 #include "helpsections.h"
@@ -237,14 +238,15 @@ double MDIContainer::fittingZoom() const {
     const double zoom = zoomFactor();
     const QSize atOne(static_cast<int>(twipsToPixels(kContainerWidth) / zoom + 0.5),
                       static_cast<int>(twipsToPixels(kContainerHeight) / zoom + 0.5));
-    return ::fittingZoom(atOne, shown->availableSize());
+    // The window manager's frame is known once the container is shown.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return ::fittingZoom(atOne, shown->availableSize(), frame.expandedTo(QSize(0, 0)));
 }
 
 double MDIContainer::startZoom(std::optional<double> commandLine) const {
-    if (commandLine.has_value()) return *commandLine;
     const std::optional<double> kept =
         mZoomSetting != nullptr ? mZoomSetting->load() : std::nullopt;
-    return kept.value_or(fittingZoom());
+    return std::min(commandLine.value_or(kept.value_or(kMaxZoom)), fittingZoom());
 }
 
 bool MDIContainer::zoomKey(const QKeyEvent* key) {
@@ -255,7 +257,8 @@ bool MDIContainer::zoomKey(const QKeyEvent* key) {
     switch (key->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            zoom = zoomStepUp(zoomFactor());
+            // A step past the screen's edges is skipped, and so are all above it.
+            zoom = std::max(zoomFactor(), std::min(zoomStepUp(zoomFactor()), fittingZoom()));
             break;
         case Qt::Key_Minus:
         case Qt::Key_Underscore:

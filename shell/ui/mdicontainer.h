@@ -49,11 +49,12 @@ public:
 
     // Where a zoom chosen with Ctrl++, Ctrl+- or Ctrl+0 is kept (none: not kept).
     void setZoomSetting(ZoomSetting* setting) { mZoomSetting = setting; }
-    // The largest zoom step at which the container fits in 85 % of its screen's
+    // The largest zoom step at which the container, with its frame, fits in its screen's
     // available area.
     double fittingZoom() const;
     // The zoom a start opens at: `commandLine` for this run when given, else the one the
-    // user chose last, else the fitting one.
+    // user chose last, else the fitting one; never above the fitting one, so that a zoom
+    // chosen on a larger screen does not put the window past the edges of this one.
     double startZoom(std::optional<double> commandLine) const;
 
 protected:
@@ -68,7 +69,8 @@ private:
     void placeChild(QMdiSubWindow* child);
     // The help section of the window `object` belongs to (F1 opens it).
     QString helpSectionOf(const QObject* object) const;
-    // Ctrl++ and Ctrl+- step the zoom, Ctrl+0 fits it to the screen; false for other keys.
+    // Ctrl++ and Ctrl+- step the zoom (up only to steps that fit the screen), Ctrl+0 fits
+    // it to the screen; false for other keys.
     bool zoomKey(const QKeyEvent* key);
     // The container and its children laid out for a new zoom.
     void zoomChanged();
