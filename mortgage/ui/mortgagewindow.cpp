@@ -112,7 +112,7 @@ void MortgageWindow::buildControls() {
         {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
         {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
          [this] { openFile(); }},
-        {"MSaveFile", QStringLiteral("S&ave"), 7155, 6390, 870, 375, Role::Own,
+        {"MSaveFile", QStringLiteral("Sav&e"), 7155, 6390, 870, 375, Role::Own,
          [this] { saveFile(); }},
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
