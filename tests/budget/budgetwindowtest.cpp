@@ -458,7 +458,7 @@ TEST_F(BudgetWindowTest, ANegativeNetBalanceIsRed) {
     addExpense({"Rent", "1500", "1", "1500"});
     EXPECT_EQ(label("NetBalance"), r("$-500.00", 12));
     EXPECT_EQ(label("Label7"), QStringLiteral("Annual Net Balance"));
-    EXPECT_EQ(find<QLabel>("NetBalance")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(find<QLabel>("NetBalance")->palette().color(QPalette::WindowText), QColor(176, 0, 0));
     EXPECT_EQ(find<QLabel>("NetBalanceBgt")->palette().color(QPalette::WindowText),
               QColor(Qt::black));
 }
