@@ -101,9 +101,9 @@ void BudgetWindow::buildControls() {
         {"Ptr2", QStringLiteral("To &Printer"), 1740, 6375, 1560, 375, Role::Print},
         {"Help2", QStringLiteral("Quick &Help"), 3390, 6375, 1560, 375, Role::QuickHelp},
         {"FilOpen", QStringLiteral("&Open File"), 5040, 6375, 1560, 375, Role::Own,
-         [this] { openFile(); }},
+         [this] { openFile(); }, Command::Open},
         {"FilSave", QStringLiteral("&Save File"), 6690, 6375, 1560, 375, Role::Own,
-         [this] { saveFile(); }},
+         [this] { saveFile(); }, Command::Save},
     });
     // The help text lies over the middle of the window, on top of both grids.
     QuickHelpPanel* help = c.helpPanel("HelpTxt", 1200, 1500, 7110, 3180);

@@ -111,9 +111,9 @@ void MortgageWindow::buildControls() {
         {"MGraphs", QStringLiteral("&Show Graph"), 3060, 6390, 1500, 375, Role::Graph},
         {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
         {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
-         [this] { openFile(); }},
+         [this] { openFile(); }, Command::Open},
         {"MSaveFile", QStringLiteral("Sav&e"), 7155, 6390, 870, 375, Role::Own,
-         [this] { saveFile(); }},
+         [this] { saveFile(); }, Command::Save},
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);

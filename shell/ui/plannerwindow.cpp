@@ -96,6 +96,11 @@ QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& spe
             c.button(entry.caption, entry.name, entry.left, entry.top, entry.width, entry.height);
         b->setAutoDefault(true);  // Enter presses the button that has the focus
         mButtons.emplace_back(entry.role, b);
+        const Command command = entry.command != Command::None ? entry.command
+                                : entry.role == Role::Print    ? Command::Print
+                                : entry.role == Role::Exit     ? Command::Close
+                                                               : Command::None;
+        if (command != Command::None) mCommandButtons.emplace_back(command, b);
         made.append(b);
         switch (entry.role) {
             case Role::Calculate:
@@ -126,6 +131,22 @@ QPushButton* PlannerWindow::button(Role role) const {
         if (r == role) return b;
     }
     return nullptr;
+}
+
+QPushButton* PlannerWindow::commandButton(Command command) const {
+    for (const auto& [c, b] : mCommandButtons) {
+        if (c == command) return b;
+    }
+    return nullptr;
+}
+
+bool PlannerWindow::canPerform(Command command) const {
+    const QPushButton* b = commandButton(command);
+    return b != nullptr && b->isEnabled() && b->isVisibleTo(this);
+}
+
+void PlannerWindow::perform(Command command) {
+    if (canPerform(command)) commandButton(command)->click();
 }
 
 void PlannerWindow::useGrid(Grid* grid) { mGrid = grid; }

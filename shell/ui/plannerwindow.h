@@ -51,6 +51,9 @@ class PlannerWindow : public QWidget {
 public:
     // The part a button of the strip plays.
     enum class Role { Calculate, QuickHelp, Print, Graph, Exit, Own };
+    // The container's menu items that press a button of the strip (Print presses the
+    // Print button, Close the Exit button, unless a button names them itself).
+    enum class Command { None, Open, Save, Print, Close };
     // One button of the window's layout table (place in twips).
     struct ButtonSpec {
         const char* name;
@@ -61,6 +64,7 @@ public:
         int height;
         Role role;
         std::function<void()> onClick = {};  // the handler of an Own button
+        Command command = Command::None;     // the menu item that presses it
     };
 
     PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
@@ -76,6 +80,11 @@ public:
     // then the window is left as it was and no message is shown (the caller shows
     // message 13). A planner that keeps no files answers false.
     virtual bool openNamedFile(const QString& path, QString* reason);
+
+    // Whether the menu item `command` can act now: the button it presses is there, shown
+    // and enabled. perform() presses it, as a click would.
+    bool canPerform(Command command) const;
+    void perform(Command command);
 
 protected:
     // What every planner supplies.
@@ -158,5 +167,9 @@ private:
     QuickHelpPanel* mHelpPanel = nullptr;
     QList<EntryBox*> mEntries;
     QList<QWidget*> mEnterOrder;
+    // The button the menu item presses, or null.
+    QPushButton* commandButton(Command command) const;
+
     std::vector<std::pair<Role, QPushButton*>> mButtons;
+    std::vector<std::pair<Command, QPushButton*>> mCommandButtons;
 };
