@@ -8,6 +8,7 @@
 #include "plannerhost.h"
 #include "sharedstate.h"
 
+class ContainerMenus;
 class HelpWindow;
 class PersonalSettingsStore;
 class QKeyEvent;
@@ -46,6 +47,11 @@ public:
     void showHelp() override;
     // Shows the help file at `section`, an anchor of the file.
     void showHelpSection(const QString& section);
+    void showAbout();
+    // File > New: the open planner left as its Exit button leaves it (question 3 where
+    // there is unsaved work), then opened again empty.
+    void startPlannerAgain();
+    ContainerMenus* menus() const { return mMenus; }
 
     // Where a zoom chosen with Ctrl++, Ctrl+- or Ctrl+0 is kept (none: not kept).
     void setZoomSetting(ZoomSetting* setting) { mZoomSetting = setting; }
@@ -56,6 +62,11 @@ public:
     // user chose last, else the fitting one; never above the fitting one, so that a zoom
     // chosen on a larger screen does not put the window past the edges of this one.
     double startZoom(std::optional<double> commandLine) const;
+    // The zoom one step up (only to a step that fits the screen), one step down, or the
+    // fitting one; the choice is kept for the next start.
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +85,9 @@ private:
     bool zoomKey(const QKeyEvent* key);
     // The container and its children laid out for a new zoom.
     void zoomChanged();
+    void useZoom(double zoom);
+    // The container's size at the current zoom: its design size and the menu bar.
+    QSize designSize() const;
 
     SharedState& mState;
     PersonalSettingsStore& mStore;
@@ -84,4 +98,6 @@ private:
     QPointer<QMdiSubWindow> mGraph;
     QPointer<HelpWindow> mHelp;
     ZoomSetting* mZoomSetting = nullptr;
+    ContainerMenus* mMenus = nullptr;
+    std::optional<Planner> mPlannerKind;
 };

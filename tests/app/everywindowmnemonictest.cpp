@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMap>
+#include <QMenuBar>
 
 #include "everywindow.h"
 
@@ -32,6 +35,14 @@ TEST_P(EveryWindowMnemonics, EachAltLetterBelongsToOneControl) {
             if (auto* group = qobject_cast<QGroupBox*>(w)) caption = group->title();
             const QString letter = altLetter(caption);
             if (!letter.isEmpty()) owners[letter] << w->objectName();
+        }
+        // The menu bar's titles share the letters of the window they are in.
+        if (auto* top = qobject_cast<QMainWindow*>(window.window());
+            top != nullptr && top->menuWidget() != nullptr) {
+            for (QAction* title : top->menuBar()->actions()) {
+                const QString letter = altLetter(title->text());
+                if (!letter.isEmpty()) owners[letter] << title->text();
+            }
         }
         for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
             EXPECT_EQ(it.value().size(), 1)

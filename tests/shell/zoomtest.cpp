@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -125,7 +126,8 @@ TEST_F(ShellZoom, TheMenuDoublesAtZoomTwo) {
 
 TEST_F(ShellZoom, ControlPlusAndMinusStepTheZoomAndKeepIt) {
     start();
-    const QSize atOne = container->size();
+    // The window's design area; the menu bar above it keeps its margins.
+    const QSize atOne = container->area()->size();
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     press(focus, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
@@ -138,8 +140,8 @@ TEST_F(ShellZoom, ControlPlusAndMinusStepTheZoomAndKeepIt) {
     EXPECT_EQ(zoomFactor(), 1.5);
     EXPECT_EQ(ZoomSetting(dir.filePath(QStringLiteral("kestrova.conf"))).load(), 1.5);
     // The container and the menu in it are laid out again at once.
-    EXPECT_NEAR(container->width(), 1.5 * atOne.width(), 2);
-    EXPECT_NEAR(container->height(), 1.5 * atOne.height(), 2);
+    EXPECT_NEAR(container->area()->width(), 1.5 * atOne.width(), 2);
+    EXPECT_NEAR(container->area()->height(), 1.5 * atOne.height(), 2);
     QWidget* menuFrame = container->menu()->parentWidget();
     EXPECT_EQ(menuFrame->size(), container->menu()->size());
 
@@ -185,9 +187,9 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         kept = std::make_unique<ZoomSetting>(path);
         container = std::make_unique<MDIContainer>(state, store, PlannerFactories{});
         container->setZoomSetting(kept.get());
-        if (sizeAtOne.isEmpty()) sizeAtOne = container->size();
         setZoomFactor(container->startZoom(commandLine));
         showActive(container.get());
+        if (sizeAtOne.isEmpty()) sizeAtOne = container->area()->size();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,8 +204,8 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         run(c.secondCommand);
         const double second = c.second > 0 ? c.second : container->fittingZoom();
         EXPECT_EQ(zoomFactor(), second);
-        EXPECT_NEAR(container->width(), second * sizeAtOne.width(), 2);
-        EXPECT_NEAR(container->height(), second * sizeAtOne.height(), 2);
+        EXPECT_NEAR(container->area()->width(), second * sizeAtOne.width(), 2);
+        EXPECT_NEAR(container->area()->height(), second * sizeAtOne.height(), 2);
         run(std::nullopt);
         EXPECT_EQ(zoomFactor(), c.third > 0 ? c.third : container->fittingZoom());
     }
