@@ -103,6 +103,7 @@ void GraphsAll::print() {
     const QImage image = mChart->image(kPrintScale / zoomFactor());
     if (image.isNull()) return;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
+    if (!printer) return;  // the print dialog was cancelled
     PrintChart(*printer, image);
 }
 
