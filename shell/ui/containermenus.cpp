@@ -44,7 +44,7 @@ ContainerMenus::ContainerMenus(MDIContainer& container)
     addCommand(file, "FileSaveAs", tr("Save &As..."), QKeySequence::SaveAs, Command::Save);
     file->addSeparator();
     addCommand(file, "FilePrint", tr("&Print..."), QKeySequence::Print, Command::Print);
-    add(file, "FilePrintPreview", tr("Print Pre&view..."), {})->setEnabled(false);
+    addCommand(file, "FilePrintPreview", tr("Print Pre&view..."), {}, Command::PrintPreview);
     file->addSeparator();
     addCommand(file, "FileClose", tr("&Close Planner"), QKeySequence::Close, Command::Close);
     QAction* quit = add(file, "FileQuit", tr("&Quit"), QKeySequence::Quit);

@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
+#include <utility>
 
 #include "entrybox.h"
 #include "grid.h"
 #include "messages.h"
 #include "printerheaderinput.h"
 #include "printjob.h"
+#include "printpreview.h"
 #include "quickhelppanel.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
@@ -134,6 +136,7 @@ QPushButton* PlannerWindow::button(Role role) const {
 }
 
 QPushButton* PlannerWindow::commandButton(Command command) const {
+    if (command == Command::PrintPreview) command = Command::Print;
     for (const auto& [c, b] : mCommandButtons) {
         if (c == command) return b;
     }
@@ -146,7 +149,10 @@ bool PlannerWindow::canPerform(Command command) const {
 }
 
 void PlannerWindow::perform(Command command) {
-    if (canPerform(command)) commandButton(command)->click();
+    if (!canPerform(command)) return;
+    mPreviewNext = command == Command::PrintPreview;
+    commandButton(command)->click();
+    mPreviewNext = false;
 }
 
 void PlannerWindow::useGrid(Grid* grid) { mGrid = grid; }
@@ -172,8 +178,13 @@ void PlannerWindow::moveFocusOn(QWidget* from) {
 }
 
 void PlannerWindow::print() {
+    const bool preview = std::exchange(mPreviewNext, false);
     if (!resultsOrRefuse(kMsgNoPrintData)) return;
     if (!askPrintHeader(mState)) return;
+    if (preview) {
+        previewPrintout(printJobName(), [this](Printer& pages) { printResults(pages); });
+        return;
+    }
     std::unique_ptr<Printer> printer = startPrintJob(mState, printJobName());
     if (!printer) return;
     WaitCursor busy;

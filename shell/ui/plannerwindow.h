@@ -53,7 +53,7 @@ public:
     enum class Role { Calculate, QuickHelp, Print, Graph, Exit, Own };
     // The container's menu items that press a button of the strip (Print presses the
     // Print button, Close the Exit button, unless a button names them itself).
-    enum class Command { None, Open, Save, Print, Close };
+    enum class Command { None, Open, Save, Print, PrintPreview, Close };
     // One button of the window's layout table (place in twips).
     struct ButtonSpec {
         const char* name;
@@ -82,7 +82,8 @@ public:
     virtual bool openNamedFile(const QString& path, QString* reason);
 
     // Whether the menu item `command` can act now: the button it presses is there, shown
-    // and enabled. perform() presses it, as a click would.
+    // and enabled. perform() presses it, as a click would; Print Preview presses the
+    // Print button with the printout going to the preview instead of the printer.
     bool canPerform(Command command) const;
     void perform(Command command);
 
@@ -162,7 +163,8 @@ private:
     bool helpKey(QKeyEvent* key);
 
     MessageWindowReporter mReporter;
-    QString mCaption;  // the planner's own part of the container's caption
+    bool mPreviewNext = false;  // the next print() shows the preview
+    QString mCaption;           // the planner's own part of the container's caption
     Grid* mGrid = nullptr;
     QuickHelpPanel* mHelpPanel = nullptr;
     QList<EntryBox*> mEntries;

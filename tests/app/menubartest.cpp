@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "containermenus.h"
 #include "everywindow.h"
 #include "messages.h"
+#include "printcapture.h"
 
 // The container's menu bar: the desktop's standard keys, each item pressing the open
 // planner's button that does the same, and enabled only where that button can act.
@@ -124,6 +127,40 @@ TEST_F(MenuBar, TheKeysPressThePlannersButtons) {
     // Ctrl+Q leaves the program.
     type(QKeySequence::Quit);
     EXPECT_FALSE(container->isVisible());
+}
+
+TEST_F(MenuBar, PrintPreviewShowsThePrintoutAfterTheHeaderQuestion) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        int leastPages;
+    } const cases[] = {
+        // Every payment of a 25-year mortgage: 300 lines, over many pages.
+        {"mortgage", {"Canadian", "Option1", "MCalc"}, 5},
+        {"savings", {"Savings", "SCalc"}, 1},
+        // Net worth calculates first, as its To Printer button does.
+        {"net worth", {"Networth"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.clicks);
+        answerPrintHeader(QStringLiteral("Preview of %1").arg(QLatin1StringView(c.name)));
+        int pages = 0;
+        ModalScripts::push([&](QDialog& dialog) {
+            ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(&dialog), nullptr);
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(preview, nullptr);
+            preview->updatePreview();
+            pages = preview->pageCount();
+            dialog.reject();
+        });
+        ASSERT_TRUE(item("FilePrintPreview")->isEnabled());
+        item("FilePrintPreview")->trigger();
+        EXPECT_GE(pages, c.leastPages);
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        container.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
