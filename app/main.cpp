@@ -1,38 +1,24 @@
-#include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <QTimer>
 #include <memory>
 #include <vector>
 
-#include "accessiblename.h"
+#include "applicationname.h"
 #include "budgetcommand.h"
-#include "budgetwindow.h"
-#include "chartimage.h"
 #include "chartoptions.h"
 #include "commandfile.h"
-#include "graphsall.h"
-#include "keyboardrules.h"
 #include "leakcheck.h"
-#include "mdicontainer.h"
+#include "libraryentries.h"
+#include "loadedlibrary.h"
 #include "mortgagecommand.h"
-#include "mortgagewindow.h"
 #include "networthcommand.h"
-#include "networthwindow.h"
-#include "plannerhost.h"
-#include "programfolder.h"
-#include "quitafterpaint.h"
+#include "pdffile.h"
 #include "savingscommand.h"
-#include "savingswindow.h"
-#include "settingsfile.h"
-#include "sharedstate.h"
 #include "startoptions.h"
-#include "windowcontrols.h"
-#include "zoom.h"
-#include "zoomsetting.h"
+
+// The program itself runs on Qt Core: the commands, --help and --version. What draws
+// (PDF printouts, charts, the windows) is in libraries loaded when a run needs them.
 
 namespace {
 
@@ -56,7 +42,7 @@ constexpr const char* kUsage =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
-    "Commands (they need no display, except for a chart with --3d):\n"
+    "Commands (they need no display):\n"
     "  mortgage [--loan] [--principal P] [--rate R] [--term T] [--compounding C]\n"
     "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
     "           [--csv] [--summary] [--pdf OUT.pdf] [--save FILE] [--header TEXT]\n"
@@ -113,23 +99,6 @@ const std::vector<Subcommand> kSubcommands = {
     {"yearsave", runYearSaveCommand},
 };
 
-// The planner windows the menu opens; an empty entry opens a stand-in window.
-PlannerFactories plannerFactories() {
-    PlannerFactories factories;
-    factories.budget = createBudgetWindow;
-    factories.savings = createSavingsWindow;
-    factories.mortgage = createMortgageWindow;
-    factories.netWorth = createNetWorthWindow;
-    factories.graphs = createGraphsWindow;
-    return factories;
-}
-
-void nameApplication() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Kestrova"));
-    QCoreApplication::setApplicationName(QStringLiteral("kestrova"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
-}
-
 bool hasArgument(int argc, char* argv[], const char* argument) {
     for (int i = 2; i < argc; ++i) {
         if (qstrcmp(argv[i], argument) == 0) return true;
@@ -137,28 +106,53 @@ bool hasArgument(int argc, char* argv[], const char* argument) {
     return false;
 }
 
-// The application a command needs: widgets for a chart, fonts for a PDF printout, and
-// for the rest (CSV, summaries, text printouts, files) only the core, which starts several
-// milliseconds sooner and loads no fonts.
-std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[]) {
-    if (hasArgument(argc, argv, "--chart")) return std::make_unique<QApplication>(argc, argv);
-    if (hasArgument(argc, argv, "--pdf")) return std::make_unique<QGuiApplication>(argc, argv);
-    return std::make_unique<QCoreApplication>(argc, argv);
+// Says why a library the run needs could not be loaded; the exit code.
+int refuseMissingLibrary(const QString& error) {
+    QTextStream(stderr) << "kestrova: " << error << '\n';
+    return 1;
+}
+
+decltype(&kestrovaMakePdfFile) loadedPdfMaker = nullptr;
+
+std::unique_ptr<PdfFile> makeLoadedPdfFile(const QString& path, const QString& title) {
+    return std::unique_ptr<PdfFile>(loadedPdfMaker(&path, &title));
+}
+
+// The application a command needs: fonts for a chart or a PDF printout, and for the rest
+// (CSV, summaries, text printouts, files) only the core, which loads no library of Qt
+// Gui. Null, with `error` set, when a library cannot be loaded.
+std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QString* error) {
+    decltype(&kestrovaPrintoutsApplication) make = nullptr;
+    if (hasArgument(argc, argv, "--pdf")) {
+        loadedPdfMaker = libraryFunction<decltype(kestrovaMakePdfFile)>(
+            ProgramLibrary::Printouts, "kestrovaMakePdfFile", error);
+        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
+            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
+        if (loadedPdfMaker == nullptr || make == nullptr) return nullptr;
+        setPdfFileMaker(makeLoadedPdfFile);
+    }
+    if (hasArgument(argc, argv, "--chart")) {
+        auto* writer = libraryFunction<decltype(kestrovaWriteChart)>(ProgramLibrary::Printouts,
+                                                                     "kestrovaWriteChart", error);
+        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
+            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
+        if (writer == nullptr || make == nullptr) return nullptr;
+        setChartWriter([writer](SharedState& state, const ChartOptions& options, QTextStream& err) {
+            return writer(&state, &options, &err);
+        });
+    }
+    if (make == nullptr) return std::make_unique<QCoreApplication>(argc, argv);
+    return std::unique_ptr<QCoreApplication>(make(&argc, argv));
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
-    // A PDF never needs a display, and the chart draws on widgets off the screen.
-    // Three-dimensional bars need OpenGL, which only a real (or virtual) display offers.
+    // Neither a PDF nor a chart needs a display: both are drawn into memory.
     // Commands say all they have to say on their own streams, so Qt's notes are left out.
-    const bool display =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !(hasArgument(argc, argv, "--chart") && display && hasArgument(argc, argv, "--3d"))) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
-    setChartWriter(writeChartImage);
+    QString error;
+    const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv, &error);
+    if (app == nullptr) return refuseMissingLibrary(error);
     nameApplication();
     QStringList args = QCoreApplication::arguments();
     args.remove(0, 2);
@@ -197,29 +191,9 @@ int main(int argc, char* argv[]) {
         case StartOptions::Request::Run:
             break;
     }
-    // Named against the folder the program was started in, before the menu makes the
-    // program's folder current.
-    const QString file =
-        options.file.isEmpty() ? QString() : QFileInfo(options.file).absoluteFilePath();
-
-    QApplication app(argc, argv);
-    installAccessibleReadings();
-    installKeyboardRules();
-    useInterfaceFont();
-    nameApplication();
-    SharedState state;
-    PersonalSettingsStore store(programFolder(options.home));
-    MDIContainer container(state, store, plannerFactories());
-    ZoomSetting zoomSetting;
-    container.setZoomSetting(&zoomSetting);
-    setZoomFactor(container.startZoom(options.zoom));
-    if (options.quitAfterShow && container.menu() != nullptr) {
-        container.menu()->installEventFilter(new QuitAfterPaint(&app));
-    }
-    container.show();
-    // Once the container is on screen, so that message 13 of a bad file stands over it.
-    if (!file.isEmpty()) {
-        QTimer::singleShot(0, &container, [&container, file] { container.openNamedFile(file); });
-    }
-    return QApplication::exec();
+    QString error;
+    auto* runWindows = libraryFunction<decltype(kestrovaRunWindows)>(ProgramLibrary::Windows,
+                                                                     "kestrovaRunWindows", &error);
+    if (runWindows == nullptr) return refuseMissingLibrary(error);
+    return runWindows(&argc, argv, &options);
 }

@@ -9,7 +9,7 @@
 #include "budgetrefresh.h"
 #include "messages.h"
 #include "optionreader.h"
-#include "pdfprinter.h"
+#include "pdffile.h"
 #include "printoptions.h"
 #include "readfailure.h"
 #include "safefilewriter.h"
@@ -127,10 +127,11 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         outcome = PrintBudget(state, period, printer);
         if (outcome == BudgetPrintOutcome::Printed) out << printer.text();
     } else {
-        PdfPrinter printer(o.print.pdfPath, QStringLiteral("Budget Statement"));
-        outcome = PrintBudget(state, period, printer);
+        const std::unique_ptr<PdfFile> printer =
+            makePdfFile(o.print.pdfPath, QStringLiteral("Budget Statement"));
+        outcome = PrintBudget(state, period, *printer);
         if (outcome == BudgetPrintOutcome::NotWritten) {
-            err << "kestrova print: " << writeFailureLine(o.print.pdfPath, printer.writeOutcome())
+            err << "kestrova print: " << writeFailureLine(o.print.pdfPath, printer->writeOutcome())
                 << '\n';
             return kExitRefused;
         }

@@ -280,7 +280,8 @@ bool BudgetWindow::hasResults() const { return budgetHasRecords(mState); }
 
 void BudgetWindow::openFile() {
     if (!readyToLeave()) return;
-    const bool chosen = chooseFile(mState, kFileKindBudget, false, mState.CurrentFileName);
+    const bool chosen = chooseFile(mState, kFileKindBudget, false,
+                                   mOwnFile.isEmpty() ? mState.CurrentFileName : mOwnFile);
     mState.FileKind = 0;
     activateWindow();
     if (!chosen) return;
@@ -333,7 +334,7 @@ void BudgetWindow::saveFile() {
     }
     const WriteOutcome outcome = saveBudgetFile(mState, path);
     if (!outcome.ok) {
-        showMessage(mState, kMsgBadBudgetName, writeFailureLine(path, outcome));
+        reportSaveFailure(mState, path, outcome);
         return;
     }
     mState.CurrentFileName = mState.ChosenFileName;

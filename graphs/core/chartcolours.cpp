@@ -1,48 +1,30 @@
 #include "chartcolours.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 ChartColours chartColours(bool colour) {
     ChartColours c;
     if (colour) {
         c.background = QColor(214, 228, 255);
         c.plotArea = QColor(255, 255, 255);
+        c.sideWall = QColor(236, 241, 252);
+        c.floor = QColor(196, 206, 228);
         c.text = QColor(0, 0, 96);
         c.grid = QColor(150, 168, 210);
         c.bar = QColor(0, 96, 208);
-        c.bar3D = c.bar;
+        c.barTop = QColor(96, 160, 240);
+        c.barSide = QColor(0, 60, 136);
         c.barOutline = QColor(0, 40, 112);
-        c.barPattern = Qt::SolidPattern;
     } else {
         c.background = QColor(255, 255, 255);
         c.plotArea = QColor(255, 255, 255);
+        c.sideWall = QColor(240, 240, 240);
+        c.floor = QColor(208, 208, 208);
         c.text = QColor(0, 0, 0);
         c.grid = QColor(160, 160, 160);
-        c.bar = QColor(0, 0, 0);
-        c.bar3D = QColor(128, 128, 128);  // black bars would show no shading
+        c.bar = QColor(255, 255, 255);
+        c.barTop = QColor(216, 216, 216);
+        c.barSide = QColor(136, 136, 136);
         c.barOutline = QColor(0, 0, 0);
-        // Hatched bars, as a black-and-white chart prints them.
-        c.barPattern = Qt::BDiagPattern;
+        c.hatch = QColor(0, 0, 0);
     }
     return c;
-}
-
-QFont chartTitleFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(12);
-    font.setBold(true);
-    return font;
-}
-
-int chartTitleHeight() { return QFontMetrics(chartTitleFont()).height() * 2; }
-
-void paintChartTitle(QPainter& painter, const QRectF& area, const QString& title,
-                     const ChartColours& colours) {
-    painter.save();
-    painter.fillRect(area, colours.background);
-    painter.setPen(colours.text);
-    painter.setFont(chartTitleFont());
-    painter.drawText(area, Qt::AlignCenter, title);
-    painter.restore();
 }

@@ -4,6 +4,7 @@
 
 #include "growthengine.h"
 #include "mortgagepoints.h"
+#include "numberformat.h"
 
 namespace {
 
@@ -44,9 +45,25 @@ ChartPoints chartPointsFor(const SharedState& state, int n) {
     for (int point = 1; point <= m; ++point) {
         const bool read = holds(*table, point, kValueColumn);
         const Money label = read ? table->at(point, kLabelColumn) : Money::fromInt(point);
-        points.labels.append(QString::number(label.wholePart()));
+        const QString text = QString::number(label.wholePart());
+        points.labels.append(points.labels.contains(text) ? QString() : text);
         const bool filled = read && point <= n;
         points.values.push_back(filled ? table->at(point, kValueColumn).toDouble() : 0.0);
     }
     return points;
+}
+
+QString pointText(const ChartPoints& points, int i) {
+    const QString label = points.labels.value(i);
+    if (label.isEmpty() || i >= static_cast<int>(points.values.size())) return {};
+    const double value = points.values[static_cast<size_t>(i)];
+    return label + QStringLiteral(": ") + formatNumber(value, QStringLiteral("####,,##0.00"));
+}
+
+QString pointTexts(const ChartPoints& points, const QString& separator) {
+    QStringList texts;
+    for (int i = 0; i < points.labels.size(); ++i) {
+        if (const QString text = pointText(points, i); !text.isEmpty()) texts.append(text);
+    }
+    return texts.join(separator);
 }

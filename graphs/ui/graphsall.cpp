@@ -1,5 +1,6 @@
 #include "graphsall.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "barchart.h"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr int kChart2D = 3;
 constexpr int kChart3D = 5;
-
-// The chart is printed this many times sharper than the screen shows it.
-constexpr qreal kPrintScale = 3.0;
 
 }  // namespace
 
@@ -98,13 +96,21 @@ void GraphsAll::print() {
         DrawBars2D();
     }
     WaitCursor wait;
-    // The image of the window above its row of buttons: the chart, in as many pixels at
-    // every zoom, so that the printout stays as it is.
-    const QImage image = mChart->image(kPrintScale / zoomFactor());
-    if (image.isNull()) return;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
     if (!printer) return;  // the print dialog was cancelled
-    PrintChart(*printer, image);
+    PrintChart(*printer, mChart->points(), mChart->look());
+}
+
+void GraphsAll::keyPressEvent(QKeyEvent* event) {
+    // The buttons pass these keys on: Escape leaves as "E&xit to Menu" does, Ctrl+C
+    // copies the chart.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        exit();
+    } else if (event->matches(QKeySequence::Copy)) {
+        mChart->copy();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void GraphsAll::exit() {

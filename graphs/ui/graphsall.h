@@ -28,6 +28,9 @@ public:
     void DrawBars2D();
     void DrawBars3D();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Load();
     void show2D();

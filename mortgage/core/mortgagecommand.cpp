@@ -17,7 +17,7 @@
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "optionreader.h"
-#include "pdfprinter.h"
+#include "pdffile.h"
 #include "printoptions.h"
 #include "readfailure.h"
 #include "textprinter.h"
@@ -109,12 +109,12 @@ int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QText
     }
     const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
                                                 : QStringLiteral("Mortgage Table");
-    PdfPrinter printer(print.pdfPath, title);
+    const std::unique_ptr<PdfFile> printer = makePdfFile(print.pdfPath, title);
     const PrintOutcome outcome =
-        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer);
+        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), *printer);
     if (outcome == PrintOutcome::NotWritten) {
         err << "kestrova " << command << ": "
-            << writeFailureLine(print.pdfPath, printer.writeOutcome()) << '\n';
+            << writeFailureLine(print.pdfPath, printer->writeOutcome()) << '\n';
         return kExitRefused;
     }
     if (outcome != PrintOutcome::Printed) {

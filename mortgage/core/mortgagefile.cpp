@@ -143,7 +143,7 @@ QByteArray formatMortgageFile(const MortgageFileRecord& r) {
         r.term.toPlainString(),
         quoted(r.compounding),
         quoted(r.frequency),
-        quoted(formatShortDate(r.firstPayDate)),
+        quoted(formatFileDate(r.firstPayDate)),
         QString::number(r.showDates),
         QString::number(r.daysChoice),
         QString::number(r.subMode),

@@ -365,7 +365,7 @@ QString& MortgageWindow::lastFileName() {
 void MortgageWindow::openFile() {
     if (!readyToLeave()) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, false, lastFileName())) {
+    if (chooseFile(mState, kind, false, mOwnFile.isEmpty() ? lastFileName() : mOwnFile)) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
         if (!openPath(path, &reason)) {
@@ -425,7 +425,7 @@ void MortgageWindow::saveFile() {
         if (isBadSaveName(mState.ChosenFileName)) {
             report(failureMessage);
         } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
-            showMessage(mState, failureMessage, writeFailureLine(path, outcome));
+            reportSaveFailure(mState, path, outcome);
         } else {
             lastFileName() = mState.ChosenFileName;
             mOwnFile = path;

@@ -5,7 +5,7 @@
 #include "commandfile.h"
 #include "messages.h"
 #include "optionreader.h"
-#include "pdfprinter.h"
+#include "pdffile.h"
 #include "printoptions.h"
 #include "readfailure.h"
 #include "textprinter.h"
@@ -115,9 +115,10 @@ int runNetWorthPrintCommand(const QStringList& args, QTextStream& out, QTextStre
         out << printer.text();
         return kExitDone;
     }
-    PdfPrinter printer(print.pdfPath, QStringLiteral("Net Worth Statement"));
-    if (!PrintWorth(state, *statement, printer)) {
-        err << "kestrova print: " << writeFailureLine(print.pdfPath, printer.writeOutcome())
+    const std::unique_ptr<PdfFile> printer =
+        makePdfFile(print.pdfPath, QStringLiteral("Net Worth Statement"));
+    if (!PrintWorth(state, *statement, *printer)) {
+        err << "kestrova print: " << writeFailureLine(print.pdfPath, printer->writeOutcome())
             << '\n';
         return kExitRefused;
     }

@@ -314,7 +314,8 @@ bool NetWorthWindow::openNamedFile(const QString& path, QString* reason) {
 
 void NetWorthWindow::openFile() {
     if (hasUnsavedWork() && !letUnsavedWorkGo()) return;
-    if (chooseFile(mState, kFileKindNetWorth, false, mState.CurrentFileName)) {
+    if (chooseFile(mState, kFileKindNetWorth, false,
+                   mOwnFile.isEmpty() ? mState.CurrentFileName : mOwnFile)) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
         if (!openPath(path, &reason)) {
@@ -336,7 +337,7 @@ void NetWorthWindow::saveFile() {
         if (isBadSaveName(mState.ChosenFileName)) {
             report(kMsgBadNetWorthName);
         } else if (const WriteOutcome outcome = writeWorthFile(path, mStatement); !outcome.ok) {
-            showMessage(mState, kMsgBadNetWorthName, writeFailureLine(path, outcome));
+            reportSaveFailure(mState, path, outcome);
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
             mOwnFile = path;

@@ -7,7 +7,7 @@
 #include "growthengine.h"
 #include "messages.h"
 #include "optionreader.h"
-#include "pdfprinter.h"
+#include "pdffile.h"
 #include "printoptions.h"
 #include "savingsdisplay.h"
 #include "savingsprintout.h"
@@ -27,7 +27,7 @@ const char* const kSavingsUsage =
     "annual 1000, increase 0, rate 20, inflation 0, years 25) and writes the\n"
     "printout as text, the table as CSV (--csv) or the printout as a PDF (--pdf);\n"
     "--chart writes the chart of the current values as the graph window draws it\n"
-    "(black and white unless --color; --3d needs an OpenGL display).\n";
+    "(black and white unless --color; three-dimensional bars with --3d).\n";
 
 const char* const kYearSaveUsage =
     "Usage: kestrova yearsave --amount A --rate R [--monthly|--quarterly|--semiannually]\n"
@@ -113,9 +113,10 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         return kExitRefused;
     }
     if (!pdfPath.isEmpty()) {
-        PdfPrinter printer(pdfPath, QStringLiteral("Investment Growth Calculation"));
-        if (!PrintSavingsTable(state, printer)) {
-            err << "kestrova savings: " << writeFailureLine(pdfPath, printer.writeOutcome())
+        const std::unique_ptr<PdfFile> printer =
+            makePdfFile(pdfPath, QStringLiteral("Investment Growth Calculation"));
+        if (!PrintSavingsTable(state, *printer)) {
+            err << "kestrova savings: " << writeFailureLine(pdfPath, printer->writeOutcome())
                 << Qt::endl;
             return kExitRefused;
         }

@@ -66,15 +66,23 @@ QDate parseShortDate(const QString& text, const QLocale& locale, const QDate& to
     return withinFourDigitYears(readShortDate(text.trimmed(), locale, today));
 }
 
+QString formatFileDate(const QDate& date) {
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.month())
+        .arg(date.day())
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
 QDate parseFileDate(const QString& text, const QLocale& locale) {
-    const QDate date = parseShortDate(text, locale);
-    if (date.isValid()) return date;
     static const QRegularExpression monthFirst(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     static const QRegularExpression dayFirst(
         QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
     const QString t = text.trimmed();
-    const QDate monthDayYear = fromCaptures(monthFirst.match(t), 2, 1, 3);
-    if (monthDayYear.isValid()) return monthDayYear;
+    const QDate fileForm = fromCaptures(monthFirst.match(t), 2, 1, 3);
+    if (fileForm.isValid()) return fileForm;
+    // yyyy-mm-dd, or a short form such as 13/01/2030 that is no M/d/yyyy date.
+    const QDate shortForm = parseShortDate(t, locale);
+    if (shortForm.isValid()) return shortForm;
     return fromCaptures(dayFirst.match(t), 1, 2, 3);
 }
 

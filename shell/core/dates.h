@@ -12,9 +12,13 @@ QString formatShortDate(const QDate& date, const QLocale& locale = QLocale());
 // invalid date when neither fits or the year is outside 1 to 9999.
 QDate parseShortDate(const QString& text, const QLocale& locale = QLocale(),
                      const QDate& today = QDate());
-// A date as a data file holds it: the locale's short form or yyyy-mm-dd as
-// parseShortDate reads them, then month/day/year and day.month.year with a four-digit
-// year, so a file saved under another locale still opens. Invalid when none fits.
+// A date as a data file holds it whatever the locale: M/d/yyyy ("1/15/2027"), so that a
+// file means the same date wherever it is opened.
+QString formatFileDate(const QDate& date);
+// Reads a data file's date: M/d/yyyy first, then yyyy-mm-dd, then the locale's short form
+// as parseShortDate reads it (files saved in that form by earlier versions), then
+// day.month.year with a four-digit year; the first that gives a date. Invalid when none
+// does.
 QDate parseFileDate(const QString& text, const QLocale& locale = QLocale());
 // Months added keeping the day of the month (the last day of a shorter month).
 QDate addMonthsKeepingDay(const QDate& date, int months);

@@ -41,6 +41,19 @@ bool hasRequiredExtension(const FileKindInfo& info, const QString& name) {
     return typedExtension(name) == info.extension;
 }
 
+QString completedName(const FileKindInfo& info, const QString& name) {
+    if (name.isEmpty()) return {};
+    // The pattern "*.bgt" holds the ending as the file list shows it.
+    const QString completed = name.contains(u'.') ? name : name + info.pattern.mid(1);
+    return hasRequiredExtension(info, completed) ? completed : QString();
+}
+
+QString bothCasesNameFilter(const FileKindInfo& info) {
+    const QString capitals = u'*' + info.extension;
+    QString filter = info.typeCaption;
+    return filter.replace(info.pattern + u')', info.pattern + u' ' + capitals + u')');
+}
+
 bool matchesPattern(const QString& name, const QString& pattern) {
     const QStringList parts = pattern.split(u';', Qt::SkipEmptyParts);
     for (QString part : parts) {

@@ -29,6 +29,15 @@ int fileKindOfPath(const QString& path);
 QString typedExtension(const QString& name);
 // True when `name` ends in the kind's extension by the rule above.
 bool hasRequiredExtension(const FileKindInfo& info, const QString& name);
+// The file name `name` (no folder) as the kind stores it: a name without any "." gets the
+// kind's ending in small letters ("MyHouse" becomes "MyHouse.umd"); any other name is
+// kept as typed. Empty when the result does not end in the kind's extension.
+QString completedName(const FileKindInfo& info, const QString& name);
+
+// The kind's name filter for a file dialog that matches its patterns in the letter case
+// given (some desktops' dialogs do): the type caption with the pattern in capitals added,
+// "Budget Database (*.bgt *.BGT)".
+QString bothCasesNameFilter(const FileKindInfo& info);
 
 // True when `name` matches one of the ";"-separated wildcard patterns ("*", "?"),
 // without regard to case; "*.*" matches every name.

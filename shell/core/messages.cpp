@@ -44,6 +44,8 @@ QString messageText(int msgNum, const SharedState& state) {
             return QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD");
         case kMsgBadLoanName:
             return QStringLiteral("Bad Filename. Must be in the form MYFILE.ULD");
+        case kMsgFileNotSaved:
+            return state.MsgText + QStringLiteral(" could not be saved.");
         default:
             return QString();
     }

@@ -25,6 +25,9 @@ constexpr int kMsgRowLimit = 22;          // "30 Row limit."
 constexpr int kMsgBadNetWorthName = 25;   // "Bad filename, must be in the form MYFILE.NWS"
 constexpr int kMsgBadMortgageName = 37;   // "Bad Filename. Must be in the form MYFILE.UMD"
 constexpr int kMsgBadLoanName = 38;       // "Bad Filename. Must be in the form MYFILE.ULD"
+// The program's own: a save that failed for another reason than its name (the system's
+// reason goes on the line under it).
+constexpr int kMsgFileNotSaved = 40;  // MsgText + " could not be saved."
 
 // The numbers of the question catalogue (YesNo).
 constexpr int kAskContinuePrintout = 1;  // " Continue with Printout."

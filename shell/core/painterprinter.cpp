@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "printcolumns.h"
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' '; }
@@ -44,34 +46,41 @@ QString PainterPrinter::installedFamily(const QString& family) {
 }
 
 bool PainterPrinter::setFont(const QString& family, int pointSize) {
+    // Every page sets the font again: looking for the family once is enough.
+    if (family == mAskedFamily && pointSize == mAskedSize) return true;
     const QString installed = installedFamily(family);
     if (installed.isEmpty() || pointSize <= 0) return false;
     QFont font(installed, pointSize);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     font.setHintingPreference(QFont::PreferNoHinting);  // paper wants design widths
+    font.setKerning(false);  // a fixed-pitch line is drawn in one piece: no pair may move
+    mAskedFamily = family;
+    mAskedSize = pointSize;
     mFont = font;
+    mMeasures.reset();
+    mPainterHasFont = false;
     return true;
 }
 
-std::vector<PlacedText> PainterPrinter::layoutLine(
-    const PrintLine& items, qreal columnWidth,
-    const std::function<qreal(const QString&)>& textWidth, bool fixedPitch) {
+std::vector<PlacedText> PainterPrinter::layoutLine(const PrintLine& items, const LineFont& font) {
+    const ColumnLine line = placeColumnTexts(items);
     std::vector<PlacedText> placed;
-    int column = 0;      // characters so far, as the text printer counts them
+    if (font.fixedPitch) {
+        // Every character is one column wide: the line is drawn as the text printer lays it
+        // out, in one piece.
+        const QString text = columnLineText(line);
+        qsizetype first = 0;
+        while (first < text.size() && isBlank(text[first])) ++first;
+        qsizetype end = text.size();
+        while (end > first && isBlank(text[end - 1])) --end;
+        if (end > first) placed.push_back({first * font.columnWidth, text.mid(first, end - first)});
+        return placed;
+    }
     qreal drawnEnd = 0;  // right edge of what is drawn so far
     int lastEnd = 0;     // character position where the last run ended
-    bool unpadded = false;
-    for (const PrintItem& item : items) {
-        if (item.isColumn) {
-            // A text that would join the next one is kept apart as in the text printer.
-            const int position = item.columnNumber - 1;
-            const bool endsInText = column > 0 && lastEnd == column;
-            if (column >= position && endsInText && (column > position || unpadded)) ++column;
-            column = std::max(column, position);
-            continue;
-        }
-        const QString& text = item.textValue;
-        unpadded = !text.isEmpty() && !isBlank(text.front());
+    for (const ColumnText& placedText : line.texts) {
+        const int column = placedText.position;
+        const QString& text = placedText.text;
         int i = 0;
         while (i < text.size()) {
             // A run: the blanks before it, then characters up to a gap of two blanks.
@@ -85,33 +94,27 @@ std::vector<PlacedText> PainterPrinter::layoutLine(
             }
             while (end > start && isBlank(text[end - 1])) --end;
             const QString run = text.mid(start, end - start);
-            const qreal fieldStart = (column + start) * columnWidth;
-            const qreal fieldEnd = (column + end) * columnWidth;
-            qreal x = fieldStart;
-            qreal stretched = 0;
-            if (!fixedPitch) {
-                // A figure that follows blanks was padded to end where its field ends
-                // (an amount right-aligned in fixed width), so it ends there unless it
-                // is wider than its field; any other run starts at its column, as its
-                // first character does on a fixed-pitch page. Nothing is drawn over what
-                // comes before it, and a blank between them in the characters stays a
-                // gap on paper. A rule spans its columns, its characters stretched where
-                // narrower than digits.
-                const bool rule = isRule(run);
-                const bool figure =
-                    std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
-                const qreal width = rule ? fieldEnd - fieldStart : textWidth(run);
-                const bool gap = !placed.empty() && column + start > lastEnd;
-                x = start > i && figure ? std::max(fieldStart, fieldEnd - width) : fieldStart;
-                x = std::max(x, drawnEnd + (gap ? textWidth(QStringLiteral(" ")) : 0));
-                drawnEnd = x + width;
-                if (rule) stretched = width;
-            }
+            const qreal fieldStart = (column + start) * font.columnWidth;
+            const qreal fieldEnd = (column + end) * font.columnWidth;
+            // A figure that follows blanks was padded to end where its field ends (an
+            // amount right-aligned in fixed width), so it ends there unless it is wider
+            // than its field; any other run starts at its column, as its first character
+            // does on a fixed-pitch page. Nothing is drawn over what comes before it, and
+            // a blank between them in the characters stays a gap on paper. A rule spans
+            // its columns, its characters stretched where narrower than digits.
+            const bool rule = isRule(run);
+            const bool figure =
+                std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+            const qreal natural = font.textWidth(run);
+            const qreal width = rule ? fieldEnd - fieldStart : natural;
+            const bool gap = !placed.empty() && column + start > lastEnd;
+            qreal x = start > i && figure ? std::max(fieldStart, fieldEnd - width) : fieldStart;
+            x = std::max(x, drawnEnd + (gap ? font.blankWidth : 0));
+            drawnEnd = x + width;
             lastEnd = column + end;
-            placed.push_back({x, run, stretched});
+            placed.push_back({x, run, rule ? width : 0, natural});
             i = end;
         }
-        column += static_cast<int>(text.size());
     }
     return placed;
 }
@@ -124,6 +127,8 @@ bool PainterPrinter::openPage() {
             mFailed = true;
             return false;
         }
+        mPainterHasFont = false;
+        mSheetHeight = device().height();
         mSheets = 1;
         mPageOpen = true;
         mY = 0;
@@ -137,7 +142,7 @@ bool PainterPrinter::openPage() {
 }
 
 qreal PainterPrinter::reserve(qreal height) {
-    if (mY > 0 && mY + height > device().height()) {
+    if (mY > 0 && mY + height > mSheetHeight) {
         // The sheet is full: the printer ejects it as any printer would.
         newPage();
         openPage();
@@ -147,23 +152,36 @@ qreal PainterPrinter::reserve(qreal height) {
     return top;
 }
 
+const PainterPrinter::Measures& PainterPrinter::measures() {
+    if (!mMeasures) {
+        Measures& m = mMeasures.emplace(Measures{QFontMetricsF(mFont, &device()), {}});
+        const QFontMetricsF* metrics = &m.metrics;
+        // A column is as wide as a digit: the digits of the fonts we print with share one
+        // width, so figures and dates keep to their columns in a proportional font too.
+        m.line.columnWidth = metrics->horizontalAdvance(QLatin1Char('0'));
+        m.line.blankWidth = metrics->horizontalAdvance(QLatin1Char(' '));
+        m.line.fixedPitch = QFontInfo(mFont).fixedPitch();
+        m.line.textWidth = [metrics](const QString& text) {
+            return metrics->horizontalAdvance(text);
+        };
+    }
+    return *mMeasures;
+}
+
 void PainterPrinter::printLine(const PrintLine& items) {
     if (!openPage()) return;
-    mPainter->setFont(mFont);
-    const QFontMetricsF metrics(mFont, &device());
-    const qreal top = reserve(metrics.lineSpacing());
-    const bool fixedPitch = QFontInfo(mFont).fixedPitch();
-    // A column is as wide as a digit: the digits of the fonts we print with share one
-    // width, so figures and dates keep to their columns in a proportional font too.
-    const qreal columnWidth = metrics.horizontalAdvance(QLatin1Char('0'));
-    const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-    for (const PlacedText& piece : layoutLine(items, columnWidth, width, fixedPitch)) {
-        const QPointF at(piece.x, top + metrics.ascent());
-        const qreal natural = metrics.horizontalAdvance(piece.text);
-        if (piece.stretchedWidth > 0 && natural > 0) {
+    if (!mPainterHasFont) {
+        mPainter->setFont(mFont);
+        mPainterHasFont = true;
+    }
+    const Measures& m = measures();
+    const qreal baseline = reserve(m.metrics.lineSpacing()) + m.metrics.ascent();
+    for (const PlacedText& piece : layoutLine(items, m.line)) {
+        const QPointF at(piece.x, baseline);
+        if (piece.stretchedWidth > 0 && piece.naturalWidth > 0) {
             mPainter->save();
             mPainter->translate(at);
-            mPainter->scale(piece.stretchedWidth / natural, 1.0);
+            mPainter->scale(piece.stretchedWidth / piece.naturalWidth, 1.0);
             mPainter->drawText(QPointF(0, 0), piece.text);
             mPainter->restore();
         } else {
@@ -186,12 +204,28 @@ bool PainterPrinter::endDoc() {
     return mPainter->end();
 }
 
-void PainterPrinter::printImage(const QImage& image) {
-    if (image.isNull() || !openPage()) return;
+QSizeF PainterPrinter::pageFitting(const QSizeF& picture) {
     const qreal pageWidth = device().width();
     const qreal pageHeight = device().height();
-    QSizeF size(pageWidth, pageWidth * image.height() / image.width());
+    QSizeF size(pageWidth, pageWidth * picture.height() / picture.width());
     if (size.height() > pageHeight) size.scale(pageWidth, pageHeight, Qt::KeepAspectRatio);
+    return size;
+}
+
+void PainterPrinter::printImage(const QImage& image) {
+    if (image.isNull() || !openPage()) return;
+    const QSizeF size = pageFitting(image.size());
     const qreal top = reserve(size.height());
     mPainter->drawImage(QRectF(QPointF(0, top), size), image);
+}
+
+void PainterPrinter::printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) {
+    if (size.isEmpty() || !openPage()) return;
+    const QSizeF fitted = pageFitting(size);
+    const qreal top = reserve(fitted.height());
+    mPainter->save();
+    mPainter->translate(0, top);
+    mPainter->scale(fitted.width() / size.width(), fitted.height() / size.height());
+    paint(*mPainter);
+    mPainter->restore();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "printer.h"
@@ -17,6 +19,16 @@ struct PlacedText {
     QString text;
     // The width the text is stretched to, or 0 to draw it as wide as it is.
     qreal stretchedWidth = 0;
+    // The text's own width, as measured when it was placed (0 on a fixed-pitch line).
+    qreal naturalWidth = 0;
+};
+
+// What laying out a line needs of the current font, measured once for each font.
+struct LineFont {
+    qreal columnWidth = 0;  // a digit's width: one column
+    qreal blankWidth = 0;   // the gap a blank leaves between two pushed-on texts
+    bool fixedPitch = false;
+    std::function<qreal(const QString&)> textWidth;  // the drawn width of a text
 };
 
 // Prints with a QPainter on a paged device (a PDF file, the system printer). Columns
@@ -32,15 +44,15 @@ public:
     void newPage() override;
     bool endDoc() override;
     void printImage(const QImage& image) override;
+    // Draws the lines and texts of the drawing themselves: a PDF keeps them as such.
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override;
 
     QFont font() const { return mFont; }
 
     // Places the texts of a line. Column c starts at (c - 1) * columnWidth, and every
-    // character of a text takes one column, as in the text printer; `textWidth` gives
-    // the drawn width of a text.
-    static std::vector<PlacedText> layoutLine(const PrintLine& items, qreal columnWidth,
-                                              const std::function<qreal(const QString&)>& textWidth,
-                                              bool fixedPitch);
+    // character of a text takes one column, as in the text printer. A fixed-pitch line
+    // is one text from its first non-blank to its last.
+    static std::vector<PlacedText> layoutLine(const PrintLine& items, const LineFont& font);
     // The installed family used for `family`: "Courier New" falls back to the
     // metric-compatible "Liberation Mono"; empty when neither is installed.
     static QString installedFamily(const QString& family);
@@ -60,13 +72,27 @@ private:
     bool openPage();
     // Moves down by `height`, on a new sheet when the current one is full.
     qreal reserve(qreal height);
+    // The size of `picture` as wide as the page, or as high when it is too high for that.
+    QSizeF pageFitting(const QSizeF& picture);
+
+    // The current font measured on the device, made on the first line after a change.
+    struct Measures {
+        QFontMetricsF metrics;
+        LineFont line;
+    };
+    const Measures& measures();
 
     std::unique_ptr<QPainter> mPainter;
     QFont mFont;
+    QString mAskedFamily;  // what the last setFont that succeeded asked for
+    int mAskedSize = 0;
+    std::optional<Measures> mMeasures;
+    bool mPainterHasFont = false;  // the painter draws with mFont
     int mPage = 1;
     int mSheets = 0;         // sheets started on the device
     bool mPageOpen = false;  // a sheet is started and may take more lines
     bool mFailed = false;    // the device could not be opened
     bool mEnded = false;
-    qreal mY = 0;  // top of the next line, in device pixels
+    qreal mY = 0;            // top of the next line, in device pixels
+    qreal mSheetHeight = 0;  // of every sheet, in device pixels
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBuffer>
+#include <QPageLayout>
 #include <QPdfWriter>
 
 #include "painterprinter.h"
@@ -13,6 +14,11 @@ public:
     explicit PdfPrinter(const QString& path, const QString& title = QString());
     ~PdfPrinter() override;
     QString path() const { return mPath; }
+    // The sheet the printouts are drawn on: Letter where the locale measures in inches,
+    // else A4, with narrow margins.
+    static QPageLayout pageLayout();
+    // Dots an inch: whole pixels for every point size, so no font size is rounded.
+    static constexpr int kDotsPerInch = 720;
 
     // Draws the last page and writes the file; false when it was not written.
     bool endDoc() override;

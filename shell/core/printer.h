@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QSizeF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // One item of a printed line: a text, or a move to a character column (from 1).
@@ -22,8 +25,9 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    // Prints one line; an empty list prints an empty line. A move to a column
-    // already passed continues where the line is.
+    // Prints one line; an empty list prints an empty line. A move to a column the
+    // line has already reached goes on where the line is, one blank further when the
+    // line and the next text would touch (placeColumnTexts).
     virtual void printLine(const PrintLine& items) = 0;
     // Sets the font for the lines that follow; false when it is not available.
     virtual bool setFont(const QString& family, int pointSize) = 0;
@@ -34,6 +38,12 @@ public:
     // Ends the job; a new page right before it adds no blank page. False when the
     // job could not be written.
     virtual bool endDoc() = 0;
-    // Prints a picture (the chart as shown on screen) on the current page.
+    // Prints a picture on the current page.
     virtual void printImage(const QImage& image) = 0;
+    // Prints a drawing (the chart) on the current page, as large as the page allows
+    // keeping its proportions: `paint` draws it over (0, 0) to `size`, in units of its
+    // own. A printer of text notes it as a picture of kDrawingPixels pixels a unit.
+    virtual void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) = 0;
+
+    static constexpr int kDrawingPixels = 3;
 };

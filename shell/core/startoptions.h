@@ -10,7 +10,7 @@ struct StartOptions {
     Request request = Request::Run;
     QString home;                // --home DIR: the folder of the settings file
     QString file;                // FILE: a data file to open in its planner, as given
-    bool quitAfterShow = false;  // ends once the menu is painted (the start-up benchmark)
+    bool quitAfterShow = false;  // ends once the menu, or FILE's planner, is painted (benchmarks)
     std::optional<double> zoom;  // --zoom F: the zoom factor of this run, from 1 to 3
     QString error;               // with Refused: what is wrong, one line without the program name
 };

@@ -1,28 +1,9 @@
 #include "textprinter.h"
 
-QString TextPrinter::layoutLine(const PrintLine& items) {
-    QString line;
-    bool unpadded = false;  // the last text filled its field: it had no blank in front
-    for (const PrintItem& item : items) {
-        if (item.isColumn) {
-            const int position = item.columnNumber - 1;
-            if (line.size() < position) {
-                line += QString(position - line.size(), u' ');
-            } else if (runsOn(line, position, unpadded)) {
-                line += u' ';
-            }
-        } else {
-            line += item.textValue;
-            unpadded = !item.textValue.isEmpty() && item.textValue.front() != u' ';
-        }
-    }
-    return line;
-}
+#include "printcolumns.h"
 
-bool TextPrinter::runsOn(const QString& line, int position, bool unpadded) {
-    // Such a text would join the next one: a blank keeps two figures apart.
-    if (line.isEmpty() || line.endsWith(u' ')) return false;
-    return line.size() > position || unpadded;
+QString TextPrinter::layoutLine(const PrintLine& items) {
+    return columnLineText(placeColumnTexts(items));
 }
 
 void TextPrinter::printLine(const PrintLine& items) {
@@ -51,8 +32,19 @@ bool TextPrinter::endDoc() {
 }
 
 void TextPrinter::printImage(const QImage& image) {
+    // Measured as a paint device, whose size is asked of the image itself: the text
+    // printouts of the command line run without Qt Gui.
+    const QPaintDevice& device = image;
     printLine({PrintItem::text(
-        QStringLiteral("[image %1 x %2]").arg(image.width()).arg(image.height()))});
+        QStringLiteral("[image %1 x %2]").arg(device.width()).arg(device.height()))});
+}
+
+void TextPrinter::printDrawing(const QSizeF& size, const std::function<void(QPainter&)>&) {
+    // Noted as the picture it would be, without drawing it: Qt Gui is not loaded here.
+    const QSize pixels = (size * kDrawingPixels).toSize();
+    if (pixels.isEmpty()) return;
+    printLine({PrintItem::text(
+        QStringLiteral("[image %1 x %2]").arg(pixels.width()).arg(pixels.height()))});
 }
 
 QString TextPrinter::text() const {

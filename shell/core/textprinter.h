@@ -14,6 +14,7 @@ public:
     void newPage() override;
     bool endDoc() override;
     void printImage(const QImage& image) override;
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override;
 
     // Every page printed so far, as its lines.
     const std::vector<QStringList>& pages() const { return mPages; }
@@ -27,10 +28,6 @@ public:
     static QString layoutLine(const PrintLine& items);
 
 private:
-    // Whether a column item at `position` (from 0) adds one blank to `line` instead of
-    // padding it: the line ran past the column, or reached it with a text that filled
-    // its field (`unpadded`: no blank in front), and does not end in a blank.
-    static bool runsOn(const QString& line, int position, bool unpadded);
     std::vector<QStringList> mPages;
     int mPage = 1;
     bool mPageOpen = false;

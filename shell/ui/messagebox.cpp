@@ -27,9 +27,9 @@ bool askQuestion(SharedState& state, int question) {
     return state.YesNo == kAnswerYes;
 }
 
-bool askOwnQuestion(SharedState& state, const QString& question) {
+bool askOwnQuestion(SharedState& state, const QString& question, YesNoFocus focus) {
     state.YesNo = 0;
-    AllYesNo box(state, question, placementContainer());
+    AllYesNo box(state, question, placementContainer(), focus);
     showModal(box);
     return state.YesNo == kAnswerYes;
 }
@@ -85,9 +85,10 @@ bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
-    : AllYesNo(state, questionText(state.YesNo, state), parent) {}
+    : AllYesNo(state, questionText(state.YesNo, state), parent,
+               state.YesNo == kAskDeleteRecord ? YesNoFocus::No : YesNoFocus::Yes) {}
 
-AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent)
+AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent, YesNoFocus focus)
     : QDialog(parent), mState(state), mLabel(new QLabel(this)) {
     setObjectName(QStringLiteral("AllYesNo"));
     setWindowTitle(programName());
@@ -120,5 +121,5 @@ AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent)
     layout->addLayout(buttons);
     setAccessibleDescription(question);
     installPlacement(*this, DialogKind::YesNo, state);
-    yes->setFocus();
+    (focus == YesNoFocus::No ? no : yes)->setFocus();
 }

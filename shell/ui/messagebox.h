@@ -12,11 +12,17 @@ class QPushButton;
 // Shows message `msgNum` of the catalogue in the message window (MsgNum is set); a
 // `detail` (such as why a file could not be written) goes on a line under it.
 void showMessage(SharedState& state, int msgNum, const QString& detail = QString());
-// Asks yes/no question `question` (YesNo is set, then read back); true for Yes.
+// The button of the confirmation window that has the focus, and so answers Enter, when
+// it opens: No for a question whose Yes destroys something (a record, a file).
+enum class YesNoFocus { Yes, No };
+
+// Asks yes/no question `question` (YesNo is set, then read back); true for Yes. The
+// question before a record is deleted opens on No.
 bool askQuestion(SharedState& state, int question);
 // Asks a question of the program's own that the catalogue does not hold, in the same
 // window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).
-bool askOwnQuestion(SharedState& state, const QString& question);
+bool askOwnQuestion(SharedState& state, const QString& question,
+                    YesNoFocus focus = YesNoFocus::Yes);
 
 // The windows' reporter: each message is shown in the message window.
 class MessageWindowReporter : public MessageReporter {
@@ -49,7 +55,8 @@ class AllYesNo : public QDialog {
 public:
     explicit AllYesNo(SharedState& state, QWidget* parent = nullptr);
     // The same window asking `question` instead of the catalogue's question for YesNo.
-    AllYesNo(SharedState& state, const QString& question, QWidget* parent = nullptr);
+    AllYesNo(SharedState& state, const QString& question, QWidget* parent = nullptr,
+             YesNoFocus focus = YesNoFocus::Yes);
 
 private:
     SharedState& mState;

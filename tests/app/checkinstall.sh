@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built program into temporary roots, once with `cmake --install` and once
 # from the .deb package that CPack makes, and checks that the program, its help, its
-# samples, its desktop files, its manual page and its copyright and changelog land where
-# a desktop and Debian's tools look for them, that a desktop opens the four kinds of data
-# file with it, that the installed program starts, and that lintian finds no error in the
-# package.
+# samples, the libraries it loads, its desktop files, its manual page and its copyright and
+# changelog land where a desktop and Debian's tools look for them, that a desktop opens the
+# four kinds of data file with it, that the installed program starts and finds its
+# libraries, and that lintian finds no error in the package.
 # Usage: checkinstall.sh BUILD_DIR SOURCE_DIR [install|package]
 set -euo pipefail
 
@@ -90,6 +90,16 @@ check_tree() {
 
     grep -qx "kestrova [0-9.]*" <<< "$("$prefix/bin/kestrova" --version)" ||
         fail "the installed program does not run"
+    # The libraries it loads to draw lie in its own folder under lib, and it finds them
+    # there: the printouts one for a PDF, the windows one for a chart (and the windows).
+    local library
+    for library in libkestrova-printouts.so libkestrova-windows.so; do
+        [ -n "$(find "$prefix"/lib* -path "*/kestrova/$library")" ] || fail "$library is not installed"
+    done
+    "$prefix/bin/kestrova" savings --pdf "$WORK/growth.pdf" && [ "$(head -c 5 "$WORK/growth.pdf")" = "%PDF-" ] ||
+        fail "the installed program does not write a PDF"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kestrova" savings --chart "$WORK/growth.png" &&
+        [ -s "$WORK/growth.png" ] || fail "the installed program does not draw a chart"
     if [ -n "${DISPLAY:-}" ]; then
         HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/home/config" \
             timeout 60 "$prefix/bin/kestrova" --home "$WORK/home/kestrova" --quit-after-show ||

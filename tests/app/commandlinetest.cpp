@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
-#include <QOpenGLContext>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -18,8 +18,10 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun kestrova(const QStringList& args) {
+ProgramRun kestrova(const QStringList& args,
+                    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(KESTROVA_EXECUTABLE), args);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {
@@ -144,6 +146,22 @@ TEST(CommandLine, StartsTheMenuWithTheNamedHomeFolder) {
     EXPECT_TRUE(QDir(home).isEmpty());
 }
 
+// The memory benchmark's run: the planner of a named file opens after the menu, and the
+// program ends once that planner is painted, leaving the settings folder as it was.
+TEST(CommandLine, QuitAfterShowWithAFileEndsOnceItsPlannerIsPainted) {
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath(QStringLiteral("Weekly.UMD"));
+    const ProgramRun saved =
+        kestrova({QStringLiteral("mortgage"), QStringLiteral("--frequency"),
+                  QStringLiteral("1week"), QStringLiteral("--save"), schedule});
+    ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
+    const QString home = dir.filePath(QStringLiteral("settings"));
+    const ProgramRun run =
+        kestrova({QStringLiteral("--home"), home, QStringLiteral("--quit-after-show"), schedule});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(QDir(home).isEmpty());
+}
+
 TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("home.nws"));
@@ -167,37 +185,24 @@ TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {
         << exported.out.toStdString();
 }
 
-// The chart commands draw without a display in two dimensions, and on the display for 3D.
+// The chart commands draw without a display, in two and in three dimensions.
 TEST(CommandLine, ChartsOfTheSavingsAndMortgageCommands) {
     QTemporaryDir dir;
-    const QString flat = dir.filePath(QStringLiteral("flat.png"));
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     noDisplay.remove(QStringLiteral("DISPLAY"));
     noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
     noDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    QProcess process;
-    process.setProcessEnvironment(noDisplay);
-    process.start(QStringLiteral(KESTROVA_EXECUTABLE),
-                  {QStringLiteral("savings"), QStringLiteral("--chart"), flat});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_FALSE(QImage(flat).isNull());
-
-    // Three dimensions need OpenGL: under the virtual display it is there, and without
-    // any display the command says so.
-    const QString deep = dir.filePath(QStringLiteral("deep.png"));
-    const QStringList args = {QStringLiteral("mortgage"), QStringLiteral("--chart"), deep,
-                              QStringLiteral("--3d")};
-    if (QOpenGLContext context; context.create()) {
-        const ProgramRun run = kestrova(args);
+    const QStringList cases[] = {
+        {QStringLiteral("savings"), QStringLiteral("--chart"), dir.filePath("flat.png")},
+        {QStringLiteral("mortgage"), QStringLiteral("--chart"), dir.filePath("deep.png"),
+         QStringLiteral("--3d")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const ProgramRun run = kestrova(args, noDisplay);
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
-        EXPECT_FALSE(QImage(deep).isNull());
+        EXPECT_FALSE(QImage(args[2]).isNull());
     }
-    process.start(QStringLiteral(KESTROVA_EXECUTABLE), args);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(
-        QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("OpenGL")));
 }
 
 // Commands that write no PDF and no chart start no GUI: they run even where no platform
@@ -223,5 +228,27 @@ TEST(CommandLine, CommandsWithoutPdfOrChartNeedNoPlatformPlugin) {
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
+    }
+}
+
+// The charts are drawn with QPainter: neither the program nor a library beside it links
+// Qt Charts, Qt Data Visualization, Qt Quick or Qt's OpenGL modules, which every run
+// would otherwise load.
+TEST(CommandLine, LinksNoChartModuleNorQtQuick) {
+    const QStringList binaries = {QStringLiteral(KESTROVA_EXECUTABLE),
+                                  QStringLiteral(KESTROVA_PRINTOUTS_LIBRARY),
+                                  QStringLiteral(KESTROVA_WINDOWS_LIBRARY)};
+    for (const QString& binary : binaries) {
+        SCOPED_TRACE(binary.toStdString());
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {binary});
+        ASSERT_TRUE(ldd.waitForFinished(60000));
+        const QString linked = QString::fromUtf8(ldd.readAllStandardOutput());
+        // Read in full: the toolkit the program does link is there.
+        ASSERT_TRUE(linked.contains(QStringLiteral("libQt6Core.so"))) << linked.toStdString();
+        for (const char* module : {"libQt6Charts", "libQt6DataVisualization", "libQt6Quick",
+                                   "libQt6Qml", "libQt6OpenGL"}) {
+            EXPECT_FALSE(linked.contains(QLatin1StringView(module))) << module;
+        }
     }
 }

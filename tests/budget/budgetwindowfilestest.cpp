@@ -43,10 +43,10 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     enterSalaryAndRent();
     answerFile(QStringLiteral("HOME.BGT"));
     click("FilSave");
-    // The file window answers names in lower case, as its file list shows them.
-    EXPECT_EQ(read(QStringLiteral("home.bgt")), kSalaryAndRent);
+    // The name is stored as typed.
+    EXPECT_EQ(read(QStringLiteral("HOME.BGT")), kSalaryAndRent);
     EXPECT_EQ(state.BudgetChanged, 0);
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
     EXPECT_EQ(state.FileKind, 0);
 
     // Saved: leaving or opening asks nothing, after a new sort too (it edits no record).
@@ -66,6 +66,32 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
     EXPECT_EQ(state.BudgetChanged, 0);  // an opened file is unchanged
     EXPECT_TRUE(questions.empty());
+}
+
+// Opened from its folder, through the file window or named from outside (a double-click,
+// the command line), the budget is offered there by Save, however the file window was used
+// since, and written only there; a name typed without its ending gets it, as typed.
+TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
+    write(QStringLiteral("Home.BGT"), kSalaryAndRent);
+    expectSaveOffersTheFileInMemory(
+        state, path(QStringLiteral("Home.BGT")),
+        [this](bool fromOutside) {
+            QString reason;
+            if (fromOutside) {
+                ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("Home.BGT")), &reason));
+                return;
+            }
+            // The whole path typed, in a file window that opened elsewhere.
+            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.BGT")));
+            click("FilOpen");
+        },
+        [this] { click("FilSave"); });
+    EXPECT_EQ(state.BudgetChanged, 0);
+    answerFile(QStringLiteral("MyHome"));
+    click("FilSave");
+    EXPECT_EQ(read(QStringLiteral("MyHome.bgt")), kSalaryAndRent);
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("MyHome.bgt"));
+    EXPECT_TRUE(host.title.endsWith(QStringLiteral(" - MyHome.bgt"))) << host.title.toStdString();
 }
 
 TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
@@ -112,7 +138,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
             QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n")))
             << text.toStdString();
     }
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("home.bgt"));
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
     EXPECT_EQ(state.BudgetChanged, 0);
@@ -183,7 +209,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     click("FilSave");
     EXPECT_EQ(messages.back(), 14);
     EXPECT_EQ(messageTexts.back(),
-              QStringLiteral("a?.bgt Bad filename, must be in the form MYFILE.BGT"));
+              QStringLiteral("A?.BGT Bad filename, must be in the form MYFILE.BGT"));
     EXPECT_EQ(state.BudgetChanged, 1);
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
@@ -194,16 +220,19 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     {
         LockedFolder lock(QDir::fromNativeSeparators(folder()));
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
-        answerFile(QStringLiteral("HOME.BGT"));
+        answerFile(QStringLiteral("home.bgt"));
         answerQuestion(Answer::Yes);  // replace the file that is already there
         expectMessage();
         click("FilSave");
     }
-    ASSERT_EQ(messages, std::vector<int>{14});
+    // The name is not the fault: the file, then the system's reason.
+    ASSERT_EQ(messages, std::vector<int>{40});
     const QStringList lines = messageTexts.back().split(u'\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("home.bgt Bad filename, must be in the form MYFILE.BGT"));
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("home.bgt"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[0], QDir::toNativeSeparators(path(QStringLiteral("home.bgt"))) +
+                            QStringLiteral(" could not be saved."));
+    EXPECT_TRUE(lines[1] == u"Permission denied"_qs || lines[1] == u"Operation not permitted"_qs)
+        << lines[1].toStdString();
     EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
     EXPECT_EQ(state.BudgetChanged, 1);
     answerQuestion(Answer::Yes);
@@ -220,7 +249,8 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
     const BudgetFileData before = budgetFileData(state);
     ASSERT_GT(formatBudgetFile(before).size(), 2 * kWritePieceBytes);
     write(QStringLiteral("home.bgt"), "old contents");
-    ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("taken.bgt")));
+    // A target that is not a regular file; a folder's name would open the folder instead.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path(QStringLiteral("null.bgt"))));
 
     const struct {
         const char* what;
@@ -244,7 +274,7 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
          "home.bgt",
          [] { return std::make_unique<WriteFaultInjection>(WriteStep::Rename, EROFS); },
          {"Read-only file system"}},
-        {"a directory as target", "taken.bgt", nullptr, {"Is a directory"}},
+        {"a device as target", "null.bgt", nullptr, {"Not a regular file"}},
         {"a folder that cannot be written",
          "home.bgt",
          nullptr,
@@ -266,18 +296,17 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
             expectMessage();
             click("FilSave");
         }
-        ASSERT_EQ(messages, std::vector<int>{14});
+        ASSERT_EQ(messages, std::vector<int>{40});
         const QStringList lines = messageTexts.back().split(u'\n');
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_EQ(lines[0], QString::fromLatin1(c.file) +
-                                QStringLiteral(" Bad filename, must be in the form MYFILE.BGT"));
-        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& r) {
-            return lines[1].endsWith(QString::fromLatin1(c.file) + " could not be written: " + r);
-        });
+        EXPECT_EQ(lines[0], QDir::toNativeSeparators(path(QString::fromLatin1(c.file))) +
+                                QStringLiteral(" could not be saved."));
+        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(),
+                                       [&](const QString& r) { return lines[1] == r; });
         EXPECT_TRUE(named) << lines[1].toStdString();
         EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("home.bgt")});
+                  (QStringList{QStringLiteral("home.bgt"), QStringLiteral("null.bgt")}));
         EXPECT_EQ(state.BudgetChanged, 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
         const BudgetFileData after = budgetFileData(state);

@@ -381,6 +381,15 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     EXPECT_EQ(questions[1],
               QStringLiteral("Are you sure you wish to delete the current record:  2"));
 
+    // Enter alone keeps the record: the question opens with the focus on No.
+    answerRecordNumber(QStringLiteral("2"));
+    ModalScripts::push([](QDialog& dialog) {
+        ASSERT_NE(dialog.focusWidget(), nullptr);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    });
+    click("DelRecord2");
+    EXPECT_EQ(state.NumExp, 4);
+
     answerRecordNumber(QStringLiteral("5"));
     expectMessage();
     click("DelRecord2");

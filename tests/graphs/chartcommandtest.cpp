@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
-#include "barchart.h"
 #include "chartimage.h"
 #include "chartoptions.h"
 #include "charttesting.h"
@@ -63,12 +62,14 @@ TEST_F(ChartCommand, WritesTheChartTheWindowShows) {
 }
 
 TEST_F(ChartCommand, ThreeDimensionalChart) {
-    if (!BarChart::openGLAvailable()) GTEST_SKIP() << "no OpenGL context on this display";
+    const CommandRun flat = savings({"--chart", path("s2.png"), "--color"});
     const CommandRun r = savings({"--chart", path("s3.png"), "--3d", "--color"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QImage image(path("s3.png"));
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(hasColour(image));
+    EXPECT_EQ(image.size(), QImage(path("s2.png")).size());
+    EXPECT_NE(image, QImage(path("s2.png")));
 }
 
 TEST_F(ChartCommand, RefusalsAndBadOptions) {

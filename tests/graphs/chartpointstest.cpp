@@ -44,8 +44,12 @@ TEST(ChartPoints, OnePointIsFollowedByTheNextRowWithTheValueZero) {
     calculateSavings(state, 1);
     ASSERT_EQ(LoadChartPoints(state), 1);
     const ChartPoints points = chartPointsFor(state, 1);
-    // The row after year 1 is the totals row, whose year column holds 1.
-    EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    // The row after year 1 is the totals row, whose year column holds 1 again: the
+    // second bar goes without a label, so as not to read as a year 1 worth nothing.
+    EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QString()}));
+    EXPECT_EQ(pointText(points, 0), QStringLiteral("1: 1,200.00"));
+    EXPECT_EQ(pointText(points, 1), QString());
+    EXPECT_EQ(pointTexts(points, QStringLiteral(", ")), QStringLiteral("1: 1,200.00"));
     ASSERT_EQ(points.values.size(), 2U);
     EXPECT_DOUBLE_EQ(points.values[0], 1200.0);
     EXPECT_DOUBLE_EQ(points.values[1], 0.0);

@@ -1,30 +1,71 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "chartprintout.h"
+#include "charttesting.h"
+#include "pdfprinter.h"
+#include "printedlines.h"
 #include "textprinter.h"
 
-TEST(ChartPrintout, AWideChartIsTurnedToRunAlongTheSheet) {
-    QImage wide(2, 1, QImage::Format_RGB32);
-    wide.setPixel(0, 0, qRgb(255, 0, 0));
-    wide.setPixel(1, 0, qRgb(0, 0, 255));
-    const QImage page = chartPage(wide);
-    ASSERT_EQ(page.size(), QSize(1, 2));
-    // A quarter turn to the left, as a landscape page: the right edge comes to the top.
-    EXPECT_EQ(page.pixel(0, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(page.pixel(0, 1), qRgb(255, 0, 0));
+namespace {
 
-    QImage tall(1, 2, QImage::Format_RGB32);
-    tall.fill(Qt::white);
-    EXPECT_EQ(chartPage(tall).size(), QSize(1, 2));
+ChartPoints savingsBars() {
+    SharedState state;
+    calculateSavings(state, 25);
+    return chartPointsFor(state, LoadChartPoints(state));
 }
 
-TEST(ChartPrintout, PrintsOneImageAndEndsTheJob) {
-    QImage chart(30, 20, QImage::Format_RGB32);
-    chart.fill(Qt::white);
+}  // namespace
+
+TEST(ChartPrintout, AWideChartIsTurnedToRunAlongTheSheet) {
+    // A quarter turn to the left, as a landscape page: the right edge comes to the top.
+    const QTransform wide = chartPageTransform(QSizeF(30, 20));
+    EXPECT_EQ(wide.map(QPointF(30, 0)), QPointF(0, 0));
+    EXPECT_EQ(wide.map(QPointF(30, 20)), QPointF(20, 0));
+    EXPECT_EQ(wide.map(QPointF(0, 0)), QPointF(0, 30));
+    EXPECT_TRUE(chartPageTransform(QSizeF(20, 30)).isIdentity());
+}
+
+// A printer that keeps no lines gets the chart as one picture, turned.
+TEST(ChartPrintout, PrintsOnePictureAndEndsTheJob) {
     TextPrinter printer;
-    EXPECT_TRUE(PrintChart(printer, chart));
+    EXPECT_TRUE(PrintChart(printer, savingsBars(), {false, true}));
     EXPECT_TRUE(printer.ended());
-    EXPECT_EQ(printer.text(), QStringLiteral("[image 20 x 30]\n"));
+    const QSize page = (chartSize() * Printer::kDrawingPixels).toSize();
+    EXPECT_EQ(printer.text(),
+              QStringLiteral("[image %1 x %2]\n").arg(page.height()).arg(page.width()));
+}
+
+// On a PDF the chart stays lines and text: no picture in the file, and its title, its
+// value axis and its labels can be read back.
+TEST(ChartPrintout, APdfGetsTheChartAsLinesAndText) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    for (const bool threeD : {false, true}) {
+        for (const bool colour : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2")
+                             .arg(threeD ? "3D" : "2D", colour ? "colour" : "grey")
+                             .toStdString());
+            const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+            {
+                PdfPrinter printer(path);
+                ASSERT_TRUE(PrintChart(printer, savingsBars(), {threeD, colour}));
+            }
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray pdf = file.readAll();
+            EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+            EXPECT_EQ(
+                pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+                1);
+            const QString text = pdfText(path);
+            EXPECT_TRUE(text.contains(QStringLiteral("Investment value at end of each Year")))
+                << text.toStdString();
+            for (const char* word : {"600,000", "100,000", "25"}) {
+                EXPECT_TRUE(text.contains(QLatin1StringView(word))) << word;
+            }
+        }
+    }
 }

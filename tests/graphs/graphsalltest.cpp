@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtDataVisualization/Q3DBars>
-#include <QtDataVisualization/QBar3DSeries>
-#include <QtDataVisualization/QBarDataProxy>
+#include <QToolTip>
 #include <memory>
 
 #include "accessibility.h"
 #include "barchart.h"
-#include "chartcolours.h"
 #include "charttesting.h"
 #include "findchild.h"
 #include "graphsall.h"
@@ -57,6 +53,16 @@ public:
     void printImage(const QImage& image) override {
         mPrinted.images.push_back(image);
         TextPrinter::printImage(image);
+    }
+    // Drawn as a picture, so that the test can look at its pixels.
+    void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override {
+        QImage picture((size * kDrawingPixels).toSize(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(kDrawingPixels, kDrawingPixels);
+        paint(painter);
+        painter.end();
+        printImage(picture);
     }
     bool endDoc() override {
         mPrinted.ended = true;
@@ -101,16 +107,10 @@ protected:
     }
     QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    QBarSeries* series2D() {
-        const QList<QAbstractSeries*> series = window->chart()->chart2D()->series();
-        return series.size() == 1 ? qobject_cast<QBarSeries*>(series.front()) : nullptr;
-    }
+    const ChartPoints& bars() { return window->chart()->points(); }
     void printTo(PrintedChart& printed) {
         setPrinterMaker(
             [&printed](const QString&) { return std::make_unique<ChartPrinter>(printed); });
-    }
-    static void needOpenGL() {
-        if (!BarChart::openGLAvailable()) GTEST_SKIP() << "no OpenGL context on this display";
     }
 
     SharedState state;
@@ -174,40 +174,26 @@ TEST_F(GraphsAllTest, OpensWithTwoDimensionalBarsOfTheSavingsTable) {
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->hasFocus());
 
-    QChart* chart = window->chart()->chart2D();
-    EXPECT_EQ(chart->title(), QStringLiteral("Investment value at end of each Year"));
-    QBarSeries* series = series2D();
-    ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->count(), 1);
-    QBarSet* set = series->barSets().front();
-    ASSERT_EQ(set->count(), 25);
-    EXPECT_DOUBLE_EQ(set->at(24), 566377.3224);
-    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
-    ASSERT_EQ(axes.size(), 1);
-    const QStringList labels = qobject_cast<QBarCategoryAxis*>(axes.front())->categories();
-    ASSERT_EQ(labels.size(), 25);
-    EXPECT_EQ(labels.front(), QStringLiteral("1"));
-    EXPECT_EQ(labels.back(), QStringLiteral("25"));
-    for (QAbstractAxis* axis : chart->axes()) EXPECT_FALSE(axis->isTitleVisible());
+    EXPECT_FALSE(window->chart()->look().threeD);
+    EXPECT_EQ(bars().title, QStringLiteral("Investment value at end of each Year"));
+    ASSERT_EQ(bars().values.size(), 25U);
+    EXPECT_DOUBLE_EQ(bars().values[24], 566377.3224);
+    ASSERT_EQ(bars().labels.size(), 25);
+    EXPECT_EQ(bars().labels.front(), QStringLiteral("1"));
+    EXPECT_EQ(bars().labels.back(), QStringLiteral("25"));
     EXPECT_FALSE(hasColour(window->chart()->image()));
 }
 
-TEST_F(GraphsAllTest, OnePointChartShowsTwoBarsWithDistinctCategories) {
+TEST_F(GraphsAllTest, OnePointChartShowsTwoBarsAndOneLabel) {
     calculateSavings(state, 1);
     open();
     EXPECT_EQ(window->pointCount(), 1);
-    QBarSeries* series = series2D();
-    ASSERT_NE(series, nullptr);
-    QBarSet* set = series->barSets().front();
-    ASSERT_EQ(set->count(), 2);
-    EXPECT_DOUBLE_EQ(set->at(0), 1200.0);
-    EXPECT_DOUBLE_EQ(set->at(1), 0.0);
-    // Both bars read "1" and still stand apart on the axis.
-    const auto* axis =
-        qobject_cast<QBarCategoryAxis*>(window->chart()->chart2D()->axes(Qt::Horizontal).front());
-    ASSERT_EQ(axis->count(), 2);
-    EXPECT_EQ(axis->at(0).trimmed(), QStringLiteral("1"));
-    EXPECT_EQ(axis->at(1).remove(QChar(0x200B)), QStringLiteral("1"));
+    ASSERT_EQ(bars().values.size(), 2U);
+    EXPECT_DOUBLE_EQ(bars().values[0], 1200.0);
+    EXPECT_DOUBLE_EQ(bars().values[1], 0.0);
+    // The second bar is no year 1 of its own.
+    EXPECT_EQ(bars().labels, QStringList({QStringLiteral("1"), QString()}));
+    EXPECT_EQ(window->chart()->accessibleDescription(), QStringLiteral("1: 1,200.00"));
 }
 
 TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
@@ -226,37 +212,100 @@ TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
     EXPECT_FALSE(button("Sav2D")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->hasFocus());
-    EXPECT_EQ(window->chart()->chart2D()->title(),
-              QStringLiteral("Investment value at end of each Year"));
-    ASSERT_NE(series2D(), nullptr);
-    EXPECT_DOUBLE_EQ(series2D()->barSets().front()->at(2), state.ResultTable.at(3, 5).toDouble());
+    EXPECT_FALSE(window->chart()->look().threeD);
+    EXPECT_DOUBLE_EQ(bars().values[2], state.ResultTable.at(3, 5).toDouble());
 
     // The keyboard does the same: Enter on the focused button presses it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(window->chartKind(), 5);
 }
 
+// Three-dimensional bars on any display: the same points, drawn with depth.
 TEST_F(GraphsAllTest, ThreeDimensionalBarsHoldTheSameLabelsAndValues) {
-    needOpenGL();
+    calculateSavings(state, 25);
+    open();
+    const QImage flat = window->chart()->image();
+    const ChartPoints points = bars();
+    click("ThreeDee");
+    EXPECT_TRUE(window->chart()->look().threeD);
+    EXPECT_EQ(bars().labels, points.labels);
+    EXPECT_EQ(bars().values, points.values);
+    const QImage deep = window->chart()->image();
+    ASSERT_FALSE(deep.isNull());
+    EXPECT_NE(deep, flat);
+    EXPECT_GT(colourCount(deep), 20);
+    EXPECT_FALSE(hasColour(deep));
+    // What the window shows is the chart's picture.
+    EXPECT_EQ(window->chart()->grab().toImage().convertToFormat(QImage::Format_RGB32), deep);
+}
+
+// The mouse over a bar shows its label and value; off the bars nothing.
+TEST_F(GraphsAllTest, TheMouseOverABarShowsItsValue) {
+    calculateSavings(state, 25);
+    open();
+    BarChart* chart = window->chart();
+    // Moves sent to the chart itself: another window under the same display cannot take
+    // them.
+    const auto moveTo = [chart](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+    };
+    for (const bool threeD : {false, true}) {
+        SCOPED_TRACE(threeD ? "3D" : "2D");
+        click(threeD ? "ThreeDee" : "Sav2D");
+        const ChartLayout layout = chart->layout();
+        const QPoint last = (layout.bars.back().center() * chart->scale()).toPoint();
+        const QPoint title = (layout.title.center() * chart->scale()).toPoint();
+        EXPECT_EQ(chart->barText(last), QStringLiteral("25: 566,377.32"));
+        EXPECT_EQ(chart->barText(title), QString());
+        moveTo(last);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("25: 566,377.32"));
+        moveTo(title);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+    // At zoom 2 the bars are twice as far in: the same bar under the same point of it.
+    ScopedZoom zoomed(2.0);
+    QCoreApplication::processEvents();
+    const ChartLayout layout = chart->layout();
+    EXPECT_EQ(chart->barText((layout.bars[9].center() * chart->scale()).toPoint()),
+              pointText(bars(), 9));
+}
+
+TEST_F(GraphsAllTest, CtrlCCopiesTheChart) {
     calculateSavings(state, 25);
     open();
     click("ThreeDee");
-    Q3DBars* bars = window->chart()->bars3D();
-    ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->seriesList().size(), 1);
-    const QBarDataProxy* proxy = bars->seriesList().front()->dataProxy();
-    ASSERT_EQ(proxy->rowCount(), 1);
-    const QBarDataRow* row = proxy->rowAt(0);
-    ASSERT_EQ(row->size(), 25);
-    EXPECT_FLOAT_EQ(row->at(24).value(), 566377.3224F);
-    EXPECT_EQ(proxy->columnLabels().size(), 25);
-    EXPECT_EQ(proxy->columnLabels().back(), QStringLiteral("25"));
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    // To the button with the focus (another test's window may be the active one). The
+    // display's clipboard is shared with the tests running beside this one: the keys
+    // are pressed again when one of them took it in between.
+    const QMimeData* copied = nullptr;
+    for (int attempt = 0; attempt < 5 && copied == nullptr; ++attempt) {
+        QTest::keyClick(button("Sav2D"), Qt::Key_C, Qt::ControlModifier);
+        if (clipboard->ownsClipboard()) copied = clipboard->mimeData();
+    }
+    ASSERT_NE(copied, nullptr);
+    ASSERT_TRUE(copied->hasImage());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), window->chart()->image());
+    // Pasted into text, the figures.
+    const QStringList lines = copied->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 26);
+    EXPECT_EQ(lines.front(), QStringLiteral("Investment value at end of each Year"));
+    EXPECT_EQ(lines.back(), QStringLiteral("25: 566,377.32"));
+}
 
-    // Rendered: the picture is drawn (not one flat colour), in greys until colour is asked.
-    const QImage grey = window->chart()->image();
-    ASSERT_FALSE(grey.isNull());
-    EXPECT_GT(colourCount(grey), 20);
-    EXPECT_FALSE(hasColour(grey));
+TEST_F(GraphsAllTest, EscapeLeavesAsExitToMenuDoes) {
+    calculateSavings(state, 25);
+    open();
+    click("ThreeDee");
+    QTest::keyClick(button("Sav2D"), Qt::Key_Escape);
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_EQ(state.GraphPoints, 25);
 }
 
 TEST_F(GraphsAllTest, NoToContinueWithPrintoutPrintsNothing) {
@@ -294,8 +343,8 @@ TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
         EXPECT_GT(image.height(), chartSize.width());
         EXPECT_EQ(hasColour(image), colour);
         // The redrawn chart keeps the choice.
-        const QBrush bar = series2D()->barSets().front()->brush();
-        EXPECT_EQ(bar.color(), chartColours(colour).bar);
+        EXPECT_EQ(window->chart()->look().colour, colour);
+        EXPECT_EQ(hasColour(window->chart()->image()), colour);
     }
     // The window is as it was: its size and its buttons.
     EXPECT_EQ(window->size(), QSize(twipsToPixels(9510), twipsToPixels(6825)));
@@ -322,7 +371,6 @@ TEST_F(GraphsAllTest, TheZoomDoesNotChangeThePrintout) {
 }
 
 TEST_F(GraphsAllTest, PrintsTheThreeDimensionalChart) {
-    needOpenGL();
     calculateSavings(state, 25);
     open();
     click("ThreeDee");
@@ -352,12 +400,10 @@ TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
     state = f.state;
     open();
     EXPECT_EQ(window->pointCount(), 25);
-    EXPECT_EQ(window->chart()->chart2D()->title(),
-              QStringLiteral("Mortgage balance at start of each Year"));
-    QBarSet* set = series2D()->barSets().front();
-    ASSERT_EQ(set->count(), 25);
-    EXPECT_DOUBLE_EQ(set->at(0), 100000.0);
-    EXPECT_DOUBLE_EQ(set->at(2), f.cell(24, 4).toDouble());
+    EXPECT_EQ(bars().title, QStringLiteral("Mortgage balance at start of each Year"));
+    ASSERT_EQ(bars().values.size(), 25U);
+    EXPECT_DOUBLE_EQ(bars().values[0], 100000.0);
+    EXPECT_DOUBLE_EQ(bars().values[2], f.cell(24, 4).toDouble());
 }
 
 // The planners' own printouts and row counts are the same after their chart.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 
 #include "commandrun.h"
@@ -196,6 +197,26 @@ TEST(MortgageCommand, SavesTheDataFileAndPrintsItBack) {
     EXPECT_EQ(wildcard.err, QStringLiteral("Bad Filename. Must be in the form MYFILE.UMD\n"));
 }
 
+// A schedule saved where the day comes first, or under the C locale of scripts and remote
+// sessions, prints under en_US with the dates it was saved with.
+TEST(MortgageCommand, ASavedFirstPaymentKeepsItsDateInAnotherLocale) {
+    QTemporaryDir dir;
+    for (const QLocale& saving :
+         {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()}) {
+        SCOPED_TRACE(saving.name().toStdString());
+        const QString path = dir.filePath(QStringLiteral("X.UMD"));
+        QLocale::setDefault(saving);
+        const CommandRun save = runMortgage({"--dates", "2027-03-05", "--save", path});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+        const CommandRun printed = runPrint({path});
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        // Annual rows: the first and second payment years start on 5 March.
+        EXPECT_TRUE(printed.out.contains(QStringLiteral("\n 3/5/2027 ")));
+        EXPECT_TRUE(printed.out.contains(QStringLiteral("\n 3/5/2028 ")));
+    }
+}
+
 TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
     if (!havePdfToText()) {
         GTEST_SKIP() << "pdftotext is not installed";
@@ -227,9 +248,14 @@ TEST(MortgageCommand, PdfShowsTheLinesOfThePrintout) {
                   .arg(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
 }
 
-// In the standard (proportional) font a column is as wide as a digit: dates, figures
-// and captions keep to their columns and never run into one another.
-TEST(MortgageCommand, StandardFontPrintoutsKeepToTheirColumns) {
+// The column width of the printer font a --font option names; 0 when it is not installed.
+double fontColumnPoints(const QString& font) {
+    return font == QStringLiteral("courier") ? courierColumnPoints() : standardColumnPoints();
+}
+
+// In either printer font a column is as wide as a digit: dates, figures and captions keep
+// to their columns and never run into one another, long figures included.
+TEST(MortgageCommand, PrintoutsKeepToTheirColumnsInEitherFont) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QList<QStringList> cases = {
@@ -237,12 +263,81 @@ TEST(MortgageCommand, StandardFontPrintoutsKeepToTheirColumns) {
         {"--frequency", "biweekly-acc", "--extra", "2:10000"},
         {"--loan", "--all", "--principal", "999999999.99"},
     };
-    for (const QStringList& options : cases) {
-        SCOPED_TRACE(options.join(u' ').toStdString());
-        const QStringList standard = options + QStringList{"--font", "standard"};
-        const QString pdf = dir.filePath(QStringLiteral("standard.pdf"));
-        ASSERT_EQ(runMortgage(standard + QStringList{"--pdf", pdf}).exitCode, 0);
-        expectTextsKeepToTheirColumns(pdf, runMortgage(standard).out);
+    for (const QString font : {"standard", "courier"}) {
+        const double column = fontColumnPoints(font);
+        if (column <= 0) continue;  // no fixed-pitch font: the printouts fall back
+        for (const QStringList& options : cases) {
+            SCOPED_TRACE((font + u' ' + options.join(u' ')).toStdString());
+            const QStringList withFont = options + QStringList{"--font", font};
+            const QString pdf = dir.filePath(QStringLiteral("columns.pdf"));
+            ASSERT_EQ(runMortgage(withFont + QStringList{"--pdf", pdf}).exitCode, 0);
+            expectTextsKeepToTheirColumns(pdf, runMortgage(withFont).out, column);
+        }
+    }
+}
+
+// The default mortgage paid twice a month, whose interest rate factor,
+// (1 + 0.10125 / 12)^(1/2) - 1 = 0.00420989 (worked in a short script), fills its ten
+// columns: every figure of the result line still stands in its own field, in the text and
+// on paper in either font. On paper a figure padded with blanks ends where its field ends,
+// one that fills its field starts at its column, and with the fixed-pitch font every
+// character is where the text has it.
+TEST(MortgageCommand, ResultLineFiguresStayInTheirFields) {
+    struct Field {
+        int column;
+        int width;
+    };
+    // The fields after the days, by the printout's layout.
+    const Field fields[] = {{9, 10}, {19, 7}, {31, 6}, {40, 10}, {53, 12}, {65, 12}};
+    const QStringList options = {"--frequency", "semimonthly", "--font"};
+    const QStringList lines = runMortgage(options + QStringList{"courier"}).out.split(u'\n');
+    const auto result = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral(" Normal "));
+    });
+    ASSERT_NE(result, lines.end());
+    const QString& line = *result;
+    EXPECT_EQ(line.mid(8, 10), QStringLiteral("0.00420989"));
+    EXPECT_EQ(line.mid(18, 7), QStringLiteral("  24.00"));
+    QStringList figures;
+    for (const Field& f : fields) {
+        const QString field = line.mid(f.column - 1, f.width);
+        figures.append(field.trimmed());
+        EXPECT_FALSE(figures.last().isEmpty()) << f.column;
+        EXPECT_EQ(field, figures.last().rightJustified(f.width)) << f.column;
+        const qsizetype after = f.column - 1 + f.width;
+        EXPECT_TRUE(line.size() == after || line[after] == u' ') << f.column;
+    }
+
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    for (const QString font : {"courier", "standard"}) {
+        SCOPED_TRACE(font.toStdString());
+        const double column = fontColumnPoints(font);
+        if (column <= 0) continue;
+        const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
+        ASSERT_EQ(runMortgage(options + QStringList{font, "--pdf", pdf}).exitCode, 0);
+        const auto pdfLines = pdfWordLines(pdf);
+        const auto words = std::find_if(pdfLines.begin(), pdfLines.end(), [](const auto& words) {
+            return words.front().text == QStringLiteral("Normal");
+        });
+        ASSERT_NE(words, pdfLines.end());
+        ASSERT_EQ(words->size(), 1 + std::size(fields));
+        const double margin = words->front().xMin - column;  // "Normal" starts at column 2
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            const PdfWord& word = (*words)[i + 1];
+            const QString& figure = figures[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(figure.toStdString());
+            EXPECT_EQ(word.text, figure);
+            const int start = fields[i].column - 1;
+            const int end = start + fields[i].width;
+            const bool fixedPitch = font == QStringLiteral("courier");
+            if (fixedPitch || figure.size() < fields[i].width) {
+                EXPECT_NEAR(word.xMax, margin + end * column, 0.3);
+            }
+            if (fixedPitch || figure.size() == fields[i].width) {
+                EXPECT_NEAR(word.xMin, margin + (end - figure.size()) * column, 0.3);
+            }
+        }
     }
 }
 

@@ -10,7 +10,9 @@
 #include "lockedfolder.h"
 #include "mortgagefile.h"
 #include "mortgagefixture.h"
+#include "mortgageprintout.h"
 #include "mortgagetexts.h"
+#include "textprinter.h"
 
 namespace {
 
@@ -368,6 +370,60 @@ TEST(MortgageFile, DatesOfOtherLocalesOpen) {
     EXPECT_EQ(parseFileDate(u"12/22/2026"_qs, german), QDate(2026, 12, 22));
     for (const char* bad : {"22.12.26", "13/13/2026", "31.2.2026", "12/22/-2026", "1/2/99999"}) {
         EXPECT_FALSE(parseFileDate(QString::fromLatin1(bad)).isValid()) << bad;
+    }
+}
+
+// Makes `locale` the default for the life of the guard, then puts back the tests' en_US.
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+// A schedule with dates saved under one locale opens under every other with the same
+// dates: the file holds M/d/yyyy whatever the locale, and the planner and its printout
+// show the opening locale's short form.
+TEST(MortgageFile, DatesMeanTheSameUnderEveryLocale) {
+    const QLocale locales[] = {
+        QLocale(QLocale::English, QLocale::UnitedKingdom),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale::c(),
+    };
+    const QDate first(2027, 3, 5);  // 5 March: day and month can be taken for each other
+    QTemporaryDir dir;
+    for (const QLocale& saving : locales) {
+        const QString path = dir.filePath(saving.name() + QStringLiteral(".UMD"));
+        MortgageFixture saved;
+        {
+            const DefaultLocale guard(saving);
+            saved.state.SubMode = 2;
+            saved.mortgage.ShowDates = 1;
+            saved.state.FirstPayDate = formatShortDate(first);  // as the window holds it
+            ASSERT_TRUE(saved.calculate());
+            ASSERT_TRUE(writeMortgageFile(path, recordFromPlanner(saved.state, saved.mortgage,
+                                                                  kCompMonthly, kFreqMonthly))
+                            .ok);
+        }
+        EXPECT_TRUE(readAll(path).contains(",\"3/5/2027\",1,")) << saving.name().toStdString();
+        for (const QLocale& opening : locales) {
+            SCOPED_TRACE((saving.name() + QStringLiteral(" to ") + opening.name()).toStdString());
+            const DefaultLocale guard(opening);
+            MortgageFixture opened;
+            ASSERT_TRUE(openMortgageFile(opened.state, opened.mortgage, path, 1).has_value());
+            EXPECT_EQ(opened.state.FirstPayDate, formatShortDate(first, opening));
+            ASSERT_TRUE(opened.calculate());
+            ASSERT_EQ(opened.state.GraphPoints, saved.state.GraphPoints);
+            EXPECT_EQ(cellToDate(opened.cell(2, 7)), QDate(2027, 4, 5));
+            for (int row = 1; row <= saved.mortgage.LastRow; ++row) {
+                ASSERT_EQ(opened.cell(row, 7), saved.cell(row, 7)) << row;
+            }
+            TextPrinter printer;
+            opened.state.HeaderText = QStringLiteral("Dates");
+            ASSERT_EQ(
+                PrintSchedule(opened.state, opened.mortgage, kCompMonthly, kFreqMonthly, printer),
+                PrintOutcome::Printed);
+            EXPECT_TRUE(printer.text().contains(u' ' + formatShortDate(first, opening) + u' '));
+        }
     }
 }
 

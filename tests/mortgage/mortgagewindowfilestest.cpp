@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -86,6 +87,8 @@ protected:
             EXPECT_EQ(
                 dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                 state.ChosenFileName + u" file is already on Disk. Do you wish to replace it?"_qs);
+            // Enter would keep the other file.
+            EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("AllNo")));
             answerYesNo(dialog, answer);
         });
     }
@@ -136,10 +139,10 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
     EXPECT_EQ(state.FileKind, 0);
 
-    saveAs(u"*.uld"_qs, true);                            // the file window hands a pattern back
-    ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));  // a folder cannot be replaced
-    saveAs(u"taken.uld"_qs, true);
-    EXPECT_EQ(messages, (std::vector<int>{38, 38}));
+    saveAs(u"*.uld"_qs, true);  // the file window hands a pattern back
+    ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));  // not a file to replace
+    saveAs(u"null.uld"_qs, true);
+    EXPECT_EQ(messages, (std::vector<int>{38, 40}));
     EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
 }
 
@@ -173,10 +176,10 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
             expectMessage();
             click("MSaveFile");
         }
-        EXPECT_EQ(messages.back(), 37);
-        EXPECT_EQ(messageTexts.back(), u"Bad Filename. Must be in the form MYFILE.UMD\n"_qs +
-                                           QDir::toNativeSeparators(path(u"house.umd"_qs)) +
-                                           u" could not be written: "_qs + QLatin1String(c.reason));
+        // The name is not the fault: the file, then the system's reason.
+        EXPECT_EQ(messages.back(), 40);
+        EXPECT_EQ(messageTexts.back(), QDir::toNativeSeparators(path(u"house.umd"_qs)) +
+                                           u" could not be saved.\n"_qs + QLatin1String(c.reason));
         EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"house.umd"});
         EXPECT_EQ(state.LastMortFile, QString());
@@ -208,8 +211,7 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
         int mode;
         const char* file;
         const char* directory;
-        int message;
-    } planners[] = {{1, "house.umd", "taken.umd", 37}, {2, "car.uld", "taken.uld", 38}};
+    } planners[] = {{1, "house.umd", "taken.umd"}, {2, "car.uld", "taken.uld"}};
     for (const auto& p : planners) {
         const QString file = QString::fromLatin1(p.file);
         const QString directory = QString::fromLatin1(p.directory);
@@ -221,26 +223,42 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
         const QString title = host.title;
         write(file, "old contents");
         ASSERT_TRUE(QDir(dirPath()).mkdir(directory));
-        const QString expected =
-            u"Bad Filename. Must be in the form MYFILE."_qs + file.section(u'.', 1).toUpper();
         for (const SaveFault& fault : saveFaults()) {
             SCOPED_TRACE(std::string(p.file) + ": " + fault.what);
             messages.clear();
             messageTexts.clear();
             const QString target = fault.atDirectory() ? directory : file;
+            bool enteredFolder = false;
             {
                 const ArrangedSaveFault arranged(fault, dirPath());
                 ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
-                answerFile(target);
-                if (!fault.atDirectory()) answerReplace(Answer::Yes);
-                expectMessage();
+                if (fault.atDirectory()) {
+                    // The file window goes into a folder named as the target: nothing to save.
+                    state.ChosenPath = folder();
+                    ModalScripts::push([&](QDialog& dialog) {
+                        answerFileWindow(dialog, target);
+                        enteredFolder = dialog.isVisible() &&
+                                        static_cast<QFileDialog&>(dialog).directory().path() ==
+                                            QDir(path(target)).path();
+                    });
+                } else {
+                    answerFile(target);
+                    answerReplace(Answer::Yes);
+                    expectMessage();
+                }
                 click("MSaveFile");
             }
-            ASSERT_EQ(messages, std::vector<int>{p.message});
-            const QStringList lines = messageTexts.back().split(u'\n');
-            ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
-            EXPECT_EQ(lines[0], expected);
-            EXPECT_TRUE(fault.explains(lines[1], path(target))) << lines[1].toStdString();
+            if (fault.atDirectory()) {
+                EXPECT_TRUE(enteredFolder);
+                EXPECT_TRUE(messages.empty());
+            } else {
+                ASSERT_EQ(messages, std::vector<int>{40});
+                const QStringList lines = messageTexts.back().split(u'\n');
+                ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
+                EXPECT_EQ(lines[0],
+                          QDir::toNativeSeparators(path(target)) + u" could not be saved."_qs);
+                EXPECT_TRUE(fault.isReason(lines[1])) << lines[1].toStdString();
+            }
             EXPECT_EQ(read(file), QByteArray("old contents"));
             EXPECT_EQ(folderEntries(dirPath()), (QStringList{file, directory}));
             EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, QString());
@@ -257,11 +275,19 @@ TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {
     calculate();
     ASSERT_TRUE(QDir(dirPath()).mkdir(u"taken.uld"_qs));
     ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));
-    saveAs(u"taken.uld"_qs, true);
+    // A folder's name goes into the folder; the file window stays open.
+    bool entered = false;
+    state.ChosenPath = folder();
+    ModalScripts::push([&](QDialog& dialog) {
+        answerFileWindow(dialog, u"taken.uld"_qs);
+        entered = dialog.isVisible() && static_cast<QFileDialog&>(dialog).directory().path() ==
+                                            QDir(path(u"taken.uld"_qs)).path();
+    });
+    click("MSaveFile");
+    EXPECT_TRUE(entered);
     saveAs(u"null.uld"_qs, true);  // asks nothing: only a regular file is offered to replace
-    EXPECT_EQ(messages, (std::vector<int>{38, 38}));
-    EXPECT_TRUE(messageTexts[0].endsWith(u"taken.uld could not be written: Is a directory"_qs));
-    EXPECT_TRUE(messageTexts[1].endsWith(u"null.uld could not be written: Not a regular file"_qs));
+    EXPECT_EQ(messages, (std::vector<int>{40}));
+    EXPECT_TRUE(messageTexts[0].endsWith(u"null.uld could not be saved.\nNot a regular file"_qs));
     EXPECT_TRUE(QFileInfo(path(u"taken.uld"_qs)).isDir());
     EXPECT_TRUE(QFileInfo(path(u"null.uld"_qs)).isSymLink());
 }
@@ -276,7 +302,7 @@ TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
     answerReplace(Answer::No);
     ModalScripts::push([this](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), u"FileDir"_qs);
-        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("TextBox"))->text(), u"other.umd"_qs);
+        EXPECT_EQ(fileNameBox(dialog)->text(), u"other.umd"_qs);
         answerFileWindow(dialog, u"other.umd"_qs);
     });
     answerReplace(Answer::Close);
@@ -299,6 +325,47 @@ TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
     open(1);
     openFile(u"other.umd"_qs);
     saveAs(u"other.umd"_qs);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Opened from its folder, through the file window or named from outside (a double-click,
+// the command line), the mortgage or loan is offered there by Save, however the file
+// window was used since, and written only there; a name typed without its ending gets it,
+// as typed.
+TEST_F(WindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
+    const struct {
+        int mode;
+        const char* file;
+        const char* typed;
+        const char* stored;
+    } planners[] = {{1, "House.UMD", "MyHouse", "MyHouse.umd"},
+                    {2, "Car.ULD", "MyCar", "MyCar.uld"}};
+    for (const auto& p : planners) {
+        const QString file = QString::fromLatin1(p.file);
+        open(p.mode);
+        calculate();
+        saveAs(file);
+        const QByteArray saved = read(file);
+        expectSaveOffersTheFileInMemory(
+            state, path(file),
+            [&](bool fromOutside) {
+                open(p.mode);  // a new visit: only the file tells where the work came from
+                QString reason;
+                if (fromOutside) {
+                    ASSERT_TRUE(window->openNamedFile(path(file), &reason));
+                    return;
+                }
+                // The whole path typed, in a file window that opened elsewhere.
+                answerNextFileWindow(state, QDir::rootPath(), path(file));
+                click("MLoadFile");
+            },
+            [this] { click("MSaveFile"); });
+        saveAs(QString::fromLatin1(p.typed));
+        const QString stored = QString::fromLatin1(p.stored);
+        EXPECT_EQ(read(stored), saved);
+        EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, stored);
+        EXPECT_TRUE(host.title.endsWith(u" - "_qs + stored)) << host.title.toStdString();
+    }
     EXPECT_TRUE(messages.empty());
 }
 

@@ -56,7 +56,32 @@ TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
     EXPECT_EQ(host.exits, 1);
 }
 
-TEST_F(NetWorthFileTest, AFailedSaveShowsMessage25AndKeepsTheOldFile) {
+// Opened from its folder, through the file window or named from outside (a double-click,
+// the command line), the statement is offered there by Save, however the file window was
+// used since, and written only there; a name typed without its ending gets it, as typed.
+TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
+    writeBytes(path(QStringLiteral("Home.NWS")), exampleFile());
+    expectSaveOffersTheFileInMemory(
+        state, path(QStringLiteral("Home.NWS")),
+        [this](bool fromOutside) {
+            QString reason;
+            if (fromOutside) {
+                ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("Home.NWS")), &reason));
+                return;
+            }
+            // The whole path typed, in a file window that opened elsewhere.
+            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.NWS")));
+            click("Loadnet");
+        },
+        [this] { click("SaveNet"); });
+    answerFile(QStringLiteral("Ours"));
+    click("SaveNet");
+    EXPECT_EQ(readAll(path(QStringLiteral("Ours.nws"))), exampleFile());
+    EXPECT_EQ(state.CurrentFileName, QStringLiteral("Ours.nws"));
+    EXPECT_TRUE(host.title.endsWith(QStringLiteral(" - Ours.nws"))) << host.title.toStdString();
+}
+
+TEST_F(NetWorthFileTest, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFile) {
     writeBytes(path(QStringLiteral("home.nws")), "old");
     typeExample();
     calculate();
@@ -67,21 +92,22 @@ TEST_F(NetWorthFileTest, AFailedSaveShowsMessage25AndKeepsTheOldFile) {
         expectMessage();
         click("SaveNet");
     }
-    EXPECT_EQ(messages, std::vector<int>{25});
+    // The name is not the fault: the file, then the system's reason.
+    EXPECT_EQ(messages, std::vector<int>{40});
     ASSERT_EQ(messageTexts.size(), 1U);
-    EXPECT_TRUE(messageTexts[0].startsWith("Bad filename, must be in the form MYFILE.NWS"));
-    EXPECT_TRUE(messageTexts[0].contains("No space left on device"))
-        << messageTexts[0].toStdString();
+    EXPECT_EQ(messageTexts[0], QDir::toNativeSeparators(path(QStringLiteral("home.nws"))) +
+                                   " could not be saved.\nNo space left on device");
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
     EXPECT_EQ(state.NetChanged, 1);  // still unsaved
     EXPECT_TRUE(state.CurrentFileName.isEmpty());
 }
 
 // Every way a save can fail keeps the old file, the statement on screen and its unsaved
-// state, and names the file and the system's reason under message 25.
+// state, and names the file and the system's reason under it.
 TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
     writeBytes(path(QStringLiteral("home.nws")), "old");
-    ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("taken.nws")));
+    // A target that is not a regular file; a folder's name would open the folder instead.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path(QStringLiteral("null.nws"))));
     typeExample();
     calculate();
     const auto shown = [this] {
@@ -105,7 +131,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         {"a failing sync", "home.nws", WriteStep::Sync, EIO, {"Input/output error"}},
         {"a failing close", "home.nws", WriteStep::Flush, EDQUOT, {"Disk quota exceeded"}},
         {"a read-only disk", "home.nws", WriteStep::Rename, EROFS, {"Read-only file system"}},
-        {"a directory as target", "taken.nws", std::nullopt, 0, {"Is a directory"}},
+        {"a device as target", "null.nws", std::nullopt, 0, {"Not a regular file"}},
         {"a folder that cannot be written",
          "home.nws",
          std::nullopt,
@@ -131,17 +157,15 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
             expectMessage();
             click("SaveNet");
         }
-        ASSERT_EQ(messages, std::vector<int>{25});
+        ASSERT_EQ(messages, std::vector<int>{40});
         const QStringList lines = messageTexts.back().split(u'\n');
         ASSERT_EQ(lines.size(), 2) << messageTexts.back().toStdString();
-        EXPECT_TRUE(lines[0].startsWith("Bad filename, must be in the form MYFILE.NWS"));
-        const bool named = std::any_of(c.reasons.begin(), c.reasons.end(), [&](const QString& r) {
-            return lines[1].endsWith(QString::fromLatin1(c.file) + " could not be written: " + r);
-        });
-        EXPECT_TRUE(named) << lines[1].toStdString();
+        EXPECT_EQ(lines[0], QDir::toNativeSeparators(path(QString::fromLatin1(c.file))) +
+                                " could not be saved.");
+        EXPECT_TRUE(c.reasons.contains(lines[1])) << lines[1].toStdString();
         EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("home.nws")});
+                  (QStringList{QStringLiteral("home.nws"), QStringLiteral("null.nws")}));
         EXPECT_EQ(state.NetChanged, 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
         EXPECT_EQ(shown(), before);

@@ -128,13 +128,40 @@ TEST(SavingsCommand, PdfPrintout) {
                            .arg(dir.filePath(QStringLiteral("missing/growth.pdf"))));
 }
 
-TEST(SavingsCommand, StandardFontPrintoutKeepsToItsColumns) {
+// The largest entries over 50 years of 100% inflation: the invested total,
+// 51 x 999,999,999,999, overruns its field and the interest total (the same, less) the
+// value's, which is worth nothing.
+const QStringList kLongTotals = {"--years",      "50",     "--lump", "999999999999", "--annual",
+                                 "999999999999", "--rate", "0",      "--inflation",  "100"};
+
+TEST(SavingsCommand, PrintoutKeepsToItsColumnsInEitherFont) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("growth.pdf"));
-    const QStringList options = {"--years", "50", "--lump", "250000", "--font", "standard"};
-    ASSERT_EQ(savings(options + QStringList{"--pdf", path}).exitCode, 0);
-    expectTextsKeepToTheirColumns(path, savings(options).out);
+    const QList<QStringList> cases = {{"--years", "50", "--lump", "250000"}, kLongTotals};
+    for (const QString font : {"standard", "courier"}) {
+        const double column =
+            font == QStringLiteral("courier") ? courierColumnPoints() : standardColumnPoints();
+        if (column <= 0) continue;  // no fixed-pitch font: the printout falls back
+        for (const QStringList& c : cases) {
+            SCOPED_TRACE((font + u' ' + c.join(u' ')).toStdString());
+            const QStringList options = c + QStringList{"--font", font};
+            ASSERT_EQ(savings(options + QStringList{"--pdf", path}).exitCode, 0);
+            expectTextsKeepToTheirColumns(path, savings(options).out, column);
+        }
+    }
+}
+
+// A figure that ran past the next field's column is kept apart from the next figure by one
+// blank only when that figure would touch it; one padded with blanks of its own goes on
+// with them.
+TEST(SavingsCommand, TotalsOfLongFiguresStayApartWithoutMovingFurther) {
+    ASSERT_TRUE(savings(kLongTotals + QStringList{"--csv"})
+                    .out.endsWith(
+                        QStringLiteral("total,50999999999949.0000,-50999999999949.0000,0.0000\n")));
+    EXPECT_TRUE(savings(kLongTotals)
+                    .out.endsWith(QStringLiteral(" Total:         $50,999,999,999,949.00 "
+                                                 "$-50,999,999,999,949.00         $.00\n")));
 }
 
 TEST(YearSaveCommand, AmountsAsTheDialogShowsThem) {

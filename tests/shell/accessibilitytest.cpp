@@ -151,12 +151,11 @@ TEST_F(Windows, FileDialog) {
     state.ChosenPath = dir.path() + u'/';
     for (bool saveAs : {false, true}) {
         state.FileKind = kFileKindMortgage;
-        FileDir dialog(state, saveAs);
-        expectAccessible(dialog, {{"TextBox", "Label1"},
-                                  {"DirsBox", "Label2"},
-                                  {"DriveDropDown", "Label3"},
-                                  {"PathSpec", "Label2"},
-                                  {"FileTypes", "Label4"}});
+        FileDir dialog(state, saveAs, QString());
+        // Qt's file dialog, with its own labels.
+        expectAccessible(dialog, {{"fileNameEdit", "fileNameLabel"},
+                                  {"fileTypeCombo", "fileTypeLabel"},
+                                  {"lookInCombo", "lookInLabel"}});
     }
 }
 

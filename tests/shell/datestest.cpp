@@ -40,3 +40,42 @@ TEST(Dates, MonthsKeepTheDayOrTakeTheLast) {
     EXPECT_EQ(addMonthsKeepingDay(QDate(2028, 1, 31), 1), QDate(2028, 2, 29));
     EXPECT_EQ(addCalendarDays(QDate(2027, 12, 25), 14), QDate(2028, 1, 8));
 }
+
+// Files hold M/d/yyyy whatever the locale, and read it before any other form.
+TEST(Dates, FileDatesHaveOneFormInEveryLocale) {
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    for (const QLocale& locale : {gb, us, de, QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        EXPECT_EQ(formatFileDate(QDate(2027, 3, 5)), QStringLiteral("3/5/2027"));
+        EXPECT_EQ(formatFileDate(QDate(2030, 12, 31)), QStringLiteral("12/31/2030"));
+        EXPECT_EQ(formatFileDate(QDate(812, 1, 9)), QStringLiteral("1/9/0812"));
+        EXPECT_EQ(parseFileDate(formatFileDate(QDate(2027, 3, 5)), locale), QDate(2027, 3, 5));
+    }
+    QLocale::setDefault(us);
+    const struct {
+        const char* text;
+        QLocale locale;
+        QDate expected;
+    } cases[] = {
+        // M/d/yyyy comes first, even where the locale puts the day first.
+        {"05/03/2027", gb, {2027, 5, 3}},
+        {"3/5/2027", de, {2027, 3, 5}},
+        // yyyy-mm-dd, then the locale's short form of earlier saves, two-digit years too.
+        {"2027-03-05", gb, {2027, 3, 5}},
+        {"13/03/2027", gb, {2027, 3, 13}},
+        {"05.03.2027", de, {2027, 3, 5}},
+        {"1/5/26", us, {2026, 1, 5}},
+        {"5 Mar 2027", QLocale::c(), {2027, 3, 5}},
+        // day.month.year with four digits whatever the locale.
+        {"05.03.2027", us, {2027, 3, 5}},
+        {"13/03/2027", us, {}},
+        {"", gb, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseFileDate(QString::fromLatin1(c.text), c.locale), c.expected)
+            << c.text << " " << c.locale.name().toStdString();
+    }
+}

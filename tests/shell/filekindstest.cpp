@@ -73,3 +73,31 @@ TEST(FileKinds, WildcardsMakeABadSaveName) {
     EXPECT_TRUE(isBadSaveName(QStringLiteral("plan?.bgt")));
     EXPECT_FALSE(isBadSaveName(QStringLiteral("plan.bgt")));
 }
+
+TEST(FileKinds, ANameWithoutEndingGetsTheKindsEndingAndKeepsItsCase) {
+    struct Case {
+        int kind;
+        const char* name;
+        const char* stored;  // empty: refused
+    } const cases[] = {
+        {kFileKindMortgage, "MyHouse.UMD", "MyHouse.UMD"},
+        {kFileKindMortgage, "MyHouse", "MyHouse.umd"},
+        {kFileKindLoan, "Car", "Car.uld"},
+        {kFileKindBudget, "Home.Bgt", "Home.Bgt"},
+        {kFileKindNetWorth, "Smith.Jr", ""},  // a "." without the ending is not completed
+        {kFileKindBudget, "plan.nws", ""},
+        {kFileKindBudget, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(completedName(*fileKindInfo(c.kind), QString::fromLatin1(c.name)),
+                  QString::fromLatin1(c.stored))
+            << c.name;
+    }
+}
+
+TEST(FileKinds, TheDesktopsDialogGetsThePatternInBothCases) {
+    EXPECT_EQ(bothCasesNameFilter(*fileKindInfo(kFileKindBudget)),
+              QStringLiteral("Budget Database (*.bgt *.BGT)"));
+    EXPECT_EQ(bothCasesNameFilter(*fileKindInfo(kFileKindLoan)),
+              QStringLiteral("Loan Database (*.uld *.ULD)"));
+}

@@ -88,7 +88,7 @@ TEST(ShellFit, EveryTextFitsItsControl) {
     for (bool saveAs : {false, true}) {
         SCOPED_TRACE(saveAs);
         state.FileKind = kFileKindMortgage;
-        FileDir dialog(state, saveAs);
+        FileDir dialog(state, saveAs, QString());
         expectFits(dialog);
     }
 }

@@ -48,3 +48,31 @@ TEST(AllYesNo, AnswersThroughYesNo) {
     EXPECT_FALSE(askQuestion(state, 4));
     EXPECT_EQ(state.YesNo, 4);
 }
+
+// Enter answers with the button that has the focus: No where Yes would destroy something.
+TEST(AllYesNo, EnterAnswersNoWhereYesDestroys) {
+    SharedState state;
+    state.MsgText = QStringLiteral("2");
+    const auto pressEnter = [](QDialog& dialog) {
+        QWidget* focus = dialog.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    };
+    struct Case {
+        int question;
+        bool yes;
+    } const cases[] = {{1, true}, {2, true}, {3, true}, {4, false}};
+    for (const Case& c : cases) {
+        ModalScripts::push(pressEnter);
+        EXPECT_EQ(askQuestion(state, c.question), c.yes) << c.question;
+    }
+    ModalScripts::push(pressEnter);
+    EXPECT_FALSE(askOwnQuestion(state,
+                                QStringLiteral("x.BGT file is already on Disk. Do you "
+                                               "wish to replace it?"),
+                                YesNoFocus::No));
+    ModalScripts::push(pressEnter);
+    EXPECT_TRUE(askOwnQuestion(state, QStringLiteral("Go on?")));
+    EXPECT_EQ(ModalScripts::pending(), 0);
+}

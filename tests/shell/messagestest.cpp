@@ -20,6 +20,9 @@ TEST(Messages, CatalogueTextsKeepTheirBlanks) {
     EXPECT_EQ(messageText(14, state),
               QStringLiteral("x.txt Bad filename, must be in the form MYFILE.BGT"));
     EXPECT_EQ(messageText(19, state), QStringLiteral("Wrong entry Rent"));
+    // A save that failed for another reason than its name names the file, not the rule.
+    state.MsgText = QStringLiteral("/home/ana/MyHouse.UMD");
+    EXPECT_EQ(messageText(40, state), QStringLiteral("/home/ana/MyHouse.UMD could not be saved."));
 }
 
 TEST(Messages, QuestionTexts) {

@@ -28,21 +28,44 @@ const PrintLine kTable[] = {
 
 }  // namespace
 
-// With a fixed-pitch font every run starts at the character position the text printer
-// gives it.
-TEST(PainterPrinterLayout, FixedPitchRunsSitAtTheirCharacterPositions) {
+// With a fixed-pitch font a line is one piece, from its first non-blank to its last, at
+// the character position the text printer gives it; nothing needs measuring.
+TEST(PainterPrinterLayout, FixedPitchLinesAreOnePieceAtTheirCharacterPositions) {
     const qreal width = 7.0;
-    for (const PrintLine& line : kTable) {
+    const LineFont font{width, width, true, [](const QString&) {
+                            ADD_FAILURE() << "measured";
+                            return 0.0;
+                        }};
+    std::vector<PrintLine> lines(std::begin(kTable), std::end(kTable));
+    lines.push_back({PrintItem::column(4), PrintItem::text("x"), PrintItem::column(8),
+                     PrintItem::text("  y  ")});
+    for (const PrintLine& line : lines) {
         const QString text = TextPrinter::layoutLine(line);
-        const auto placed = PainterPrinter::layoutLine(
-            line, width, [](const QString& t) { return t.size() * 7.0; }, true);
-        ASSERT_FALSE(placed.empty());
-        for (const PlacedText& piece : placed) {
-            const int position = static_cast<int>(piece.x / width);
-            EXPECT_DOUBLE_EQ(piece.x, position * width);
-            EXPECT_EQ(text.mid(position, piece.text.size()), piece.text) << text.toStdString();
-        }
+        const auto placed = PainterPrinter::layoutLine(line, font);
+        ASSERT_EQ(placed.size(), 1U) << text.toStdString();
+        const qsizetype position = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+        EXPECT_DOUBLE_EQ(placed[0].x, position * width);
+        EXPECT_EQ(placed[0].text, text.trimmed());
     }
+    EXPECT_TRUE(
+        PainterPrinter::layoutLine({PrintItem::column(4), PrintItem::text("   ")}, font).empty());
+}
+
+// With a proportional font every run is measured once, and the width is kept for drawing.
+TEST(PainterPrinterLayout, ProportionalRunsAreMeasuredOnce) {
+    QStringList measured;
+    const LineFont font{5.0, 3.0, false, [&measured](const QString& t) {
+                            measured.append(t);
+                            return t.size() * 4.0;
+                        }};
+    const auto placed = PainterPrinter::layoutLine(
+        {PrintItem::text("Total:"), PrintItem::column(10), PrintItem::text(RightAlign("12.50", 9)),
+         PrintItem::column(20), PrintItem::text(QString(6, u'_'))},
+        font);
+    EXPECT_EQ(measured, (QStringList{"Total:", "12.50", QString(6, u'_')}));
+    ASSERT_EQ(placed.size(), 3U);
+    for (const PlacedText& piece : placed)
+        EXPECT_DOUBLE_EQ(piece.naturalWidth, piece.text.size() * 4.0);
 }
 
 // With a proportional font padded amounts end at the right edge of their field and
@@ -55,8 +78,9 @@ TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
         return w;
     };
     const qreal column = 5.0;
+    const LineFont font{column, width(QStringLiteral(" ")), false, width};
     for (const PrintLine& line : kTable) {
-        const auto placed = PainterPrinter::layoutLine(line, column, width, false);
+        const auto placed = PainterPrinter::layoutLine(line, font);
         ASSERT_EQ(placed.size(), 3U);
         EXPECT_DOUBLE_EQ(placed[0].x, 0.0);
         if (placed[1].text.at(0).isDigit()) {
@@ -69,15 +93,13 @@ TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
     }
     // A label and a padded amount in one text: the amount still ends at its field end.
     const auto placed = PainterPrinter::layoutLine(
-        {PrintItem::column(3), PrintItem::text("Total" + RightAlign("1,111.10", 12))}, column,
-        width, false);
+        {PrintItem::column(3), PrintItem::text("Total" + RightAlign("1,111.10", 12))}, font);
     ASSERT_EQ(placed.size(), 2U);
     EXPECT_EQ(placed[1].text, QStringLiteral("1,111.10"));
     EXPECT_DOUBLE_EQ(placed[1].x + width(placed[1].text), (2 + 5 + 12) * column);
     // A rule spans its columns in full, whatever its characters' width.
     const auto rule = PainterPrinter::layoutLine(
-        {PrintItem::column(2), PrintItem::text("____"), PrintItem::text(" ok")}, column, width,
-        false);
+        {PrintItem::column(2), PrintItem::text("____"), PrintItem::text(" ok")}, font);
     ASSERT_EQ(rule.size(), 2U);
     EXPECT_DOUBLE_EQ(rule[0].x, column);
     EXPECT_DOUBLE_EQ(rule[0].stretchedWidth, 4 * column);
@@ -85,18 +107,17 @@ TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
     EXPECT_DOUBLE_EQ(rule[1].stretchedWidth, 0.0);
     // A padded caption wider than its field starts at its column, not left of it.
     const auto wide = PainterPrinter::layoutLine(
-        {PrintItem::column(3), PrintItem::text("Of" + RightAlign("AMOUNT", 8))}, column, width,
-        false);
+        {PrintItem::column(3), PrintItem::text("Of" + RightAlign("AMOUNT", 8))}, font);
     ASSERT_EQ(wide.size(), 2U);
     EXPECT_DOUBLE_EQ(wide[1].x, (2 + 2 + 2) * column);
     // A text too wide for its field pushes the next one on instead of overprinting it,
     // a blank's width away when blanks stand between them, else right after it.
     const auto pushed = PainterPrinter::layoutLine(
-        {PrintItem::text("WWWW"), PrintItem::text(RightAlign("1", 2))}, column, width, false);
+        {PrintItem::text("WWWW"), PrintItem::text(RightAlign("1", 2))}, font);
     ASSERT_EQ(pushed.size(), 2U);
     EXPECT_DOUBLE_EQ(pushed[1].x, 32.0 + 5.0);
-    const auto joined = PainterPrinter::layoutLine({PrintItem::text("WWWW"), PrintItem::text("ab")},
-                                                   column, width, false);
+    const auto joined =
+        PainterPrinter::layoutLine({PrintItem::text("WWWW"), PrintItem::text("ab")}, font);
     ASSERT_EQ(joined.size(), 2U);
     EXPECT_DOUBLE_EQ(joined[1].x, 32.0);
 }

@@ -33,21 +33,37 @@ TEST(TextPrinter, PlacesTextAtColumnsAndSeparatesPages) {
     EXPECT_EQ(printer.pages().size(), 2U);  // the final new page adds no blank page
 }
 
+// A blank is added only where the line has reached the column and the next text starts
+// with a non-blank: two figures never join, and a text with blanks of its own keeps its
+// column.
 TEST(TextPrinter, FiguresLongerThanTheirFieldStayApart) {
+    using I = PrintItem;
     const struct {
         PrintLine line;
         const char* expected;
     } cases[] = {
-        // A padded figure that ends at the next column keeps the designed layout.
-        {{PrintItem::text(" 1234"), PrintItem::column(6), PrintItem::text("  67")}, " 1234  67"},
-        {{PrintItem::text(" 1234"), PrintItem::column(6), PrintItem::text("67")}, " 123467"},
-        // One that fills or overruns its field is kept apart from the next by a blank.
-        {{PrintItem::text("12345"), PrintItem::column(6), PrintItem::text("67")}, "12345 67"},
-        {{PrintItem::text("1234567"), PrintItem::column(6), PrintItem::text("89")}, "1234567 89"},
-        {{PrintItem::text("12345 "), PrintItem::column(6), PrintItem::text("67")}, "12345 67"},
+        // A padded text that ends before the next column leaves the column as it is.
+        {{I::text(" 123"), I::column(6), I::text("67")}, " 123 67"},
+        // Reaching the column: a text of blanks first keeps its column, another is kept
+        // apart by one blank, whether the first filled its field or was padded.
+        {{I::text(" 1234"), I::column(6), I::text("  67")}, " 1234  67"},
+        {{I::text("12345"), I::column(6), I::text("  67")}, "12345  67"},
+        {{I::text(" 1234"), I::column(6), I::text("67")}, " 1234 67"},
+        {{I::text("12345"), I::column(6), I::text("67")}, "12345 67"},
+        // Running past it: the next text goes on where the line is, apart from it.
+        {{I::text("1234567"), I::column(6), I::text("89")}, "1234567 89"},
+        {{I::text("1234567"), I::column(6), I::text("  89")}, "1234567  89"},
+        // A line that ends in a blank joins nothing.
+        {{I::text("12345 "), I::column(6), I::text("67")}, "12345 67"},
+        // Texts without a move between them run on; empty texts change nothing.
+        {{I::text("12"), I::text("34"), I::column(5), I::text(""), I::text("5")}, "1234 5"},
+        // The last move of several counts; one at the end pads the line.
+        {{I::text("12345"), I::column(3), I::column(8), I::text("6")}, "12345  6"},
+        {{I::text("12"), I::column(5)}, "12  "},
+        {{I::column(1), I::text("x")}, "x"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TextPrinter::layoutLine(c.line), QString::fromLatin1(c.expected));
+        EXPECT_EQ(TextPrinter::layoutLine(c.line), QString::fromLatin1(c.expected)) << c.expected;
     }
 }
 

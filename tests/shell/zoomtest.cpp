@@ -275,7 +275,7 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
         [&] { return std::make_unique<AllYesNo>(s); },
         [&] { return std::make_unique<AboutBox>(s); },
         [&] { return std::make_unique<ChangeFnt>(s, store); },
-        [&] { return std::make_unique<FileDir>(s, false); },
+        [&] { return std::make_unique<FileDir>(s, false, QString()); },
         [&] { return std::make_unique<PrinterHeaderInput>(s); },
         [&] { return std::make_unique<InRecNum>(s); },
         [&] { return std::make_unique<FundCurValInput>(s); },

@@ -52,20 +52,35 @@ inline std::vector<std::vector<PdfWord>> pdfWordLines(const QString& path) {
     return lines;
 }
 
-// The width in points of one column of the printouts' standard font in a PDF.
-inline double standardColumnPoints() {
+// The width in points of one column of `font` (a digit's width) in a PDF.
+inline double columnPoints(const QFont& font) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(720);
-    const QFontMetricsF metrics(PainterPrinter::standardFont(), &writer);
+    const QFontMetricsF metrics(font, &writer);
     return metrics.horizontalAdvance(QLatin1Char('0')) * 72.0 / 720.0;
 }
 
-// Checks a PDF printed in the standard font against the same printout as plain text:
-// every text (the characters between gaps of two or more blanks) starts at or right of
-// its column, and none runs into the next one.
-inline void expectTextsKeepToTheirColumns(const QString& pdfPath, const QString& plainText) {
+// The width in points of one column of the printouts' standard font in a PDF.
+inline double standardColumnPoints() { return columnPoints(PainterPrinter::standardFont()); }
+
+// The same of the fixed-pitch printer font, "Courier New" 11 point or its stand-in; 0 when
+// neither is installed.
+inline double courierColumnPoints() {
+    const QString family = PainterPrinter::installedFamily(QStringLiteral("Courier New"));
+    if (family.isEmpty()) return 0;
+    QFont font(family, 11);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return columnPoints(font);
+}
+
+// Checks a PDF printed in a font whose columns are `column` points wide (the standard font
+// unless told) against the same printout as plain text: every text (the characters
+// between gaps of two or more blanks) starts at or right of its column, and none runs
+// into the next one.
+inline void expectTextsKeepToTheirColumns(const QString& pdfPath, const QString& plainText,
+                                          double column = standardColumnPoints()) {
     QStringList textLines;
     for (const QString& line : plainText.split(u'\n')) {
         QString l = line;
@@ -75,7 +90,6 @@ inline void expectTextsKeepToTheirColumns(const QString& pdfPath, const QString&
     }
     const std::vector<std::vector<PdfWord>> pdfLines = pdfWordLines(pdfPath);
     ASSERT_EQ(pdfLines.size(), static_cast<size_t>(textLines.size()));
-    const double column = standardColumnPoints();
     // The left edge of column 1 (the page's margin): where the text that starts furthest
     // left of its column starts, less its column.
     double margin = 1e9;

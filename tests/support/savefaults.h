@@ -25,6 +25,9 @@ struct SaveFault {
     QStringList reasons;      // the failure line ends with one of them
 
     bool atDirectory() const { return target == Target::Directory; }
+    // True when `line` is one of the reasons, as under a planner's message that `path`
+    // could not be saved.
+    bool isReason(const QString& line) const { return reasons.contains(line); }
     // True when `line` names `path` and ends with one of the reasons.
     bool explains(const QString& line, const QString& path) const {
         const QString start =

@@ -1,0 +1,21 @@
+// The printouts library: what a command with --pdf or --chart needs of Qt Gui.
+#include <QGuiApplication>
+
+#include "chartimage.h"
+#include "libraryentries.h"
+#include "pdfprinterfile.h"
+
+extern "C" {
+
+QCoreApplication* kestrovaPrintoutsApplication(int* argc, char** argv) {
+    return new QGuiApplication(*argc, argv);
+}
+
+PdfFile* kestrovaMakePdfFile(const QString* path, const QString* title) {
+    return makePdfPrinterFile(*path, *title).release();
+}
+
+int kestrovaWriteChart(SharedState* state, const ChartOptions* chart, QTextStream* err) {
+    return writeChartImage(*state, *chart, *err);
+}
+}

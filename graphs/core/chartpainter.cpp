@@ -1,0 +1,165 @@
+#include "chartpainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+#include "chartcolours.h"
+
+namespace {
+
+constexpr double kLineWidth = 1;     // of axes, grid and outlines
+constexpr double kHatchWidth = 0.8;  // of the hatching of black-and-white bars
+constexpr double kHatchSpacing = 5;  // across, between two lines of it
+
+QPolygonF quad(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+    return QPolygonF({a, b, c, d});
+}
+
+// Rising lines across `shape`, as the black-and-white bars were always hatched; drawn
+// as lines, so that paper gets them as sharp as the screen.
+void hatch(QPainter& painter, const QPolygonF& shape, const ChartColours& colours) {
+    if (!colours.hatch.isValid()) return;
+    const QRectF box = shape.boundingRect();
+    QPainterPath clip;
+    clip.addPolygon(shape);
+    painter.save();
+    painter.setClipPath(clip, Qt::IntersectClip);
+    painter.setPen(QPen(colours.hatch, kHatchWidth));
+    // Lines x + y = c, one every kHatchSpacing of c, over the whole box.
+    const double first = std::floor((box.left() + box.top()) / kHatchSpacing) * kHatchSpacing;
+    for (double c = first; c <= box.right() + box.bottom(); c += kHatchSpacing) {
+        painter.drawLine(QPointF(c - box.bottom(), box.bottom()),
+                         QPointF(c - box.top(), box.top()));
+    }
+    painter.restore();
+}
+
+void paintFace(QPainter& painter, const QPolygonF& face, const QColor& fill,
+               const ChartColours& colours, bool hatched) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPolygon(face);
+    if (hatched) hatch(painter, face, colours);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(colours.barOutline, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolygon(face);
+}
+
+void paintTitle(QPainter& painter, const ChartLayout& layout, const QString& title,
+                const ChartColours& colours) {
+    painter.setPen(colours.text);
+    painter.setFont(layout.titleFont);
+    painter.drawText(layout.title, Qt::AlignCenter, title);
+}
+
+// The plot behind the bars in two dimensions: its ground, dotted lines at the steps of
+// the scale and the two axes.
+void paintPlot2D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
+    const QRectF& plot = layout.plot;
+    painter.fillRect(plot, colours.plotArea);
+    painter.setPen(QPen(colours.grid, kLineWidth, Qt::DotLine));
+    for (int i = 1; i <= layout.scale.steps; ++i) {
+        const double y = layout.y(layout.scale.line(i));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    painter.setPen(QPen(colours.grid, kLineWidth));
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    if (layout.scale.low < 0) {
+        const double zero = layout.y(0);
+        painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
+    }
+}
+
+// The box the bars stand in, in three dimensions: the floor, the left and the back wall,
+// with the lines of the scale running along both walls.
+void paintWalls3D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
+    const QRectF& plot = layout.plot;
+    const QPointF d = layout.depth;
+    const QPen edge(colours.grid, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(edge);
+    painter.setBrush(colours.plotArea);
+    painter.drawRect(plot.translated(d));
+    painter.setBrush(colours.sideWall);
+    painter.drawPolygon(
+        quad(plot.bottomLeft(), plot.bottomLeft() + d, plot.topLeft() + d, plot.topLeft()));
+    painter.setBrush(colours.floor);
+    painter.drawPolygon(
+        quad(plot.bottomLeft(), plot.bottomRight(), plot.bottomRight() + d, plot.bottomLeft() + d));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= layout.scale.steps; ++i) {
+        const QPointF front(plot.left(), layout.y(layout.scale.line(i)));
+        painter.drawPolyline(QPolygonF({front, front + d, QPointF(plot.right(), front.y()) + d}));
+    }
+}
+
+void paintBars2D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
+    for (const QRectF& bar : layout.bars) {
+        if (bar.height() <= 0) continue;
+        paintFace(painter, QPolygonF(bar), colours.bar, colours, true);
+    }
+}
+
+// Left to right, each bar's side, top and front: a bar hides the side of the one before.
+void paintBars3D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
+    const QPointF b = layout.barDepth();
+    for (const QRectF& bar : layout.bars) {
+        if (bar.height() <= 0) continue;
+        paintFace(
+            painter,
+            quad(bar.topRight(), bar.bottomRight(), bar.bottomRight() + b, bar.topRight() + b),
+            colours.barSide, colours, false);
+        paintFace(painter,
+                  quad(bar.topLeft(), bar.topRight(), bar.topRight() + b, bar.topLeft() + b),
+                  colours.barTop, colours, false);
+        paintFace(painter, QPolygonF(bar), colours.bar, colours, true);
+    }
+}
+
+void paintAxisLabels(QPainter& painter, const ChartLayout& layout, const ChartPoints& points,
+                     const ChartColours& colours) {
+    painter.setPen(colours.text);
+    painter.setFont(layout.labelFont);
+    const QRectF& plot = layout.plot;
+    // Wide enough for any label; the text is aligned to one edge of it.
+    const double wide = layout.area.width();
+    const double high = layout.area.height();
+    for (int i = 0; i <= layout.scale.steps; ++i) {
+        const double y = layout.y(layout.scale.line(i));
+        const QRectF box(plot.left() - ChartLayout::kAxisGap - wide, y - high / 2, wide, high);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
+                         valueAxisText(layout.scale.line(i)));
+    }
+    for (size_t i = 0; i < layout.bars.size(); ++i) {
+        if (!layout.shownLabels[i]) continue;
+        const double x = layout.labelX(static_cast<int>(i));
+        const QRectF box(x - wide / 2, plot.bottom() + ChartLayout::kAxisGap / 2, wide, high);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
+                         points.labels.value(static_cast<int>(i)));
+    }
+}
+
+}  // namespace
+
+void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& look,
+                const QSizeF& size) {
+    const ChartLayout layout = layOutChart(points, look, size);
+    const ChartColours colours = chartColours(look.colour);
+    painter.save();
+    painter.fillRect(layout.area, colours.background);
+    paintTitle(painter, layout, points.title, colours);
+    // Straight lines stay crisp; the slanted faces of the bars want smooth edges.
+    painter.setRenderHint(QPainter::Antialiasing, look.threeD);
+    if (look.threeD) {
+        paintWalls3D(painter, layout, colours);
+        paintBars3D(painter, layout, colours);
+    } else {
+        paintPlot2D(painter, layout, colours);
+        paintBars2D(painter, layout, colours);
+    }
+    paintAxisLabels(painter, layout, points, colours);
+    painter.restore();
+}
