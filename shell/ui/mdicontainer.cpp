@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <algorithm>
 
@@ -72,6 +74,8 @@ MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
     setWindowTitle(kMenuTitle);
     mArea->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mArea);
+    // A .BGT, .NWS, .UMD or .ULD file dropped on the window opens in its planner.
+    setAcceptDrops(true);
     move(0, 0);
     mMenus = new ContainerMenus(*this);
     resize(designSize());
@@ -170,6 +174,42 @@ void MDIContainer::startPlannerAgain() {
 void MDIContainer::showAbout() {
     AboutBox box(mState, this);
     showModal(box);
+}
+
+void MDIContainer::openDroppedFile(const QString& path) {
+    if (mGraph != nullptr) closeGraph();
+    if (mPlanner != nullptr) {
+        auto* window = qobject_cast<PlannerWindow*>(planner());
+        if (window == nullptr) {
+            showMenu();
+        } else {
+            window->perform(PlannerWindow::Command::Close);
+            if (planner() != nullptr) return;  // the user kept the work
+        }
+    }
+    openNamedFile(path);
+}
+
+namespace {
+
+// The one data file a drag carries, or empty.
+QString droppedDataFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    return fileKindOfPath(path) != 0 ? path : QString();
+}
+
+}  // namespace
+
+void MDIContainer::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MDIContainer::dropEvent(QDropEvent* event) {
+    const QString path = droppedDataFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    openDroppedFile(path);
 }
 
 void MDIContainer::setTitle(const QString& title) { setWindowTitle(title); }

@@ -32,6 +32,10 @@ public:
     // its planner, as the menu command and Open would; a file the planner cannot read
     // brings the menu back with message 13 and the reason on its second line.
     void openNamedFile(const QString& path);
+    // A data file dropped on the window: the open planner is left first as its Exit
+    // button leaves it (question 3 where there is unsaved work), then the file opens as
+    // with openNamedFile. Nothing happens when the user keeps the planner's work.
+    void openDroppedFile(const QString& path);
     // The menu, the open planner and the graph window, or null.
     MenuMain* menu() const;
     QWidget* planner() const;
@@ -71,6 +75,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -20,9 +20,7 @@ namespace {
 class MenuBar : public EveryWindow {
 protected:
     void start(const std::vector<const char*>& clicks = {}) {
-        container = std::make_unique<MDIContainer>(state, store, factories);
-        accessibility::activate(*container);
-        for (const char* name : clicks) ASSERT_NO_FATAL_FAILURE(press(name));
+        EveryWindow::start(clicks);
         container->menus()->refresh();
     }
     QAction* item(const char* name) const {
