@@ -306,6 +306,7 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     if (!opened) return false;
     mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     mState.BudgetChanged = 0;  // the budget is the file's until it is edited
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
@@ -339,6 +340,7 @@ void BudgetWindow::saveFile() {
     }
     mState.CurrentFileName = mState.ChosenFileName;
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     mState.BudgetChanged = 0;
     refreshCaption();
 }

@@ -394,6 +394,7 @@ bool MortgageWindow::openPath(const QString& path, QString* reason) {
     showRecord(*read.record);
     lastFileName() = QFileInfo(path).fileName();
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     calculate();
     keepWork();
     return true;
@@ -429,6 +430,7 @@ void MortgageWindow::saveFile() {
         } else {
             lastFileName() = mState.ChosenFileName;
             mOwnFile = path;
+            Q_EMIT fileUsed(path);
             keepWork();
         }
     }

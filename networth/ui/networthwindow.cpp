@@ -299,6 +299,7 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
     mStatement = *read.statement;
     mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     mEditedSinceSave = false;
     mState.NetChanged = 0;  // what was thrown away to open it is no longer in memory
     calculateWorth();
@@ -341,6 +342,7 @@ void NetWorthWindow::saveFile() {
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
             mOwnFile = path;
+            Q_EMIT fileUsed(path);
             mState.NetChanged = 0;
             mEditedSinceSave = false;
             refreshCaption();

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "filekinds.h"
 #include "mdicontainer.h"
+#include "recentfiles.h"
 
 namespace {
 
@@ -35,10 +38,10 @@ ContainerMenus::ContainerMenus(MDIContainer& container)
     mNew = add(file, "FileNew", tr("&New"), QKeySequence::New);
     connect(mNew, &QAction::triggered, &container, &MDIContainer::startPlannerAgain);
     addCommand(file, "FileOpen", tr("&Open..."), QKeySequence::Open, Command::Open);
-    QMenu* recent = file->addMenu(tr("Open &Recent"));
-    recent->setObjectName(QStringLiteral("FileOpenRecentMenu"));
-    recent->menuAction()->setObjectName(QStringLiteral("FileOpenRecent"));
-    recent->setEnabled(false);
+    mRecent = file->addMenu(tr("Open &Recent"));
+    mRecent->setObjectName(QStringLiteral("FileOpenRecentMenu"));
+    mRecent->menuAction()->setObjectName(QStringLiteral("FileOpenRecent"));
+    connect(file, &QMenu::aboutToShow, this, &ContainerMenus::fillRecent);
     addCommand(file, "FileSave", tr("&Save"), QKeySequence::Save, Command::Save);
     // Every planner asks where to save: Save As is its Save.
     addCommand(file, "FileSaveAs", tr("Save &As..."), QKeySequence::SaveAs, Command::Save);
@@ -83,6 +86,7 @@ ContainerMenus::ContainerMenus(MDIContainer& container)
     for (QMenu* menu : {file, edit, view, help}) {
         connect(menu, &QMenu::aboutToShow, this, &ContainerMenus::refresh);
     }
+    fillRecent();
     refresh();
 }
 
@@ -115,6 +119,30 @@ PlannerWindow* ContainerMenus::activePlanner() const {
     // Under the graph window the planner waits: the items act on neither.
     if (mContainer.graph() != nullptr) return nullptr;
     return qobject_cast<PlannerWindow*>(mContainer.planner());
+}
+
+void ContainerMenus::fillRecent() {
+    mRecent->clear();
+    const RecentFiles* recent = mContainer.recentFiles();
+    if (recent != nullptr) {
+        for (int kind : {kFileKindBudget, kFileKindNetWorth, kFileKindMortgage, kFileKindLoan}) {
+            const QStringList files = recent->files(kind);
+            if (files.isEmpty()) continue;
+            if (!mRecent->isEmpty()) mRecent->addSeparator();
+            for (const QString& path : files) {
+                // An "&" in a name is shown, not taken as an Alt letter.
+                QAction* item = mRecent->addAction(
+                    QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&")));
+                item->setObjectName(QStringLiteral("RecentFile"));
+                item->setData(path);
+                // Opened after the menu has closed, as a dropped file is.
+                connect(
+                    item, &QAction::triggered, &mContainer,
+                    [this, path] { mContainer.openRecentFile(path); }, Qt::QueuedConnection);
+            }
+        }
+    }
+    mRecent->menuAction()->setEnabled(!mRecent->isEmpty());
 }
 
 void ContainerMenus::refresh() {

@@ -28,11 +28,14 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const QString& text, QKeySequence keys,
                         PlannerWindow::Command command);
     PlannerWindow* activePlanner() const;
+    // Open Recent lists the recent files of every kind, each kind under the last.
+    void fillRecent();
     // Hands `keys` to the control with the focus, which copies or selects as it does.
     void sendToFocus(const QKeySequence& keys);
 
     MDIContainer& mContainer;
     std::vector<std::pair<QAction*, PlannerWindow::Command>> mCommands;
+    QMenu* mRecent = nullptr;
     QAction* mNew = nullptr;
     QAction* mCopy = nullptr;
     QAction* mSelectAll = nullptr;

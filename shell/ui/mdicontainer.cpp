@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include "plannerwindow.h"
 #include "programname.h"
 #include "readfailure.h"
+#include "recentfiles.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
 #include "zoom.h"
@@ -137,6 +139,11 @@ void MDIContainer::openPlanner(Planner planner) {
         setTitle(QString::fromUtf8(planned.title));
         window = placeholder;
     }
+    if (auto* planned = qobject_cast<PlannerWindow*>(window)) {
+        connect(planned, &PlannerWindow::fileUsed, this, [this](const QString& path) {
+            if (mRecent != nullptr) mRecent->add(path);
+        });
+    }
     mPlanner = addChild(window);
 }
 
@@ -188,6 +195,18 @@ void MDIContainer::openDroppedFile(const QString& path) {
         }
     }
     openNamedFile(path);
+}
+
+void MDIContainer::openRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        if (mRecent != nullptr) mRecent->remove(path);
+        showStandardMessage(programName(),
+                            QStringLiteral("The file %1 is no longer there. It is taken off the "
+                                           "list of recent files.")
+                                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openDroppedFile(path);
 }
 
 namespace {

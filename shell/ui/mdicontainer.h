@@ -11,6 +11,7 @@
 class ContainerMenus;
 class HelpWindow;
 class PersonalSettingsStore;
+class RecentFiles;
 class QKeyEvent;
 class ZoomSetting;
 class QMdiArea;
@@ -56,6 +57,13 @@ public:
     // there is unsaved work), then opened again empty.
     void startPlannerAgain();
     ContainerMenus* menus() const { return mMenus; }
+
+    // Where the files opened and saved are listed (none: not listed).
+    void setRecentFiles(RecentFiles* recent) { mRecent = recent; }
+    RecentFiles* recentFiles() const { return mRecent; }
+    // File > Open Recent: `path` opens as a dropped file does; a file that is gone is
+    // said to be gone and taken off the list.
+    void openRecentFile(const QString& path);
 
     // Where a zoom chosen with Ctrl++, Ctrl+- or Ctrl+0 is kept (none: not kept).
     void setZoomSetting(ZoomSetting* setting) { mZoomSetting = setting; }
@@ -105,5 +113,6 @@ private:
     QPointer<HelpWindow> mHelp;
     ZoomSetting* mZoomSetting = nullptr;
     ContainerMenus* mMenus = nullptr;
+    RecentFiles* mRecent = nullptr;
     std::optional<Planner> mPlannerKind;
 };

@@ -87,6 +87,10 @@ public:
     bool canPerform(Command command) const;
     void perform(Command command);
 
+Q_SIGNALS:
+    // The data file `path` was opened or saved (for the list of recent files).
+    void fileUsed(const QString& path);
+
 protected:
     // What every planner supplies.
     virtual void calculate() = 0;
