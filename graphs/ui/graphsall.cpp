@@ -95,6 +95,7 @@ void GraphsAll::print() {
     }
     WaitCursor wait;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mPoints.title);
+    if (!printer) return;  // the print dialog was cancelled
     PrintChart(*printer, mChart->points(), mChart->look());
 }
 

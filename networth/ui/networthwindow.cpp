@@ -85,12 +85,13 @@ void NetWorthWindow::buildControls() {
          [this] {
              calculate();
              print();
-         }},
+         },
+         Command::Print},
         {"NHelp", QStringLiteral("Quick &Help"), 3135, 6390, 1455, 375, Role::QuickHelp},
         {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Own,
-         [this] { openFile(); }},
+         [this] { openFile(); }, Command::Open},
         {"SaveNet", QStringLiteral("&Save File"), 6180, 6390, 1320, 375, Role::Own,
-         [this] { saveFile(); }},
+         [this] { saveFile(); }, Command::Save},
         {"NCalc", QStringLiteral("&Calculate"), 7635, 6390, 1320, 375, Role::Calculate},
     });
     // The panel lies over the grids' lower part and leaves them as they are.
@@ -294,6 +295,7 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
     // What was thrown away to open it is no longer in memory: nothing is unsaved.
     mDocument.open(*read.statement, path);
     mState.CurrentFileName = mDocument.fileName();
+    Q_EMIT fileUsed(path);
     showCalculated();
     return true;
 }
@@ -335,6 +337,7 @@ void NetWorthWindow::saveFile() {
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
             mDocument.setSavedAs(path);
+            Q_EMIT fileUsed(path);
             refreshCaption();
         }
     }
