@@ -19,7 +19,7 @@ TEST(ChartPoints, SavingsTableOfTwentyFiveYearsGivesOneBarAYear) {
     calculateSavings(state, 25);
     ASSERT_EQ(state.GraphPoints, 25);
 
-    const ChartPoints points = savingsChartPoints(state.ResultTable, state.GraphPoints);
+    const ChartPoints points = chartOf(state);
     EXPECT_EQ(points.count, 25);
     EXPECT_EQ(state.GraphPoints, 25);
     for (int row = 1; row <= 25; ++row) {
@@ -103,7 +103,8 @@ TEST(ChartPoints, NoCalculationGivesNoBars) {
     SharedState state;
     calculateSavings(state, 5);
     // Nothing calculated: no points, as a planner without results hands over.
-    const ChartPoints points = savingsChartPoints(state.ResultTable, 0);
+    state.GraphPoints = 0;
+    const ChartPoints points = chartOf(state);
     EXPECT_EQ(points.count, 0);
     EXPECT_TRUE(points.labels.isEmpty());
     EXPECT_TRUE(points.values.empty());

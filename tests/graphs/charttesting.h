@@ -19,14 +19,22 @@ public:
     void report(int msgNum) override { ADD_FAILURE() << "message " << msgNum; }
 };
 
-// The savings planner after "&Calculate": 1,000 a year at 20 % for `years` years.
-inline void calculateSavings(SharedState& state, int years) {
-    state.PlanInputs.assign(9, Money());
-    state.PlanInputs[2] = Money::fromInt(1000);
-    state.PlanInputs[3] = Money::fromInt(20);
-    state.PlanInputs[4] = Money::fromInt(years);
+// The savings plan after "&Calculate": 1,000 a year at 20 % for `years` years.
+inline SavingsPlan calculatedSavings(int years) {
+    SavingsPlan plan;
+    plan.inputs.annual = Money::fromInt(1000);
+    plan.inputs.ratePercent = Money::fromInt(20);
+    plan.inputs.years = Money::fromInt(years);
     FailingReporter reporter;
-    ASSERT_TRUE(Calculate(state, reporter));
+    EXPECT_TRUE(calculatePlan(plan, reporter));
+    return plan;
+}
+
+// The same, its table and years left where the graph tests read them, GraphSource 1.
+inline void calculateSavings(SharedState& state, int years) {
+    const SavingsPlan plan = calculatedSavings(years);
+    state.ResultTable = plan.table;
+    state.GraphPoints = plan.years;
     state.GraphSource = 1;
 }
 
@@ -39,8 +47,12 @@ inline void calculateMortgage(MortgageFixture& f) {
 
 // What the planner named by GraphSource hands the graph window; nothing for another source.
 inline ChartPoints chartOf(SharedState& state) {
-    if (state.GraphSource == kGraphFromSavings)
-        return savingsChartPoints(state.ResultTable, state.GraphPoints);
+    if (state.GraphSource == kGraphFromSavings) {
+        SavingsPlan plan;
+        plan.table = state.ResultTable;
+        plan.years = state.GraphPoints;
+        return savingsChartPoints(plan);
+    }
     if (state.GraphSource == kGraphFromMortgage) return mortgageChartPoints(state);
     return {};
 }

@@ -412,8 +412,10 @@ TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
 TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     const auto savingsPrintout = [this] {
         TextPrinter printer;
-        state.HeaderText = QStringLiteral("Plan");
-        PrintSavingsTable(state, printer);
+        SavingsPlan plan = calculatedSavings(25);
+        plan.table = state.ResultTable;
+        plan.years = state.GraphPoints;
+        printSavingsTable(plan, {QStringLiteral("Plan"), 0, QStringLiteral("$")}, printer);
         return printer.text();
     };
     calculateSavings(state, 25);

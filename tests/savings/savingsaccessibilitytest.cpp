@@ -64,8 +64,7 @@ TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
 TEST(SavingsAccessibility, YearDialogReadsItsResult) {
     SharedState state;
     state.settings.currencySymbol = QStringLiteral("$");
-    state.PlanInputs.assign(9, Money());
-    YearSaveCalc dialog(state, [] {});
+    YearSaveCalc dialog(state, [](Money) {});
     accessibility::activate(dialog);
     auto* deposit = dialog.findChild<QLineEdit*>(QStringLiteral("inDeposit"));
     deposit->setFocus(Qt::TabFocusReason);

@@ -18,7 +18,7 @@ TEST(SavingsZoom, TheWindowAndItsCalculatorDoubleAtZoomTwo) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);
 
-    YearSaveCalc calculator(state, [] {});
+    YearSaveCalc calculator(state, [](Money) {});
     calculator.show();
     expectZoomDoublesEverything(calculator);
 }
