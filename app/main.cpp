@@ -20,15 +20,18 @@
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
 #include "mortgagewindow.h"
+#include "nativepath.h"
 #include "networthcommand.h"
 #include "networthwindow.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
+#include "safefilewriter.h"
 #include "savingscommand.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
+#include "standardmessage.h"
 #include "startoptions.h"
 #include "windowcontrols.h"
 #include "zoom.h"
@@ -146,6 +149,11 @@ std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[]) {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// Names given as bytes that are not UTF-8 open the very file the user named.
+void rememberGivenNames(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) rememberGivenName(QByteArray(argv[i]));
+}
+
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
     // A PDF never needs a display, and the chart draws on widgets off the screen.
     // Three-dimensional bars need OpenGL, which only a real (or virtual) display offers.
@@ -157,6 +165,7 @@ int runCommand(const Subcommand& command, int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    rememberGivenNames(argc, argv);
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
     setChartWriter(writeChartImage);
     nameApplication();
@@ -183,6 +192,7 @@ int main(int argc, char* argv[]) {
 
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    rememberGivenNames(argc, argv);
     const StartOptions options = readStartOptions(args);
     switch (options.request) {
         case StartOptions::Request::Help:
@@ -209,6 +219,13 @@ int main(int argc, char* argv[]) {
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(options.home));
+    // Said once, at start: otherwise the user learns it only when Personalize cannot save.
+    const QString homeFault =
+        options.home.isEmpty() ? QString() : folderUnusableReason(store.folder());
+    if (!homeFault.isEmpty()) {
+        QTextStream(stderr) << "kestrova: " << unusableHomeText(store.folder(), homeFault) << '\n';
+    }
+    removeLeftOverTemporaries(store.folder());
     MDIContainer container(state, store, plannerFactories());
     ZoomSetting zoomSetting;
     container.setZoomSetting(&zoomSetting);
@@ -217,6 +234,12 @@ int main(int argc, char* argv[]) {
         container.menu()->installEventFilter(new QuitAfterPaint(&app));
     }
     container.show();
+    if (!homeFault.isEmpty()) {
+        QTimer::singleShot(0, &container, [&store, homeFault] {
+            showStandardMessage(QStringLiteral("Personalize"),
+                                unusableHomeText(store.folder(), homeFault));
+        });
+    }
     // Once the container is on screen, so that message 13 of a bad file stands over it.
     if (!file.isEmpty()) {
         QTimer::singleShot(0, &container, [&container, file] { container.openNamedFile(file); });

@@ -26,6 +26,14 @@ bool askQuestion(SharedState& state, int question) {
     return state.YesNo == kAnswerYes;
 }
 
+bool askQuestionNoFirst(SharedState& state, int question) {
+    state.YesNo = question;
+    AllYesNo box(state, placementContainer());
+    box.offerNoFirst();
+    showModal(box);
+    return state.YesNo == kAnswerYes;
+}
+
 bool askOwnQuestion(SharedState& state, const QString& question) {
     state.YesNo = 0;
     AllYesNo box(state, question, placementContainer());
@@ -100,6 +108,7 @@ AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent)
     yes->setAccessibleName(QStringLiteral("Yes"));
     yes->setAccessibleDescription(question);
     auto* no = new QPushButton(tr("&No"), this);
+    mNo = no;
     no->setObjectName(QStringLiteral("AllNo"));
     no->setAccessibleName(QStringLiteral("No"));
     connect(yes, &QPushButton::clicked, this, [this] {
@@ -120,4 +129,9 @@ AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent)
     setAccessibleDescription(question);
     installPlacement(*this, DialogKind::YesNo, state);
     yes->setFocus();
+}
+
+void AllYesNo::offerNoFirst() {
+    mNo->setDefault(true);
+    mNo->setFocus();
 }

@@ -14,6 +14,8 @@ class QPushButton;
 void showMessage(SharedState& state, int msgNum, const QString& detail = QString());
 // Asks yes/no question `question` (YesNo is set, then read back); true for Yes.
 bool askQuestion(SharedState& state, int question);
+// The same, with the focus on No: for a question whose Yes cannot be undone.
+bool askQuestionNoFirst(SharedState& state, int question);
 // Asks a question of the program's own that the catalogue does not hold, in the same
 // window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).
 bool askOwnQuestion(SharedState& state, const QString& question);
@@ -50,8 +52,11 @@ public:
     explicit AllYesNo(SharedState& state, QWidget* parent = nullptr);
     // The same window asking `question` instead of the catalogue's question for YesNo.
     AllYesNo(SharedState& state, const QString& question, QWidget* parent = nullptr);
+    // No has the focus and answers Enter.
+    void offerNoFirst();
 
 private:
     SharedState& mState;
     QLabel* mLabel;
+    QPushButton* mNo = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "messagebox.h"
+#include "ownfile.h"
 #include "plannerhost.h"
 #include "sharedstate.h"
 

@@ -294,3 +294,53 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
         << texts[0].toStdString();
     EXPECT_TRUE(lines.contains(QString(23, u' ') + QStringLiteral("Monthly Net Balance")));
 }
+
+// Two copies of the program on one file: the window saves after the other copy did, and is
+// asked before it replaces what that copy wrote. No keeps the other's record on disk and
+// this window's records in memory; saving over an unchanged file asks nothing.
+TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason))
+        << reason.toStdString();
+
+    SharedState otherState;
+    RecordingHost otherHost;
+    BudgetWindow other(otherState, otherHost);
+    ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    // The other copy adds a record and saves.
+    ASSERT_GT(otherState.ExpenseTable.size(), 2U);
+    otherState.ExpenseTable[2] = otherState.ExpenseTable[1];
+    otherState.ExpenseTable[2].number = 2;
+    otherState.ExpenseTable[2].description = QStringLiteral("Car");
+    otherState.NumExp = 2;
+    ASSERT_TRUE(saveBudgetFile(otherState, path(QStringLiteral("home.bgt"))).ok);
+    const QByteArray othersFile = read(QStringLiteral("home.bgt"));
+    ASSERT_TRUE(othersFile.contains("\"Car\""));
+
+    addIncome({"Bonus", "100", "1", "100"});
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        answerFile(QStringLiteral("home.bgt"));
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("AllNo"));
+            answerYesNo(dialog, answer);
+        });
+        click("FilSave");
+        if (answer == Answer::No) {
+            EXPECT_EQ(read(QStringLiteral("home.bgt")), othersFile);
+            EXPECT_EQ(state.NumInc, 2);
+            EXPECT_EQ(state.BudgetChanged, 1);
+        }
+    }
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt was changed on disk since it was opened. "
+                                           "Replace it with this version?"));
+    EXPECT_TRUE(read(QStringLiteral("home.bgt")).contains("\"Bonus\""));
+    EXPECT_EQ(state.BudgetChanged, 0);
+
+    // Now the file is this window's last save: saving again asks nothing.
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilSave");
+    EXPECT_EQ(questions.size(), 2U);
+}
