@@ -39,7 +39,9 @@ Fault& fault() {
 // True (with errno set) when a test asked this step to fail; `count` is the write's number.
 bool injected(WriteStep step, int count = 1) {
     Fault& f = fault();
-    if (!f.active || f.step != step || (step == WriteStep::Write && count != f.nth)) return false;
+    if (!f.active || f.killedOwner != 0 || f.step != step ||
+        (step == WriteStep::Write && count != f.nth))
+        return false;
     ++f.hits;
     errno = f.error;
     return true;

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
@@ -343,4 +345,24 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
     answerFile(QStringLiteral("home.bgt"));
     click("FilSave");
     EXPECT_EQ(questions.size(), 2U);
+}
+
+// A file whose name is Latin-1, not UTF-8, opens in the window and is saved back under
+// its own bytes; its name is shown with a replacement character.
+TEST_F(BudgetWindowFileTest, AFileNamedInLatin1OpensAndSavesUnderItsName) {
+    const QByteArray bytes = QFile::encodeName(dirPath()) + "/caf\xE9.BGT";
+    QFile file;
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    file.write(kSalaryAndRent);
+    file.close();
+    const QString shown = QFile::decodeName(bytes);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(shown, &reason)) << reason.toStdString();
+    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(state.CurrentFileName, QFile::decodeName("caf\xE9.BGT"));
+    EXPECT_TRUE(saveBudgetFile(state, shown).ok);
+    EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 0)
+        << "no second file beside it";
 }
