@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "filestamp.h"
 
@@ -20,8 +21,17 @@ public:
     const FileStamp& stamp() const { return mStamp; }
     // Whether the file on disk holds other bytes than the window read or wrote.
     bool changedOnDisk() const { return ::changedOnDisk(mPath, mStamp); }
+    // Whether it holds other bytes than those and than the ones the user was last told
+    // about (markChangeTold), so that each change is said once.
+    bool hasUntoldChange() const;
+    void markChangeTold();
+
+    // Called after every assignment (the window watches the new file).
+    void setOnChange(std::function<void()> onChange) { mOnChange = std::move(onChange); }
 
 private:
     QString mPath;
     FileStamp mStamp;
+    FileStamp mTold;
+    std::function<void()> mOnChange;
 };

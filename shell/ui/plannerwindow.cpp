@@ -1,8 +1,11 @@
 #include "plannerwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 #include "entrybox.h"
@@ -11,6 +14,7 @@
 #include "printerheaderinput.h"
 #include "printjob.h"
 #include "quickhelppanel.h"
+#include "readfailure.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
 
@@ -18,6 +22,43 @@ PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* 
                              QWidget* parent)
     : QWidget(parent), mState(state), mHost(host), mReporter(state) {
     setObjectName(QString::fromLatin1(objectName));
+    mOwnFile.setOnChange([this] { watchOwnFile(); });
+}
+
+void PlannerWindow::watchOwnFile() {
+    if (mDiskWatch == nullptr) {
+        mDiskWatch = new QFileSystemWatcher(this);
+        connect(mDiskWatch, &QFileSystemWatcher::fileChanged, this,
+                &PlannerWindow::ownFileChangedOnDisk);
+    }
+    if (const QStringList watched = mDiskWatch->files(); !watched.isEmpty())
+        mDiskWatch->removePaths(watched);
+    // A save replaces the file by another one: the watch follows the name.
+    if (!mOwnFile.isEmpty()) mDiskWatch->addPath(mOwnFile.path());
+}
+
+void PlannerWindow::ownFileChangedOnDisk() {
+    watchOwnFile();
+    // Never over another dialog (asked once it closes), and only by a window on screen.
+    if (QApplication::activeModalWidget() != nullptr) {
+        if (!mDiskCheckWaiting) {
+            mDiskCheckWaiting = true;
+            QTimer::singleShot(500, this, [this] {
+                mDiskCheckWaiting = false;
+                ownFileChangedOnDisk();
+            });
+        }
+        return;
+    }
+    if (!isVisible() || !mOwnFile.hasUntoldChange()) return;
+    mOwnFile.markChangeTold();
+    const QString path = mOwnFile.path();
+    mState.MsgText = QFileInfo(path).fileName();
+    if (!askQuestion(mState, kAskReloadChangedFile)) return;
+    QString reason;
+    if (!openNamedFile(path, &reason)) {
+        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+    }
 }
 
 void PlannerWindow::clearResults() {

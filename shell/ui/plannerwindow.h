@@ -13,6 +13,7 @@
 class EntryBox;
 class Grid;
 class Printer;
+class QFileSystemWatcher;
 class QKeyEvent;
 class QPushButton;
 class QuickHelpPanel;
@@ -149,9 +150,15 @@ protected:
 
     SharedState& mState;
     PlannerHost& mHost;
+    // The data file the window last opened or saved (a planner that keeps files assigns
+    // it the path after each open and save). While the window shows it, a change someone
+    // else makes to it on disk is said once, with the offer to open it again.
+    OwnFile mOwnFile;
 
 private:
     bool helpKey(QKeyEvent* key);
+    void watchOwnFile();
+    void ownFileChangedOnDisk();
 
     MessageWindowReporter mReporter;
     QString mCaption;  // the planner's own part of the container's caption
@@ -160,4 +167,6 @@ private:
     QList<EntryBox*> mEntries;
     QList<QWidget*> mEnterOrder;
     std::vector<std::pair<Role, QPushButton*>> mButtons;
+    QFileSystemWatcher* mDiskWatch = nullptr;
+    bool mDiskCheckWaiting = false;  // a check waits for a dialog to close
 };

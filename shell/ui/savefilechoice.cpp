@@ -30,13 +30,13 @@ bool sameFile(const QString& first, const QString& second) {
            a.st_ino == b.st_ino;
 }
 
-bool mayReplaceOwnFile(SharedState& state, const OwnFile& ownFile) {
+bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile) {
     if (!ownFile.changedOnDisk()) return true;
+    ownFile.markChangeTold();  // the watch of the window need not say it again
     return askQuestionNoFirst(state, kAskReplaceChangedFile);
 }
 
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
-                    const OwnFile& ownFile) {
+bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile) {
     QString name = preselect;
     while (chooseFile(state, fileKind, true, name)) {
         const QString path = state.ChosenPath + state.ChosenFileName;

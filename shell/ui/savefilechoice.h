@@ -15,13 +15,12 @@ QString replaceFileQuestion(const SharedState& state);
 // window again. False when the user cancelled; otherwise the file is ChosenPath +
 // ChosenFileName. Saving over `ownFile` itself asks first when it changed on disk since
 // (mayReplaceOwnFile); No cancels the save.
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
-                    const OwnFile& ownFile);
+bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile);
 
 // Before a save replaces `ownFile`, the file the window last opened or saved: when someone
 // else changed it on disk since, question 5 is asked with the focus on No; true when it
 // may be replaced (unchanged, or Yes). ChosenFileName names it in the question.
-bool mayReplaceOwnFile(SharedState& state, const OwnFile& ownFile);
+bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile);
 
 // True when two paths name the same file (links and ".." resolved).
 bool sameFile(const QString& first, const QString& second);

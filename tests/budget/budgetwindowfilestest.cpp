@@ -1,6 +1,7 @@
 #include <fcntl.h>
 
 #include <QDir>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -365,4 +366,38 @@ TEST_F(BudgetWindowFileTest, AFileNamedInLatin1OpensAndSavesUnderItsName) {
     EXPECT_TRUE(saveBudgetFile(state, shown).ok);
     EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 0)
         << "no second file beside it";
+}
+
+// While the window shows a file, a change another program makes to it is said once, with
+// the offer to open it again: No keeps the window as it is, Yes shows the file on disk.
+TEST_F(BudgetWindowFileTest, AChangeOnDiskIsSaidOnceAndCanBeOpenedAgain) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    const auto changeOnDiskAndAnswer = [this](const QByteArray& bytes, Answer answer) {
+        bool asked = false;
+        ModalScripts::push([&](QDialog& dialog) {
+            asked = true;
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            answerYesNo(dialog, answer);
+        });
+        QTemporaryFile other(dirPath() + QStringLiteral("/XXXXXX"));
+        ASSERT_TRUE(other.open());
+        other.write(bytes);
+        other.close();
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("home.bgt"))));
+        ASSERT_TRUE(other.rename(path(QStringLiteral("home.bgt"))));
+        other.setAutoRemove(false);
+        for (int i = 0; i < 300 && !asked; ++i) QTest::qWait(10);
+        EXPECT_TRUE(asked);
+    };
+    changeOnDiskAndAnswer("0\r\n1\r\n1,\"Car\",100,1,100\r\n", Answer::No);
+    EXPECT_EQ(state.NumInc, 1);
+    QTest::qWait(200);  // the same change is not said again
+    changeOnDiskAndAnswer("0\r\n2\r\n1,\"Car\",100,1,100\r\n2,\"Gas\",50,1,50\r\n", Answer::Yes);
+    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(state.NumExp, 2);
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_TRUE(questions[0].startsWith(
+        QStringLiteral("home.bgt was changed on disk by another program. Do you wish to open")));
 }
