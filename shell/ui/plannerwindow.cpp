@@ -35,6 +35,15 @@ void PlannerWindow::watchOwnFile() {
         mDiskWatch->removePaths(watched);
     // A save replaces the file by another one: the watch follows the name.
     if (!mOwnFile.isEmpty()) mDiskWatch->addPath(mOwnFile.path());
+    // Opened anyway while another copy holds its lock: that copy keeps it.
+    mLock.take(mOwnFile.path());
+}
+
+bool PlannerWindow::mayOpenFile(const QString& path) {
+    const QString holder = mLock.otherHolder(path);
+    if (holder.isEmpty()) return true;
+    mState.MsgText = QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')';
+    return askQuestionNoFirst(mState, kAskOpenFileInUse);
 }
 
 void PlannerWindow::ownFileChangedOnDisk() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "filelock.h"
 #include "messagebox.h"
 #include "ownfile.h"
 #include "plannerhost.h"
@@ -152,8 +153,13 @@ protected:
     PlannerHost& mHost;
     // The data file the window last opened or saved (a planner that keeps files assigns
     // it the path after each open and save). While the window shows it, a change someone
-    // else makes to it on disk is said once, with the offer to open it again.
+    // else makes to it on disk is said once, with the offer to open it again, and a lock
+    // beside it tells other running copies that it is open here.
     OwnFile mOwnFile;
+    // Asked before a planner reads `path`: when another running copy has it open,
+    // question 7 names that copy; false when the user answers No (the window then stays
+    // as it was, and nothing more is said).
+    bool mayOpenFile(const QString& path);
 
 private:
     bool helpKey(QKeyEvent* key);
@@ -168,5 +174,6 @@ private:
     QList<QWidget*> mEnterOrder;
     std::vector<std::pair<Role, QPushButton*>> mButtons;
     QFileSystemWatcher* mDiskWatch = nullptr;
+    DataFileLock mLock;
     bool mDiskCheckWaiting = false;  // a check waits for a dialog to close
 };

@@ -1,6 +1,9 @@
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
@@ -307,10 +310,23 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
     ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason))
         << reason.toStdString();
 
+    // The other copy is told that this window has the file open, and opens it anyway.
     SharedState otherState;
     RecordingHost otherHost;
     BudgetWindow other(otherState, otherHost);
+    ModalScripts::push([this](QDialog& dialog) {
+        questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+        EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("AllNo"));
+        answerYesNo(dialog, Answer::Yes);
+    });
     ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt (process %1 on %2) is open in another copy "
+                                           "of Kestrova. Do you wish to open it anyway?")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QSysInfo::machineHostName()));
+    EXPECT_EQ(otherState.NumInc, 1);
+    questions.clear();
     // The other copy adds a record and saves.
     ASSERT_GT(otherState.ExpenseTable.size(), 2U);
     otherState.ExpenseTable[2] = otherState.ExpenseTable[1];
@@ -400,4 +416,33 @@ TEST_F(BudgetWindowFileTest, AChangeOnDiskIsSaidOnceAndCanBeOpenedAgain) {
     ASSERT_EQ(questions.size(), 2U);
     EXPECT_TRUE(questions[0].startsWith(
         QStringLiteral("home.bgt was changed on disk by another program. Do you wish to open")));
+}
+
+// A lock left by a copy that is gone is taken over without a word; one held by a running
+// copy asks, and No leaves the window as it was.
+TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    write(QStringLiteral(".home.bgt.kestrova-lock"),
+          QByteArray::number(gone) + "\nkestrova\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_TRUE(read(QStringLiteral(".home.bgt.kestrova-lock"))
+                    .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+
+    SharedState otherState;
+    RecordingHost otherHost;
+    BudgetWindow other(otherState, otherHost);
+    answerQuestion(Answer::No);
+    EXPECT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    EXPECT_EQ(otherState.NumInc, 0);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("Do you wish to open it anyway?")));
+
+    // Closed, the window lets go of its lock.
+    window.reset();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".home.bgt.kestrova-lock"))));
 }
