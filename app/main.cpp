@@ -10,25 +10,21 @@
 
 #include "accessiblename.h"
 #include "budgetcommand.h"
-#include "budgetwindow.h"
 #include "chartimage.h"
 #include "chartoptions.h"
 #include "commandfile.h"
-#include "graphsall.h"
 #include "keyboardrules.h"
 #include "leakcheck.h"
 #include "mdicontainer.h"
 #include "mortgagecommand.h"
-#include "mortgagewindow.h"
 #include "nativepath.h"
 #include "networthcommand.h"
-#include "networthwindow.h"
+#include "plannerfactories.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
 #include "safefilewriter.h"
 #include "savingscommand.h"
-#include "savingswindow.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "standardmessage.h"
@@ -115,17 +111,6 @@ const std::vector<Subcommand> kSubcommands = {
     {"print", runAnyPrintCommand},    {"savings", runSavingsCommand},
     {"yearsave", runYearSaveCommand},
 };
-
-// The planner windows the menu opens; an empty entry opens a stand-in window.
-PlannerFactories plannerFactories() {
-    PlannerFactories factories;
-    factories.budget = createBudgetWindow;
-    factories.savings = createSavingsWindow;
-    factories.mortgage = createMortgageWindow;
-    factories.netWorth = createNetWorthWindow;
-    factories.graphs = createGraphsWindow;
-    return factories;
-}
 
 void nameApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrova"));
