@@ -19,6 +19,7 @@
 #include "settingsfile.h"
 #include "sharedstate.h"
 #include "windowbench.h"
+#include "windowcontrols.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ bool cycle(MDIContainer& container, SharedState& state, const PlannerCase& plann
 int main(int argc, char* argv[]) {
     prepareWindowBench();
     QApplication app(argc, argv);
+    // The style and font the program draws with, as its start sets them.
+    useInterfaceFont();
     const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     QTemporaryDir home;
     PersonalSettingsStore store(home.path());

@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmapCache>
 #include <QScreen>
 
 #include "filekinds.h"
@@ -327,10 +326,6 @@ void MDIContainer::removeChild(QPointer<QMdiSubWindow>& child) {
     old->hide();
     mArea->removeSubWindow(old);
     old->deleteLater();
-    // The style keeps the pixmaps it drew the window's controls with, keyed by their
-    // palettes, which no later window shares: without this every window opened would
-    // add its own until the cache's 10 MB limit.
-    QPixmapCache::clear();
 }
 
 void MDIContainer::placeChild(QMdiSubWindow* child) {

@@ -14,6 +14,7 @@
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "resultfield.h"
+#include "sharedpalettes.h"
 #include "zoom.h"
 #include "zoomedstyle.h"
 
@@ -41,6 +42,7 @@ class WrappingHeaderStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        shareOptionPalette(option);
         if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
             header != nullptr && element == CE_HeaderLabel) {
             QStyleOptionHeader wrapped(*header);

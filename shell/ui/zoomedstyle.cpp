@@ -1,7 +1,9 @@
 #include "zoomedstyle.h"
 
+#include <QStyleOption>
 #include <cmath>
 
+#include "sharedpalettes.h"
 #include "zoom.h"
 
 int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -20,4 +22,22 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         default:
             return atOne;
     }
+}
+
+void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    shareOptionPalette(option);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ZoomedStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    shareOptionPalette(option);
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ZoomedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    shareOptionPalette(option);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
