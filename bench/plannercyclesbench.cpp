@@ -1,7 +1,8 @@
 // Opens and closes each planner 1,000 times in the program's container, each with its
 // sample file where it keeps files, and reports how much the heap grew after the first 50
 // cycles (by then the caches of Qt and the fonts are filled). Goal: under 1 MB a planner.
-// Usage: planner_cycles_bench [CYCLES [--abrupt]]; exits 1 when a planner misses the goal.
+// Usage: planner_cycles_bench [CYCLES] [PLANNER] [--abrupt]; exits 1 when a planner misses
+// the goal. PLANNER (budget, savings, mortgage, loan, worth) runs that one only.
 // --abrupt ends without freeing anything, so that a heap profiler (heaptrack) lists all
 // that is held at the end as not freed: the difference of two runs shows what grows.
 
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -59,10 +61,10 @@ void clickChild(QWidget* parent, const char* name) {
 }
 
 // One open and close; false when the planner did not open.
-bool cycle(MDIContainer& container, SharedState& state, const PlannerCase& planner) {
+bool cycle(MDIContainer& container, SharedState& state, const PlannerCase& planner,
+           const QString& folder) {
     if (planner.sample != nullptr) {
-        container.openNamedFile(QStringLiteral(KESTROVA_RESOURCES "/") +
-                                QLatin1StringView(planner.sample));
+        container.openNamedFile(folder + u'/' + QLatin1StringView(planner.sample));
     } else {
         clickChild(container.menu(), planner.menuButton);
     }
@@ -84,8 +86,26 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The style and font the program draws with, as its start sets them.
     useInterfaceFont();
-    const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    int cycles = 1000;
+    bool abrupt = false;
+    QString only;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--abrupt") {
+            abrupt = true;
+        } else if (arg.toInt() > kWarmUpCycles) {
+            cycles = arg.toInt();
+        } else {
+            only = arg;
+        }
+    }
+    // Copies of the samples, so that runs at the same time do not find each other's locks.
     QTemporaryDir home;
+    for (const PlannerCase& planner : kCases) {
+        if (planner.sample == nullptr) continue;
+        const QString name = QLatin1StringView(planner.sample);
+        QFile::copy(QStringLiteral(KESTROVA_RESOURCES "/") + name, home.filePath(name));
+    }
     PersonalSettingsStore store(home.path());
     SharedState state;
     MDIContainer container(state, store, plannerFactories());
@@ -95,9 +115,10 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     bool met = true;
     for (const PlannerCase& planner : kCases) {
+        if (!only.isEmpty() && !QLatin1StringView(planner.name).contains(only)) continue;
         qint64 warm = 0;
         for (int i = 1; i <= cycles; ++i) {
-            if (!cycle(container, state, planner)) {
+            if (!cycle(container, state, planner, home.path())) {
                 out << planner.name << ": did not open and close at cycle " << i << '\n';
                 return 2;
             }
@@ -117,6 +138,6 @@ int main(int argc, char* argv[]) {
             << (ok ? "" : "  MISSES the goal of 1 MB") << '\n';
         out.flush();
     }
-    if (argc > 2 && qstrcmp(argv[2], "--abrupt") == 0) std::_Exit(met ? 0 : 1);
+    if (abrupt) std::_Exit(met ? 0 : 1);
     return met ? 0 : 1;
 }
