@@ -298,6 +298,7 @@ bool BudgetWindow::openNamedFile(const QString& path, QString* reason) {
 }
 
 bool BudgetWindow::openPath(const QString& path, QString* reason) {
+    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     bool opened = false;
     {
         const WaitCursor busy;

@@ -67,7 +67,6 @@ private:
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
     bool mLeft = false;      // the window has been left by its Exit button
-    QString mOwnFile;        // the file this window last opened or saved
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;

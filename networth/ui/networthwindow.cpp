@@ -290,6 +290,7 @@ void NetWorthWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool NetWorthWindow::openPath(const QString& path, QString* reason) {
+    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     // The whole file is read and checked before the statement in memory is replaced.
     const WorthFileRead read = readWorthFile(path);
     if (!read.statement) {

@@ -86,7 +86,6 @@ private:
     bool mHelpClosed = false;  // the help panel closed itself; the next click only notes it
     bool mEditedSinceSave = false;
     bool mLeft = false;  // the window was left by its Exit button
-    QString mOwnFile;    // the file last opened or saved, which Save As replaces unasked
 };
 
 // The net worth window for the container (PlannerFactories::netWorth).

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringDecoder>
 
 namespace {
@@ -144,6 +145,10 @@ WriteOutcome writeSettingsFile(const QString& path, const PersonalSettings& sett
     return writeFileSafely(path, settingsFileLine(settings));
 }
 
+PersonalSettings personalSettingsOf(const SharedState& state) {
+    return {state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
+}
+
 PersonalSettingsStore::PersonalSettingsStore(QString folder) : mFolder(std::move(folder)) {}
 
 QString PersonalSettingsStore::filePath() const {
@@ -152,7 +157,7 @@ QString PersonalSettingsStore::filePath() const {
 
 void PersonalSettingsStore::load(SharedState& state) {
     if (!mHoldValues) {
-        PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
+        PersonalSettings settings = personalSettingsOf(state);
         const SettingsReadResult result = readSettingsFile(filePath(), settings);
         state.CurrencySymbol = settings.CurrencySymbol;
         state.PrinterFontChoice = settings.PrinterFontChoice;
@@ -162,8 +167,30 @@ void PersonalSettingsStore::load(SharedState& state) {
     if (state.CurrencySymbol.isEmpty()) state.CurrencySymbol = QStringLiteral("$");
 }
 
+WriteOutcome PersonalSettingsStore::saveChanges(const PersonalSettings& shown, SharedState& state) {
+    if (mHoldValues) return save(state);
+    // Two copies saving at once take turns; a lock left by a killed copy is taken over.
+    QLockFile lock(filePath() + QStringLiteral(".lock"));
+    lock.tryLock(2000);
+    PersonalSettings merged = shown;
+    readSettingsFile(filePath(), merged);
+    const PersonalSettings mine = personalSettingsOf(state);
+    if (mine.CurrencySymbol != shown.CurrencySymbol) merged.CurrencySymbol = mine.CurrencySymbol;
+    if (mine.PrinterFontChoice != shown.PrinterFontChoice)
+        merged.PrinterFontChoice = mine.PrinterFontChoice;
+    if (mine.UserName != shown.UserName) merged.UserName = mine.UserName;
+    const WriteOutcome outcome = writeSettingsFile(filePath(), merged);
+    mHoldValues = !outcome.ok;
+    if (outcome.ok) {
+        state.CurrencySymbol = merged.CurrencySymbol;
+        state.PrinterFontChoice = merged.PrinterFontChoice;
+        state.UserName = merged.UserName;
+    }
+    return outcome;
+}
+
 WriteOutcome PersonalSettingsStore::save(const SharedState& state) {
-    const PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
+    const PersonalSettings settings = personalSettingsOf(state);
     const WriteOutcome outcome = writeSettingsFile(filePath(), settings);
     mHoldValues = !outcome.ok;
     return outcome;

@@ -10,7 +10,12 @@ struct PersonalSettings {
     QString CurrencySymbol;
     int PrinterFontChoice = 0;
     QString UserName;
+
+    bool operator==(const PersonalSettings&) const = default;
 };
+
+// The three settings of the shared state.
+PersonalSettings personalSettingsOf(const SharedState& state);
 
 // What a read of the settings file gave: the fields read in order before the first
 // one that could not be read (0 to 3), and their values (later fields left as given).
@@ -55,6 +60,11 @@ public:
     // Writes the three values; not ok, with the system's reason, when the file could not
     // be written.
     WriteOutcome save(const SharedState& state);
+    // Writes only the fields of `state` that differ from `shown` (what the Personalize
+    // window showed when it opened) over the file as it is now, under a lock, so that what
+    // another running copy saved meanwhile stays; then the state takes the merged values.
+    // After a failed save all three of this run's values are written.
+    WriteOutcome saveChanges(const PersonalSettings& shown, SharedState& state);
     // True while the values in memory are newer than the file (the last save failed).
     bool holdingUnsavedValues() const { return mHoldValues; }
 
