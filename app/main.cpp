@@ -12,6 +12,7 @@
 #include "libraryentries.h"
 #include "loadedlibrary.h"
 #include "mortgagecommand.h"
+#include "nativepath.h"
 #include "networthcommand.h"
 #include "pdffile.h"
 #include "savingscommand.h"
@@ -144,11 +145,17 @@ std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QS
     return std::unique_ptr<QCoreApplication>(make(&argc, argv));
 }
 
+// Names given as bytes that are not UTF-8 open the very file the user named.
+void rememberGivenNames(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) rememberGivenName(QByteArray(argv[i]));
+}
+
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
     // Neither a PDF nor a chart needs a display: both are drawn into memory.
     // Commands say all they have to say on their own streams, so Qt's notes are left out.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    rememberGivenNames(argc, argv);
     QString error;
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv, &error);
     if (app == nullptr) return refuseMissingLibrary(error);
@@ -176,6 +183,7 @@ int main(int argc, char* argv[]) {
 
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    rememberGivenNames(argc, argv);
     const StartOptions options = readStartOptions(args);
     switch (options.request) {
         case StartOptions::Request::Help:

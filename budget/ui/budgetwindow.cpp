@@ -311,6 +311,7 @@ bool BudgetWindow::openNamedFile(const QString& path, QString* reason) {
 }
 
 bool BudgetWindow::openPath(const QString& path, QString* reason) {
+    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     bool opened = false;
     {
         const WaitCursor busy;
@@ -318,6 +319,7 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     }
     if (!opened) return false;
     mState.CurrentFileName = mBudget.fileName();
+    mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
@@ -335,8 +337,7 @@ void BudgetWindow::saveFile() {
         report(kMsgNoRecordsToSave);
         return;
     }
-    const bool chosen =
-        chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mBudget.filePath());
+    const bool chosen = chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile);
     mState.FileKind = 0;
     activateWindow();
     if (!chosen) return;
@@ -352,6 +353,7 @@ void BudgetWindow::saveFile() {
     }
     mState.CurrentFileName = mState.ChosenFileName;
     mBudget.setSavedAs(path);
+    mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
     refreshCaption();
 }

@@ -388,6 +388,7 @@ bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
 }
 
 bool MortgageWindow::openPath(const QString& path, QString* reason) {
+    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     // The whole file is read and checked before anything of the window changes.
     const MortgageFileRead read = readMortgageFile(path, mState.MortMode);
     if (!read.record) {

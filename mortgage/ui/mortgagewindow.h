@@ -66,7 +66,6 @@ private:
     void keepWork();
 
     MortgageState mMortgage;
-    QString mOwnFile;              // the file this window last opened or saved, as a full path
     MortgageFileRecord mKeptWork;  // what was last opened or saved (at first: the opening)
     bool mLeft = false;            // Exit has run: closing asks nothing more
 

@@ -286,6 +286,7 @@ void NetWorthWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool NetWorthWindow::openPath(const QString& path, QString* reason) {
+    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     // The whole file is read and checked before the statement in memory is replaced.
     const WorthFileRead read = readWorthFile(path);
     if (!read.statement) {
@@ -295,6 +296,7 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
     // What was thrown away to open it is no longer in memory: nothing is unsaved.
     mDocument.open(*read.statement, path);
     mState.CurrentFileName = mDocument.fileName();
+    mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
     showCalculated();
     return true;
@@ -327,7 +329,7 @@ void NetWorthWindow::saveFile() {
         report(kMsgNoRecords);
         return;
     }
-    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mDocument.filePath()) &&
+    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile) &&
         !mState.ChosenFileName.isEmpty()) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         if (isBadSaveName(mState.ChosenFileName)) {
@@ -337,6 +339,7 @@ void NetWorthWindow::saveFile() {
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
             mDocument.setSavedAs(path);
+            mOwnFile = path;  // watched on disk and locked while shown
             Q_EMIT fileUsed(path);
             refreshCaption();
         }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringDecoder>
 
 namespace {
@@ -157,6 +158,25 @@ void PersonalSettingsStore::load(SharedState& state) {
     }
     if (state.settings.currencySymbol.isEmpty())
         state.settings.currencySymbol = QStringLiteral("$");
+}
+
+WriteOutcome PersonalSettingsStore::saveChanges(const PersonalSettings& shown,
+                                                PersonalSettings& settings) {
+    if (mHoldValues) return save(settings);
+    // Two copies saving at once take turns; a lock left by a killed copy is taken over.
+    QLockFile lock(filePath() + QStringLiteral(".lock"));
+    lock.tryLock(2000);
+    PersonalSettings merged = shown;
+    readSettingsFile(filePath(), merged);
+    if (settings.currencySymbol != shown.currencySymbol)
+        merged.currencySymbol = settings.currencySymbol;
+    if (settings.printerFontChoice != shown.printerFontChoice)
+        merged.printerFontChoice = settings.printerFontChoice;
+    if (settings.userName != shown.userName) merged.userName = settings.userName;
+    const WriteOutcome outcome = writeSettingsFile(filePath(), merged);
+    mHoldValues = !outcome.ok;
+    if (outcome.ok) settings = merged;
+    return outcome;
 }
 
 WriteOutcome PersonalSettingsStore::save(const PersonalSettings& settings) {

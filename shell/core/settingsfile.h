@@ -49,6 +49,11 @@ public:
     // Writes the three values; not ok, with the system's reason, when the file could not
     // be written.
     WriteOutcome save(const PersonalSettings& settings);
+    // Writes only the fields of `settings` that differ from `shown` (what the Personalize
+    // window showed when it opened) over the file as it is now, under a lock, so that what
+    // another running copy saved meanwhile stays; then `settings` takes the merged values.
+    // After a failed save all three of this run's values are written.
+    WriteOutcome saveChanges(const PersonalSettings& shown, PersonalSettings& settings);
     // True while the values in memory are newer than the file (the last save failed).
     bool holdingUnsavedValues() const { return mHoldValues; }
 

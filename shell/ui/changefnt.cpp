@@ -43,6 +43,9 @@ EntryBox* makeBox(SharedState& state, const char* name, int maxLength, QLabel* l
 ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* parent)
     : QDialog(parent), mState(state), mStore(store) {
     setObjectName(QStringLiteral("ChangeFnt"));
+    // What another running copy saved since the menu loaded is what the window shows.
+    store.load(state);
+    mShown = state.settings;
     setWindowTitle(QStringLiteral("Personalize"));
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
@@ -128,7 +131,7 @@ void ChangeFnt::exitFonts() {
     // Blanks around the symbol are not part of it.
     mState.settings.currencySymbol = mCurrency->text().trimmed();
     mState.settings.userName = mName->text();
-    if (const WriteOutcome outcome = mStore.save(mState.settings); !outcome.ok) {
+    if (const WriteOutcome outcome = mStore.saveChanges(mShown, mState.settings); !outcome.ok) {
         showStandardMessage(QStringLiteral("Personalize"),
                             QStringLiteral("The settings could not be saved. They stay in "
                                            "effect until you leave the program.\n") +

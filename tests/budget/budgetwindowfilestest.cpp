@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -385,4 +391,151 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
                                QStringLiteral("   3,250.00")))
         << texts[0].toStdString();
     EXPECT_TRUE(lines.contains(QString(23, u' ') + QStringLiteral("Monthly Net Balance")));
+}
+
+// Two copies of the program on one file: the window saves after the other copy did, and is
+// asked before it replaces what that copy wrote. No keeps the other's record on disk and
+// this window's records in memory; saving over an unchanged file asks nothing.
+TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason))
+        << reason.toStdString();
+
+    // The other copy is told that this window has the file open, and opens it anyway.
+    SharedState otherState;
+    RecordingHost otherHost;
+    BudgetWindow other(otherState, otherHost);
+    ModalScripts::push([this](QDialog& dialog) {
+        questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+        EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("AllNo"));
+        answerYesNo(dialog, Answer::Yes);
+    });
+    ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt (process %1 on %2) is open in another copy "
+                                           "of Kestrova. Do you wish to open it anyway?")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QSysInfo::machineHostName()));
+    EXPECT_EQ(other.budget().count(BudgetList::Income), 1);
+    questions.clear();
+    // The other copy adds a record and saves.
+    std::vector<BudgetRecord> expenses = other.budget().records(BudgetList::Expense);
+    ASSERT_EQ(expenses.size(), 1U);
+    expenses.push_back(expenses[0]);
+    expenses[1].number = 2;
+    expenses[1].description = QStringLiteral("Car");
+    other.budget().setLists(other.budget().records(BudgetList::Income), expenses);
+    ASSERT_TRUE(saveBudgetFile(other.budget(), path(QStringLiteral("home.bgt"))).ok);
+    const QByteArray othersFile = read(QStringLiteral("home.bgt"));
+    ASSERT_TRUE(othersFile.contains("\"Car\""));
+
+    addIncome({"Bonus", "100", "1", "100"});
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        answerFile(QStringLiteral("home.bgt"));
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("AllNo"));
+            answerYesNo(dialog, answer);
+        });
+        click("FilSave");
+        if (answer == Answer::No) {
+            EXPECT_EQ(read(QStringLiteral("home.bgt")), othersFile);
+            EXPECT_EQ(incomes(), 2);
+            EXPECT_EQ(budgetChanged(), 1);
+        }
+    }
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt was changed on disk since it was opened. "
+                                           "Replace it with this version?"));
+    EXPECT_TRUE(read(QStringLiteral("home.bgt")).contains("\"Bonus\""));
+    EXPECT_EQ(budgetChanged(), 0);
+
+    // Now the file is this window's last save: saving again asks nothing.
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilSave");
+    EXPECT_EQ(questions.size(), 2U);
+}
+
+// A file whose name is Latin-1, not UTF-8, opens in the window and is saved back under
+// its own bytes; its name is shown with a replacement character.
+TEST_F(BudgetWindowFileTest, AFileNamedInLatin1OpensAndSavesUnderItsName) {
+    const QByteArray bytes = QFile::encodeName(dirPath()) + "/caf\xE9.BGT";
+    QFile file;
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    file.write(kSalaryAndRent);
+    file.close();
+    const QString shown = QFile::decodeName(bytes);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(shown, &reason)) << reason.toStdString();
+    EXPECT_EQ(incomes(), 1);
+    EXPECT_EQ(state.CurrentFileName, QFile::decodeName("caf\xE9.BGT"));
+    EXPECT_TRUE(saveBudgetFile(window->budget(), shown).ok);
+    EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 0)
+        << "no second file beside it";
+}
+
+// While the window shows a file, a change another program makes to it is said once, with
+// the offer to open it again: No keeps the window as it is, Yes shows the file on disk.
+TEST_F(BudgetWindowFileTest, AChangeOnDiskIsSaidOnceAndCanBeOpenedAgain) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    const auto changeOnDiskAndAnswer = [this](const QByteArray& bytes, Answer answer) {
+        bool asked = false;
+        ModalScripts::push([&](QDialog& dialog) {
+            asked = true;
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            answerYesNo(dialog, answer);
+        });
+        QTemporaryFile other(dirPath() + QStringLiteral("/XXXXXX"));
+        ASSERT_TRUE(other.open());
+        other.write(bytes);
+        other.close();
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("home.bgt"))));
+        ASSERT_TRUE(other.rename(path(QStringLiteral("home.bgt"))));
+        other.setAutoRemove(false);
+        for (int i = 0; i < 300 && !asked; ++i) QTest::qWait(10);
+        EXPECT_TRUE(asked);
+    };
+    changeOnDiskAndAnswer("0\r\n1\r\n1,\"Car\",100,1,100\r\n", Answer::No);
+    EXPECT_EQ(incomes(), 1);
+    QTest::qWait(200);  // the same change is not said again
+    changeOnDiskAndAnswer("0\r\n2\r\n1,\"Car\",100,1,100\r\n2,\"Gas\",50,1,50\r\n", Answer::Yes);
+    EXPECT_EQ(incomes(), 0);
+    EXPECT_EQ(expenses(), 2);
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_TRUE(questions[0].startsWith(
+        QStringLiteral("home.bgt was changed on disk by another program. Do you wish to open")));
+}
+
+// A lock left by a copy that is gone is taken over without a word; one held by a running
+// copy asks, and No leaves the window as it was.
+TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    write(QStringLiteral(".home.bgt.kestrova-lock"),
+          QByteArray::number(gone) + "\nkestrova\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    EXPECT_EQ(incomes(), 1);
+    EXPECT_TRUE(read(QStringLiteral(".home.bgt.kestrova-lock"))
+                    .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+
+    SharedState otherState;
+    RecordingHost otherHost;
+    BudgetWindow other(otherState, otherHost);
+    answerQuestion(Answer::No);
+    EXPECT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    EXPECT_EQ(other.budget().count(BudgetList::Income), 0);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("Do you wish to open it anyway?")));
+
+    // Closed, the window lets go of its lock.
+    window.reset();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".home.bgt.kestrova-lock"))));
 }

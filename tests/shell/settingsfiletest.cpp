@@ -222,3 +222,49 @@ TEST(SettingsFileText, WhatIsReadIsWhatIsWrittenBack) {
         EXPECT_EQ(again.userName, read.userName);
     }
 }
+
+// Two copies on one home: each Personalize window saves only what its user changed, over
+// what the other saved meanwhile.
+TEST_F(SettingsFile, TwoCopiesKeepEachOthersChanges) {
+    writeRaw("\"$\",0,\"Old Name\"\r\n");
+    PersonalSettingsStore other{dir.path()};
+    SharedState otherState;
+    store.load(state);
+    other.load(otherState);
+    const PersonalSettings shown = state.settings;
+    const PersonalSettings otherShown = otherState.settings;
+
+    state.settings.userName = QStringLiteral("Ann");
+    state.settings.printerFontChoice = 1;
+    ASSERT_TRUE(store.saveChanges(shown, state.settings).ok);
+    otherState.settings.currencySymbol = QStringLiteral("kr");
+    ASSERT_TRUE(other.saveChanges(otherShown, otherState.settings).ok);
+
+    EXPECT_EQ(readRaw(), QByteArray("\"kr\",1,\"Ann\"\r\n"));
+    EXPECT_EQ(otherState.settings, (PersonalSettings{"kr", 1, "Ann"}));
+    // Nothing changed is nothing written over: a third save keeps the file as it is.
+    writeRaw("\"\xE2\x82\xAC\",0,\"Bo\"\r\n");
+    const PersonalSettings unchanged = state.settings;
+    ASSERT_TRUE(store.saveChanges(unchanged, state.settings).ok);
+    EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",0,\"Bo\"\r\n"));
+    EXPECT_EQ(state.settings.userName, QStringLiteral("Bo"));
+}
+
+TEST(ProgramFolder, AHomeThatCannotBeUsedIsToldWithItsReason) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes"));
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_EQ(folderUnusableReason(programFolder(file)),
+              QStringLiteral("it is a file, not a folder"));
+    EXPECT_EQ(folderUnusableReason(dir.path()), QString());
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // As root every folder can be written; then there is nothing to tell.
+    if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "run as root";
+    EXPECT_EQ(folderUnusableReason(locked), QStringLiteral("Permission denied"));
+    EXPECT_TRUE(unusableHomeText(locked, QStringLiteral("Permission denied"))
+                    .startsWith(QStringLiteral("The settings cannot be kept in ") +
+                                QDir::toNativeSeparators(locked) +
+                                QStringLiteral(": Permission denied.")));
+}
