@@ -12,6 +12,7 @@
 #include <QStyleOptionHeader>
 
 #include "grid.h"
+#include "paintedcolour.h"
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "resultfield.h"
@@ -19,12 +20,6 @@
 #include "zoomedstyle.h"
 
 namespace {
-
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 // A heading's long runs of blanks (three or more between words) are where the heading
 // breaks into its lines, whatever the font: "       Annual        Investment" reads as
@@ -72,7 +67,7 @@ void useInterfaceFont() {
 void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
 
 void fillBackground(QWidget* widget, const QColor& colour) {
-    setColour(widget, QPalette::Window, colour);
+    setPaintedColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
@@ -97,7 +92,6 @@ QLabel* WindowControls::resultField(const char* name, int left, int top, int wid
     field->setFrameShape(QFrame::Panel);
     field->setFrameShadow(QFrame::Sunken);
     fillBackground(field, Palette::kGreenResult);
-    setColour(field, QPalette::WindowText, Qt::black);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return field;
 }
@@ -122,8 +116,8 @@ QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const 
     combo->setLineEdit(*box);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // the list must not complete what is typed
-    setColour(combo, QPalette::Base, Palette::kYellowEntry);
-    setColour(combo, QPalette::Button, Palette::kYellowEntry);
+    setPaintedColour(combo, QPalette::Base, Palette::kYellowEntry);
+    setPaintedColour(combo, QPalette::Button, Palette::kYellowEntry);
     if (label != nullptr) {
         const QString spoken = spokenCaption(label->text());
         nameComboBox(combo, spoken);
@@ -169,7 +163,8 @@ QCheckBox* WindowControls::checkBox(const QString& caption, const char* name, in
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height,
                            int standardColumnTwips) {
     auto* grid = place(new Grid(mParent), name, left, top, width, height);
-    setColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    setPaintedColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    setPaintedColour(grid, QPalette::AlternateBase, Palette::kWhiteRecords);
     grid->setStandardColumnTwips(standardColumnTwips);
     QHeaderView* header = grid->horizontalHeader();
     header->setTextElideMode(Qt::ElideNone);
