@@ -1,6 +1,7 @@
 #include <QCheckBox>
 
 #include "budgetwindowfixture.h"
+#include "palette.h"
 #include "rightalign.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(BudgetWindowTest, GapsCheckBoxShowsDifferenceAndShareColumns) {
         EXPECT_EQ(g->text(row.row, 5), r(row.share, 7));
         const QVariant colour =
             g->model()->data(g->model()->index(row.row - 1, 4), Qt::ForegroundRole);
-        EXPECT_EQ(colour.isValid() && colour.value<QColor>() == QColor(255, 0, 0), row.red);
+        EXPECT_EQ(colour.isValid() && colour.value<QColor>() == Palette::kRedNegative, row.red);
     }
 
     // A new period shows the gaps for it.
