@@ -3,10 +3,10 @@
 // QPdfWriter drawing the same text lines, one drawText a line, with the same font, sheet
 // and resolution. Both sides hand their PDF to the safe writer, so the file writing is
 // alike and the ratio is the printer's own drawing. The two run in turns, batch by batch,
-// in one run; the median batch of each gives the ratio. Goal: at most 1.2 with the
-// fixed-pitch printer font; the standard (proportional) font, whose texts are placed one
-// by one, is shown beside it. Needs no display. Steadier on one processor:
-//   taskset -c 1 build/release/bench/pdf_printout_bench
+// in one run; the median batch of each gives the ratio. Goal: at most 1.2 in both printer
+// fonts: the fixed-pitch one (39 pages) and the standard, proportional one (43 pages),
+// whose texts are each placed at their columns. Needs no display. Run plainly:
+//   build/release/bench/pdf_printout_bench
 #include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
@@ -66,7 +66,7 @@ QByteArray barePdf(const std::vector<QStringList>& pages, const QFont& font) {
     return buffer.data();
 }
 
-// Returns true when the goal is met, or there is none.
+// Returns true when the goal is met.
 bool measure(const QString& font, double goal, const QString& folder) {
     QString text;
     if (runLargest(font, {}, &text) != 0) return false;
@@ -91,15 +91,10 @@ bool measure(const QString& font, double goal, const QString& folder) {
     }
     std::printf(
         "%-9s pages %3zu  kestrova mortgage --pdf %6.1f ms  bare QPdfWriter %6.1f ms  "
-        "ratio %.2f",
+        "ratio %.2f (goal: at most %.1f)\n",
         qPrintable(font), pages.size(), times.measured / 1000, times.reference / 1000,
-        times.ratio());
-    if (goal > 0) {
-        std::printf(" (goal: at most %.1f)\n", goal);
-        return times.ratio() <= goal;
-    }
-    std::printf(" (no goal)\n");
-    return true;
+        times.ratio(), goal);
+    return times.ratio() <= goal;
 }
 
 }  // namespace
@@ -114,8 +109,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTemporaryDir folder;
-    bool met = measure(QStringLiteral("courier"), 1.2, folder.path());
-    met = measure(QStringLiteral("standard"), 0, folder.path()) && met;
+    const double goal = 1.2;
+    bool met = measure(QStringLiteral("courier"), goal, folder.path());
+    met = measure(QStringLiteral("standard"), goal, folder.path()) && met;
     std::printf(met ? "every goal met\n" : "a goal is missed\n");
     return met ? 0 : 1;
 }

@@ -152,17 +152,19 @@ qreal PainterPrinter::reserve(qreal height) {
     return top;
 }
 
-const PainterPrinter::Measures& PainterPrinter::measures() {
+PainterPrinter::Measures& PainterPrinter::measures() {
     if (!mMeasures) {
-        Measures& m = mMeasures.emplace(Measures{QFontMetricsF(mFont, &device()), {}});
-        const QFontMetricsF* metrics = &m.metrics;
+        const QFont deviceFont(mFont, &device());
+        Measures& m = mMeasures.emplace(
+            Measures{QFontMetricsF(mFont, &device()), LineGlyphs(deviceFont), {}});
         // A column is as wide as a digit: the digits of the fonts we print with share one
         // width, so figures and dates keep to their columns in a proportional font too.
-        m.line.columnWidth = metrics->horizontalAdvance(QLatin1Char('0'));
-        m.line.blankWidth = metrics->horizontalAdvance(QLatin1Char(' '));
+        m.line.columnWidth = m.metrics.horizontalAdvance(QLatin1Char('0'));
+        m.line.blankWidth = m.metrics.horizontalAdvance(QLatin1Char(' '));
         m.line.fixedPitch = QFontInfo(mFont).fixedPitch();
-        m.line.textWidth = [metrics](const QString& text) {
-            return metrics->horizontalAdvance(text);
+        m.line.textWidth = [&m](const QString& text) {
+            const std::optional<qreal> width = m.glyphs.measure(text);
+            return width ? *width : m.metrics.horizontalAdvance(text);
         };
     }
     return *mMeasures;
@@ -174,20 +176,39 @@ void PainterPrinter::printLine(const PrintLine& items) {
         mPainter->setFont(mFont);
         mPainterHasFont = true;
     }
-    const Measures& m = measures();
+    Measures& m = measures();
     const qreal baseline = reserve(m.metrics.lineSpacing()) + m.metrics.ascent();
-    for (const PlacedText& piece : layoutLine(items, m.line)) {
+    if (m.line.fixedPitch) {
+        for (const PlacedText& piece : layoutLine(items, m.line)) {
+            mPainter->drawText(QPointF(piece.x, baseline), piece.text);
+        }
+        return;
+    }
+    m.glyphs.clear();
+    drawPlaced(layoutLine(items, m.line), baseline, m.glyphs);
+}
+
+void PainterPrinter::drawPlaced(const std::vector<PlacedText>& placed, qreal baseline,
+                                LineGlyphs& glyphs) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PlacedText& piece = placed[i];
         const QPointF at(piece.x, baseline);
         if (piece.stretchedWidth > 0 && piece.naturalWidth > 0) {
+            glyphs.draw(*mPainter);  // what comes before is not stretched
             mPainter->save();
             mPainter->translate(at);
             mPainter->scale(piece.stretchedWidth / piece.naturalWidth, 1.0);
-            mPainter->drawText(QPointF(0, 0), piece.text);
+            if (glyphs.place(i, piece.text, QPointF(0, 0))) {
+                glyphs.draw(*mPainter);
+            } else {
+                mPainter->drawText(QPointF(0, 0), piece.text);
+            }
             mPainter->restore();
-        } else {
+        } else if (!glyphs.place(i, piece.text, at)) {
             mPainter->drawText(at, piece.text);
         }
     }
+    glyphs.draw(*mPainter);
 }
 
 void PainterPrinter::newPage() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "lineglyphs.h"
 #include "printer.h"
 
 class QPagedPaintDevice;
@@ -32,7 +33,9 @@ struct LineFont {
 };
 
 // Prints with a QPainter on a paged device (a PDF file, the system printer). Columns
-// are as wide as a digit of the current font: one character of a fixed-pitch font.
+// are as wide as a digit of the current font: one character of a fixed-pitch font. A line
+// in a proportional font goes to the painter as one glyph run, its texts' glyphs looked up
+// once for measuring and drawing alike.
 class PainterPrinter : public Printer {
 public:
     PainterPrinter();
@@ -78,9 +81,12 @@ private:
     // The current font measured on the device, made on the first line after a change.
     struct Measures {
         QFontMetricsF metrics;
+        LineGlyphs glyphs;  // of the line being printed, in a proportional font
         LineFont line;
     };
-    const Measures& measures();
+    Measures& measures();
+    // Draws the placed texts of a line in a proportional font, at `baseline`.
+    void drawPlaced(const std::vector<PlacedText>& placed, qreal baseline, LineGlyphs& glyphs);
 
     std::unique_ptr<QPainter> mPainter;
     QFont mFont;

@@ -115,3 +115,22 @@ TEST(PainterPrinter, SetsTheFontOncePerChangeAndDrawsFixedPitchLinesInOnePiece) 
     EXPECT_EQ(engine.fontChanges, 2);
     EXPECT_TRUE(printer.endDoc());
 }
+
+// In the standard (proportional) font every line goes to the painter as one item, however
+// many texts it has; only a rule, stretched across its columns, is drawn on its own.
+TEST(PainterPrinter, DrawsEachProportionalLineInOnePiece) {
+    CountingPrinter printer;  // the standard font unless told
+    const PrintLine row = {PrintItem::text("31 Jan 2027"), PrintItem::column(13),
+                           PrintItem::text("   843.75"),   PrintItem::column(25),
+                           PrintItem::text("    73.78"),   PrintItem::column(40),
+                           PrintItem::text("Total paid")};
+    for (int i = 0; i < 200; ++i) printer.printLine(row);  // more than a sheet holds
+    const CountingEngine& engine = printer.counting.engine;
+    EXPECT_GT(printer.counting.sheets, 1);
+    EXPECT_EQ(engine.texts.size(), 200);
+
+    printer.printLine({PrintItem::text("Sum"), PrintItem::column(8), PrintItem::text("_____"),
+                       PrintItem::text(" ok")});
+    EXPECT_EQ(engine.texts.size(), 203);  // before the rule, the rule, after it
+    EXPECT_TRUE(printer.endDoc());
+}
