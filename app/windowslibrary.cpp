@@ -15,6 +15,7 @@
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
+#include "recentfiles.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
@@ -65,6 +66,8 @@ int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
     MDIContainer container(state, store, plannerFactories());
     ZoomSetting zoomSetting;
     container.setZoomSetting(&zoomSetting);
+    RecentFiles recentFiles;
+    container.setRecentFiles(&recentFiles);
     setZoomFactor(container.startZoom(options->zoom));
     if (options->quitAfterShow && file.isEmpty()) quitAfterFirstWindow(container, false);
     container.show();

@@ -134,7 +134,7 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, Wind
                        kButtonTop, 1470, kButtonHeight);
     mDelete = c.button(QString::fromUtf8(layout.deleteCaption), layout.deleteName, left + 3195,
                        kButtonTop, 1485, kButtonHeight);
-    mAddChanged = c.button(QStringLiteral("Add C&hanged Record"), layout.addChangedName, left + 75,
+    mAddChanged = c.button(QStringLiteral("Add &Changed Record"), layout.addChangedName, left + 75,
                            kButtonTop, 4605, kButtonHeight);
     mAddChanged->hide();
     // Both lists have these boxes and buttons: each is read with the caption of its frame.

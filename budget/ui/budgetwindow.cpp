@@ -101,9 +101,9 @@ void BudgetWindow::buildControls() {
         {"Ptr2", QStringLiteral("To &Printer"), 1740, 6375, 1560, 375, Role::Print},
         {"Help2", QStringLiteral("Quick &Help"), 3390, 6375, 1560, 375, Role::QuickHelp},
         {"FilOpen", QStringLiteral("&Open File"), 5040, 6375, 1560, 375, Role::Own,
-         [this] { openFile(); }},
+         [this] { openFile(); }, Command::Open},
         {"FilSave", QStringLiteral("&Save File"), 6690, 6375, 1560, 375, Role::Own,
-         [this] { saveFile(); }},
+         [this] { saveFile(); }, Command::Save},
     });
     // The help text lies over the middle of the window, on top of both grids.
     QuickHelpPanel* help = c.helpPanel("HelpTxt", 1200, 1500, 7110, 3180);
@@ -306,6 +306,7 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     if (!opened) return false;
     mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     mState.BudgetChanged = 0;  // the budget is the file's until it is edited
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
@@ -339,6 +340,7 @@ void BudgetWindow::saveFile() {
     }
     mState.CurrentFileName = mState.ChosenFileName;
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     mState.BudgetChanged = 0;
     refreshCaption();
 }

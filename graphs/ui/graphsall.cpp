@@ -97,6 +97,7 @@ void GraphsAll::print() {
     }
     WaitCursor wait;
     const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
+    if (!printer) return;  // the print dialog was cancelled
     PrintChart(*printer, mChart->points(), mChart->look());
 }
 

@@ -111,9 +111,9 @@ void MortgageWindow::buildControls() {
         {"MGraphs", QStringLiteral("&Show Graph"), 3060, 6390, 1500, 375, Role::Graph},
         {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
         {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
-         [this] { openFile(); }},
-        {"MSaveFile", QStringLiteral("S&ave"), 7155, 6390, 870, 375, Role::Own,
-         [this] { saveFile(); }},
+         [this] { openFile(); }, Command::Open},
+        {"MSaveFile", QStringLiteral("Sav&e"), 7155, 6390, 870, 375, Role::Own,
+         [this] { saveFile(); }, Command::Save},
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);
@@ -394,6 +394,7 @@ bool MortgageWindow::openPath(const QString& path, QString* reason) {
     showRecord(*read.record);
     lastFileName() = QFileInfo(path).fileName();
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     calculate();
     keepWork();
     return true;
@@ -429,6 +430,7 @@ void MortgageWindow::saveFile() {
         } else {
             lastFileName() = mState.ChosenFileName;
             mOwnFile = path;
+            Q_EMIT fileUsed(path);
             keepWork();
         }
     }

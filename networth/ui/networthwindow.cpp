@@ -85,12 +85,13 @@ void NetWorthWindow::buildControls() {
          [this] {
              calculate();
              print();
-         }},
+         },
+         Command::Print},
         {"NHelp", QStringLiteral("Quick &Help"), 3135, 6390, 1455, 375, Role::QuickHelp},
         {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Own,
-         [this] { openFile(); }},
+         [this] { openFile(); }, Command::Open},
         {"SaveNet", QStringLiteral("&Save File"), 6180, 6390, 1320, 375, Role::Own,
-         [this] { saveFile(); }},
+         [this] { saveFile(); }, Command::Save},
         {"NCalc", QStringLiteral("&Calculate"), 7635, 6390, 1320, 375, Role::Calculate},
     });
     // The panel lies over the grids' lower part and leaves them as they are.
@@ -298,6 +299,7 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
     mStatement = *read.statement;
     mState.CurrentFileName = QFileInfo(path).fileName();
     mOwnFile = path;
+    Q_EMIT fileUsed(path);
     mEditedSinceSave = false;
     mState.NetChanged = 0;  // what was thrown away to open it is no longer in memory
     calculateWorth();
@@ -340,6 +342,7 @@ void NetWorthWindow::saveFile() {
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
             mOwnFile = path;
+            Q_EMIT fileUsed(path);
             mState.NetChanged = 0;
             mEditedSinceSave = false;
             refreshCaption();

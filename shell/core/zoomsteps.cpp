@@ -23,11 +23,11 @@ double zoomStepDown(double zoom) {
     return kMinZoom;
 }
 
-double fittingZoom(QSize sizeAtOne, QSize available) {
+double fittingZoom(QSize sizeAtOne, QSize available, QSize frame) {
     double best = kMinZoom;
     for (double step : kZoomSteps) {
-        const bool fits = sizeAtOne.width() * step <= 0.85 * available.width() &&
-                          sizeAtOne.height() * step <= 0.85 * available.height();
+        const bool fits = sizeAtOne.width() * step + frame.width() <= available.width() &&
+                          sizeAtOne.height() * step + frame.height() <= available.height();
         if (fits) best = step;
     }
     return best;

@@ -14,8 +14,9 @@ inline constexpr double kMaxZoom = kZoomSteps.back();
 double zoomStepUp(double zoom);
 // The last step below `zoom` (the smallest step at the bottom).
 double zoomStepDown(double zoom);
-// The largest step at which a window of `sizeAtOne` pixels (its size at zoom 1) fits in
-// 85 % of `available` pixels, both ways; 1 when even that does not fit.
-double fittingZoom(QSize sizeAtOne, QSize available);
+// The largest step at which a window of `sizeAtOne` pixels (its size at zoom 1), with a
+// frame of `frame` pixels around it that does not grow with the zoom, fits in `available`
+// pixels both ways; 1 when even that does not fit.
+double fittingZoom(QSize sizeAtOne, QSize available, QSize frame = {});
 // A zoom factor as typed on the command line: a number from 1 to 3 ("1.5", "2").
 std::optional<double> parseZoom(const QString& text);

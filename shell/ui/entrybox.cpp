@@ -14,6 +14,7 @@
 #include "decimalmark.h"
 #include "fittedfont.h"
 #include "keyfilters.h"
+#include "paintedcolour.h"
 #include "palette.h"
 
 namespace {
@@ -45,10 +46,7 @@ bool isTypingKey(const QKeyEvent* event) {
 
 EntryBox::EntryBox(SharedState& state, EntryKind kind, QWidget* parent)
     : QLineEdit(parent), mState(state), mKind(kind) {
-    QPalette yellow = palette();
-    yellow.setColor(QPalette::Base, Palette::kYellowEntry);
-    yellow.setColor(QPalette::Text, Qt::black);
-    setPalette(yellow);
+    setPaintedColour(this, QPalette::Base, Palette::kYellowEntry);
     // Dropped text would bypass the key rules; the keyboard and paste reach the same.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, &EntryBox::onTextEdited);

@@ -3,21 +3,31 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <algorithm>
 
+#include "aboutbox.h"
+#include "containermenus.h"
 #include "filekinds.h"
 #include "helpsections.h"
 #include "helpwindow.h"
 #include "messagebox.h"
 #include "messages.h"
+#include "modal.h"
 #include "placeholderwindow.h"
 #include "placement.h"
 #include "plannerwindow.h"
+#include "programname.h"
 #include "readfailure.h"
+#include "recentfiles.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
 #include "zoom.h"
@@ -66,13 +76,18 @@ MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
     setWindowTitle(kMenuTitle);
     mArea->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mArea);
+    // A .BGT, .NWS, .UMD or .ULD file dropped on the window opens in its planner.
+    setAcceptDrops(true);
     move(0, 0);
-    resize(twipsToPixels(kContainerWidth), twipsToPixels(kContainerHeight));
+    mMenus = new ContainerMenus(*this);
+    resize(designSize());
     setPlacementContainer(this);
     connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &MDIContainer::zoomChanged);
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
         if (child != nullptr) placeChild(child);
+        mMenus->refresh();
     });
+    connect(qApp, &QApplication::focusChanged, mMenus, &ContainerMenus::refresh);
     qApp->installEventFilter(this);
     showMenu();
 }
@@ -114,6 +129,7 @@ void MDIContainer::openPlanner(Planner planner) {
                                     : planner == Planner::NetWorth ? mFactories.netWorth
                                                                    : mFactories.mortgage;
     removeChild(mMenu);
+    mPlannerKind = planner;
     QWidget* window = factory ? factory(mState, *this) : nullptr;
     if (window == nullptr) {
         auto* placeholder =
@@ -122,6 +138,11 @@ void MDIContainer::openPlanner(Planner planner) {
         connect(placeholder, &PlaceholderWindow::exitClicked, this, &MDIContainer::exitToMenu);
         setTitle(QString::fromUtf8(planned.title));
         window = placeholder;
+    }
+    if (auto* planned = qobject_cast<PlannerWindow*>(window)) {
+        connect(planned, &PlannerWindow::fileUsed, this, [this](const QString& path) {
+            if (mRecent != nullptr) mRecent->add(path);
+        });
     }
     mPlanner = addChild(window);
 }
@@ -146,6 +167,68 @@ void MDIContainer::openNamedFile(const QString& path) {
         showMenu();
     }
     showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+}
+
+void MDIContainer::startPlannerAgain() {
+    auto* window = qobject_cast<PlannerWindow*>(planner());
+    if (window == nullptr || !mPlannerKind || graph() != nullptr) return;
+    const Planner kind = *mPlannerKind;
+    window->perform(PlannerWindow::Command::Close);
+    // Left only when the planner agreed to go.
+    if (planner() == nullptr) openPlanner(kind);
+}
+
+void MDIContainer::showAbout() {
+    AboutBox box(mState, this);
+    showModal(box);
+}
+
+void MDIContainer::openDroppedFile(const QString& path) {
+    if (mGraph != nullptr) closeGraph();
+    if (mPlanner != nullptr) {
+        auto* window = qobject_cast<PlannerWindow*>(planner());
+        if (window == nullptr) {
+            showMenu();
+        } else {
+            window->perform(PlannerWindow::Command::Close);
+            if (planner() != nullptr) return;  // the user kept the work
+        }
+    }
+    openNamedFile(path);
+}
+
+void MDIContainer::openRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        if (mRecent != nullptr) mRecent->remove(path);
+        showStandardMessage(programName(),
+                            QStringLiteral("The file %1 is no longer there. It is taken off the "
+                                           "list of recent files.")
+                                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openDroppedFile(path);
+}
+
+namespace {
+
+// The one data file a drag carries, or empty.
+QString droppedDataFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    return fileKindOfPath(path) != 0 ? path : QString();
+}
+
+}  // namespace
+
+void MDIContainer::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedDataFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MDIContainer::dropEvent(QDropEvent* event) {
+    const QString path = droppedDataFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    openDroppedFile(path);
 }
 
 void MDIContainer::setTitle(const QString& title) { setWindowTitle(title); }
@@ -186,10 +269,9 @@ QString MDIContainer::helpSectionOf(const QObject* object) const {
 void MDIContainer::showHelpSection(const QString& section) {
     const QString path = findHelpFile(mStore.folder());
     if (path.isEmpty()) {
-        showStandardMessage(
-            QStringLiteral("Help"),
-            QStringLiteral("The help file %1 was not found in %2.")
-                .arg(QLatin1StringView(kHelpFileName), QDir::toNativeSeparators(mStore.folder())));
+        showStandardMessage(programName(), QStringLiteral("The help file %1 was not found in %2.")
+                                               .arg(QLatin1StringView(kHelpFileName),
+                                                    QDir::toNativeSeparators(mStore.folder())));
         return;
     }
     // Over an open dialog the help window belongs to it, so that it can be used.
@@ -202,9 +284,8 @@ void MDIContainer::showHelpSection(const QString& section) {
     if (!mHelp->load(path)) {
         mHelp->close();
         mHelp = nullptr;
-        showStandardMessage(QStringLiteral("Help"),
-                            QStringLiteral("The help file %1 could not be read.")
-                                .arg(QDir::toNativeSeparators(path)));
+        showStandardMessage(programName(), QStringLiteral("The help file %1 could not be read.")
+                                               .arg(QDir::toNativeSeparators(path)));
         return;
     }
     mHelp->showMaximized();
@@ -215,7 +296,9 @@ void MDIContainer::showHelpSection(const QString& section) {
 
 void MDIContainer::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    mState.WindowSizeClass = windowSizeClassFor(pixelsToTwips(frameGeometry().height()));
+    // The size class counts the window without its menu bar, as designed.
+    mState.WindowSizeClass =
+        windowSizeClassFor(pixelsToTwips(frameGeometry().height() - menuBar()->height()));
     if (QMdiSubWindow* active = mArea->activeSubWindow()) placeChild(active);
     if ((mState.GraphSource == 1 || mState.GraphSource == 4) && mPlanner != nullptr) {
         placeChild(mPlanner);
@@ -236,47 +319,62 @@ double MDIContainer::fittingZoom() const {
     const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     if (shown == nullptr) return kMinZoom;
     const double zoom = zoomFactor();
-    const QSize atOne(static_cast<int>(twipsToPixels(kContainerWidth) / zoom + 0.5),
-                      static_cast<int>(twipsToPixels(kContainerHeight) / zoom + 0.5));
-    return ::fittingZoom(atOne, shown->availableSize());
+    const QSize design = designSize();
+    const QSize atOne(static_cast<int>(design.width() / zoom + 0.5),
+                      static_cast<int>(design.height() / zoom + 0.5));
+    // The window manager's frame is known once the container is shown.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return ::fittingZoom(atOne, shown->availableSize(), frame.expandedTo(QSize(0, 0)));
 }
 
 double MDIContainer::startZoom(std::optional<double> commandLine) const {
-    if (commandLine.has_value()) return *commandLine;
     const std::optional<double> kept =
         mZoomSetting != nullptr ? mZoomSetting->load() : std::nullopt;
-    return kept.value_or(fittingZoom());
+    return std::min(commandLine.value_or(kept.value_or(kMaxZoom)), fittingZoom());
+}
+
+void MDIContainer::useZoom(double zoom) {
+    if (mZoomSetting != nullptr) mZoomSetting->save(zoom);
+    setZoomFactor(zoom);
+}
+
+void MDIContainer::zoomIn() {
+    // A step past the screen's edges is skipped, and so are all above it.
+    useZoom(std::max(zoomFactor(), std::min(zoomStepUp(zoomFactor()), fittingZoom())));
+}
+
+void MDIContainer::zoomOut() { useZoom(zoomStepDown(zoomFactor())); }
+
+void MDIContainer::zoomToFit() {
+    // The fitting size, which the next start works out for its screen.
+    if (mZoomSetting != nullptr) mZoomSetting->clear();
+    setZoomFactor(fittingZoom());
 }
 
 bool MDIContainer::zoomKey(const QKeyEvent* key) {
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (modifiers != Qt::ControlModifier) return false;
-    double zoom = 0.0;
     switch (key->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            zoom = zoomStepUp(zoomFactor());
-            break;
+            zoomIn();
+            return true;
         case Qt::Key_Minus:
         case Qt::Key_Underscore:
-            zoom = zoomStepDown(zoomFactor());
-            break;
+            zoomOut();
+            return true;
         case Qt::Key_0:
-            zoom = fittingZoom();
-            break;
+            zoomToFit();
+            return true;
         default:
             return false;
     }
-    if (mZoomSetting != nullptr) {
-        // Ctrl+0 chooses the fitting size, which the next start works out for its screen.
-        if (key->key() == Qt::Key_0)
-            mZoomSetting->clear();
-        else
-            mZoomSetting->save(zoom);
-    }
-    setZoomFactor(zoom);
-    return true;
+}
+
+QSize MDIContainer::designSize() const {
+    return {twipsToPixels(kContainerWidth),
+            twipsToPixels(kContainerHeight) + menuBar()->sizeHint().height()};
 }
 
 void MDIContainer::zoomChanged() {
@@ -285,13 +383,14 @@ void MDIContainer::zoomChanged() {
     for (QMdiSubWindow* child : mArea->subWindowList()) child->adjustSize();
     layout()->invalidate();
     layout()->activate();
-    if (!isMaximized() && !isFullScreen()) {
-        resize(twipsToPixels(kContainerWidth), twipsToPixels(kContainerHeight));
-    }
+    if (!isMaximized() && !isFullScreen()) resize(designSize());
     for (QMdiSubWindow* child : mArea->subWindowList()) placeChild(child);
 }
 
 bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
+    // Before a key is matched to a menu item, each item is enabled by what the planner
+    // can do now (a button may have been disabled since the focus last moved).
+    if (event->type() == QEvent::ShortcutOverride && mMenus != nullptr) mMenus->refresh();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {

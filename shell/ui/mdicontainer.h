@@ -8,8 +8,10 @@
 #include "plannerhost.h"
 #include "sharedstate.h"
 
+class ContainerMenus;
 class HelpWindow;
 class PersonalSettingsStore;
+class RecentFiles;
 class QKeyEvent;
 class ZoomSetting;
 class QMdiArea;
@@ -31,6 +33,10 @@ public:
     // its planner, as the menu command and Open would; a file the planner cannot read
     // brings the menu back with message 13 and the reason on its second line.
     void openNamedFile(const QString& path);
+    // A data file dropped on the window: the open planner is left first as its Exit
+    // button leaves it (question 3 where there is unsaved work), then the file opens as
+    // with openNamedFile. Nothing happens when the user keeps the planner's work.
+    void openDroppedFile(const QString& path);
     // The menu, the open planner and the graph window, or null.
     MenuMain* menu() const;
     QWidget* planner() const;
@@ -46,19 +52,39 @@ public:
     void showHelp() override;
     // Shows the help file at `section`, an anchor of the file.
     void showHelpSection(const QString& section);
+    void showAbout();
+    // File > New: the open planner left as its Exit button leaves it (question 3 where
+    // there is unsaved work), then opened again empty.
+    void startPlannerAgain();
+    ContainerMenus* menus() const { return mMenus; }
+
+    // Where the files opened and saved are listed (none: not listed).
+    void setRecentFiles(RecentFiles* recent) { mRecent = recent; }
+    RecentFiles* recentFiles() const { return mRecent; }
+    // File > Open Recent: `path` opens as a dropped file does; a file that is gone is
+    // said to be gone and taken off the list.
+    void openRecentFile(const QString& path);
 
     // Where a zoom chosen with Ctrl++, Ctrl+- or Ctrl+0 is kept (none: not kept).
     void setZoomSetting(ZoomSetting* setting) { mZoomSetting = setting; }
-    // The largest zoom step at which the container fits in 85 % of its screen's
+    // The largest zoom step at which the container, with its frame, fits in its screen's
     // available area.
     double fittingZoom() const;
     // The zoom a start opens at: `commandLine` for this run when given, else the one the
-    // user chose last, else the fitting one.
+    // user chose last, else the fitting one; never above the fitting one, so that a zoom
+    // chosen on a larger screen does not put the window past the edges of this one.
     double startZoom(std::optional<double> commandLine) const;
+    // The zoom one step up (only to a step that fits the screen), one step down, or the
+    // fitting one; the choice is kept for the next start.
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,10 +94,14 @@ private:
     void placeChild(QMdiSubWindow* child);
     // The help section of the window `object` belongs to (F1 opens it).
     QString helpSectionOf(const QObject* object) const;
-    // Ctrl++ and Ctrl+- step the zoom, Ctrl+0 fits it to the screen; false for other keys.
+    // Ctrl++ and Ctrl+- step the zoom (up only to steps that fit the screen), Ctrl+0 fits
+    // it to the screen; false for other keys.
     bool zoomKey(const QKeyEvent* key);
     // The container and its children laid out for a new zoom.
     void zoomChanged();
+    void useZoom(double zoom);
+    // The container's size at the current zoom: its design size and the menu bar.
+    QSize designSize() const;
 
     SharedState& mState;
     PersonalSettingsStore& mStore;
@@ -82,4 +112,7 @@ private:
     QPointer<QMdiSubWindow> mGraph;
     QPointer<HelpWindow> mHelp;
     ZoomSetting* mZoomSetting = nullptr;
+    ContainerMenus* mMenus = nullptr;
+    RecentFiles* mRecent = nullptr;
+    std::optional<Planner> mPlannerKind;
 };

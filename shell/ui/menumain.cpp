@@ -14,6 +14,7 @@
 #include "palette.h"
 #include "placement.h"
 #include "settingsfile.h"
+#include "windowcontrols.h"
 #include "zoom.h"
 
 namespace {
@@ -58,10 +59,7 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     : QWidget(parent), mState(state), mStore(store) {
     setObjectName(QStringLiteral("MenuMain"));
     setTwipsFixedSize(this, kMenuWidth, kMenuHeight);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Palette::kLightGrey);
-    setPalette(background);
+    fillBackground(this, Palette::kLightGrey);
 
     panel("Label3", QStringLiteral("#909090"), QRect(2850, 330, 3900, 5940), this);
     panel("Label4", QStringLiteral("#00c8c8"), QRect(3210, 1305, 3180, 4740), this);

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "modal.h"
 #include "placement.h"
+#include "programname.h"
 #include "zoom.h"
 
 void showMessage(SharedState& state, int msgNum, const QString& detail) {
@@ -36,7 +37,7 @@ bool askOwnQuestion(SharedState& state, const QString& question, YesNoFocus focu
 Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail)
     : QDialog(parent), mText(new QPlainTextEdit(this)), mExit(new QPushButton(tr("E&xit"), this)) {
     setObjectName(QStringLiteral("Amsgbox"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(programName());
     mText->setObjectName(QStringLiteral("Textmsg"));
     const QString message = messageText(state.MsgNum, state);
     mText->setPlainText(detail.isEmpty() ? message : message + u'\n' + detail);
@@ -90,7 +91,7 @@ AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
 AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent, YesNoFocus focus)
     : QDialog(parent), mState(state), mLabel(new QLabel(this)) {
     setObjectName(QStringLiteral("AllYesNo"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(programName());
     mLabel->setObjectName(QStringLiteral("Label1"));
     mLabel->setWordWrap(true);
     setTwipsMinimumSize(mLabel, 3600, 0);

@@ -18,7 +18,7 @@ inline const QColor kCyanHelp(0, 255, 255);
 inline const QColor kLightGrey(192, 192, 192);
 // The background of the graph window.
 inline const QColor kBlueGraph(0, 0, 255);
-// Negative balances.
-inline const QColor kRedNegative(255, 0, 0);
+// Negative balances: a dark red, which reads on the green of the result fields.
+inline const QColor kRedNegative(176, 0, 0);
 
 }  // namespace Palette

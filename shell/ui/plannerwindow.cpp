@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
+#include <utility>
 
 #include "entrybox.h"
 #include "grid.h"
 #include "messages.h"
 #include "printerheaderinput.h"
 #include "printjob.h"
+#include "printpreview.h"
 #include "quickhelppanel.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
@@ -96,6 +98,11 @@ QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& spe
             c.button(entry.caption, entry.name, entry.left, entry.top, entry.width, entry.height);
         b->setAutoDefault(true);  // Enter presses the button that has the focus
         mButtons.emplace_back(entry.role, b);
+        const Command command = entry.command != Command::None ? entry.command
+                                : entry.role == Role::Print    ? Command::Print
+                                : entry.role == Role::Exit     ? Command::Close
+                                                               : Command::None;
+        if (command != Command::None) mCommandButtons.emplace_back(command, b);
         made.append(b);
         switch (entry.role) {
             case Role::Calculate:
@@ -128,6 +135,26 @@ QPushButton* PlannerWindow::button(Role role) const {
     return nullptr;
 }
 
+QPushButton* PlannerWindow::commandButton(Command command) const {
+    if (command == Command::PrintPreview) command = Command::Print;
+    for (const auto& [c, b] : mCommandButtons) {
+        if (c == command) return b;
+    }
+    return nullptr;
+}
+
+bool PlannerWindow::canPerform(Command command) const {
+    const QPushButton* b = commandButton(command);
+    return b != nullptr && b->isEnabled() && b->isVisibleTo(this);
+}
+
+void PlannerWindow::perform(Command command) {
+    if (!canPerform(command)) return;
+    mPreviewNext = command == Command::PrintPreview;
+    commandButton(command)->click();
+    mPreviewNext = false;
+}
+
 void PlannerWindow::useGrid(Grid* grid) { mGrid = grid; }
 
 void PlannerWindow::useHelpPanel(QuickHelpPanel* panel) {
@@ -151,8 +178,13 @@ void PlannerWindow::moveFocusOn(QWidget* from) {
 }
 
 void PlannerWindow::print() {
+    const bool preview = std::exchange(mPreviewNext, false);
     if (!resultsOrRefuse(kMsgNoPrintData)) return;
     if (!askPrintHeader(mState)) return;
+    if (preview) {
+        previewPrintout(printJobName(), [this](Printer& pages) { printResults(pages); });
+        return;
+    }
     std::unique_ptr<Printer> printer = startPrintJob(mState, printJobName());
     if (!printer) return;
     WaitCursor busy;

@@ -51,6 +51,9 @@ class PlannerWindow : public QWidget {
 public:
     // The part a button of the strip plays.
     enum class Role { Calculate, QuickHelp, Print, Graph, Exit, Own };
+    // The container's menu items that press a button of the strip (Print presses the
+    // Print button, Close the Exit button, unless a button names them itself).
+    enum class Command { None, Open, Save, Print, PrintPreview, Close };
     // One button of the window's layout table (place in twips).
     struct ButtonSpec {
         const char* name;
@@ -61,6 +64,7 @@ public:
         int height;
         Role role;
         std::function<void()> onClick = {};  // the handler of an Own button
+        Command command = Command::None;     // the menu item that presses it
     };
 
     PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
@@ -76,6 +80,16 @@ public:
     // then the window is left as it was and no message is shown (the caller shows
     // message 13). A planner that keeps no files answers false.
     virtual bool openNamedFile(const QString& path, QString* reason);
+
+    // Whether the menu item `command` can act now: the button it presses is there, shown
+    // and enabled. perform() presses it, as a click would; Print Preview presses the
+    // Print button with the printout going to the preview instead of the printer.
+    bool canPerform(Command command) const;
+    void perform(Command command);
+
+Q_SIGNALS:
+    // The data file `path` was opened or saved (for the list of recent files).
+    void fileUsed(const QString& path);
 
 protected:
     // What every planner supplies.
@@ -153,10 +167,15 @@ private:
     bool helpKey(QKeyEvent* key);
 
     MessageWindowReporter mReporter;
-    QString mCaption;  // the planner's own part of the container's caption
+    bool mPreviewNext = false;  // the next print() shows the preview
+    QString mCaption;           // the planner's own part of the container's caption
     Grid* mGrid = nullptr;
     QuickHelpPanel* mHelpPanel = nullptr;
     QList<EntryBox*> mEntries;
     QList<QWidget*> mEnterOrder;
+    // The button the menu item presses, or null.
+    QPushButton* commandButton(Command command) const;
+
     std::vector<std::pair<Role, QPushButton*>> mButtons;
+    std::vector<std::pair<Command, QPushButton*>> mCommandButtons;
 };

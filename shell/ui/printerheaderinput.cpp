@@ -48,7 +48,8 @@ PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
     cancel->setObjectName(QStringLiteral("NAcept"));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
 
-    connect(mHeader, &EntryBox::enterPressed, mAccept, qOverload<>(&QWidget::setFocus));
+    // One Enter in the box continues the printout, as the button does.
+    connect(mHeader, &EntryBox::enterPressed, mAccept, &QPushButton::click);
     connect(mAccept, &QPushButton::clicked, this, &PrinterHeaderInput::accept);
     connect(cancel, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
 

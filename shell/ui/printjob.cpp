@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include "painterprinter.h"
 #include "pdfprinter.h"
 #include "placement.h"
+#include "programname.h"
 
 namespace {
 
@@ -29,6 +31,17 @@ public:
         mPrinter.setDocName(jobName);
     }
     ~SystemPrinter() override { stopPainting(); }
+
+    // The system's print dialog; false when it is cancelled. The printouts are written
+    // line by line, not page by page, so a range of pages is not offered.
+    bool choose() {
+        QPrintDialog dialog(&mPrinter, placementContainer());
+        dialog.setObjectName(QStringLiteral("PrintDialog"));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        return showModal(dialog) == QDialog::Accepted;
+    }
 
 protected:
     QPagedPaintDevice& device() override { return mPrinter; }
@@ -56,8 +69,8 @@ public:
                           "No printer is installed, and the printout could not be "
                           "saved.\n") +
                           writeFailureLine(path(), writeOutcome());
-        QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning,
-                        QStringLiteral("Help"), text, QMessageBox::Ok, placementContainer());
+        QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, programName(),
+                        text, QMessageBox::Ok, placementContainer());
         box.setObjectName(QStringLiteral("PrintoutSaved"));
         installPlacement(box, DialogKind::MessageBox, mState);
         showModal(box);
@@ -88,7 +101,11 @@ QString savedPrintoutPath(const QString& folder, const QString& jobName, const Q
 std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobName) {
     if (printerMaker()) return printerMaker()(jobName);
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) return std::make_unique<SystemPrinter>(info, jobName);
+    if (!info.isNull()) {
+        auto printer = std::make_unique<SystemPrinter>(info, jobName);
+        if (!printer->choose()) return nullptr;
+        return printer;
+    }
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();

@@ -9,9 +9,10 @@
 
 class QDateTime;
 
-// A printer for a printout named `jobName`: the system's default printer, or a PDF in
-// the user's documents folder when there is none (the user is told where when the
-// document ends). Tests replace it with setPrinterMaker.
+// A printer for a printout named `jobName`: the one the user chooses in the system's
+// print dialog (with the number of copies), or a PDF in the user's documents folder when
+// there is no printer (the user is told where when the document ends); null when the
+// print dialog is cancelled. Tests replace it with setPrinterMaker.
 std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobName);
 
 using PrinterMaker = std::function<std::unique_ptr<Printer>(const QString& jobName)>;

@@ -4,6 +4,7 @@
 
 #include "accessiblename.h"
 #include "grid.h"
+#include "paintedcolour.h"
 #include "palette.h"
 
 namespace {
@@ -21,10 +22,7 @@ QuickHelpPanel::QuickHelpPanel(QWidget* parent, const char* objectName) : QPlain
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAccessibleName(QStringLiteral("Quick Help"));
-    QPalette cyan = palette();
-    cyan.setColor(QPalette::Base, Palette::kCyanHelp);
-    cyan.setColor(QPalette::Text, Qt::black);
-    setPalette(cyan);
+    setPaintedColour(this, QPalette::Base, Palette::kCyanHelp);
     hide();
 }
 

@@ -11,6 +11,7 @@
 #include <QStyleOptionHeader>
 
 #include "grid.h"
+#include "paintedcolour.h"
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "resultfield.h"
@@ -18,12 +19,6 @@
 #include "zoomedstyle.h"
 
 namespace {
-
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 // A heading's long runs of blanks (three or more between words) are where the heading
 // breaks into its lines, whatever the font: "       Annual        Investment" reads as
@@ -71,7 +66,7 @@ void useInterfaceFont() {
 void useWindowFont(QWidget* window) { setInterfaceFont(window, interfaceFont()); }
 
 void fillBackground(QWidget* widget, const QColor& colour) {
-    setColour(widget, QPalette::Window, colour);
+    setPaintedColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
@@ -96,7 +91,6 @@ QLabel* WindowControls::resultField(const char* name, int left, int top, int wid
     field->setFrameShape(QFrame::Panel);
     field->setFrameShadow(QFrame::Sunken);
     fillBackground(field, Palette::kGreenResult);
-    setColour(field, QPalette::WindowText, Qt::black);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return field;
 }
@@ -121,8 +115,8 @@ QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const 
     combo->setLineEdit(*box);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // the list must not complete what is typed
-    setColour(combo, QPalette::Base, Palette::kYellowEntry);
-    setColour(combo, QPalette::Button, Palette::kYellowEntry);
+    setPaintedColour(combo, QPalette::Base, Palette::kYellowEntry);
+    setPaintedColour(combo, QPalette::Button, Palette::kYellowEntry);
     if (label != nullptr) {
         const QString spoken = spokenCaption(label->text());
         nameComboBox(combo, spoken);
@@ -161,7 +155,8 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height,
                            int standardColumnTwips) {
     auto* grid = place(new Grid(mParent), name, left, top, width, height);
-    setColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    setPaintedColour(grid, QPalette::Base, Palette::kWhiteRecords);
+    setPaintedColour(grid, QPalette::AlternateBase, Palette::kWhiteRecords);
     grid->setStandardColumnTwips(standardColumnTwips);
     QHeaderView* header = grid->horizontalHeader();
     header->setTextElideMode(Qt::ElideNone);

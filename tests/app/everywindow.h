@@ -138,6 +138,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Starts the program and presses the buttons `clicks` in turn.
+    void start(const std::vector<const char*>& clicks = {}) {
+        container = std::make_unique<MDIContainer>(state, store, factories);
+        accessibility::activate(*container);
+        for (const char* name : clicks) ASSERT_NO_FATAL_FAILURE(press(name));
+    }
+
     // Starts the program, follows `route` and hands what it opens to `check`.
     void follow(const Route& route, const std::function<void(QWidget&)>& check) {
         container = std::make_unique<MDIContainer>(state, store, factories);

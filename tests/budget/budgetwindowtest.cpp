@@ -44,9 +44,9 @@ TEST_F(BudgetWindowTest, OpensWithItsControlsCaptionsAndEmptyLists) {
     for (const Caption& c : labels) EXPECT_EQ(label(c.name), QString::fromUtf8(c.text)) << c.name;
     const Caption buttons[] = {
         {"AddIncome1", "&Add"},          {"CorrectRec1", "&What If?"},
-        {"DelRecord1", "D&elete"},       {"AddCorRec1", "Add C&hanged Record"},
+        {"DelRecord1", "D&elete"},       {"AddCorRec1", "Add &Changed Record"},
         {"AddExpense2", "Ad&d"},         {"CorrectRec2", "What &If?"},
-        {"DelRecord2", "De&lete"},       {"AddCorRec2", "Add C&hanged Record"},
+        {"DelRecord2", "De&lete"},       {"AddCorRec2", "Add &Changed Record"},
         {"ExitBudget", "E&xit to Menu"}, {"Ptr2", "To &Printer"},
         {"Help2", "Quick &Help"},        {"FilOpen", "&Open File"},
         {"FilSave", "&Save File"},
@@ -467,7 +467,7 @@ TEST_F(BudgetWindowTest, ANegativeNetBalanceIsRed) {
     addExpense({"Rent", "1500", "1", "1500"});
     EXPECT_EQ(label("NetBalance"), r("$-500.00", 12));
     EXPECT_EQ(label("Label7"), QStringLiteral("Annual Net Balance"));
-    EXPECT_EQ(find<QLabel>("NetBalance")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(find<QLabel>("NetBalance")->palette().color(QPalette::WindowText), QColor(176, 0, 0));
     EXPECT_EQ(find<QLabel>("NetBalanceBgt")->palette().color(QPalette::WindowText),
               QColor(Qt::black));
 }

@@ -53,7 +53,7 @@ TEST(PrinterHeaderInput, AnswersThroughHeaderText) {
     EXPECT_EQ(ModalScripts::pending(), 0);
 }
 
-TEST(PrinterHeaderInput, CaptionsAndEnterMovesToContinue) {
+TEST(PrinterHeaderInput, CaptionsAndOneEnterContinues) {
     SharedState state;
     ModalScripts::push([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Input"));
@@ -69,9 +69,7 @@ TEST(PrinterHeaderInput, CaptionsAndEnterMovesToContinue) {
         EXPECT_TRUE(box->hasFocus());
         QTest::keyClicks(box, "Net worth");
         QTest::keyClick(box, Qt::Key_Return);
-        EXPECT_TRUE(accept->hasFocus());
-        EXPECT_TRUE(dialog.isVisible());
-        QTest::keyClick(accept, Qt::Key_Space);
+        EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_TRUE(askPrintHeader(state));
     EXPECT_EQ(state.HeaderText, QStringLiteral("Net worth"));

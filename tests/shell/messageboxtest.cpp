@@ -13,7 +13,7 @@ TEST(Amsgbox, ShowsTheCatalogueTextAndRefusesTyping) {
     SharedState state;
     QString shown;
     ModalScripts::push([&](QDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Help"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kestrova"));
         auto* text = child<QPlainTextEdit>(dialog, "Textmsg");
         QTest::keyClicks(text, "abc");
         shown = text->toPlainText();
@@ -29,6 +29,7 @@ TEST(Amsgbox, ShowsTheCatalogueTextAndRefusesTyping) {
 TEST(AllYesNo, AnswersThroughYesNo) {
     SharedState state;
     ModalScripts::push([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kestrova"));
         EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(),
                   QStringLiteral(" Continue with Printout."));
         QTest::mouseClick(child<QPushButton>(dialog, "AllYes"), Qt::LeftButton);

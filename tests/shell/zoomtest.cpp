@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -39,22 +44,26 @@ TEST(ZoomSteps, StepUpAndDownThroughTheListAndStopAtItsEnds) {
     for (const auto& [from, to] : down) EXPECT_EQ(zoomStepDown(from), to) << from;
 }
 
-TEST(ZoomSteps, TheFittingZoomIsTheLargestStepWithinEightyFivePercentOfTheScreen) {
+TEST(ZoomSteps, TheFittingZoomIsTheLargestStepWithinTheScreenAndItsFrame) {
     // The container is 642 x 482 pixels at zoom 1 on a 96 dpi screen.
     struct Case {
         QSize available;
+        QSize frame;
         double zoom;
     };
     const Case cases[] = {
-        {{1920, 1050}, 1.75},  // 1123 x 843 fits 1632 x 892; 2 would be 964 high
-        {{1280, 770}, 1.25},   // 802 x 602 fits 1088 x 654; 1.5 would be 723 high
-        {{1024, 738}, 1.25},   // 1.5 would be 963 wide, above 870
-        {{3840, 2110}, 3.0},   // the largest step
-        {{640, 480}, 1.0},     // nothing fits: the design size
-        {{1512, 2000}, 2.0},   // 1284 wide fits 1285; 2.5 would not
+        {{1920, 1080}, {0, 0}, 2.0},    // 1284 x 964; 2.5 would be 1205 high
+        {{1920, 1050}, {2, 30}, 2.0},   // 964 + 30 fits 1050
+        {{1920, 990}, {2, 30}, 1.75},   // 964 + 30 would not fit 990
+        {{1280, 770}, {0, 0}, 1.5},     // 963 x 723; 1.75 would be 844 high
+        {{1290, 1000}, {8, 30}, 1.75},  // 1284 + 8 would not fit 1290
+        {{3840, 2110}, {0, 0}, 3.0},    // the largest step
+        {{1926, 1446}, {0, 0}, 3.0},    // exactly the screen
+        {{640, 480}, {0, 0}, 1.0},      // nothing fits: the design size
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(fittingZoom(QSize(642, 482), c.available), c.zoom) << c.available.width();
+        EXPECT_EQ(fittingZoom(QSize(642, 482), c.available, c.frame), c.zoom)
+            << c.available.width() << "x" << c.available.height();
     }
 }
 
@@ -117,7 +126,8 @@ TEST_F(ShellZoom, TheMenuDoublesAtZoomTwo) {
 
 TEST_F(ShellZoom, ControlPlusAndMinusStepTheZoomAndKeepIt) {
     start();
-    const QSize atOne = container->size();
+    // The window's design area; the menu bar above it keeps its margins.
+    const QSize atOne = container->area()->size();
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     press(focus, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
@@ -130,8 +140,8 @@ TEST_F(ShellZoom, ControlPlusAndMinusStepTheZoomAndKeepIt) {
     EXPECT_EQ(zoomFactor(), 1.5);
     EXPECT_EQ(ZoomSetting(dir.filePath(QStringLiteral("kestrova.conf"))).load(), 1.5);
     // The container and the menu in it are laid out again at once.
-    EXPECT_NEAR(container->width(), 1.5 * atOne.width(), 2);
-    EXPECT_NEAR(container->height(), 1.5 * atOne.height(), 2);
+    EXPECT_NEAR(container->area()->width(), 1.5 * atOne.width(), 2);
+    EXPECT_NEAR(container->area()->height(), 1.5 * atOne.height(), 2);
     QWidget* menuFrame = container->menu()->parentWidget();
     EXPECT_EQ(menuFrame->size(), container->menu()->size());
 
@@ -163,8 +173,10 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         {"up and down again", {Plus, Plus, Minus}, std::nullopt, 1.25, 1.25},
         {"down at the bottom", {Minus}, std::nullopt, 1.0, 1.0},
         {"fitted again", {Plus, Zero}, std::nullopt, 0, 0},
-        {"the command line wins", {Plus, Plus, Plus}, 3.0, 3.0, 1.75},
-        {"the command line alone", {}, 2.5, 2.5, 0},
+        {"the command line wins", {Plus, Plus, Plus}, 1.5, 1.5, 1.75},
+        {"the command line alone", {}, 1.25, 1.25, 0},
+        // The test screen is 1280 pixels wide: zoom 3 would be 1926.
+        {"a command line past the screen", {}, 3.0, 0, 0},
     };
     const QString path = dir.filePath(QStringLiteral("restart.conf"));
     std::unique_ptr<ZoomSetting> kept;
@@ -175,9 +187,9 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         kept = std::make_unique<ZoomSetting>(path);
         container = std::make_unique<MDIContainer>(state, store, PlannerFactories{});
         container->setZoomSetting(kept.get());
-        if (sizeAtOne.isEmpty()) sizeAtOne = container->size();
         setZoomFactor(container->startZoom(commandLine));
         showActive(container.get());
+        if (sizeAtOne.isEmpty()) sizeAtOne = container->area()->size();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,13 +204,31 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         run(c.secondCommand);
         const double second = c.second > 0 ? c.second : container->fittingZoom();
         EXPECT_EQ(zoomFactor(), second);
-        EXPECT_NEAR(container->width(), second * sizeAtOne.width(), 2);
-        EXPECT_NEAR(container->height(), second * sizeAtOne.height(), 2);
+        EXPECT_NEAR(container->area()->width(), second * sizeAtOne.width(), 2);
+        EXPECT_NEAR(container->area()->height(), second * sizeAtOne.height(), 2);
         run(std::nullopt);
         EXPECT_EQ(zoomFactor(), c.third > 0 ? c.third : container->fittingZoom());
     }
     container.reset();
     kept.reset();
+}
+
+TEST_F(ShellZoom, AZoomPastTheScreenIsNeverTaken) {
+    // Kept on a larger screen.
+    setting.save(3.0);
+    start();
+    const double fitting = container->fittingZoom();
+    ASSERT_LT(fitting, 3.0);
+    EXPECT_EQ(container->startZoom(std::nullopt), fitting);
+    setZoomFactor(1.0);
+    for (int i = 0; i < 8; ++i) {
+        press(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    }
+    EXPECT_EQ(zoomFactor(), fitting);
+    EXPECT_EQ(setting.load(), fitting);
+    const QRect available = container->screen()->availableGeometry();
+    EXPECT_LE(container->frameGeometry().width(), available.width());
+    EXPECT_LE(container->frameGeometry().height(), available.height());
 }
 
 TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {
@@ -219,7 +249,9 @@ TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {
         after = dialog.size();
     });
     showMessage(state, 13, QStringLiteral("x.UMD could not be read: line 1 is short"));
-    EXPECT_EQ(zoomInDialog, 2.0);
+    // The steps stop at the largest that fits the screen (1.75 on a 1280 x 1024 one).
+    EXPECT_EQ(zoomInDialog, container->fittingZoom());
+    EXPECT_GE(zoomInDialog, 1.75);
     // Margins and frames of the style do not grow; the texts and the twips places do.
     EXPECT_GE(after.width(), 1.4 * before.width());
     EXPECT_GE(after.height(), 1.4 * before.height());
@@ -267,4 +299,58 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
         expectTextsFit(*dialog, "zoom 2");
         dialog->hide();
     }
+}
+
+namespace {
+
+// The height in pixels of the dark marks (arrows) drawn inside `area` of `widget`.
+int markHeight(QWidget& widget, const QRect& area) {
+    const QImage image = widget.grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.rect().contains(x, y) && image.pixelColor(x, y).lightness() < 170) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+TEST(ZoomedStyle, TheArrowsOfListsAndScrollBarsGrowWithTheZoom) {
+    struct Measured {
+        int comboArrowWidth;
+        int comboMark;
+        int scrollMark;
+    };
+    auto measure = [](double zoom) {
+        ScopedZoom scoped(zoom);
+        QWidget window;
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Monthly"), QStringLiteral("Weekly")});
+        combo->setGeometry(0, 0, 300, combo->sizeHint().height());
+        auto* bar = new QScrollBar(Qt::Horizontal, &window);
+        bar->setGeometry(0, 100, 300, bar->sizeHint().height());
+        window.resize(320, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        QStyleOptionComboBox comboOption;
+        comboOption.initFrom(combo);
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &comboOption,
+                                                           QStyle::SC_ComboBoxArrow, combo);
+        // The arrows are the only dark marks of a scroll bar.
+        return Measured{arrow.width(), markHeight(*combo, arrow), markHeight(*bar, bar->rect())};
+    };
+    const Measured one = measure(1.0);
+    const Measured two = measure(2.0);
+    ASSERT_GT(one.comboMark, 0);
+    ASSERT_GT(one.scrollMark, 0);
+    EXPECT_GE(two.comboArrowWidth, 2 * one.comboArrowWidth - 2);
+    EXPECT_GE(two.comboMark, 2 * one.comboMark - 2);
+    EXPECT_GE(two.scrollMark, 2 * one.scrollMark - 2);
 }
