@@ -16,6 +16,7 @@ enum class BudgetPrintOutcome {
 // expense sections with their headings, records (first 20 characters of each
 // description), totals with the currency symbol, page breaks with "Page" lines and
 // repeated headings after a page's lines, and the two net balances. The caller asks for
-// the header first.
+// the header first. With `gaps`, each record and total line also shows its difference
+// (current - budgeted) and its share of the income, under headings of their own.
 BudgetPrintOutcome printBudget(const Budget& budget, const BudgetPeriod& period,
-                               const PrintSettings& settings, Printer& printer);
+                               const PrintSettings& settings, Printer& printer, bool gaps = false);

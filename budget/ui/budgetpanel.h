@@ -86,8 +86,12 @@ public:
     void emptyBoxes();
     // Grid rows, cells and the totals line from the list's records and the refresh's
     // figures; the grid reads `records` as it paints, so they must outlive the showing.
+    // With the gaps shown, each record's difference and its share of `annualIncome` too.
     void showList(const std::vector<BudgetRecord>& records, const BudgetListFigures& figures,
-                  int divisor);
+                  int divisor, Money annualIncome = Money());
+    // The grid's difference and share columns, after the budgeted column; hidden at first.
+    void setGapsShown(bool shown);
+    bool gapsShown() const { return mGapsShown; }
     // Focus to the description box.
     void focusDescription();
 
@@ -114,4 +118,5 @@ private:
     QLabel* mTotalCaption = nullptr;
     QLabel* mTotal = nullptr;
     QLabel* mTotalBudgeted = nullptr;
+    bool mGapsShown = false;
 };

@@ -1,6 +1,7 @@
 #include "budgetwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -76,6 +77,8 @@ void BudgetWindow::buildControls() {
     nameNetBalances();
     QLabel* sortLabel = heading(QStringLiteral(" Sorted by"), 7785, 5190, 1650, "Label5");
     mSort = c.listCombo("SortBy", 7785, 5475, 1650, 315, sortLabel);
+    mGaps = c.checkBox(QStringLiteral("Show &gaps and shares"), "ShowGaps", 75, 5835, 2400, 315);
+    fillBackground(mGaps, Palette::kCyanHelp);
 
     for (BudgetPanel* side : {mIncome, mExpense}) {
         for (int i = 1; i <= 4; ++i) {
@@ -110,7 +113,7 @@ void BudgetWindow::buildControls() {
     useHelpPanel(help);
 
     QList<QWidget*> order = mIncome->tabOrder() + mExpense->tabOrder();
-    order << mPeriod << mSort << help;
+    order << mPeriod << mGaps << mSort << help;
     for (QPushButton* b : buttons) order << b;
     setTabChain(order);
 
@@ -118,6 +121,7 @@ void BudgetWindow::buildControls() {
         connect(list, &QComboBox::activated, this, &BudgetWindow::choiceMade);
         list->installEventFilter(this);
     }
+    connect(mGaps, &QCheckBox::toggled, this, &BudgetWindow::gapsChosen);
 }
 
 void BudgetWindow::load() {
@@ -144,10 +148,12 @@ void BudgetWindow::refresh() {
     const BudgetFigures figures = refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()),
                                                 mState.settings.currencySymbol);
     const int divisor = figures.period->divisor;
+    const Money income = figures.income.annualTotal;
     for (BudgetPanel* side : {mIncome, mExpense}) {
         const BudgetList list = side->list();
         side->showList(mBudget.records(list),
-                       list == BudgetList::Income ? figures.income : figures.expense, divisor);
+                       list == BudgetList::Income ? figures.income : figures.expense, divisor,
+                       income);
     }
     busy.reset();
     if (figures.netOk) {
@@ -280,12 +286,20 @@ void BudgetWindow::choiceMade() {
     refresh();
 }
 
+void BudgetWindow::gapsChosen() {
+    for (BudgetPanel* side : {mIncome, mExpense}) side->setGapsShown(mGaps->isChecked());
+    if (!mBudget.hasRecords()) return;
+    refresh();
+    mGaps->setFocus(Qt::OtherFocusReason);
+}
+
 QString BudgetWindow::helpText() const { return budgetHelpText(); }
 
 QString BudgetWindow::printJobName() const { return QStringLiteral("Budget Statement"); }
 
 void BudgetWindow::printResults(Printer& printer) {
-    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), printSettings(mState), printer);
+    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), printSettings(mState), printer,
+                mGaps->isChecked());
 }
 
 bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }

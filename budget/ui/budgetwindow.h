@@ -5,6 +5,7 @@
 #include "plannerwindow.h"
 
 class BudgetPanel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -59,6 +60,8 @@ private:
     void addChanged(BudgetPanel& panel);
     void remove(BudgetPanel& panel);
     void choiceMade();
+    // The gaps check box: both grids gain or lose their difference and share columns.
+    void gapsChosen();
     void openFile();
     // Reads the budget file `path` whole and only then shows it; false with the reason,
     // the budget in memory unchanged, when it cannot be read.
@@ -77,6 +80,7 @@ private:
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;
+    QCheckBox* mGaps = nullptr;
     QLabel* mNetCaption = nullptr;
     QLabel* mNetBalance = nullptr;
     QLabel* mNetBalanceBudgeted = nullptr;

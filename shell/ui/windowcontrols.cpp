@@ -1,6 +1,7 @@
 #include "windowcontrols.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -156,6 +157,13 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
     place(option, name, left, top, width, height);
     option->setAccessibleName(spokenCaption(caption));
     return option;
+}
+
+QCheckBox* WindowControls::checkBox(const QString& caption, const char* name, int left, int top,
+                                    int width, int height) {
+    auto* box = place(new QCheckBox(caption, mParent), name, left, top, width, height);
+    box->setAccessibleName(spokenCaption(caption));
+    return box;
 }
 
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height,
