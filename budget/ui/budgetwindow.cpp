@@ -13,6 +13,7 @@
 #include "budgetentries.h"
 #include "budgetfile.h"
 #include "budgethelp.h"
+#include "budgetnetbalances.h"
 #include "budgetpanel.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
@@ -47,6 +48,8 @@ BudgetWindow::BudgetWindow(SharedState& state, PlannerHost& host, QWidget* paren
     load();
 }
 
+BudgetWindow::~BudgetWindow() = default;
+
 BudgetPanel& BudgetWindow::panel(BudgetList list) const {
     return list == BudgetList::Income ? *mIncome : *mExpense;
 }
@@ -66,15 +69,7 @@ void BudgetWindow::buildControls() {
     };
     QLabel* periodLabel = heading(QStringLiteral(" Show for period"), 75, 5190, 1650, "Label13");
     mPeriod = c.listCombo("FreqPeriod", 75, 5475, 1650, 315, periodLabel);
-    mNetCaption = heading(QStringLiteral(" Annual Net Balance"), 2550, 5160, 4410, "Label7");
-    QLabel* current = heading(QStringLiteral("Current"), 2550, 5445, 2160, "Label16");
-    QLabel* budgeted = heading(QStringLiteral("Budgeted"), 4800, 5445, 2160, "Label15");
-    for (QLabel* label : {mNetCaption, current, budgeted}) {
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
-    mNetBalance = c.resultField("NetBalance", 2550, 5715, 2160, 300);
-    mNetBalanceBudgeted = c.resultField("NetBalanceBgt", 4800, 5715, 2160, 300);
-    nameNetBalances();
+    mNetBalances = std::make_unique<BudgetNetBalances>(c);
     QLabel* sortLabel = heading(QStringLiteral(" Sorted by"), 7785, 5190, 1650, "Label5");
     mSort = c.listCombo("SortBy", 7785, 5475, 1650, 315, sortLabel);
     mGaps = c.checkBox(QStringLiteral("Show &gaps and shares"), "ShowGaps", 75, 5835, 2400, 315);
@@ -156,21 +151,7 @@ void BudgetWindow::refresh() {
                        income);
     }
     busy.reset();
-    if (figures.netOk) {
-        mNetCaption->setText(figures.netCaption);
-        mNetCaption->setAccessibleName(figures.netCaption);
-        const std::pair<QLabel*, bool> balances[] = {
-            {mNetBalance, figures.netNegative}, {mNetBalanceBudgeted, figures.netBudgetedNegative}};
-        for (const auto& [field, negative] : balances) {
-            QPalette palette = field->palette();
-            palette.setColor(QPalette::WindowText,
-                             negative ? Palette::kRedNegative : QColor(Qt::black));
-            field->setPalette(palette);
-        }
-        mNetBalance->setText(figures.netBalance);
-        mNetBalanceBudgeted->setText(figures.netBalanceBudgeted);
-    }
-    nameNetBalances();
+    mNetBalances->show(figures);
     refreshCaption();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
@@ -178,13 +159,6 @@ void BudgetWindow::refresh() {
         edited.box(BudgetBox::Description)->setFocus(Qt::OtherFocusReason);
     }
     mWhichList = 0;
-}
-
-void BudgetWindow::nameNetBalances() {
-    // Read as their caption and the heading over them: "Monthly Net Balance Current".
-    const QString caption = mNetCaption->text().trimmed();
-    nameResultField(mNetBalance, caption + QStringLiteral(" Current"));
-    nameResultField(mNetBalanceBudgeted, caption + QStringLiteral(" Budgeted"));
 }
 
 void BudgetWindow::add(BudgetPanel& side) {

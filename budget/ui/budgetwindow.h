@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "budget.h"
 #include "budgetrefresh.h"
 #include "plannerwindow.h"
 
+class BudgetNetBalances;
 class BudgetPanel;
 class QCheckBox;
 class QComboBox;
@@ -18,6 +21,7 @@ class BudgetWindow : public PlannerWindow {
     Q_OBJECT
 public:
     BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    ~BudgetWindow() override;
 
     BudgetPanel& panel(BudgetList list) const;
     // The budget the window shows. A change made from outside is shown at the next refresh.
@@ -52,7 +56,6 @@ private:
     void buildControls();
     void load();
     void updateEnterOrder();
-    void nameNetBalances();
     // Shows the message of an edit the budget refused.
     void reportRefusal(const BudgetRefusal& refusal);
     void add(BudgetPanel& panel);
@@ -81,9 +84,7 @@ private:
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;
     QCheckBox* mGaps = nullptr;
-    QLabel* mNetCaption = nullptr;
-    QLabel* mNetBalance = nullptr;
-    QLabel* mNetBalanceBudgeted = nullptr;
+    std::unique_ptr<BudgetNetBalances> mNetBalances;
 };
 
 // The factory the container uses for "&Planning your Budget".
