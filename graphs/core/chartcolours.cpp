@@ -13,6 +13,8 @@ ChartColours chartColours(bool colour) {
         c.barTop = QColor(96, 160, 240);
         c.barSide = QColor(0, 60, 136);
         c.barOutline = QColor(0, 40, 112);
+        c.interest = QColor(240, 150, 40);
+        c.balance = QColor(176, 0, 32);
     } else {
         c.background = QColor(255, 255, 255);
         c.plotArea = QColor(255, 255, 255);
@@ -25,6 +27,8 @@ ChartColours chartColours(bool colour) {
         c.barSide = QColor(136, 136, 136);
         c.barOutline = QColor(0, 0, 0);
         c.hatch = QColor(0, 0, 0);
+        c.interest = QColor(200, 200, 200);
+        c.balance = QColor(0, 0, 0);
     }
     return c;
 }

@@ -17,6 +17,9 @@ struct ChartColours {
     QColor barSide;     // their shaded right sides
     QColor barOutline;
     QColor hatch;  // the hatching over the bars (their fronts); invalid: none
+    // The chart of where the payments go: its principal parts are `bar`.
+    QColor interest;  // the interest parts of its bars
+    QColor balance;   // the line of the balances and its marks
 };
 
 ChartColours chartColours(bool colour);

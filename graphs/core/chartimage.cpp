@@ -29,11 +29,12 @@ int writeChartImage(const ChartPoints& points, const ChartOptions& chart, QTextS
         err << "kestrova: charts need the program's drawing libraries" << Qt::endl;
         return kExitRefused;
     }
-    if (points.count <= 0) {
+    if (points.count <= 0 || (chart.split && points.years.empty())) {
         err << messageText(kMsgNoGraphData) << Qt::endl;
         return kExitRefused;
     }
-    const QImage image = chartImage(points, {chart.threeD, chart.colour}, chartSize().toSize());
+    const QImage image =
+        chartImage(points, {chart.threeD, chart.colour, chart.split}, chartSize().toSize());
     const QByteArray png = encodePng(image);
     if (png.isEmpty()) {
         err << "kestrova: the chart could not be drawn" << Qt::endl;

@@ -32,6 +32,10 @@ QFont chartFont(int pixels, bool bold) {
 
 }  // namespace
 
+ChartFrame chartFrame(const QSizeF& size) {
+    return {QRectF(QPointF(0, 0), size), chartFont(16, true), chartFont(11, false)};
+}
+
 QSizeF chartSize() { return QSizeF(9510, 6360) / 15.0; }
 
 double ChartLayout::y(double value) const {
@@ -55,9 +59,7 @@ int ChartLayout::barAt(const QPointF& point) const {
 
 ChartLayout layOutChart(const ChartPoints& points, const ChartLook& look, const QSizeF& size) {
     ChartLayout layout;
-    layout.area = QRectF(QPointF(0, 0), size);
-    layout.titleFont = chartFont(16, true);
-    layout.labelFont = chartFont(11, false);
+    static_cast<ChartFrame&>(layout) = chartFrame(size);
     const QFontMetricsF title(layout.titleFont);
     const QFontMetricsF labels(layout.labelFont);
     layout.title = QRectF(0, 0, size.width(), title.height() * 2);

@@ -9,19 +9,30 @@
 #include "chartpoints.h"
 #include "valuescale.h"
 
-// How a chart is drawn: two- or three-dimensional bars, in colour or in black and white.
+// How a chart is drawn: two- or three-dimensional bars, in colour or in black and white,
+// or the split of the payments.
+// The split of the payments is always drawn flat.
 struct ChartLook {
     bool threeD = false;
     bool colour = false;
+    bool split = false;  // where the payments go (ChartPoints::years)
 };
 
 // The graph window's chart area at zoom 1 (9510 x 6360 twips at 96 dots an inch), in
 // pixels: the size charts are laid out in. A larger picture is the same chart scaled.
 QSizeF chartSize();
 
+// What every chart has: its whole area and the fonts of its title and labels.
+struct ChartFrame {
+    QRectF area;
+    QFont titleFont;
+    QFont labelFont;  // of the axes
+};
+
+ChartFrame chartFrame(const QSizeF& size);
+
 // Where everything of a chart goes, in the units of its size (pixels at zoom 1).
-struct ChartLayout {
-    QRectF area;   // the whole chart
+struct ChartLayout : ChartFrame {
     QRectF title;  // the strip the title is centred in
     // The front of the plot: its left edge carries the value axis, its bottom edge the
     // labels (the lowest value of the scale); the bars stand on it in two dimensions.
@@ -31,8 +42,6 @@ struct ChartLayout {
     // reach `kBarDepth` of it further.
     QPointF depth;
     ValueScale scale;
-    QFont titleFont;
-    QFont labelFont;                // of both axes
     std::vector<QRectF> bars;       // the front of each bar
     std::vector<bool> shownLabels;  // which labels under the bars are drawn
 

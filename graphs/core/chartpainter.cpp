@@ -1,51 +1,18 @@
 #include "chartpainter.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
-#include <cmath>
 
 #include "chartcolours.h"
+#include "chartfaces.h"
+#include "splitpainter.h"
 
 namespace {
 
-constexpr double kLineWidth = 1;     // of axes, grid and outlines
-constexpr double kHatchWidth = 0.8;  // of the hatching of black-and-white bars
-constexpr double kHatchSpacing = 5;  // across, between two lines of it
+constexpr double kLineWidth = kChartLineWidth;
 
 QPolygonF quad(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
     return QPolygonF({a, b, c, d});
-}
-
-// Rising lines across `shape`, as the black-and-white bars were always hatched; drawn
-// as lines, so that paper gets them as sharp as the screen.
-void hatch(QPainter& painter, const QPolygonF& shape, const ChartColours& colours) {
-    if (!colours.hatch.isValid()) return;
-    const QRectF box = shape.boundingRect();
-    QPainterPath clip;
-    clip.addPolygon(shape);
-    painter.save();
-    painter.setClipPath(clip, Qt::IntersectClip);
-    painter.setPen(QPen(colours.hatch, kHatchWidth));
-    // Lines x + y = c, one every kHatchSpacing of c, over the whole box.
-    const double first = std::floor((box.left() + box.top()) / kHatchSpacing) * kHatchSpacing;
-    for (double c = first; c <= box.right() + box.bottom(); c += kHatchSpacing) {
-        painter.drawLine(QPointF(c - box.bottom(), box.bottom()),
-                         QPointF(c - box.top(), box.top()));
-    }
-    painter.restore();
-}
-
-void paintFace(QPainter& painter, const QPolygonF& face, const QColor& fill,
-               const ChartColours& colours, bool hatched) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPolygon(face);
-    if (hatched) hatch(painter, face, colours);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(colours.barOutline, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawPolygon(face);
 }
 
 void paintTitle(QPainter& painter, const ChartLayout& layout, const QString& title,
@@ -59,15 +26,9 @@ void paintTitle(QPainter& painter, const ChartLayout& layout, const QString& tit
 // the scale and the two axes.
 void paintPlot2D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
     const QRectF& plot = layout.plot;
-    painter.fillRect(plot, colours.plotArea);
-    painter.setPen(QPen(colours.grid, kLineWidth, Qt::DotLine));
-    for (int i = 1; i <= layout.scale.steps; ++i) {
-        const double y = layout.y(layout.scale.line(i));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    }
-    painter.setPen(QPen(colours.grid, kLineWidth));
-    painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    std::vector<double> lines;
+    for (int i = 1; i <= layout.scale.steps; ++i) lines.push_back(layout.y(layout.scale.line(i)));
+    paintPlotGround(painter, plot, lines, colours);
     if (layout.scale.low < 0) {
         const double zero = layout.y(0);
         painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
@@ -99,7 +60,7 @@ void paintWalls3D(QPainter& painter, const ChartLayout& layout, const ChartColou
 void paintBars2D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
     for (const QRectF& bar : layout.bars) {
         if (bar.height() <= 0) continue;
-        paintFace(painter, QPolygonF(bar), colours.bar, colours, true);
+        paintFace(painter, QPolygonF(bar), colours.bar, colours, Hatching::Rising);
     }
 }
 
@@ -111,11 +72,11 @@ void paintBars3D(QPainter& painter, const ChartLayout& layout, const ChartColour
         paintFace(
             painter,
             quad(bar.topRight(), bar.bottomRight(), bar.bottomRight() + b, bar.topRight() + b),
-            colours.barSide, colours, false);
+            colours.barSide, colours, Hatching::None);
         paintFace(painter,
                   quad(bar.topLeft(), bar.topRight(), bar.topRight() + b, bar.topLeft() + b),
-                  colours.barTop, colours, false);
-        paintFace(painter, QPolygonF(bar), colours.bar, colours, true);
+                  colours.barTop, colours, Hatching::None);
+        paintFace(painter, QPolygonF(bar), colours.bar, colours, Hatching::Rising);
     }
 }
 
@@ -146,6 +107,10 @@ void paintAxisLabels(QPainter& painter, const ChartLayout& layout, const ChartPo
 
 void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& look,
                 const QSizeF& size) {
+    if (look.split) {
+        paintSplitChart(painter, points, look.colour, size);
+        return;
+    }
     const ChartLayout layout = layOutChart(points, look, size);
     const ChartColours colours = chartColours(look.colour);
     painter.save();

@@ -18,6 +18,7 @@
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "optionreader.h"
+#include "paymentsplit.h"
 #include "pdffile.h"
 #include "printoptions.h"
 #include "readfailure.h"
@@ -49,6 +50,8 @@ const char* const kMortgageUsage =
     "  --save FILE        write the data file (.UMD, or .ULD with --loan)\n"
     "  --chart OUT.png    write the chart of the balances as the graph window draws it\n"
     "  --3d, --color      the chart in three dimensions, in colour (needs --chart)\n"
+    "  --split            the chart of each year's interest and principal, with the\n"
+    "                     balance, instead (needs --chart; always flat)\n"
     "Without --csv, --summary, --pdf, --save or --chart the printout is written on stdout.\n"
     "Exit status: 0 done, 1 calculation or file refused, 2 bad option.\n";
 
@@ -259,10 +262,14 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     });
     reader.addPrintOptions(&print);
     reader.addChartOptions(&chart);
+    reader.addFlag(QStringLiteral("--split"), &chart.split);
     if (const std::optional<int> ended = reader.readOrExit(args, out, kMortgageUsage))
         return *ended;
 
     if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
+    if (chart.split && chart.path.isEmpty())
+        return reader.fail(u"--split needs --chart OUT.png"_qs);
+    if (chart.split && chart.threeD) return reader.fail(u"--split is drawn flat: drop --3d"_qs);
     SharedState& s = p.state;
     s.MortMode = loan ? 2 : 1;
     s.SubMode = every ? 2 : 1;
@@ -312,7 +319,9 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
     if (!chart.path.isEmpty()) {
-        if (const int code = writeChart(mortgageChartPoints(s), chart, err); code != 0) return code;
+        ChartPoints points = mortgageChartPoints(s);
+        if (chart.split) addPaymentSplit(points, s);
+        if (const int code = writeChart(points, chart, err); code != 0) return code;
     }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);

@@ -27,6 +27,7 @@
 #include "mortgagetexts.h"
 #include "mortirftable.h"
 #include "mortprepay.h"
+#include "paymentsplit.h"
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "readfailure.h"
@@ -324,7 +325,11 @@ void MortgageWindow::fillGrid() {
 
 QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
 
-ChartPoints MortgageWindow::chartPoints() { return mortgageChartPoints(mState); }
+ChartPoints MortgageWindow::chartPoints() {
+    ChartPoints points = mortgageChartPoints(mState);
+    addPaymentSplit(points, mState);
+    return points;
+}
 
 void MortgageWindow::viewDates() {
     clearResults();

@@ -11,6 +11,7 @@ struct ChartOptions {
     QString path;         // empty: no chart
     bool threeD = false;  // three-dimensional bars
     bool colour = false;  // in colour; else black and white, as the graph window starts
+    bool split = false;   // where the payments go instead of the balances (mortgages)
 };
 
 // Reads a chart flag (--3d, --color) into `chart`; false when `option` is none.

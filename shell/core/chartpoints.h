@@ -6,6 +6,13 @@
 
 #include "moneytable.h"
 
+// Where one year's payments went, and what was owed after them, in money units.
+struct YearSplit {
+    double interest = 0;
+    double principal = 0;
+    double balance = 0;
+};
+
 // What a planner hands the graph window: a title and one labelled value per bar.
 struct ChartPoints {
     QString title;
@@ -13,6 +20,10 @@ struct ChartPoints {
     std::vector<double> values;  // in money units
     // The points the calculation gave; a single point is drawn with a second bar after it.
     int count = 0;
+    // The split of each year's payments, year 1 first, for the chart of where the
+    // payments go under `splitTitle`; empty for a planner without one.
+    std::vector<YearSplit> years;
+    QString splitTitle;
 };
 
 // The bars of the first n rows of a planner's table: labels from ChartColumn::Label (as
