@@ -72,6 +72,40 @@ TEST_F(ChartCommand, ThreeDimensionalChart) {
     EXPECT_NE(image, QImage(path("s2.png")));
 }
 
+// --split draws where the payments go instead of the balances, in colour or grey, after
+// the annual totals or every payment alike.
+TEST_F(ChartCommand, SplitChartOfTheMortgageCommand) {
+    const CommandRun balances = mortgage({"--chart", path("b.png")});
+    ASSERT_EQ(balances.exitCode, 0) << balances.err.toStdString();
+    for (const bool colour : {false, true}) {
+        SCOPED_TRACE(colour);
+        QStringList args{"--split", "--chart", path("s.png")};
+        if (colour) args.append("--color");
+        const CommandRun r = mortgage(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        const QImage image(path("s.png"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QImage(path("b.png")).size());
+        EXPECT_NE(image, QImage(path("b.png")));
+        EXPECT_EQ(hasColour(image), colour);
+        args.append("--all");
+        args[2] = path("all.png");
+        ASSERT_EQ(mortgage(args).exitCode, 0);
+        EXPECT_EQ(QImage(path("all.png")), image);
+    }
+    for (const QStringList& args :
+         {QStringList{"--split"}, QStringList{"--split", "--3d", "--chart", path("x.png")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CommandRun r = mortgage(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("--split"))) << r.err.toStdString();
+    }
+    // The savings command has no payments to split.
+    EXPECT_EQ(savings({"--split", "--chart", path("x.png")}).exitCode, 2);
+    EXPECT_FALSE(QFile::exists(path("x.png")));
+}
+
 TEST_F(ChartCommand, RefusalsAndBadOptions) {
     // Nothing to chart: message 2, as the windows show it.
     const CommandRun none = savings({"--years", "0", "--chart", path("n.png")});

@@ -5,6 +5,7 @@
 
 #include "chartprintout.h"
 #include "charttesting.h"
+#include "paymentsplit.h"
 #include "pdfprinter.h"
 #include "printedlines.h"
 #include "textprinter.h"
@@ -68,4 +69,28 @@ TEST(ChartPrintout, APdfGetsTheChartAsLinesAndText) {
             }
         }
     }
+}
+
+// The chart of where the payments go prints as the others do: lines and text on a PDF.
+TEST(ChartPrintout, TheSplitChartPrintsAsLinesAndText) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    MortgageFixture f;
+    calculateMortgage(f);
+    ChartPoints points = chartOf(f.state);
+    addPaymentSplit(points, f.state);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("split.pdf"));
+    {
+        PdfPrinter printer(path);
+        ASSERT_TRUE(PrintChart(printer, points, {false, false, true}));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("/Subtype /Image"));
+    const QString text = pdfText(path);
+    for (const char* words : {"Where the Mortgage payments go each Year", "Interest", "Principal",
+                              "Balance after the year", "100,000", "12,000", "25"}) {
+        EXPECT_TRUE(text.contains(QLatin1StringView(words))) << words << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("balance at start"))) << text.toStdString();
 }
