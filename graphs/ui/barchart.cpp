@@ -10,6 +10,7 @@
 #include "accessiblename.h"
 #include "chartimage.h"
 #include "chartpainter.h"
+#include "splitlayout.h"
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -21,12 +22,25 @@ void BarChart::drawBars2D(const ChartPoints& points, bool colour) { draw(points,
 
 void BarChart::drawBars3D(const ChartPoints& points, bool colour) { draw(points, {true, colour}); }
 
+void BarChart::drawSplit(const ChartPoints& points, bool colour) {
+    draw(points, {false, colour, true});
+}
+
 void BarChart::draw(const ChartPoints& points, const ChartLook& look) {
     mPoints = points;
     mLook = look;
-    setAccessibleName(points.title);
-    setAccessibleDescription(pointTexts(points, QStringLiteral(", ")));
+    setAccessibleName(look.split ? points.splitTitle : points.title);
+    setAccessibleDescription(texts(QStringLiteral(", ")));
     update();
+}
+
+QString BarChart::texts(const QString& separator) const {
+    if (!mLook.split) return pointTexts(mPoints, separator);
+    QStringList years;
+    for (int i = 0; i < static_cast<int>(mPoints.years.size()); ++i) {
+        years.append(yearSplitText(mPoints, i));
+    }
+    return years.join(separator);
 }
 
 double BarChart::scale() const { return width() / chartSize().width(); }
@@ -38,13 +52,19 @@ ChartLayout BarChart::layout() const {
 QImage BarChart::image() const { return chartImage(mPoints, mLook, size()); }
 
 QString BarChart::barText(const QPoint& point) const {
-    return pointText(mPoints, layout().barAt(QPointF(point) / scale()));
+    const QPointF at = QPointF(point) / scale();
+    if (mLook.split) {
+        const SplitLayout split = layOutSplitChart(mPoints, QSizeF(size()) / scale());
+        return yearSplitText(mPoints, split.yearAt(at));
+    }
+    return pointText(mPoints, layout().barAt(at));
 }
 
 void BarChart::copy() const {
     auto* data = new QMimeData;
     data->setImageData(image());
-    data->setText(mPoints.title + u'\n' + pointTexts(mPoints, QStringLiteral("\n")) + u'\n');
+    const QString& title = mLook.split ? mPoints.splitTitle : mPoints.title;
+    data->setText(title + u'\n' + texts(QStringLiteral("\n")) + u'\n');
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -9,7 +9,8 @@
 // The chart component of the graph window: one data set of labelled values drawn as
 // two- or three-dimensional bars, with a title, in colour or in black and white, by the
 // chart drawing of graphs/core scaled to the window. No axis titles. The mouse over a bar
-// shows its label and value.
+// shows its label and value. The same points can instead be drawn as the split of each
+// year's payments, with the balance.
 class BarChart : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ public:
 
     void drawBars2D(const ChartPoints& points, bool colour);
     void drawBars3D(const ChartPoints& points, bool colour);
+    // Where the payments go (ChartPoints::years), always flat.
+    void drawSplit(const ChartPoints& points, bool colour);
 
     const ChartPoints& points() const { return mPoints; }
     const ChartLook& look() const { return mLook; }
@@ -26,7 +29,8 @@ public:
     // Where everything lies, in the units of chartSize(); `scale()` of them a pixel.
     ChartLayout layout() const;
     double scale() const;
-    // What the mouse shows at `point` of the window: the bar's label and value, or empty.
+    // What the mouse shows at `point` of the window: the bar's label and value (a year's
+    // split and balance), or empty.
     QString barText(const QPoint& point) const;
     // Puts the chart on the clipboard, as a picture and, for pasting into text, its title
     // and its bars' labels and values.
@@ -39,6 +43,8 @@ protected:
 
 private:
     void draw(const ChartPoints& points, const ChartLook& look);
+    // The text of every bar, `separator` between them.
+    QString texts(const QString& separator) const;
 
     ChartPoints mPoints;
     ChartLook mLook;

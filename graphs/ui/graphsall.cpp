@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kChart2D = 3;
 constexpr int kChart3D = 5;
+constexpr int kChartSplit = 7;
 
 }  // namespace
 
@@ -42,6 +43,12 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, ChartPoints points, 
     mThreeD = c.button(QStringLiteral("Show Graph in &3D"), "ThreeDee", 7245, 6390, 2130, 375);
     setTabOrder(mThreeD, mTwoD);
     setTabOrder(mTwoD, mPrinter);
+    if (!mPoints.years.empty()) {
+        mSplit = c.button(QStringLiteral("Show &Split"), "SplitBut", 3180, 6390, 1695, 375);
+        setTabOrder(mTwoD, mSplit);
+        setTabOrder(mSplit, mPrinter);
+        connect(mSplit, &QPushButton::clicked, this, &GraphsAll::showSplit);
+    }
     setTabOrder(mPrinter, mExit);
 
     connect(mTwoD, &QPushButton::clicked, this, &GraphsAll::show2D);
@@ -63,6 +70,10 @@ void GraphsAll::DrawBars2D() {
         mThreeD->setEnabled(true);
         mThreeD->setFocus();
     }
+    if (mSplit != nullptr && !mSplit->isEnabled()) {
+        mSplit->setEnabled(true);
+        mSplit->setFocus();
+    }
     mTwoD->show();
     mTwoD->setEnabled(false);
     mChart->drawBars2D(mPoints, mColorPrint == 1);
@@ -72,7 +83,16 @@ void GraphsAll::DrawBars3D() {
     mTwoD->setEnabled(true);
     mTwoD->setFocus();
     mThreeD->setEnabled(false);
+    if (mSplit != nullptr) mSplit->setEnabled(true);
     mChart->drawBars3D(mPoints, mColorPrint == 1);
+}
+
+void GraphsAll::DrawSplit() {
+    mTwoD->setEnabled(true);
+    mThreeD->setEnabled(true);
+    mTwoD->setFocus();
+    mSplit->setEnabled(false);
+    mChart->drawSplit(mPoints, mColorPrint == 1);
 }
 
 void GraphsAll::show2D() {
@@ -85,16 +105,24 @@ void GraphsAll::show3D() {
     DrawBars3D();
 }
 
+void GraphsAll::showSplit() {
+    mChartKind = kChartSplit;
+    DrawSplit();
+}
+
 void GraphsAll::print() {
     if (!askQuestion(mState, kAskContinuePrintout)) return;
     mColorPrint = askQuestion(mState, kAskPrintInColour) ? 1 : 0;
     if (mChartKind == kChart3D) {
         DrawBars3D();
+    } else if (mChartKind == kChartSplit) {
+        DrawSplit();
     } else {
         DrawBars2D();
     }
     WaitCursor wait;
-    const std::unique_ptr<Printer> printer = startPrintJob(mState, mPoints.title);
+    const std::unique_ptr<Printer> printer =
+        startPrintJob(mState, mChartKind == kChartSplit ? mPoints.splitTitle : mPoints.title);
     if (!printer) return;  // the print dialog was cancelled
     PrintChart(*printer, mChart->points(), mChart->look());
 }

@@ -5,7 +5,6 @@
 
 #include "chartprintout.h"
 #include "charttesting.h"
-#include "paymentsplit.h"
 #include "pdfprinter.h"
 #include "printedlines.h"
 #include "textprinter.h"
@@ -76,8 +75,7 @@ TEST(ChartPrintout, TheSplitChartPrintsAsLinesAndText) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     MortgageFixture f;
     calculateMortgage(f);
-    ChartPoints points = chartOf(f.state);
-    addPaymentSplit(points, f.state);
+    const ChartPoints points = chartOf(f.state);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("split.pdf"));
     {

@@ -11,6 +11,7 @@
 #include "messagereporter.h"
 #include "mortgagefixture.h"
 #include "mortgagepoints.h"
+#include "paymentsplit.h"
 #include "sharedstate.h"
 
 // Fails the test on any message of the savings calculation.
@@ -53,7 +54,11 @@ inline ChartPoints chartOf(SharedState& state) {
         plan.years = state.GraphPoints;
         return savingsChartPoints(plan);
     }
-    if (state.GraphSource == kGraphFromMortgage) return mortgageChartPoints(state);
+    if (state.GraphSource == kGraphFromMortgage) {
+        ChartPoints points = mortgageChartPoints(state);
+        addPaymentSplit(points, state);
+        return points;
+    }
     return {};
 }
 

@@ -27,6 +27,7 @@
 #include "savingsprintout.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
+#include "splitlayout.h"
 #include "textprinter.h"
 #include "windowtesting.h"
 #include "zoomcheck.h"
@@ -406,6 +407,67 @@ TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
     ASSERT_EQ(bars().values.size(), 25U);
     EXPECT_DOUBLE_EQ(bars().values[0], 100000.0);
     EXPECT_DOUBLE_EQ(bars().values[2], f.cell(24, 4).toDouble());
+}
+
+// The mortgage chart offers a third choice, where the payments go, by mouse and by Alt+S;
+// the savings chart does not.
+TEST_F(GraphsAllTest, TheMortgageChartShowsWhereThePaymentsGo) {
+    calculateSavings(state, 25);
+    open();
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("SplitBut")), nullptr);
+
+    MortgageFixture f;
+    calculateMortgage(f);
+    state = f.state;
+    open();
+    QPushButton* split = button("SplitBut");
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->text(), QStringLiteral("Show &Split"));
+    EXPECT_FALSE(split->geometry().intersects(button("Ptr")->geometry()));
+    EXPECT_FALSE(split->geometry().intersects(button("Sav2D")->geometry()));
+    EXPECT_EQ(split->nextInFocusChain(), button("Ptr"));
+    EXPECT_EQ(button("Sav2D")->nextInFocusChain(), split);
+    accessibility::expectAccessible(*window, {});
+    const QImage balances = window->chart()->image();
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(window->chartKind(), 7);
+    EXPECT_FALSE(split->isEnabled());
+    EXPECT_TRUE(button("Sav2D")->isEnabled());
+    EXPECT_TRUE(button("ThreeDee")->isEnabled());
+    EXPECT_TRUE(button("Sav2D")->hasFocus());
+    BarChart* chart = window->chart();
+    EXPECT_TRUE(chart->look().split);
+    EXPECT_EQ(accessibility::readName(chart),
+              QStringLiteral("Where the Mortgage payments go each Year"));
+    const YearSplit& first = bars().years.front();
+    const QString year1 = yearSplitText(bars(), 0);
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(year1 + QStringLiteral(", 2: ")));
+    EXPECT_NEAR(first.interest + first.principal, 12 * f.mortgage.Payment, 0.005);
+    const SplitLayout layout = layOutSplitChart(bars(), chartSize());
+    EXPECT_EQ(chart->barText((layout.interest[0].center() * chart->scale()).toPoint()), year1);
+    EXPECT_NE(chart->image(), balances);
+
+    PrintedChart printed;
+    printTo(printed);
+    answer(" Continue with Printout.", true);
+    answer(" Print in Color.", true);
+    click("Ptr");
+    EXPECT_EQ(window->chartKind(), 7);
+    ASSERT_EQ(printed.images.size(), 1U);
+    EXPECT_TRUE(hasColour(printed.images.front()));
+
+    // Back to the balances: the split is offered again, with the focus on it.
+    click("Sav2D");
+    EXPECT_EQ(window->chartKind(), 3);
+    EXPECT_TRUE(split->isEnabled());
+    EXPECT_TRUE(split->hasFocus());
+    EXPECT_FALSE(chart->look().split);
+    click("SplitBut");
+    click("ThreeDee");
+    EXPECT_EQ(window->chartKind(), 5);
+    EXPECT_TRUE(split->isEnabled());
+    EXPECT_TRUE(chart->look().threeD);
 }
 
 // The planners' own printouts and row counts are the same after their chart.
