@@ -1,9 +1,11 @@
 #include "mortgagecommand.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +42,8 @@ const char* const kMortgageUsage =
     "  --all              every payment (default: annual totals)\n"
     "  --dates FIRST      payment dates from FIRST (yyyy-mm-dd or the short date form)\n"
     "  --extra YEAR:AMT   additional payment of principal in YEAR (repeatable)\n"
+    "  --renew YEAR:RATE  renewal at RATE percent from the start of YEAR, 2 or later:\n"
+    "                     the payment is computed again for the years left (repeatable)\n"
     "  --csv              write the table as CSV\n"
     "  --summary          write the seven result fields\n"
     "  --header TEXT      header line of the printout\n"
@@ -191,6 +195,45 @@ void writeSummary(const Planner& p, QTextStream& out) {
         {"savings", &t.TotSavd},
     };
     for (const auto& [name, text] : fields) out << name << ": " << text->trimmed() << '\n';
+    for (const QString& renewal : renewalTexts(p.state, p.mortgage))
+        out << "renewal: " << renewal << '\n';
+}
+
+// Reads "YEAR:FIGURE" of a repeatable option into `into`; `figure` reads the part after the
+// colon. Returns the error, or an empty text.
+QString readYearAndFigure(const QString& value, const QString& option,
+                          const std::function<std::optional<Money>(const QString&)>& figure,
+                          std::vector<std::pair<int, Money>>& into) {
+    const qsizetype colon = value.indexOf(u':');
+    if (colon < 0) {
+        const char* what = option == u"--renew"_qs ? "YEAR:RATE" : "YEAR:AMOUNT";
+        return QStringLiteral("%1 needs %2, not '%3'").arg(option, QLatin1String(what), value);
+    }
+    const std::optional<int> year = parseWholeNumber(value.left(colon));
+    if (!year) return badValue(value.left(colon), option);
+    const std::optional<Money> amount = figure(value.mid(colon + 1));
+    if (!amount) return badValue(value.mid(colon + 1), option);
+    into.emplace_back(*year, *amount);
+    return QString();
+}
+
+// The renewals of the options, in the order of their years, each within the term.
+QString takeRenewals(std::vector<std::pair<int, Money>> renewals, const SharedState& state,
+                     MortgageState& mortgage) {
+    std::sort(renewals.begin(), renewals.end());
+    const Money term = state.PlanInputs[MortgageInput::Term];
+    mortgage.Renewals.clear();
+    for (const auto& [year, rate] : renewals) {
+        if (year < 2 || Money::fromInt(year - 1) >= term) {
+            return QStringLiteral("--renew: year %1 is not within the term after the first year")
+                .arg(year);
+        }
+        if (!mortgage.Renewals.empty() && mortgage.Renewals.back().year == year)
+            return QStringLiteral("--renew: year %1 is given twice").arg(year);
+        if (rate <= Money()) return QStringLiteral("--renew: the rate of year %1 is 0").arg(year);
+        mortgage.Renewals.push_back({year, rate});
+    }
+    return QString();
 }
 
 bool hasExtension(const QString& path, const char* extension) {
@@ -208,6 +251,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     std::optional<QString> savePath;
     std::optional<QDate> firstDate;
     std::vector<std::pair<int, Money>> extras;
+    std::vector<std::pair<int, Money>> renewals;
     int daysChoice = 1;
     PrintOptions print;
     ChartOptions chart;
@@ -239,18 +283,21 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                                     : QStringLiteral("bad date '%1' for --dates").arg(value);
     });
     reader.addOption(u"--extra"_qs, [&extras](const QString& value) {
-        const qsizetype colon = value.indexOf(u':');
-        if (colon < 0) return QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value);
-        // The additional-payments dialog keeps two decimals of what is typed.
-        QString amount = value.mid(colon + 1);
-        const qsizetype point = amount.indexOf(u'.');
-        if (point >= 0 && amount.size() - point - 1 > 2) amount.truncate(point + 3);
-        const std::optional<int> year = parseWholeNumber(value.left(colon));
-        if (!year) return badValue(value.left(colon), u"--extra"_qs);
-        const std::optional<Money> figure = parseEntry(amount, false, 2);
-        if (!figure) return badValue(amount, u"--extra"_qs);
-        extras.emplace_back(*year, *figure);
-        return QString();
+        return readYearAndFigure(
+            value, u"--extra"_qs,
+            [](QString amount) {
+                // The additional-payments dialog keeps two decimals of what is typed.
+                const qsizetype point = amount.indexOf(u'.');
+                if (point >= 0 && amount.size() - point - 1 > 2) amount.truncate(point + 3);
+                return parseEntry(amount, false, 2);
+            },
+            extras);
+    });
+    // A rate as the rate box takes it: three decimals.
+    reader.addOption(u"--renew"_qs, [&renewals](const QString& value) {
+        return readYearAndFigure(
+            value, u"--renew"_qs, [](const QString& rate) { return parseEntry(rate, false, 3); },
+            renewals);
     });
     reader.addOption(u"--save"_qs, [&savePath](const QString& value) {
         savePath = value;
@@ -294,6 +341,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         acceptPrePayments(p.mortgage);
     }
+    if (const QString error = takeRenewals(renewals, s, p.mortgage); !error.isEmpty())
+        return reader.fail(error);
     if (savePath && (isBadSaveName(*savePath) || !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
         err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
         return kExitRefused;
