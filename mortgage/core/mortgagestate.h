@@ -132,6 +132,11 @@ void openPrePayments(const SharedState& state, MortgageState& mortgage);
 // The dialog's OK: PrePayCount = the amounts above 0 in rows 1 to PrePayYears.
 void acceptPrePayments(MortgageState& mortgage);
 
+// The last year a renewal can start in: the year the term ends in (year - 1 < term).
+int lastRenewalYear(Money termYears);
+// The term changed: the renewals it no longer reaches are dropped.
+void keepRenewalsWithinTerm(MortgageState& mortgage, Money termYears);
+
 // Payment dates are kept in the Date column of ResultTable as a day count (day 0 is 30 December
 // 1899).
 Money dateToCell(const QDate& date);

@@ -26,6 +26,7 @@
 #include "mortgagetexts.h"
 #include "mortirftable.h"
 #include "mortprepay.h"
+#include "mortrenewals.h"
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "readfailure.h"
@@ -99,10 +100,12 @@ void MortgageWindow::buildControls() {
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
-    Grid* grid = c.grid("MGrid", 1935, 720, 7530, 5595);
+    // The row under the table leads to the plans of today: renewals at a new rate.
+    Grid* grid = c.grid("MGrid", 1935, 720, 7530, 5265);
     grid->setAccessibleName(QStringLiteral("Payment schedule"));
     useGrid(grid);
-    QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
+    QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5265);
+    QPushButton* renewals = c.button("&Renewals", "MRenewals", 1935, 6000, 1500, 285);
 
     c.strip("Label7", 0, 6300, 9510, 525);
     const QList<QPushButton*> buttons = addButtons({
@@ -117,11 +120,12 @@ void MortgageWindow::buildControls() {
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);
-    for (QPushButton* b : {mDateNumber, addPrePay, showIrf}) b->setAutoDefault(true);
+    for (QPushButton* b : {mDateNumber, addPrePay, showIrf, renewals}) b->setAutoDefault(true);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
-                                addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
+    QList<QWidget*> tabOrder = {mInPrincipal, mInRate,   mInTerm, mComperiod, mFreqPmt,
+                                mDateNumber,  addPrePay, showIrf, mOption1,   mOption2,
+                                grid,         help,      renewals};
     for (QPushButton* b : buttons) tabOrder.append(b);
     setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
@@ -154,6 +158,7 @@ void MortgageWindow::buildControls() {
     connect(mDateNumber, &QPushButton::clicked, this, &MortgageWindow::viewDates);
     connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
     connect(showIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
+    connect(renewals, &QPushButton::clicked, this, &MortgageWindow::renewals);
 }
 
 void MortgageWindow::load() {
@@ -245,6 +250,7 @@ void MortgageWindow::storeTerm() {
         mTermBox->setText(termBoxText(mState));
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);
+        keepRenewalsWithinTerm(mMortgage, entry.termYears);
     }
 }
 
@@ -341,6 +347,13 @@ void MortgageWindow::additionalPayments() {
     clearResults();
     mState.EditStarted = 0;
     MortPrePay dialog(mState, mMortgage, this);
+    showModal(dialog);
+}
+
+void MortgageWindow::renewals() {
+    clearResults();
+    mState.EditStarted = 0;
+    MortRenewals dialog(mState, mMortgage, this);
     showModal(dialog);
 }
 

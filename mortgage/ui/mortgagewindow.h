@@ -50,6 +50,7 @@ private:
     void setupGrid();
     void viewDates();
     void additionalPayments();
+    void renewals();
     void daysInYear();
     void openFile();
     // Reads and shows the file `path` and calculates it; false, with the first fault

@@ -67,6 +67,7 @@ const Route kRoutes[] = {
     {"MortgageDate", {"Canadian", "MDateNumber"}, Opens::Dialog},
     {"MortgageAdditionalPayments", {"Canadian", "MAddPrePay"}, Opens::Dialog},
     {"MortgageDaysInYear", {"Canadian", "MShowIRF"}, Opens::Dialog},
+    {"MortgageRenewals", {"Canadian", "MRenewals"}, Opens::Dialog},
     {"MortgageGraph", {"Canadian", "MCalc", "MGraphs"}},
     {"Loan", {"LoanPmt", "MCalc"}},
     {"LoanEveryPayment", {"LoanPmt", "Option1", "MCalc"}},
