@@ -55,6 +55,8 @@ constexpr const char* kUsage =
     "                D: 365.25|365|364|363\n"
     "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "                the printout of a .UMD, .ULD or .NWS file\n"
+    "  compare A.UMD B.UMD [--csv]\n"
+    "                two mortgage or loan files side by side, with the differences\n"
     "  print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font ...] [--pdf OUT.pdf]\n"
     "                the budget statement of a .BGT file;\n"
     "                P: weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual,\n"
@@ -95,9 +97,9 @@ int runAnyExportCommand(const QStringList& args, QTextStream& out, QTextStream& 
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"export", runAnyExportCommand},  {"mortgage", runMortgageCommand},
-    {"print", runAnyPrintCommand},    {"savings", runSavingsCommand},
-    {"yearsave", runYearSaveCommand},
+    {"compare", runCompareCommand},   {"export", runAnyExportCommand},
+    {"mortgage", runMortgageCommand}, {"print", runAnyPrintCommand},
+    {"savings", runSavingsCommand},   {"yearsave", runYearSaveCommand},
 };
 
 bool hasArgument(int argc, char* argv[], const char* argument) {

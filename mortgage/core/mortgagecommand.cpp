@@ -20,6 +20,7 @@
 #include "mortgagetexts.h"
 #include "optionreader.h"
 #include "pdffile.h"
+#include "plancomparison.h"
 #include "printoptions.h"
 #include "readfailure.h"
 #include "textprinter.h"
@@ -59,6 +60,14 @@ const char* const kPrintUsage =
     "Usage: kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "Opens a mortgage (.UMD) or personal loan (.ULD) file, recalculates it and writes\n"
     "its printout on stdout (pages separated by form feeds), or as a PDF.\n"
+    "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
+
+const char* const kCompareUsage =
+    "Usage: kestrova compare A.UMD B.UMD [--csv]\n"
+    "Opens two mortgage (.UMD) or personal loan (.ULD) files, recalculates both and writes\n"
+    "their payment, payments per year, years to the final payment, total paid, total\n"
+    "interest and interest saved side by side with the difference (B - A) of each.\n"
+    "  --csv              write the comparison as CSV\n"
     "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
 
 const NamedChoice<Compounding> kCompoundingNames[] = {
@@ -371,6 +380,22 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// Opens a mortgage (.UMD) or loan (.ULD) file into `p` and calculates it; false, with the
+// reason on `err`, when the file or its calculation is refused.
+bool openAndCalculate(const QString& path, Planner& p, QTextStream& err) {
+    const int mode = hasExtension(path, "UMD") ? 1 : hasExtension(path, "ULD") ? 2 : 0;
+    QString reason;
+    const std::optional<MortgageFileRecord> record =
+        openMortgageFile(p.state, p.mortgage, path, mode, &reason);
+    if (!record) {
+        err << readFailureText(p.state, path, reason) << '\n';
+        return false;
+    }
+    p.compounding = compoundingFromText(record->compounding);
+    p.frequency = frequencyFromText(record->frequency);
+    return calculate(p, err);
+}
+
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::optional<QString> path;
     PrintOptions print;
@@ -385,18 +410,32 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!path) return reader.fail(QStringLiteral("print needs a file name"));
 
     Planner p;
-    const int mode = hasExtension(*path, "UMD") ? 1 : hasExtension(*path, "ULD") ? 2 : 0;
-    QString reason;
-    const std::optional<MortgageFileRecord> record =
-        openMortgageFile(p.state, p.mortgage, *path, mode, &reason);
-    if (!record) {
-        err << readFailureText(p.state, *path, reason) << '\n';
-        return kExitRefused;
-    }
-    p.compounding = compoundingFromText(record->compounding);
-    p.frequency = frequencyFromText(record->frequency);
-    if (!calculate(p, err)) return kExitRefused;
+    if (!openAndCalculate(*path, p, err)) return kExitRefused;
     return printSchedule(p, print, out, err, "print");
+}
+
+int compareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QStringList paths;
+    bool csv = false;
+    OptionReader reader("compare", err);
+    reader.addFlag(QStringLiteral("--csv"), &csv);
+    reader.addWords([&paths](const QString& word) {
+        if (paths.size() == 2) return QStringLiteral("only two plans can be compared");
+        paths << word;
+        return QString();
+    });
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kCompareUsage)) return *ended;
+    if (paths.size() != 2) return reader.fail(QStringLiteral("compare needs two file names"));
+
+    PlanFigures plans[2];
+    for (int i = 0; i < 2; ++i) {
+        Planner p;
+        if (!openAndCalculate(paths[i], p, err)) return kExitRefused;
+        plans[i] = planFigures(p.state, p.mortgage, QFileInfo(paths[i]).fileName());
+    }
+    out << (csv ? comparisonCsv(plans[0], plans[1])
+                : comparisonTable(plans[0], plans[1], QStringLiteral("$")));
+    return 0;
 }
 
 }  // namespace
@@ -407,4 +446,8 @@ int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return printCommand(args, out, err);
+}
+
+int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return compareCommand(args, out, err);
 }
