@@ -18,6 +18,7 @@
 #include "grid.h"
 #include "messages.h"
 #include "modal.h"
+#include "mortcompareplans.h"
 #include "mortdateinput.h"
 #include "mortgageentries.h"
 #include "mortgagefile.h"
@@ -106,6 +107,10 @@ void MortgageWindow::buildControls() {
     useGrid(grid);
     QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5265);
     QPushButton* renewals = c.button("&Renewals", "MRenewals", 1935, 6000, 1500, 285);
+    // and two plans side by side: the calculated one kept as Plan A, then the current one.
+    QPushButton* keepPlanA = c.button("&Keep as Plan A", "MKeepPlanA", 3510, 6000, 1800, 285);
+    QPushButton* comparePlans =
+        c.button("Co&mpare with Plan A", "MComparePlans", 5385, 6000, 2100, 285);
 
     c.strip("Label7", 0, 6300, 9510, 525);
     const QList<QPushButton*> buttons = addButtons({
@@ -120,12 +125,13 @@ void MortgageWindow::buildControls() {
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);
-    for (QPushButton* b : {mDateNumber, addPrePay, showIrf, renewals}) b->setAutoDefault(true);
+    for (QPushButton* b : {mDateNumber, addPrePay, showIrf, renewals, keepPlanA, comparePlans})
+        b->setAutoDefault(true);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QList<QWidget*> tabOrder = {mInPrincipal, mInRate,   mInTerm, mComperiod, mFreqPmt,
-                                mDateNumber,  addPrePay, showIrf, mOption1,   mOption2,
-                                grid,         help,      renewals};
+    QList<QWidget*> tabOrder = {mInPrincipal, mInRate,   mInTerm,  mComperiod, mFreqPmt,
+                                mDateNumber,  addPrePay, showIrf,  mOption1,   mOption2,
+                                grid,         help,      renewals, keepPlanA,  comparePlans};
     for (QPushButton* b : buttons) tabOrder.append(b);
     setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
@@ -159,6 +165,8 @@ void MortgageWindow::buildControls() {
     connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
     connect(showIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
     connect(renewals, &QPushButton::clicked, this, &MortgageWindow::renewals);
+    connect(keepPlanA, &QPushButton::clicked, this, &MortgageWindow::keepPlanA);
+    connect(comparePlans, &QPushButton::clicked, this, &MortgageWindow::comparePlans);
 }
 
 void MortgageWindow::load() {
@@ -354,6 +362,24 @@ void MortgageWindow::renewals() {
     clearResults();
     mState.EditStarted = 0;
     MortRenewals dialog(mState, mMortgage, this);
+    showModal(dialog);
+}
+
+void MortgageWindow::keepPlanA() {
+    if (mState.GraphPoints == 0) {
+        report(kMsgNoRecords);
+        return;
+    }
+    mPlanA = planFigures(mState, mMortgage, QStringLiteral("Plan A"));
+}
+
+void MortgageWindow::comparePlans() {
+    if (mState.GraphPoints == 0 || !mPlanA) {
+        report(kMsgNoRecords);
+        return;
+    }
+    MortComparePlans dialog(mState, *mPlanA,
+                            planFigures(mState, mMortgage, QStringLiteral("Current plan")), this);
     showModal(dialog);
 }
 

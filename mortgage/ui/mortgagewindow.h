@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "mortgagefile.h"
 #include "mortgagestate.h"
+#include "plancomparison.h"
 #include "plannerwindow.h"
 
 class EntryBox;
@@ -51,6 +54,10 @@ private:
     void viewDates();
     void additionalPayments();
     void renewals();
+    // Keeps the calculated plan as Plan A; message 15 when nothing is calculated.
+    void keepPlanA();
+    // Plan A and the calculated plan side by side; message 15 without either.
+    void comparePlans();
     void daysInYear();
     void openFile();
     // Reads and shows the file `path` and calculates it; false, with the first fault
@@ -66,9 +73,10 @@ private:
     void keepWork();
 
     MortgageState mMortgage;
-    QString mOwnFile;              // the file this window last opened or saved, as a full path
-    MortgageFileRecord mKeptWork;  // what was last opened or saved (at first: the opening)
-    bool mLeft = false;            // Exit has run: closing asks nothing more
+    QString mOwnFile;                   // the file this window last opened or saved, as a full path
+    MortgageFileRecord mKeptWork;       // what was last opened or saved (at first: the opening)
+    bool mLeft = false;                 // Exit has run: closing asks nothing more
+    std::optional<PlanFigures> mPlanA;  // the plan kept to compare the current one with
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;

@@ -68,6 +68,7 @@ const Route kRoutes[] = {
     {"MortgageAdditionalPayments", {"Canadian", "MAddPrePay"}, Opens::Dialog},
     {"MortgageDaysInYear", {"Canadian", "MShowIRF"}, Opens::Dialog},
     {"MortgageRenewals", {"Canadian", "MRenewals"}, Opens::Dialog},
+    {"MortgageComparePlans", {"Canadian", "MCalc", "MKeepPlanA", "MComparePlans"}, Opens::Dialog},
     {"MortgageGraph", {"Canadian", "MCalc", "MGraphs"}},
     {"Loan", {"LoanPmt", "MCalc"}},
     {"LoanEveryPayment", {"LoanPmt", "Option1", "MCalc"}},
