@@ -12,6 +12,7 @@
 #include "libraryentries.h"
 #include "loadedlibrary.h"
 #include "mortgagecommand.h"
+#include "nativepath.h"
 #include "networthcommand.h"
 #include "pdffile.h"
 #include "savingscommand.h"
@@ -58,11 +59,14 @@ constexpr const char* kUsage =
     "  compare A.UMD B.UMD [--csv]\n"
     "                two mortgage or loan files side by side, with the differences\n"
     "  print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font ...] [--pdf OUT.pdf]\n"
-    "                the budget statement of a .BGT file;\n"
+    "                 [--difference]\n"
+    "                the budget statement of a .BGT file, with --difference each\n"
+    "                line's difference from budget and share of income;\n"
     "                P: weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual,\n"
     "                S: names-az|names-za|amounts-hi-lo|amounts-lo-hi\n"
-    "  export FILE.BGT --csv [--sort S]\n"
-    "                the records of a budget file as CSV\n"
+    "  export FILE.BGT --csv [--sort S] [--difference]\n"
+    "                the records of a budget file as CSV, with --difference their\n"
+    "                differences from budget and shares of income\n"
     "  export FILE.NWS --csv\n"
     "                the calculated rows and totals of a net worth statement\n"
     "  savings [--lump A] [--annual A] [--increase P] [--rate P] [--inflation P]\n"
@@ -140,12 +144,16 @@ std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QS
         make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
             ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
         if (writer == nullptr || make == nullptr) return nullptr;
-        setChartWriter([writer](SharedState& state, const ChartOptions& options, QTextStream& err) {
-            return writer(&state, &options, &err);
-        });
+        setChartWriter([writer](const ChartPoints& points, const ChartOptions& options,
+                                QTextStream& err) { return writer(&points, &options, &err); });
     }
     if (make == nullptr) return std::make_unique<QCoreApplication>(argc, argv);
     return std::unique_ptr<QCoreApplication>(make(&argc, argv));
+}
+
+// Names given as bytes that are not UTF-8 open the very file the user named.
+void rememberGivenNames(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) rememberGivenName(QByteArray(argv[i]));
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
@@ -153,6 +161,7 @@ int runCommand(const Subcommand& command, int argc, char* argv[]) {
     // Commands say all they have to say on their own streams, so Qt's notes are left out.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    rememberGivenNames(argc, argv);
     QString error;
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv, &error);
     if (app == nullptr) return refuseMissingLibrary(error);
@@ -180,6 +189,7 @@ int main(int argc, char* argv[]) {
 
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    rememberGivenNames(argc, argv);
     const StartOptions options = readStartOptions(args);
     switch (options.request) {
         case StartOptions::Request::Help:

@@ -1,41 +1,30 @@
 // The windows library: the container, its menu and planners.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QTimer>
 
 #include "accessiblename.h"
 #include "applicationname.h"
-#include "budgetwindow.h"
-#include "graphsall.h"
 #include "keyboardrules.h"
 #include "libraryentries.h"
 #include "mdicontainer.h"
-#include "mortgagewindow.h"
-#include "networthwindow.h"
+#include "nativepath.h"
+#include "plannerfactories.h"
 #include "plannerhost.h"
 #include "programfolder.h"
 #include "quitafterpaint.h"
 #include "recentfiles.h"
-#include "savingswindow.h"
+#include "safefilewriter.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
+#include "standardmessage.h"
 #include "startoptions.h"
 #include "windowcontrols.h"
 #include "zoom.h"
 #include "zoomsetting.h"
 
 namespace {
-
-// The planner windows the menu opens; an empty entry opens a stand-in window.
-PlannerFactories plannerFactories() {
-    PlannerFactories factories;
-    factories.budget = createBudgetWindow;
-    factories.savings = createSavingsWindow;
-    factories.mortgage = createMortgageWindow;
-    factories.netWorth = createNetWorthWindow;
-    factories.graphs = createGraphsWindow;
-    return factories;
-}
 
 // With --quit-after-show the run ends once the first window is painted: the planner of
 // a named file, which opens after the menu, or else the menu.
@@ -51,6 +40,9 @@ void quitAfterFirstWindow(MDIContainer& container, bool named) {
 extern "C" {
 
 int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
+    // Names given as bytes that are not UTF-8 open the very file the user named; this
+    // library keeps its own list of them.
+    for (int i = 1; i < *argc; ++i) rememberGivenName(QByteArray(argv[i]));
     // Named against the folder the program was started in, before the menu makes the
     // program's folder current.
     const QString file =
@@ -63,6 +55,13 @@ int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
     nameApplication();
     SharedState state;
     PersonalSettingsStore store(programFolder(options->home));
+    // Said once, at start: otherwise the user learns it only when Personalize cannot save.
+    const QString homeFault =
+        options->home.isEmpty() ? QString() : folderUnusableReason(store.folder());
+    if (!homeFault.isEmpty()) {
+        QTextStream(stderr) << "kestrova: " << unusableHomeText(store.folder(), homeFault) << '\n';
+    }
+    removeLeftOverTemporaries(store.folder());
     MDIContainer container(state, store, plannerFactories());
     ZoomSetting zoomSetting;
     container.setZoomSetting(&zoomSetting);
@@ -71,6 +70,12 @@ int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
     setZoomFactor(container.startZoom(options->zoom));
     if (options->quitAfterShow && file.isEmpty()) quitAfterFirstWindow(container, false);
     container.show();
+    if (!homeFault.isEmpty()) {
+        QTimer::singleShot(0, &container, [&store, homeFault] {
+            showStandardMessage(QStringLiteral("Personalize"),
+                                unusableHomeText(store.folder(), homeFault));
+        });
+    }
     // Once the container is on screen, so that message 13 of a bad file stands over it.
     if (!file.isEmpty()) {
         const bool quit = options->quitAfterShow;

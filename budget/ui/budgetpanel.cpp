@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "accessiblename.h"
+#include "budgetgaps.h"
 #include "entrybox.h"
 #include "grid.h"
 #include "placement.h"
@@ -40,6 +41,9 @@ constexpr int kIncomeAmountLength = 10;
 
 // Grid column widths against the standard width, in twips: number, description, amounts.
 constexpr int kColumnDeltas[4] = {-100, 1330, 470, 470};
+// And of the difference and the share of income, shown on demand.
+constexpr int kGapColumnDeltas[2] = {470, 100};
+constexpr int kGapColumns = 2;
 constexpr int kHeadingRowTwips = 300;
 constexpr int kOpeningRows = 12;
 
@@ -178,18 +182,17 @@ QString BudgetPanel::description() const { return box(BudgetBox::Description)->t
 QString BudgetPanel::paymentsText() const { return box(BudgetBox::Payments)->text(); }
 
 void BudgetPanel::setupGrid() {
-    mGrid->setColumnCount(4);
+    constexpr Qt::Alignment kAlignments[4] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
+                                              Qt::AlignRight};
+    std::vector<Grid::Column> columns;
+    for (int column = 0; column < 4; ++column) {
+        columns.push_back({kColumnDeltas[column], kAlignments[column],
+                           QString::fromLatin1(mSpec.gridHeadings[column])});
+    }
+    mGrid->setColumns(columns);
     mGrid->setRowCount(kOpeningRows);
     mGrid->setFixedFirstColumn(true);
     mGrid->setHeadingHeightTwips(kHeadingRowTwips);
-    for (int column = 0; column < 4; ++column) {
-        mGrid->setColumnWidthTwips(column, kColumnDeltas[column]);
-        mGrid->setText(0, column, QString::fromLatin1(mSpec.gridHeadings[column]));
-    }
-    mGrid->setColumnAlignment(0, Qt::AlignHCenter);
-    mGrid->setColumnAlignment(1, Qt::AlignLeft);
-    mGrid->setColumnAlignment(2, Qt::AlignRight);
-    mGrid->setColumnAlignment(3, Qt::AlignRight);
 }
 
 void BudgetPanel::setChangeMode(bool on) {
@@ -202,6 +205,7 @@ bool BudgetPanel::inChangeMode() const { return !mAddChanged->isHidden(); }
 void BudgetPanel::showRecord(const RecordForChange& record) {
     const QString texts[4] = {record.description, record.amount, record.payments, record.budgeted};
     for (int i = 0; i < 4; ++i) showText(i, texts[i]);
+    mEntry = record.entry;
 }
 
 void BudgetPanel::emptyBoxes() {
@@ -215,14 +219,36 @@ void BudgetPanel::showText(int index, const QString& text) {
     if (entry->text() != text) entry->setText(text);
 }
 
-void BudgetPanel::showList(const BudgetListFigures& figures, int divisor) {
-    const std::vector<BudgetRecord>& records = listRecords(mState, mSpec.list);
-    const int count = listCount(mState, mSpec.list);
+void BudgetPanel::setGapsShown(bool shown) {
+    mGapsShown = shown;
+    mGrid->setColumnCount(shown ? 4 + kGapColumns : 4);
+    if (!shown) return;
+    const char* const headings[kGapColumns] = {"Difference", "% of income"};
+    for (int i = 0; i < kGapColumns; ++i) {
+        mGrid->setColumnWidthTwips(4 + i, kGapColumnDeltas[i]);
+        mGrid->setColumnAlignment(4 + i, Qt::AlignRight);
+        mGrid->setText(0, 4 + i, QString::fromLatin1(headings[i]));
+    }
+}
+
+void BudgetPanel::showList(const std::vector<BudgetRecord>& records,
+                           const BudgetListFigures& figures, int divisor, Money annualIncome) {
+    const int count = static_cast<int>(records.size());
     mGrid->clearBody();
     mGrid->setRowCount(count + 11);
     // Cell texts are made as the grid shows them, from the records as they stand now.
-    mGrid->setBodySource([&records, count, divisor](int row, int column) {
-        return row <= count ? budgetCellText(records[row], column, divisor) : QString();
+    const BudgetList list = mSpec.list;
+    mGrid->setBodySource([&records, divisor, list, annualIncome](int row, int column) {
+        if (row > static_cast<int>(records.size())) return QString();
+        const BudgetRecord& record = records[row - 1];
+        if (column < 4) return budgetCellText(record, column, divisor);
+        const BudgetGap gap = budgetGap(list, record, annualIncome, divisor);
+        return column == 4 ? gapDifferenceText(gap, 10) : gapShareText(gap, 7);
+    });
+    mGrid->setBodyColours([&records, divisor, list](int row, int column) {
+        if (column != 4 || row > static_cast<int>(records.size())) return QColor();
+        const bool missed = budgetGap(list, records[row - 1], Money(), divisor).missed;
+        return missed ? Palette::kRedNegative : QColor();
     });
     // A refilled grid starts at its first cell: a row picked before may hold another
     // record now, or none.
@@ -248,7 +274,7 @@ void BudgetPanel::store(BudgetBox which) {
     if (mState.EditStarted != 1) return;
     mState.EditStarted = 0;
     if (which == BudgetBox::Description) return;
-    showText(indexOf(which), storeBudgetEntry(mState, mSpec.list, which, box(which)->text()));
+    showText(indexOf(which), storeBudgetEntry(mEntry, which, box(which)->text()));
 }
 
 bool BudgetPanel::eventFilter(QObject* watched, QEvent* event) {

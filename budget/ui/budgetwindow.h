@@ -1,25 +1,34 @@
 #pragma once
 
-#include "budgetlists.h"
+#include <memory>
+
+#include "budget.h"
 #include "budgetrefresh.h"
 #include "plannerwindow.h"
 
+class BudgetNetBalances;
 class BudgetPanel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
 // The budget window (`Budget`): the income panel on the left, the expense panel on the
 // right, the period and sort choices with the net balances between them, and the window's
-// buttons. The records and their arithmetic live in the budget core; this window shows
-// them and turns its controls' events into the core's operations.
+// buttons. The window owns its budget document; the records and their arithmetic live in
+// the budget core, and this window shows them and turns its controls' events into the
+// document's operations.
 class BudgetWindow : public PlannerWindow {
     Q_OBJECT
 public:
     BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    ~BudgetWindow() override;
 
     BudgetPanel& panel(BudgetList list) const;
+    // The budget the window shows. A change made from outside is shown at the next refresh.
+    const Budget& budget() const { return mBudget; }
+    Budget& budget() { return mBudget; }
     bool openNamedFile(const QString& path, QString* reason) override;
-    // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
+    // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
 
 protected:
@@ -47,12 +56,15 @@ private:
     void buildControls();
     void load();
     void updateEnterOrder();
-    void nameNetBalances();
+    // Shows the message of an edit the budget refused.
+    void reportRefusal(const BudgetRefusal& refusal);
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);
     void remove(BudgetPanel& panel);
     void choiceMade();
+    // The gaps check box: both grids gain or lose their difference and share columns.
+    void gapsChosen();
     void openFile();
     // Reads the budget file `path` whole and only then shows it; false with the reason,
     // the budget in memory unchanged, when it cannot be read.
@@ -62,18 +74,17 @@ private:
     // Both lists and their entry values released, as when the window is left.
     void release();
 
+    Budget mBudget;
     BudgetPanel* mIncome = nullptr;
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
     bool mLeft = false;      // the window has been left by its Exit button
-    QString mOwnFile;        // the file this window last opened or saved
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;
-    QLabel* mNetCaption = nullptr;
-    QLabel* mNetBalance = nullptr;
-    QLabel* mNetBalanceBudgeted = nullptr;
+    QCheckBox* mGaps = nullptr;
+    std::unique_ptr<BudgetNetBalances> mNetBalances;
 };
 
 // The factory the container uses for "&Planning your Budget".

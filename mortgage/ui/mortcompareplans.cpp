@@ -45,7 +45,8 @@ MortComparePlans::MortComparePlans(SharedState& state, const PlanFigures& planA,
                       {200, Qt::AlignRight, planA.name},
                       {200, Qt::AlignRight, current.name},
                       {200, Qt::AlignRight, QStringLiteral("Difference")}});
-    const std::vector<ComparisonLine> lines = comparisonLines(planA, current, state.CurrencySymbol);
+    const std::vector<ComparisonLine> lines =
+        comparisonLines(planA, current, state.settings.currencySymbol);
     grid->setRowCount(static_cast<int>(lines.size()) + 1);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
@@ -56,7 +57,7 @@ MortComparePlans::MortComparePlans(SharedState& state, const PlanFigures& planA,
     }
     grid->selectCell(1, 0);
 
-    auto* chart = new BalanceChartView(planA, current, state.CurrencySymbol, this);
+    auto* chart = new BalanceChartView(planA, current, state.settings.currencySymbol, this);
     chart->setObjectName(QStringLiteral("BalanceChart"));
     chart->setAccessibleName(QStringLiteral("Balance at the start of each year of both plans"));
     setTwipsGeometry(chart, 120, 2520, 6960, 2760);

@@ -23,6 +23,7 @@
 #include "mortgageentries.h"
 #include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgagepoints.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "mortirftable.h"
@@ -184,7 +185,7 @@ void MortgageWindow::load() {
     mState.PlanInputs[MortgageInput::Principal] = mode.principal;
     mState.PlanInputs[MortgageInput::Rate] = mode.rate;
     mState.PlanInputs[MortgageInput::Term] = mode.termYears;
-    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.CurrencySymbol));
+    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.settings.currencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);
@@ -337,6 +338,8 @@ void MortgageWindow::fillGrid() {
 
 QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
 
+ChartPoints MortgageWindow::chartPoints() { return mortgageChartPoints(mState); }
+
 void MortgageWindow::viewDates() {
     clearResults();
     if (mDateNumber->text() == kViewDates) {
@@ -424,6 +427,7 @@ bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
 }
 
 bool MortgageWindow::openPath(const QString& path, QString* reason) {
+    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     // The whole file is read and checked before anything of the window changes.
     const MortgageFileRead read = readMortgageFile(path, mState.MortMode);
     if (!read.record) {

@@ -31,6 +31,7 @@ protected:
     QString printJobName() const override;
     void printResults(Printer& printer) override;
     int graphSource() const override { return kGraphFromMortgage; }
+    ChartPoints chartPoints() override;
     void blankResults() override;
     void releaseTables() override;
     // Exit, Open and closing the container ask question 3 first when a schedule was
@@ -73,7 +74,6 @@ private:
     void keepWork();
 
     MortgageState mMortgage;
-    QString mOwnFile;                   // the file this window last opened or saved, as a full path
     MortgageFileRecord mKeptWork;       // what was last opened or saved (at first: the opening)
     bool mLeft = false;                 // Exit has run: closing asks nothing more
     std::optional<PlanFigures> mPlanA;  // the plan kept to compare the current one with

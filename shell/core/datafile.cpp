@@ -1,32 +1,79 @@
 #include "datafile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "filestamp.h"
+#include "nativepath.h"
+
+namespace {
+
+// Why a file could not be found or opened, in the words of the other reasons.
+QString openFailure(int error, const QString& path) {
+    if (error == ENOENT || error == ENOTDIR) {
+        // A name shown with replacement characters may name a file that is there.
+        return holdsUnshownBytes(path)
+                   ? QStringLiteral(
+                         "no single file has this name (it holds characters that "
+                         "cannot be shown)")
+                   : QStringLiteral("the file does not exist");
+    }
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
 
 DataFileBytes readDataFile(const QString& path, qint64 maxBytes) {
     DataFileBytes read;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        read.reason = QStringLiteral("the file does not exist");
-    } else if (!info.isFile()) {
+    const QByteArray native = nativePath(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        read.reason = openFailure(errno, path);
+        return read;
+    }
+    // A directory, a device or a pipe is refused before it is opened (reading could hang).
+    if (!S_ISREG(info.st_mode)) {
         read.reason = QStringLiteral("not a regular file");
-    } else if (info.size() > maxBytes) {
+        return read;
+    }
+    if (info.st_size > maxBytes) {
+        read.reason = QStringLiteral("the file is too large");
+        return read;
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        read.reason = openFailure(errno, path);
+        return read;
+    }
+    // One byte more than allowed tells a file that grew since it was looked at.
+    // Room for the size seen, and more only for a file that grows while it is read.
+    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    int error = 0;
+    while (done < maxBytes + 1) {
+        if (done == bytes.size()) bytes.resize(static_cast<qsizetype>(maxBytes + 1));
+        const ssize_t got =
+            ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error = errno;
+        if (got <= 0) break;
+        done += got;
+    }
+    const qint64 modified = modifiedNsOf(fd);
+    ::close(fd);
+    bytes.truncate(done);
+    if (error != 0) {
+        read.reason = QString::fromLocal8Bit(std::strerror(error));
+    } else if (bytes.size() > maxBytes) {
         read.reason = QStringLiteral("the file is too large");
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            read.reason = file.errorString();
-            return read;
-        }
-        // One byte more than allowed tells a file that grew since it was looked at.
-        QByteArray bytes = file.read(maxBytes + 1);
-        if (file.error() != QFileDevice::NoError) {
-            read.reason = file.errorString();
-        } else if (bytes.size() > maxBytes) {
-            read.reason = QStringLiteral("the file is too large");
-        } else {
-            read.bytes = std::move(bytes);
-        }
+        bytes.squeeze();
+        keepStamp(path, stampOfBytes(bytes, modified));
+        read.bytes = std::move(bytes);
     }
     return read;
 }

@@ -51,6 +51,8 @@ QString messageText(int msgNum, const SharedState& state) {
     }
 }
 
+QString messageText(int msgNum) { return messageText(msgNum, SharedState()); }
+
 QString questionText(int yesNo, const SharedState& state) {
     switch (yesNo) {
         case kAskContinuePrintout:
@@ -65,6 +67,19 @@ QString questionText(int yesNo, const SharedState& state) {
         case kAskDeleteRecord:
             return QStringLiteral("Are you sure you wish to delete the current record: ") +
                    state.MsgText;
+        case kAskReplaceChangedFile:
+            return state.ChosenFileName +
+                   QStringLiteral(
+                       " was changed on disk since it was opened. Replace it with this version?");
+        case kAskReloadChangedFile:
+            return state.MsgText +
+                   QStringLiteral(
+                       " was changed on disk by another program. Do you wish to open the "
+                       "version on disk? What was changed here since it was saved is lost.");
+        case kAskOpenFileInUse:
+            return state.MsgText +
+                   QStringLiteral(
+                       " is open in another copy of Kestrova. Do you wish to open it anyway?");
         default:
             return QString();
     }

@@ -34,11 +34,16 @@ constexpr int kAskContinuePrintout = 1;  // " Continue with Printout."
 constexpr int kAskPrintInColour = 2;     // " Print in Color."
 constexpr int kAskSaveFileInMemory = 3;  // CurrentFileName + " file in memory will be erased. ..."
 constexpr int kAskDeleteRecord = 4;      // "Are you sure you wish to delete the current record: "
+constexpr int kAskReplaceChangedFile = 5;  // ChosenFileName + " was changed on disk since ..."
+constexpr int kAskReloadChangedFile = 6;   // MsgText + " was changed on disk by another ..."
+constexpr int kAskOpenFileInUse = 7;       // MsgText + " is open in another copy of Kestrova..."
 
 // The text of message `MsgNum`, with the shared texts some entries append; empty
 // for a number outside the catalogue.
 QString messageText(int msgNum, const SharedState& state);
-// The text of yes/no question `YesNo` (1 to 4); empty for any other number.
+// The text of a message that appends no shared text (message 1, 13, ...).
+QString messageText(int msgNum);
+// The text of yes/no question `YesNo` (1 to 7); empty for any other number.
 QString questionText(int yesNo, const SharedState& state);
 
 // The answer the confirmation window leaves in YesNo for Yes.

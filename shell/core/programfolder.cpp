@@ -1,12 +1,18 @@
 #include "programfolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 #include "helpsections.h"
+#include "nativepath.h"
 
 namespace {
 
@@ -28,6 +34,26 @@ QString programFolder(const QString& explicitHome) {
     QDir().mkpath(data);
     if (firstStart) copySamplesInto(data);
     return data;
+}
+
+QString folderUnusableReason(const QString& folder) {
+    const QByteArray native = nativePath(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        return errno == ENOENT ? QStringLiteral("the folder cannot be created")
+                               : QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!S_ISDIR(info.st_mode)) return QStringLiteral("it is a file, not a folder");
+    if (::access(native.constData(), W_OK | X_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+QString unusableHomeText(const QString& folder, const QString& reason) {
+    return QStringLiteral(
+               "The settings cannot be kept in %1: %2. Settings changed in this run last until "
+               "you leave the program.")
+        .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 bool isProgramFolder(const QString& folder) {

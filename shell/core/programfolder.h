@@ -9,6 +9,12 @@
 // on the first start with copies of the samples, so that the file dialog, which opens
 // in the program's folder, lists them there too.
 QString programFolder(const QString& explicitHome = QString());
+// Why the settings file cannot be kept in `folder` ("Permission denied", "it is a file,
+// not a folder", ...); empty when it can.
+QString folderUnusableReason(const QString& folder);
+// The line said at start when the folder of --home cannot be used.
+QString unusableHomeText(const QString& folder, const QString& reason);
+
 // Whether the executable's folder `folder` serves as the program's folder: it can be
 // written and the help file lies beside the program (a build tree or an unpacked
 // copy). An installed program's bin folder holds no help file, and is not used even

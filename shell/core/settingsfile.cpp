@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringDecoder>
 
 namespace {
@@ -98,7 +99,7 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     QString field;
 
     if (!reader.next(field)) return result;
-    settings.CurrencySymbol = fieldValue(field, kMaxSymbolLength, true);
+    settings.currencySymbol = fieldValue(field, kMaxSymbolLength, true);
     result.fieldsRead = 1;
 
     if (!reader.next(field)) return result;
@@ -106,11 +107,11 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     const int choice = field.toInt(&ok);
     if (!ok) return result;
     // 0 is the standard font; any other figure the second choice, "Courier New".
-    settings.PrinterFontChoice = choice == 0 ? 0 : 1;
+    settings.printerFontChoice = choice == 0 ? 0 : 1;
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;
-    settings.UserName = fieldValue(field, kMaxNameLength, false);
+    settings.userName = fieldValue(field, kMaxNameLength, false);
     result.fieldsRead = 3;
     return result;
 }
@@ -133,9 +134,9 @@ SettingsReadResult parseSettingsFile(const QByteArray& bytes, PersonalSettings& 
 }
 
 QByteArray settingsFileLine(const PersonalSettings& settings) {
-    const QString line = u'"' + withoutQuotes(settings.CurrencySymbol) + QStringLiteral("\",") +
-                         QString::number(settings.PrinterFontChoice == 1 ? 1 : 0) +
-                         QStringLiteral(",\"") + withoutQuotes(settings.UserName) +
+    const QString line = u'"' + withoutQuotes(settings.currencySymbol) + QStringLiteral("\",") +
+                         QString::number(settings.printerFontChoice == 1 ? 1 : 0) +
+                         QStringLiteral(",\"") + withoutQuotes(settings.userName) +
                          QStringLiteral("\"\r\n");
     return line.toUtf8();
 }
@@ -152,18 +153,33 @@ QString PersonalSettingsStore::filePath() const {
 
 void PersonalSettingsStore::load(SharedState& state) {
     if (!mHoldValues) {
-        PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
-        const SettingsReadResult result = readSettingsFile(filePath(), settings);
-        state.CurrencySymbol = settings.CurrencySymbol;
-        state.PrinterFontChoice = settings.PrinterFontChoice;
-        state.UserName = settings.UserName;
+        const SettingsReadResult result = readSettingsFile(filePath(), state.settings);
         if (!result.complete()) state.PageLen = 53;
     }
-    if (state.CurrencySymbol.isEmpty()) state.CurrencySymbol = QStringLiteral("$");
+    if (state.settings.currencySymbol.isEmpty())
+        state.settings.currencySymbol = QStringLiteral("$");
 }
 
-WriteOutcome PersonalSettingsStore::save(const SharedState& state) {
-    const PersonalSettings settings{state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
+WriteOutcome PersonalSettingsStore::saveChanges(const PersonalSettings& shown,
+                                                PersonalSettings& settings) {
+    if (mHoldValues) return save(settings);
+    // Two copies saving at once take turns; a lock left by a killed copy is taken over.
+    QLockFile lock(filePath() + QStringLiteral(".lock"));
+    lock.tryLock(2000);
+    PersonalSettings merged = shown;
+    readSettingsFile(filePath(), merged);
+    if (settings.currencySymbol != shown.currencySymbol)
+        merged.currencySymbol = settings.currencySymbol;
+    if (settings.printerFontChoice != shown.printerFontChoice)
+        merged.printerFontChoice = settings.printerFontChoice;
+    if (settings.userName != shown.userName) merged.userName = settings.userName;
+    const WriteOutcome outcome = writeSettingsFile(filePath(), merged);
+    mHoldValues = !outcome.ok;
+    if (outcome.ok) settings = merged;
+    return outcome;
+}
+
+WriteOutcome PersonalSettingsStore::save(const PersonalSettings& settings) {
     const WriteOutcome outcome = writeSettingsFile(filePath(), settings);
     mHoldValues = !outcome.ok;
     return outcome;

@@ -2,15 +2,16 @@
 
 #include <QDialog>
 
+#include "settingsfile.h"
 #include "sharedstate.h"
 
 class EntryBox;
-class PersonalSettingsStore;
 class QPushButton;
 class QRadioButton;
 
 // The Personalize window: currency symbol, the user's name and the printer font.
-// "E&xit to Menu" stores the symbol, writes the settings file and accepts; when the
+// It reads the settings file when it opens; "E&xit to Menu" stores the symbol, writes the
+// fields the user changed over the file as it is then, and accepts; when the
 // file cannot be written the user is told which file, and the values stay in effect.
 class ChangeFnt : public QDialog {
     Q_OBJECT
@@ -25,6 +26,7 @@ private:
 
     SharedState& mState;
     PersonalSettingsStore& mStore;
+    PersonalSettings mShown;  // the values the window opened with
     EntryBox* mCurrency;
     EntryBox* mName;
     QRadioButton* mStandardFont;

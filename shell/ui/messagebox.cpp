@@ -20,6 +20,11 @@ void showMessage(SharedState& state, int msgNum, const QString& detail) {
     showModal(box);
 }
 
+bool destroysOnYes(int question) {
+    return question == kAskDeleteRecord || question == kAskReplaceChangedFile ||
+           question == kAskOpenFileInUse;
+}
+
 bool askQuestion(SharedState& state, int question) {
     state.YesNo = question;
     AllYesNo box(state, placementContainer());
@@ -86,7 +91,7 @@ bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
 
 AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
     : AllYesNo(state, questionText(state.YesNo, state), parent,
-               state.YesNo == kAskDeleteRecord ? YesNoFocus::No : YesNoFocus::Yes) {}
+               destroysOnYes(state.YesNo) ? YesNoFocus::No : YesNoFocus::Yes) {}
 
 AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent, YesNoFocus focus)
     : QDialog(parent), mState(state), mLabel(new QLabel(this)) {

@@ -16,8 +16,12 @@ void showMessage(SharedState& state, int msgNum, const QString& detail = QString
 // it opens: No for a question whose Yes destroys something (a record, a file).
 enum class YesNoFocus { Yes, No };
 
+// Whether Yes to catalogue question `question` destroys or overrides something (deleting a
+// record, replacing a file changed on disk, opening a file another copy has open), so
+// that the question opens on No.
+bool destroysOnYes(int question);
 // Asks yes/no question `question` (YesNo is set, then read back); true for Yes. The
-// question before a record is deleted opens on No.
+// questions whose Yes destroys open on No.
 bool askQuestion(SharedState& state, int question);
 // Asks a question of the program's own that the catalogue does not hold, in the same
 // window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).

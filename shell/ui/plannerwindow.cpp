@@ -1,8 +1,11 @@
 #include "plannerwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -13,6 +16,7 @@
 #include "printjob.h"
 #include "printpreview.h"
 #include "quickhelppanel.h"
+#include "readfailure.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
 
@@ -20,6 +24,52 @@ PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* 
                              QWidget* parent)
     : QWidget(parent), mState(state), mHost(host), mReporter(state) {
     setObjectName(QString::fromLatin1(objectName));
+    mOwnFile.setOnChange([this] { watchOwnFile(); });
+}
+
+void PlannerWindow::watchOwnFile() {
+    if (mDiskWatch == nullptr) {
+        mDiskWatch = new QFileSystemWatcher(this);
+        connect(mDiskWatch, &QFileSystemWatcher::fileChanged, this,
+                &PlannerWindow::ownFileChangedOnDisk);
+    }
+    if (const QStringList watched = mDiskWatch->files(); !watched.isEmpty())
+        mDiskWatch->removePaths(watched);
+    // A save replaces the file by another one: the watch follows the name.
+    if (!mOwnFile.isEmpty()) mDiskWatch->addPath(mOwnFile.path());
+    // Opened anyway while another copy holds its lock: that copy keeps it.
+    mLock.take(mOwnFile.path());
+}
+
+bool PlannerWindow::mayOpenFile(const QString& path) {
+    const QString holder = mLock.otherHolder(path);
+    if (holder.isEmpty()) return true;
+    mState.MsgText = QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')';
+    return askQuestion(mState, kAskOpenFileInUse);
+}
+
+void PlannerWindow::ownFileChangedOnDisk() {
+    watchOwnFile();
+    // Never over another dialog (asked once it closes), and only by a window on screen.
+    if (QApplication::activeModalWidget() != nullptr) {
+        if (!mDiskCheckWaiting) {
+            mDiskCheckWaiting = true;
+            QTimer::singleShot(500, this, [this] {
+                mDiskCheckWaiting = false;
+                ownFileChangedOnDisk();
+            });
+        }
+        return;
+    }
+    if (!isVisible() || !mOwnFile.hasUntoldChange()) return;
+    mOwnFile.markChangeTold();
+    const QString path = mOwnFile.path();
+    mState.MsgText = QFileInfo(path).fileName();
+    if (!askQuestion(mState, kAskReloadChangedFile)) return;
+    QString reason;
+    if (!openNamedFile(path, &reason)) {
+        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+    }
 }
 
 void PlannerWindow::clearResults() {
@@ -194,7 +244,7 @@ void PlannerWindow::print() {
 void PlannerWindow::showGraph() {
     if (!resultsOrRefuse(kMsgNoGraphData)) return;
     mState.GraphSource = graphSource();
-    mHost.openGraph();
+    mHost.openGraph(chartPoints());
 }
 
 void PlannerWindow::exitToMenu() {

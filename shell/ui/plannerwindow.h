@@ -5,13 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include "filelock.h"
 #include "messagebox.h"
+#include "ownfile.h"
 #include "plannerhost.h"
 #include "sharedstate.h"
 
 class EntryBox;
 class Grid;
 class Printer;
+class QFileSystemWatcher;
 class QKeyEvent;
 class QPushButton;
 class QuickHelpPanel;
@@ -101,6 +104,8 @@ protected:
     virtual void printResults(Printer& printer) = 0;
     // GraphSource for the graph window: 1 savings, 4 mortgage/loan, 0 no graph.
     virtual int graphSource() const = 0;
+    // The chart of the last calculation that Show Graph hands the graph window.
+    virtual ChartPoints chartPoints() { return {}; }
 
     // Hooks, with what most planners do.
     // Blanks the planner's own result fields (the first step of ClearResults).
@@ -151,7 +156,6 @@ protected:
     // while it is unsaved. Planners call refreshCaption when either may have changed.
     void setPlannerCaption(const QString& caption);
     void refreshCaption();
-    MessageReporter& messageReporter() { return mReporter; }
 
     Grid* grid() const { return mGrid; }
     QuickHelpPanel* helpPanel() const { return mHelpPanel; }
@@ -162,9 +166,20 @@ protected:
 
     SharedState& mState;
     PlannerHost& mHost;
+    // The data file the window last opened or saved (a planner that keeps files assigns
+    // it the path after each open and save). While the window shows it, a change someone
+    // else makes to it on disk is said once, with the offer to open it again, and a lock
+    // beside it tells other running copies that it is open here.
+    OwnFile mOwnFile;
+    // Asked before a planner reads `path`: when another running copy has it open,
+    // question 7 names that copy; false when the user answers No (the window then stays
+    // as it was, and nothing more is said).
+    bool mayOpenFile(const QString& path);
 
 private:
     bool helpKey(QKeyEvent* key);
+    void watchOwnFile();
+    void ownFileChangedOnDisk();
 
     MessageWindowReporter mReporter;
     bool mPreviewNext = false;  // the next print() shows the preview
@@ -178,4 +193,7 @@ private:
 
     std::vector<std::pair<Role, QPushButton*>> mButtons;
     std::vector<std::pair<Command, QPushButton*>> mCommandButtons;
+    QFileSystemWatcher* mDiskWatch = nullptr;
+    DataFileLock mLock;
+    bool mDiskCheckWaiting = false;  // a check waits for a dialog to close
 };

@@ -1,11 +1,13 @@
 #include "savefilechoice.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
-#include <QFileInfo>
 
 #include "filedir.h"
 #include "messagebox.h"
 #include "messages.h"
+#include "nativepath.h"
 #include "safefilewriter.h"
 
 QString replaceFileQuestion(const SharedState& state) {
@@ -13,20 +15,37 @@ QString replaceFileQuestion(const SharedState& state) {
            QStringLiteral(" file is already on Disk. Do you wish to replace it?");
 }
 
-bool sameFile(const QString& first, const QString& second) {
-    if (first.isEmpty() || second.isEmpty()) return false;
-    const QString a = QFileInfo(first).canonicalFilePath();
-    return !a.isEmpty() && a == QFileInfo(second).canonicalFilePath();
+namespace {
+
+bool isRegularFile(const QString& path) {
+    struct stat info {};
+    return ::stat(nativePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
-                    const QString& ownFile) {
+}  // namespace
+
+bool sameFile(const QString& first, const QString& second) {
+    if (first.isEmpty() || second.isEmpty()) return false;
+    struct stat a {};
+    struct stat b {};
+    return ::stat(nativePath(first).constData(), &a) == 0 &&
+           ::stat(nativePath(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile) {
+    if (!ownFile.changedOnDisk()) return true;
+    ownFile.markChangeTold();  // the watch of the window need not say it again
+    return askQuestion(state, kAskReplaceChangedFile);
+}
+
+bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile) {
     // The file in memory is offered in its own folder.
-    QString offered = ownFile.isEmpty() ? preselect : ownFile;
+    QString offered = ownFile.isEmpty() ? preselect : ownFile.path();
     while (chooseFile(state, fileKind, true, offered)) {
         const QString path = state.ChosenPath + state.ChosenFileName;
-        const QFileInfo target(path);
-        if (!target.isFile() || sameFile(path, ownFile)) return true;
+        if (sameFile(path, ownFile)) return mayReplaceOwnFile(state, ownFile);
+        if (!isRegularFile(path)) return true;
         if (askOwnQuestion(state, replaceFileQuestion(state), YesNoFocus::No)) return true;
         // Back to the file window, in the same folder with the same name offered.
         offered = path;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "ownfile.h"
 #include "sharedstate.h"
 
 struct WriteOutcome;
@@ -15,9 +16,14 @@ QString replaceFileQuestion(const SharedState& state);
 // When the chosen file exists and is not `ownFile`, the user is asked before it is
 // replaced (the question opens on No); No, or closing the question, opens the file
 // window again. False when the user cancelled; otherwise the file is ChosenPath +
-// ChosenFileName.
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
-                    const QString& ownFile);
+// ChosenFileName. Saving over `ownFile` itself asks first when it changed on disk since
+// (mayReplaceOwnFile); No cancels the save.
+bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile);
+
+// Before a save replaces `ownFile`, the file the window last opened or saved: when someone
+// else changed it on disk since, question 5 is asked with the focus on No; true when it
+// may be replaced (unchanged, or Yes). ChosenFileName names it in the question.
+bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile);
 
 // Message 40 for a save of `path` that failed for another reason than its name: the file,
 // then the system's reason on the line under it.

@@ -1,6 +1,7 @@
 #include "windowcontrols.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "placement.h"
 #include "quickhelppanel.h"
 #include "resultfield.h"
+#include "sharedpalettes.h"
 #include "zoom.h"
 #include "zoomedstyle.h"
 
@@ -36,6 +38,7 @@ class WrappingHeaderStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        shareOptionPalette(option);
         if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
             header != nullptr && element == CE_HeaderLabel) {
             QStyleOptionHeader wrapped(*header);
@@ -129,8 +132,12 @@ QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const 
 QComboBox* WindowControls::listCombo(const char* name, int left, int top, int width, int height,
                                      QLabel* label) {
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: black; }")
-                             .arg(Palette::kYellowEntry.name()));
+    // Coloured through its palette: a style sheet's rules for the list's popup were kept
+    // after the window closed, some 1.5 KB each time a window with such a list opened.
+    // Styles paint a closed list with the button's colour or with the window's (Fusion
+    // under a dark palette), so both are yellow.
+    setPaintedColour(combo, QPalette::Button, Palette::kYellowEntry);
+    setPaintedColour(combo, QPalette::Window, Palette::kYellowEntry);
     nameComboBox(combo, label->text());
     label->setBuddy(combo);
     return combo;
@@ -150,6 +157,13 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
     place(option, name, left, top, width, height);
     option->setAccessibleName(spokenCaption(caption));
     return option;
+}
+
+QCheckBox* WindowControls::checkBox(const QString& caption, const char* name, int left, int top,
+                                    int width, int height) {
+    auto* box = place(new QCheckBox(caption, mParent), name, left, top, width, height);
+    box->setAccessibleName(spokenCaption(caption));
+    return box;
 }
 
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sharedpalettes.h"
 #include "zoom.h"
 
 namespace {
@@ -82,6 +83,7 @@ QRect ZoomedStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 
 void ZoomedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                      QPainter* painter, const QWidget* widget) const {
+    shareOptionPalette(option);
     if (zoomFactor() != 1.0) {
         if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
             const QStyleOptionComboBox zoomedCombo = zoomedMarks(*combo, widget);
@@ -100,6 +102,7 @@ void ZoomedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 
 void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+    shareOptionPalette(option);
     const bool arrow = element == PE_IndicatorArrowDown || element == PE_IndicatorArrowUp ||
                        element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
     if (arrow && option != nullptr && zoomFactor() != 1.0) {
@@ -108,4 +111,10 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ZoomedStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    shareOptionPalette(option);
+    QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,43 @@ TEST(CommandLine, QuitAfterShowWithAFileEndsOnceItsPlannerIsPainted) {
         kestrova({QStringLiteral("--home"), home, QStringLiteral("--quit-after-show"), schedule});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(home).isEmpty());
+}
+
+// A --home that names a file is said at start, and the program goes on.
+TEST(CommandLine, AHomeThatCannotBeUsedIsSaidAtStart) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const ProgramRun run =
+        kestrova({QStringLiteral("--home"), file, QStringLiteral("--quit-after-show")});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    const QString line = QStringLiteral("kestrova: The settings cannot be kept in ") + file +
+                         QStringLiteral(
+                             ": it is a file, not a folder. Settings changed in this "
+                             "run last until you leave the program.\n");
+    EXPECT_EQ(run.err.count(line), 1) << run.err.toStdString();
+}
+
+// A file whose name is not UTF-8 (Latin-1, from an old archive) prints, named as its bytes.
+TEST(CommandLine, AFileNameThatIsNotUtf8Opens) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("home.nws")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray text = "1,0\r\n\"Cash\",12.5,,\r\n";
+    for (int row = 2; row <= 31; ++row) text += ",,,\r\n";
+    file.write(text);
+    file.close();
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xE9.NWS";
+    ASSERT_EQ(::rename(QFile::encodeName(file.fileName()).constData(), latin1.constData()), 0);
+    // The shell hands the name over byte for byte, as a file manager does.
+    QProcess process;
+    process.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" print \"$1\"caf$(printf '\\351').NWS"),
+         QStringLiteral(KESTROVA_EXECUTABLE), dir.path() + u'/'});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().contains("NET WORTH STATEMENT"));
 }
 
 TEST(CommandLine, PrintAndExportTakeANetWorthStatement) {

@@ -43,7 +43,7 @@ void enterRecords(BudgetWindow& window) {
 
 TEST(BudgetAccessibility, EmptyWithRecordsAndWithQuickHelp) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
     BudgetWindow window(state, host);
     window.show();
@@ -72,5 +72,6 @@ TEST(BudgetAccessibility, EveryShortcutStoresTheTypedEntryFirst) {
             return *window;
         },
         u"12"_qs);
-    EXPECT_EQ(pairs, 8 * 11);  // the eight entry boxes and the eleven buttons shown
+    // The eight entry boxes; the eleven buttons shown and the gaps check box.
+    EXPECT_EQ(pairs, 8 * 12);
 }

@@ -1,6 +1,14 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -45,7 +53,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     click("FilSave");
     // The name is stored as typed.
     EXPECT_EQ(read(QStringLiteral("HOME.BGT")), kSalaryAndRent);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
     EXPECT_EQ(state.FileKind, 0);
 
@@ -61,10 +69,10 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
               (QStringList{"1", "Bonus, yearly", RightAlign(QStringLiteral("1,000.00"), 10),
                            RightAlign(QStringLiteral(".00"), 10)}));
     EXPECT_EQ(row("BGrid1", 2)[1], QStringLiteral("Salary"));
-    EXPECT_EQ(state.NumExp, 0);
+    EXPECT_EQ(expenses(), 0);
     EXPECT_EQ(grid("BGrid2")->rowCount(), 11);
     EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
-    EXPECT_EQ(state.BudgetChanged, 0);  // an opened file is unchanged
+    EXPECT_EQ(budgetChanged(), 0);  // an opened file is unchanged
     EXPECT_TRUE(questions.empty());
 }
 
@@ -86,7 +94,7 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
             click("FilOpen");
         },
         [this] { click("FilSave"); });
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     answerFile(QStringLiteral("MyHome"));
     click("FilSave");
     EXPECT_EQ(read(QStringLiteral("MyHome.bgt")), kSalaryAndRent);
@@ -101,14 +109,14 @@ TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
     click("FilOpen");
     answerQuestion(Answer::Close);
     click("FilOpen");
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
     EXPECT_EQ(questions.size(), 2U);
     EXPECT_TRUE(questions[0].endsWith(QStringLiteral(
         " file in memory will be erased. Do you wish to go back and save it to Disk?.")));
     answerQuestion(Answer::No);
     answerFile(QStringLiteral("OTHER.BGT"));
     click("FilOpen");
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(incomes(), 0);
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Car"));
 }
 
@@ -141,7 +149,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(screenTexts(*window), shown);
 }
 
@@ -151,15 +159,15 @@ TEST_F(BudgetWindowFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     answerQuestion(Answer::No);  // the budget typed in is let go
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    ASSERT_EQ(incomes(), 1);
+    EXPECT_EQ(budgetChanged(), 0);
     // A new period or sort shows the same records: still nothing to save.
     pick("FreqPeriod", QStringLiteral("     Monthly"));
     pick("SortBy", QStringLiteral("Amounts Hi-Lo"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     // An edit marks it; leaving then asks question 3.
     addExpense({"Gym", "30", "12", "30"});
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     answerQuestion(Answer::Yes);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 0);
@@ -173,7 +181,7 @@ TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksNothing) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(incomes(), 1);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 1);
     EXPECT_TRUE(questions.empty());
@@ -183,7 +191,7 @@ TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(incomes(), 1);
     answerRecordNumber(QStringLiteral("1"));
     click("CorrectRec1");
     ASSERT_TRUE(button("AddCorRec1")->isVisible());
@@ -202,7 +210,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     enterSalaryAndRent();
     answerFile(QString());  // cancelled
     click("FilSave");
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
 
     answerFile(QStringLiteral("A?.BGT"));
     expectMessage();
@@ -210,7 +218,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     EXPECT_EQ(messages.back(), 14);
     EXPECT_EQ(messageTexts.back(),
               QStringLiteral("A?.BGT Bad filename, must be in the form MYFILE.BGT"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
@@ -234,7 +242,7 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(lines[1] == u"Permission denied"_qs || lines[1] == u"Operation not permitted"_qs)
         << lines[1].toStdString();
     EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     answerQuestion(Answer::Yes);
     click("ExitBudget");  // still unsaved: leaving asks
     EXPECT_EQ(host.exits, 0);
@@ -245,8 +253,9 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
     enterSalaryAndRent();
     // Long descriptions, so that the file takes several writes and can fail midway.
-    state.IncomeTable[1].description += QString(3 * kWritePieceBytes, u'x');
-    const BudgetFileData before = budgetFileData(state);
+    editRecord(BudgetList::Income, 1,
+               [](BudgetRecord& r) { r.description += QString(3 * kWritePieceBytes, u'x'); });
+    const BudgetFileData before = budgetFileData(window->budget());
     ASSERT_GT(formatBudgetFile(before).size(), 2 * kWritePieceBytes);
     write(QStringLiteral("home.bgt"), "old contents");
     // A target that is not a regular file; a folder's name would open the folder instead.
@@ -307,9 +316,9 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
         EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("home.bgt"), QStringLiteral("null.bgt")}));
-        EXPECT_EQ(state.BudgetChanged, 1);
+        EXPECT_EQ(budgetChanged(), 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
-        const BudgetFileData after = budgetFileData(state);
+        const BudgetFileData after = budgetFileData(window->budget());
         EXPECT_EQ(formatBudgetFile(after), formatBudgetFile(before));
     }
 }
@@ -323,7 +332,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     pick("FreqPeriod", QStringLiteral("   Quarterly"));
     answerFile(QStringLiteral("HUGE.BGT"));
     click("FilOpen");
-    ASSERT_EQ(state.NumExp, 2);
+    ASSERT_EQ(expenses(), 2);
     // wHuge's figures stay in the cells after its change is stored, so Huge2 gets them.
     answerRecordNumber(QStringLiteral("2"));
     click("CorrectRec2");
@@ -334,7 +343,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     click("AddExpense2");
     EXPECT_EQ(messages, std::vector<int>{19});
     EXPECT_EQ(messageTexts.back(), QStringLiteral("Wrong entry Rent"));
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
     EXPECT_EQ(row("BGrid2", 3)[1], QString());
     EXPECT_EQ(label("TotExpBgt"), RightAlign(QStringLiteral("2,975.00"), 12));
 
@@ -354,7 +363,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     EXPECT_TRUE(messageTexts.back().endsWith(
         QStringLiteral("could not be read: its totals lie outside the money range")))
         << messageTexts.back().toStdString();
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
 }
 
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
@@ -384,4 +393,160 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
                                QStringLiteral("   3,250.00")))
         << texts[0].toStdString();
     EXPECT_TRUE(lines.contains(QString(23, u' ') + QStringLiteral("Monthly Net Balance")));
+}
+
+// Two copies of the program on one file: the window saves after the other copy did, and is
+// asked before it replaces what that copy wrote. No keeps the other's record on disk and
+// this window's records in memory; saving over an unchanged file asks nothing.
+TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason))
+        << reason.toStdString();
+
+    // The other window stands for another copy that opened the file anyway; within this
+    // copy the two windows share the lock, so nothing is asked.
+    SharedState otherState;
+    RecordingHost otherHost;
+    BudgetWindow other(otherState, otherHost);
+    ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(other.budget().count(BudgetList::Income), 1);
+    questions.clear();
+    // The other copy adds a record and saves.
+    std::vector<BudgetRecord> expenses = other.budget().records(BudgetList::Expense);
+    ASSERT_EQ(expenses.size(), 1U);
+    expenses.push_back(expenses[0]);
+    expenses[1].number = 2;
+    expenses[1].description = QStringLiteral("Car");
+    other.budget().setLists(other.budget().records(BudgetList::Income), expenses);
+    ASSERT_TRUE(saveBudgetFile(other.budget(), path(QStringLiteral("home.bgt"))).ok);
+    const QByteArray othersFile = read(QStringLiteral("home.bgt"));
+    ASSERT_TRUE(othersFile.contains("\"Car\""));
+
+    addIncome({"Bonus", "100", "1", "100"});
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        answerFile(QStringLiteral("home.bgt"));
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("AllNo"));
+            answerYesNo(dialog, answer);
+        });
+        click("FilSave");
+        if (answer == Answer::No) {
+            EXPECT_EQ(read(QStringLiteral("home.bgt")), othersFile);
+            EXPECT_EQ(incomes(), 2);
+            EXPECT_EQ(budgetChanged(), 1);
+        }
+    }
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt was changed on disk since it was opened. "
+                                           "Replace it with this version?"));
+    EXPECT_TRUE(read(QStringLiteral("home.bgt")).contains("\"Bonus\""));
+    EXPECT_EQ(budgetChanged(), 0);
+
+    // Now the file is this window's last save: saving again asks nothing.
+    answerFile(QStringLiteral("home.bgt"));
+    click("FilSave");
+    EXPECT_EQ(questions.size(), 2U);
+}
+
+// A file whose name is Latin-1, not UTF-8, opens in the window and is saved back under
+// its own bytes; its name is shown with a replacement character.
+TEST_F(BudgetWindowFileTest, AFileNamedInLatin1OpensAndSavesUnderItsName) {
+    const QByteArray bytes = QFile::encodeName(dirPath()) + "/caf\xE9.BGT";
+    QFile file;
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    file.write(kSalaryAndRent);
+    file.close();
+    const QString shown = QFile::decodeName(bytes);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(shown, &reason)) << reason.toStdString();
+    EXPECT_EQ(incomes(), 1);
+    EXPECT_EQ(state.CurrentFileName, QFile::decodeName("caf\xE9.BGT"));
+    EXPECT_TRUE(saveBudgetFile(window->budget(), shown).ok);
+    EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 0)
+        << "no second file beside it";
+}
+
+// While the window shows a file, a change another program makes to it is said once, with
+// the offer to open it again: No keeps the window as it is, Yes shows the file on disk.
+TEST_F(BudgetWindowFileTest, AChangeOnDiskIsSaidOnceAndCanBeOpenedAgain) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    const auto changeOnDiskAndAnswer = [this](const QByteArray& bytes, Answer answer) {
+        bool asked = false;
+        ModalScripts::push([&](QDialog& dialog) {
+            asked = true;
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            answerYesNo(dialog, answer);
+        });
+        QTemporaryFile other(dirPath() + QStringLiteral("/XXXXXX"));
+        ASSERT_TRUE(other.open());
+        other.write(bytes);
+        other.close();
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("home.bgt"))));
+        ASSERT_TRUE(other.rename(path(QStringLiteral("home.bgt"))));
+        other.setAutoRemove(false);
+        for (int i = 0; i < 300 && !asked; ++i) QTest::qWait(10);
+        EXPECT_TRUE(asked);
+    };
+    changeOnDiskAndAnswer("0\r\n1\r\n1,\"Car\",100,1,100\r\n", Answer::No);
+    EXPECT_EQ(incomes(), 1);
+    QTest::qWait(200);  // the same change is not said again
+    changeOnDiskAndAnswer("0\r\n2\r\n1,\"Car\",100,1,100\r\n2,\"Gas\",50,1,50\r\n", Answer::Yes);
+    EXPECT_EQ(incomes(), 0);
+    EXPECT_EQ(expenses(), 2);
+    ASSERT_EQ(questions.size(), 2U);
+    EXPECT_TRUE(questions[0].startsWith(
+        QStringLiteral("home.bgt was changed on disk by another program. Do you wish to open")));
+}
+
+// A lock left by a copy that is gone is taken over without a word; one held by a running
+// copy asks, and No leaves the window as it was.
+TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
+    write(QStringLiteral("home.bgt"), kSalaryAndRent);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    write(QStringLiteral(".home.bgt.kestrova-lock"),
+          QByteArray::number(gone) + "\nkestrova\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    QString reason;
+    ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    EXPECT_EQ(incomes(), 1);
+    EXPECT_TRUE(read(QStringLiteral(".home.bgt.kestrova-lock"))
+                    .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+
+    // Closed, the window lets go of its lock.
+    window.reset();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".home.bgt.kestrova-lock"))));
+
+    // A copy that is running holds it: opening asks, No opens nothing.
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    // Named as the running program is, which the lock's owner must be.
+    const QByteArray program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    write(QStringLiteral(".home.bgt.kestrova-lock"),
+          QByteArray::number(running) + '\n' + program + '\n' +
+              QSysInfo::machineHostName().toUtf8() + '\n');
+    SharedState otherState;
+    RecordingHost otherHost;
+    BudgetWindow other(otherState, otherHost);
+    answerQuestion(Answer::No);
+    EXPECT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    EXPECT_EQ(other.budget().count(BudgetList::Income), 0);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt (process %1 on %2) is open in another copy "
+                                           "of Kestrova. Do you wish to open it anyway?")
+                                .arg(running)
+                                .arg(QSysInfo::machineHostName()));
 }

@@ -317,9 +317,22 @@ TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
     click("MSaveFile");
     EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
     EXPECT_EQ(state.LastMortFile, u"other.umd"_qs);
-    write(u"other.umd"_qs, "changed meanwhile");
     saveAs(u"other.umd"_qs);
     EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
+    // Unless someone else changed it since: then the save asks, and No keeps their version.
+    write(u"other.umd"_qs, "changed meanwhile");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        answerFile(u"other.umd"_qs);
+        ModalScripts::push([this, answer](QDialog& dialog) {
+            EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                      u"other.umd was changed on disk since it was opened. Replace it with this "
+                      "version?"_qs);
+            EXPECT_EQ(dialog.focusWidget()->objectName(), u"AllNo"_qs);
+            answerYesNo(dialog, answer);
+        });
+        click("MSaveFile");
+        EXPECT_EQ(read(u"other.umd"_qs).startsWith("100000,10.125,25,"), answer == Answer::Yes);
+    }
 
     // A file this window opened is its own too.
     open(1);

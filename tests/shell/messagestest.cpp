@@ -36,6 +36,15 @@ TEST(Messages, QuestionTexts) {
                              "save it to Disk?."));
     EXPECT_EQ(questionText(4, state),
               QStringLiteral("Are you sure you wish to delete the current record: Rent"));
-    EXPECT_TRUE(questionText(5, state).isEmpty());
+    state.ChosenFileName = QStringLiteral("HOME.BGT");
+    EXPECT_EQ(questionText(5, state),
+              QStringLiteral("HOME.BGT was changed on disk since it was opened. Replace it with "
+                             "this version?"));
+    state.MsgText = QStringLiteral("HOME.BGT");
+    EXPECT_TRUE(questionText(6, state).startsWith(
+        QStringLiteral("HOME.BGT was changed on disk by another program.")));
+    EXPECT_TRUE(questionText(7, state).startsWith(
+        QStringLiteral("HOME.BGT is open in another copy of Kestrova.")));
+    EXPECT_TRUE(questionText(8, state).isEmpty());
     EXPECT_TRUE(questionText(0, state).isEmpty());
 }

@@ -1,5 +1,9 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "datafile.h"
 #include "filebytes.h"
 #include "safefilewriter.h"
 #include "smalldisk.h"
@@ -167,4 +172,91 @@ TEST(SafeFileWriter, AReadOnlyDiskKeepsTheOldFile) {
         EXPECT_EQ(outcome.reason, QStringLiteral("Read-only file system"));
     }
     EXPECT_EQ(readAll(path), QByteArray("old"));
+}
+
+namespace {
+
+// The id of a process that has ended.
+qint64 endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+QStringList hiddenEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The names of a folder as the system keeps them, whether they are UTF-8 or not.
+QList<QByteArray> entryBytes(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = dir != nullptr ? ::readdir(dir) : nullptr) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") names << name;
+    }
+    if (dir != nullptr) ::closedir(dir);
+    return names;
+}
+
+}  // namespace
+
+// A save killed between writing and renaming leaves its complete temporary; the next save
+// into that folder removes it, and nothing else.
+TEST(SafeFileWriter, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("HOME.BGT"));
+    const QByteArray content(3 * kWritePieceBytes, 'b');
+    ASSERT_TRUE(writeBytes(path, "old"));
+    {
+        WriteKilledBeforeRename killed(endedProcess());
+        EXPECT_FALSE(writeFileSafely(path, content).ok);
+    }
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    QStringList left = hiddenEntries(dir.path());
+    left.removeAll(QStringLiteral("HOME.BGT"));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(QFileInfo(dir.filePath(left[0])).size(), content.size());
+
+    // Files of a save still running (its process is alive) or of another program stay.
+    const QString running = QStringLiteral(".kestrova-00000000-%1-ab.tmp").arg(::getppid());
+    const QStringList others = {QStringLiteral(".kestrova-mine.tmp"), QStringLiteral("notes.tmp"),
+                                running};
+    for (const QString& name : others) ASSERT_TRUE(writeBytes(dir.filePath(name), "x"));
+    const QString host = left[0].section(u'-', 1, 1);
+    const QString alive = QStringLiteral(".kestrova-%1-%2-cd.tmp").arg(host).arg(::getppid());
+    ASSERT_TRUE(writeBytes(dir.filePath(alive), "x"));
+
+    EXPECT_TRUE(writeFileSafely(dir.filePath(QStringLiteral("OTHER.BGT")), "new").ok);
+    QStringList expected = others;
+    expected << alive << QStringLiteral("HOME.BGT") << QStringLiteral("OTHER.BGT");
+    expected.sort();
+    QStringList now = hiddenEntries(dir.path());
+    now.sort();
+    EXPECT_EQ(now, expected);
+}
+
+// A name that is not UTF-8 is shown with a replacement character, and still names its file
+// for reading and for saving; a name that matches no file says so, not "does not exist".
+TEST(SafeFileWriter, ANameThatIsNotUtf8IsReadAndWrittenByItsBytes) {
+    QTemporaryDir dir;
+    const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xE9.BGT";
+    const QString shown = QFile::decodeName(bytes);
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "0\r\n0\r\n", 6), 6);
+    ::close(fd);
+
+    const DataFileBytes read = readDataFile(shown);
+    ASSERT_TRUE(read.bytes) << read.reason.toStdString();
+    EXPECT_EQ(*read.bytes, QByteArray("0\r\n0\r\n"));
+    EXPECT_TRUE(writeFileSafely(shown, "1\r\n").ok);
+    EXPECT_EQ(entryBytes(dir.path()), QList<QByteArray>{"caf\xE9.BGT"});
+    EXPECT_EQ(*readDataFile(shown).bytes, QByteArray("1\r\n"));
+
+    const DataFileBytes missing = readDataFile(dir.path() + QStringLiteral("/na\uFFFDve.BGT"));
+    EXPECT_FALSE(missing.bytes);
+    EXPECT_TRUE(missing.reason.startsWith(QStringLiteral("no single file has this name")));
 }
