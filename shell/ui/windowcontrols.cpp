@@ -133,8 +133,7 @@ QComboBox* WindowControls::listCombo(const char* name, int left, int top, int wi
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     // Coloured through its palette: a style sheet's rules for the list's popup were kept
     // after the window closed, some 1.5 KB each time a window with such a list opened.
-    setColour(combo, QPalette::Button, Palette::kYellowEntry);
-    setColour(combo, QPalette::ButtonText, Qt::black);
+    setPaintedColour(combo, QPalette::Button, Palette::kYellowEntry);
     nameComboBox(combo, label->text());
     label->setBuddy(combo);
     return combo;
