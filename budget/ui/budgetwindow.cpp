@@ -320,30 +320,32 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     return true;
 }
 
-void BudgetWindow::saveFile() {
+bool BudgetWindow::saveFile(SaveTarget target) {
     if (!budgetHasRecords(mState)) {
         report(kMsgNoRecordsToSave);
-        return;
+        return false;
     }
-    const bool chosen = chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile);
+    const bool chosen =
+        chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile, target);
     mState.FileKind = 0;
     activateWindow();
-    if (!chosen) return;
+    if (!chosen) return false;
     const QString path = mState.ChosenPath + mState.ChosenFileName;
     if (isBadSaveName(mState.ChosenFileName)) {
         report(kMsgBadBudgetName);
-        return;
+        return false;
     }
     const WriteOutcome outcome = saveBudgetFile(mState, path);
     if (!outcome.ok) {
         reportSaveFailure(mState, path, outcome);
-        return;
+        return false;
     }
     mState.CurrentFileName = mState.ChosenFileName;
     mOwnFile = path;
     Q_EMIT fileUsed(path);
     mState.BudgetChanged = 0;
     refreshCaption();
+    return true;
 }
 
 bool BudgetWindow::hasUnsavedWork() const {

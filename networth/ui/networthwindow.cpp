@@ -328,12 +328,13 @@ void NetWorthWindow::openFile() {
     activateWindow();
 }
 
-void NetWorthWindow::saveFile() {
+bool NetWorthWindow::saveFile(SaveTarget target) {
     if (mStatement.assets.count == 0 && mStatement.liabilities.count == 0) {
         report(kMsgNoRecords);
-        return;
+        return false;
     }
-    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile) &&
+    bool saved = false;
+    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile, target) &&
         !mState.ChosenFileName.isEmpty()) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         if (isBadSaveName(mState.ChosenFileName)) {
@@ -347,10 +348,12 @@ void NetWorthWindow::saveFile() {
             mState.NetChanged = 0;
             mEditedSinceSave = false;
             refreshCaption();
+            saved = true;
         }
     }
     mState.FileKind = 0;
     activateWindow();
+    return saved;
 }
 
 bool NetWorthWindow::eventFilter(QObject* watched, QEvent* event) {
