@@ -1,4 +1,4 @@
-# Shared by the benchmarks that time or measure whole runs of programs (startup.sh,
+# Shared by the benchmarks that time or measure whole runs of programs (startup.sh, charts.sh,
 # commands.sh, memory.sh):
 # source it after setting ROOT. Sets BUILD_DIR from the first argument, the environment
 # or the usual build folders.

@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "budgetfile.h"
+#include "budgetgaps.h"
 #include "budgetlists.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
 #include "budgetrefresh.h"
+#include "budgettotals.h"
 #include "messages.h"
 #include "optionreader.h"
 #include "pdffile.h"
@@ -19,19 +21,22 @@ namespace {
 
 const char* const kPrintUsage =
     "Usage: kestrova print FILE.BGT [--period P] [--sort S] [--header TEXT]\n"
-    "                      [--font courier|standard] [--pdf OUT.pdf]\n"
+    "                      [--font courier|standard] [--pdf OUT.pdf] [--difference]\n"
     "Opens a budget file and writes its budget statement on stdout (pages separated by\n"
     "form feeds), or as a PDF.\n"
     "  --period P   weekly|2weeks|semimonthly|monthly|quarterly|semiannual|annual\n"
     "               (default annual)\n"
     "  --sort S     names-az|names-za|amounts-hi-lo|amounts-lo-hi (default names-az)\n"
+    "  --difference each line also shows its difference from budget and share of income\n"
     "Exit status: 0 done, 1 file refused, 2 bad option.\n";
 
 const char* const kExportUsage =
-    "Usage: kestrova export FILE.BGT --csv [--sort S]\n"
+    "Usage: kestrova export FILE.BGT --csv [--sort S] [--difference]\n"
     "Writes both lists of a budget file as CSV with their annual figures:\n"
     "list,number,description,amount,payments_per_year,budgeted\n"
-    "  --sort S     names-az|names-za|amounts-hi-lo|amounts-lo-hi (default names-az)\n"
+    "  --sort S       names-az|names-za|amounts-hi-lo|amounts-lo-hi (default names-az)\n"
+    "  --difference   adds difference (amount - budgeted) and share_of_income\n"
+    "                 (the amount in percent of the annual income, two decimals)\n"
     "Exit status: 0 done, 1 file refused, 2 bad option.\n";
 
 // The command-line names of the period list's items, in its order.
@@ -48,6 +53,7 @@ struct Options {
     int sort = 0;    // names A to Z
     PrintOptions print;
     bool csv = false;
+    bool difference = false;  // the gap columns of the printout or the CSV
 
     QString periodChoice() const { return budgetPeriods()[period].choice; }
     QString sortChoice() const { return budgetSortChoices()[sort].choice; }
@@ -66,6 +72,7 @@ OptionReader::Outcome readOptions(OptionReader& reader, const QStringList& args,
     } else {
         reader.addFlag(QStringLiteral("--csv"), &o.csv);
     }
+    reader.addFlag(QStringLiteral("--difference"), &o.difference);
     reader.addWords([&o](const QString& word) {
         if (o.path) return QStringLiteral("only one file can be read");
         o.path = word;
@@ -104,6 +111,19 @@ QString csvField(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
+// The difference and the share of income of a record, annual and unrounded but for the
+// share's two decimals; a share is left empty without income.
+QString csvGapFields(BudgetList list, const BudgetRecord& r, Money income) {
+    QString difference;
+    try {
+        difference = (r.amount - r.budgeted).toPlainString();
+    } catch (const MoneyOverflow&) {
+        difference.clear();
+    }
+    const BudgetGap gap = budgetGap(list, r, income, 1);
+    return difference + u',' + (gap.share ? QString::number(*gap.share, 'f', 2) : QString());
+}
+
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     OptionReader reader("print", err);
     Options o;
@@ -124,12 +144,12 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     BudgetPrintOutcome outcome;
     if (o.print.pdfPath.isEmpty()) {
         TextPrinter printer;
-        outcome = PrintBudget(state, period, printer);
+        outcome = PrintBudget(state, period, printer, o.difference);
         if (outcome == BudgetPrintOutcome::Printed) out << printer.text();
     } else {
         const std::unique_ptr<PdfFile> printer =
             makePdfFile(o.print.pdfPath, QStringLiteral("Budget Statement"));
-        outcome = PrintBudget(state, period, *printer);
+        outcome = PrintBudget(state, period, *printer, o.difference);
         if (outcome == BudgetPrintOutcome::NotWritten) {
             err << "kestrova print: " << writeFailureLine(o.print.pdfPath, printer->writeOutcome())
                 << '\n';
@@ -158,14 +178,19 @@ int exportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!o.csv) return reader.fail(QStringLiteral("export needs --csv"));
     SharedState state;
     if (!openAndRefresh(state, o, err)) return kExitRefused;
-    out << "list,number,description,amount,payments_per_year,budgeted\n";
+    out << "list,number,description,amount,payments_per_year,budgeted";
+    out << (o.difference ? ",difference,share_of_income\n" : "\n");
+    const std::optional<BudgetTotals> totals = budgetTotals(state);
+    const Money income = totals ? totals->income.amount : Money();
     for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
         const char* name = list == BudgetList::Income ? "income" : "expense";
         for (int i = 1; i <= listCount(state, list); ++i) {
             const BudgetRecord& r = listRecords(state, list)[i];
             out << name << ',' << r.number << ',' << csvField(r.description) << ','
                 << r.amount.toPlainString() << ',' << r.payments.toPlainString() << ','
-                << r.budgeted.toPlainString() << '\n';
+                << r.budgeted.toPlainString();
+            if (o.difference) out << ',' << csvGapFields(list, r, income);
+            out << '\n';
         }
     }
     return kExitDone;

@@ -1,5 +1,6 @@
 #include "budgetprintout.h"
 
+#include "budgetgaps.h"
 #include "budgetlists.h"
 #include "budgetrefresh.h"
 #include "budgettotals.h"
@@ -14,13 +15,20 @@ const QString kIncomeHeading =
     QStringLiteral("source of income           payment          budgeted");
 const QString kExpenseHeading =
     QStringLiteral("purpose for expense        expense          budgeted");
+// The gap columns, to the right of the budgeted amounts, when they are printed.
+const QString kGapRule = QString(72, u'_');
+constexpr int kDifferenceColumn = 55;
+constexpr int kShareColumn = 67;
+constexpr int kShareWidth = 7;
+const QString kGapHeadingFirst = QStringLiteral(" Difference    % of");
+const QString kGapHeadingSecond = QStringLiteral("from budget  income");
 const QString kRecordPattern = QStringLiteral("####,,###.00");
 const QString kTotalPattern = QStringLiteral("###,,###.00");
 
 class BudgetPrintout {
 public:
-    BudgetPrintout(SharedState& state, const BudgetPeriod& period, Printer& printer)
-        : mState(state), mPeriod(period), mPrinter(printer) {}
+    BudgetPrintout(SharedState& state, const BudgetPeriod& period, Printer& printer, bool gaps)
+        : mState(state), mPeriod(period), mPrinter(printer), mGaps(gaps) {}
 
     // False when the printer could not finish the job.
     bool print(const BudgetTotals& totals);
@@ -46,16 +54,35 @@ private:
         if (mCounter + needed >= mState.PageLen) plainPageBreak();
     }
     void headings(const QString& second) {
-        at(2, kHeadingDescription);
-        at(2, second);
-        at(2, kRule);
+        headingLine(kHeadingDescription, kGapHeadingFirst);
+        headingLine(second, kGapHeadingSecond);
+        at(2, mGaps ? kGapRule : kRule);
+    }
+    void headingLine(const QString& text, const QString& gapText) {
+        PrintLine items{PrintItem::column(2), PrintItem::text(text)};
+        addGapTexts(items, gapText);
+        line(items);
+    }
+    // With the gaps printed, `difference` at its column and `share` after it.
+    void addGapTexts(PrintLine& items, const QString& difference, const QString& share = {}) {
+        if (!mGaps) return;
+        items.push_back(PrintItem::column(kDifferenceColumn));
+        items.push_back(PrintItem::text(difference));
+        if (share.isEmpty()) return;
+        items.push_back(PrintItem::column(kShareColumn));
+        items.push_back(PrintItem::text(share));
+    }
+    void addGap(PrintLine& items, const BudgetGap& gap, const QString& symbol) {
+        addGapTexts(items, gapDifferenceText(gap, 11, symbol), gapShareText(gap, kShareWidth));
     }
     void printRecords(BudgetList list, const QString& heading);
-    void totalLine(const QString& caption, Money annual, Money budgeted);
+    void totalLine(BudgetList list, const QString& caption, const BudgetListTotals& totals);
 
     SharedState& mState;
     const BudgetPeriod& mPeriod;
     Printer& mPrinter;
+    bool mGaps;
+    Money mIncome;  // the annual income the shares are of
     int mCounter = 0;
 };
 
@@ -65,10 +92,15 @@ void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
     const std::vector<BudgetRecord>& records = listRecords(mState, list);
     for (int i = 1; i <= listCount(mState, list); ++i) {
         const BudgetRecord& r = records[i];
-        line({PrintItem::column(2), PrintItem::text(r.description.left(20)), PrintItem::column(27),
-              PrintItem::text(periodText(r.amount, mPeriod.divisor, kRecordPattern, 11)),
-              PrintItem::column(43),
-              PrintItem::text(periodText(r.budgeted, mPeriod.divisor, kRecordPattern, 11))});
+        PrintLine items{
+            PrintItem::column(2),
+            PrintItem::text(r.description.left(20)),
+            PrintItem::column(27),
+            PrintItem::text(periodText(r.amount, mPeriod.divisor, kRecordPattern, 11)),
+            PrintItem::column(43),
+            PrintItem::text(periodText(r.budgeted, mPeriod.divisor, kRecordPattern, 11))};
+        addGap(items, budgetGap(list, r, mIncome, mPeriod.divisor), QString());
+        line(items);
         ++mCounter;
         if (mState.PageLen > 0 && mCounter % mState.PageLen == 0) {
             pageLine();
@@ -82,18 +114,26 @@ void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
     }
 }
 
-void BudgetPrintout::totalLine(const QString& caption, Money annual, Money budgeted) {
+void BudgetPrintout::totalLine(BudgetList list, const QString& caption,
+                               const BudgetListTotals& totals) {
     const QString& symbol = mState.CurrencySymbol;
-    at(2, kRule);
+    const int divisor = mPeriod.divisor;
+    at(2, mGaps ? kGapRule : kRule);
     empty();
-    line({PrintItem::column(2), PrintItem::text(caption), PrintItem::column(27),
-          PrintItem::text(periodText(annual, mPeriod.divisor, kTotalPattern, 11, symbol)),
-          PrintItem::column(43),
-          PrintItem::text(periodText(budgeted, mPeriod.divisor, kTotalPattern, 11, symbol))});
+    PrintLine items{
+        PrintItem::column(2),
+        PrintItem::text(caption),
+        PrintItem::column(27),
+        PrintItem::text(periodText(totals.amount, divisor, kTotalPattern, 11, symbol)),
+        PrintItem::column(43),
+        PrintItem::text(periodText(totals.budgeted, divisor, kTotalPattern, 11, symbol))};
+    addGap(items, budgetGap(list, totals.amount, totals.budgeted, mIncome, divisor), symbol);
+    line(items);
     mCounter += 3;
 }
 
 bool BudgetPrintout::print(const BudgetTotals& totals) {
+    mIncome = totals.income.amount;
     PrintFontSetup(mState, mPrinter);
     at(2, mState.HeaderText);
     empty();
@@ -109,7 +149,7 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
     mCounter += 9;
     printRecords(BudgetList::Income, kIncomeHeading);
     breakIfFull(3);
-    totalLine(mPeriod.incomeCaption, totals.income.amount, totals.income.budgeted);
+    totalLine(BudgetList::Income, mPeriod.incomeCaption, totals.income);
     breakIfFull(9);
 
     empty();
@@ -122,7 +162,7 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
     mCounter += 9;
     printRecords(BudgetList::Expense, kExpenseHeading);
     breakIfFull(3);
-    totalLine(mPeriod.expenseCaption, totals.expense.amount, totals.expense.budgeted);
+    totalLine(BudgetList::Expense, mPeriod.expenseCaption, totals.expense);
     breakIfFull(5);
 
     const QString& symbol = mState.CurrencySymbol;
@@ -141,13 +181,14 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
 
 }  // namespace
 
-BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer) {
+BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer,
+                               bool gaps) {
     if (!budgetHasRecords(state)) return BudgetPrintOutcome::NoData;
     if (state.HeaderText == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
     // Adding, changing, deleting and opening refuse a budget whose totals leave the money
     // range, so every budget the window shows has them.
     const std::optional<BudgetTotals> totals = budgetTotals(state);
     if (!totals) return BudgetPrintOutcome::NoData;
-    BudgetPrintout printout(state, period, printer);
+    BudgetPrintout printout(state, period, printer, gaps);
     return printout.print(*totals) ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;
 }

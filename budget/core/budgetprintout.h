@@ -15,5 +15,7 @@ enum class BudgetPrintOutcome {
 // expense sections with their headings, records (first 20 characters of each
 // description), totals with the currency symbol, page breaks with "Page" lines and
 // repeated headings after PageLen lines, and the two net balances. The caller asks for
-// the header first (HeaderText).
-BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer);
+// the header first (HeaderText). With `gaps`, each record and total line also shows its
+// difference (current - budgeted) and its share of the income, under headings of their own.
+BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer,
+                               bool gaps = false);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "accessiblename.h"
+#include "budgetgaps.h"
 #include "entrybox.h"
 #include "grid.h"
 #include "placement.h"
@@ -40,6 +41,9 @@ constexpr int kIncomeAmountLength = 10;
 
 // Grid column widths against the standard width, in twips: number, description, amounts.
 constexpr int kColumnDeltas[4] = {-100, 1330, 470, 470};
+// And of the difference and the share of income, shown on demand.
+constexpr int kGapColumnDeltas[2] = {470, 100};
+constexpr int kGapColumns = 2;
 constexpr int kHeadingRowTwips = 300;
 constexpr int kOpeningRows = 12;
 
@@ -215,14 +219,35 @@ void BudgetPanel::showText(int index, const QString& text) {
     if (entry->text() != text) entry->setText(text);
 }
 
-void BudgetPanel::showList(const BudgetListFigures& figures, int divisor) {
+void BudgetPanel::setGapsShown(bool shown) {
+    mGapsShown = shown;
+    mGrid->setColumnCount(shown ? 4 + kGapColumns : 4);
+    if (!shown) return;
+    const char* const headings[kGapColumns] = {"Difference", "% of income"};
+    for (int i = 0; i < kGapColumns; ++i) {
+        mGrid->setColumnWidthTwips(4 + i, kGapColumnDeltas[i]);
+        mGrid->setColumnAlignment(4 + i, Qt::AlignRight);
+        mGrid->setText(0, 4 + i, QString::fromLatin1(headings[i]));
+    }
+}
+
+void BudgetPanel::showList(const BudgetListFigures& figures, int divisor, Money annualIncome) {
     const std::vector<BudgetRecord>& records = listRecords(mState, mSpec.list);
     const int count = listCount(mState, mSpec.list);
     mGrid->clearBody();
     mGrid->setRowCount(count + 11);
     // Cell texts are made as the grid shows them, from the records as they stand now.
-    mGrid->setBodySource([&records, count, divisor](int row, int column) {
-        return row <= count ? budgetCellText(records[row], column, divisor) : QString();
+    const BudgetList list = mSpec.list;
+    mGrid->setBodySource([&records, count, divisor, list, annualIncome](int row, int column) {
+        if (row > count) return QString();
+        if (column < 4) return budgetCellText(records[row], column, divisor);
+        const BudgetGap gap = budgetGap(list, records[row], annualIncome, divisor);
+        return column == 4 ? gapDifferenceText(gap, 10) : gapShareText(gap, 7);
+    });
+    mGrid->setBodyColours([&records, count, divisor, list](int row, int column) {
+        if (column != 4 || row > count) return QColor();
+        const bool missed = budgetGap(list, records[row], Money(), divisor).missed;
+        return missed ? Palette::kRedNegative : QColor();
     });
     // A refilled grid starts at its first cell: a row picked before may hold another
     // record now, or none.

@@ -80,8 +80,12 @@ public:
     // Shows a record loaded for change in the four boxes.
     void showRecord(const RecordForChange& record);
     void emptyBoxes();
-    // Grid rows, cells and the totals line from the list and the refresh's figures.
-    void showList(const BudgetListFigures& figures, int divisor);
+    // Grid rows, cells and the totals line from the list and the refresh's figures; with
+    // the gaps shown, each record's difference and its share of `annualIncome` too.
+    void showList(const BudgetListFigures& figures, int divisor, Money annualIncome = Money());
+    // The grid's difference and share columns, after the budgeted column; hidden at first.
+    void setGapsShown(bool shown);
+    bool gapsShown() const { return mGapsShown; }
     // Focus to the description box.
     void focusDescription();
 
@@ -107,4 +111,5 @@ private:
     QLabel* mTotalCaption = nullptr;
     QLabel* mTotal = nullptr;
     QLabel* mTotalBudgeted = nullptr;
+    bool mGapsShown = false;
 };

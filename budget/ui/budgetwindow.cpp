@@ -1,6 +1,7 @@
 #include "budgetwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -76,6 +77,8 @@ void BudgetWindow::buildControls() {
     nameNetBalances();
     QLabel* sortLabel = heading(QStringLiteral(" Sorted by"), 7785, 5190, 1650, "Label5");
     mSort = c.listCombo("SortBy", 7785, 5475, 1650, 315, sortLabel);
+    mGaps = c.checkBox(QStringLiteral("Show &gaps and shares"), "ShowGaps", 75, 5835, 2400, 315);
+    fillBackground(mGaps, Palette::kCyanHelp);
 
     for (BudgetPanel* side : {mIncome, mExpense}) {
         for (int i = 1; i <= 4; ++i) {
@@ -110,7 +113,7 @@ void BudgetWindow::buildControls() {
     useHelpPanel(help);
 
     QList<QWidget*> order = mIncome->tabOrder() + mExpense->tabOrder();
-    order << mPeriod << mSort << help;
+    order << mPeriod << mGaps << mSort << help;
     for (QPushButton* b : buttons) order << b;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
@@ -118,6 +121,7 @@ void BudgetWindow::buildControls() {
         connect(list, &QComboBox::activated, this, &BudgetWindow::choiceMade);
         list->installEventFilter(this);
     }
+    connect(mGaps, &QCheckBox::toggled, this, &BudgetWindow::gapsChosen);
 }
 
 void BudgetWindow::load() {
@@ -144,8 +148,9 @@ void BudgetWindow::refresh() {
     const BudgetFigures figures =
         RefreshBudget(mState, mPeriod->currentText(), mSort->currentText(), &mPending);
     const int divisor = figures.period->divisor;
-    mIncome->showList(figures.income, divisor);
-    mExpense->showList(figures.expense, divisor);
+    const Money income = figures.income.annualTotal;
+    mIncome->showList(figures.income, divisor, income);
+    mExpense->showList(figures.expense, divisor, income);
     busy.reset();
     if (figures.netOk) {
         mNetCaption->setText(figures.netCaption);
@@ -268,12 +273,19 @@ void BudgetWindow::choiceMade() {
     refresh();
 }
 
+void BudgetWindow::gapsChosen() {
+    for (BudgetPanel* side : {mIncome, mExpense}) side->setGapsShown(mGaps->isChecked());
+    if (!budgetHasRecords(mState)) return;
+    refresh();
+    mGaps->setFocus(Qt::OtherFocusReason);
+}
+
 QString BudgetWindow::helpText() const { return budgetHelpText(); }
 
 QString BudgetWindow::printJobName() const { return QStringLiteral("Budget Statement"); }
 
 void BudgetWindow::printResults(Printer& printer) {
-    PrintBudget(mState, budgetPeriod(mPeriod->currentText()), printer);
+    PrintBudget(mState, budgetPeriod(mPeriod->currentText()), printer, mGaps->isChecked());
 }
 
 bool BudgetWindow::hasResults() const { return budgetHasRecords(mState); }

@@ -6,6 +6,7 @@
 #include "savefilechoice.h"
 
 class BudgetPanel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -56,6 +57,8 @@ private:
     void addChanged(BudgetPanel& panel);
     void remove(BudgetPanel& panel);
     void choiceMade();
+    // The gaps check box: both grids gain or lose their difference and share columns.
+    void gapsChosen();
     void openFile();
     // Reads the budget file `path` whole and only then shows it; false with the reason,
     // the budget in memory unchanged, when it cannot be read.
@@ -73,6 +76,7 @@ private:
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;
+    QCheckBox* mGaps = nullptr;
     QLabel* mNetCaption = nullptr;
     QLabel* mNetBalance = nullptr;
     QLabel* mNetBalanceBudgeted = nullptr;

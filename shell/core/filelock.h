@@ -17,20 +17,21 @@ public:
 
     // Holds the lock of `path` (and lets go of the one held before); false when another
     // running copy holds it, or no lock can be made there (a folder that cannot be
-    // written): then none is held.
+    // written): then none is held. Locks of one file within this copy (a window being
+    // closed while the next one opens the same file) share its one lock file.
     bool take(const QString& path);
     void release();
     // The path whose lock is held; empty for none.
     const QString& heldPath() const { return mPath; }
 
     // Who else holds the lock of `path` ("process 4711 on desk"); empty when nobody
-    // does (or only this lock).
+    // does (or only this copy of the program).
     QString otherHolder(const QString& path) const;
 
     // The lock file's name beside `path`.
     static QString lockPathOf(const QString& path);
 
 private:
-    std::unique_ptr<QLockFile> mLock;
+    std::shared_ptr<QLockFile> mLock;
     QString mPath;
 };

@@ -178,6 +178,10 @@ void Grid::setBodySource(std::function<QString(int row, int column)> source) {
     mModel->setBodySource(std::move(source));
 }
 
+void Grid::setBodyColours(std::function<QColor(int row, int column)> source) {
+    mModel->setBodyColours(std::move(source));
+}
+
 void Grid::clearBody() { mModel->fill(1, 0, rowCount() - 1, columnCount() - 1, QString()); }
 
 void Grid::selectCell(int row, int column) {

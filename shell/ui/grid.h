@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     void clearBody();
     // Body texts made only for the cells shown or read (GridModel::setBodySource).
     void setBodySource(std::function<QString(int row, int column)> source);
+    // Body text colours (GridModel::setBodyColours).
+    void setBodyColours(std::function<QColor(int row, int column)> source);
     // Selection reduced to one body cell, which becomes current.
     void selectCell(int row, int column);
     // The current cell; -1 when there is none.

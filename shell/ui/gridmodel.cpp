@@ -91,6 +91,13 @@ void GridModel::blankBody() {
     mBodyBlank = true;
 }
 
+void GridModel::setBodyColours(ColourSource source) {
+    mColours = std::move(source);
+    if (mRows > 1 && mColumns > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(mRows - 2, mColumns - 1), {Qt::ForegroundRole});
+    }
+}
+
 void GridModel::setBodySource(TextSource source) {
     blankBody();
     mSource = std::move(source);
@@ -194,6 +201,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::ForegroundRole:
             if (mFixedFirstColumn && column == 0) return QGuiApplication::palette().buttonText();
+            if (mColours) {
+                if (const QColor colour = mColours(row, column); colour.isValid()) return colour;
+            }
             return {};
         default:
             return {};

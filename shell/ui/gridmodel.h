@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     // source; blanking the whole body just ends it.
     using TextSource = std::function<QString(int row, int column)>;
     void setBodySource(TextSource source);
+    // The text colour of a body cell (grid row 1 and down); an invalid colour, or no
+    // source, draws it in the grid's own colour.
+    using ColourSource = std::function<QColor(int row, int column)>;
+    void setBodyColours(ColourSource source);
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
@@ -69,6 +74,7 @@ private:
     bool mFixedFirstColumn = false;
     std::vector<QString> mSpokenHeadings;  // by column; empty for none
     TextSource mSource;
+    ColourSource mColours;
     mutable std::vector<bool> mMade;         // per cell while a source is set: its text was made
     mutable std::vector<size_t> mMadeCells;  // the cells made, to blank them again quickly
     bool mBodyBlank = true;                  // no body cell holds a text of its own

@@ -1,6 +1,7 @@
 #include "windowcontrols.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -133,7 +134,10 @@ QComboBox* WindowControls::listCombo(const char* name, int left, int top, int wi
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     // Coloured through its palette: a style sheet's rules for the list's popup were kept
     // after the window closed, some 1.5 KB each time a window with such a list opened.
+    // Styles paint a closed list with the button's colour or with the window's (Fusion
+    // under a dark palette), so both are yellow.
     setPaintedColour(combo, QPalette::Button, Palette::kYellowEntry);
+    setPaintedColour(combo, QPalette::Window, Palette::kYellowEntry);
     nameComboBox(combo, label->text());
     label->setBuddy(combo);
     return combo;
@@ -153,6 +157,13 @@ QRadioButton* WindowControls::option(const QString& caption, const char* name, i
     place(option, name, left, top, width, height);
     option->setAccessibleName(spokenCaption(caption));
     return option;
+}
+
+QCheckBox* WindowControls::checkBox(const QString& caption, const char* name, int left, int top,
+                                    int width, int height) {
+    auto* box = place(new QCheckBox(caption, mParent), name, left, top, width, height);
+    box->setAccessibleName(spokenCaption(caption));
+    return box;
 }
 
 Grid* WindowControls::grid(const char* name, int left, int top, int width, int height,

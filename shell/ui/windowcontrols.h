@@ -11,6 +11,7 @@
 class Grid;
 class QAbstractButton;
 class QColor;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -59,6 +60,9 @@ public:
                         int height);
     QRadioButton* option(const QString& caption, const char* name, int left, int top, int width,
                          int height, QWidget* parent = nullptr);
+    // A check box, unticked, read by its caption.
+    QCheckBox* checkBox(const QString& caption, const char* name, int left, int top, int width,
+                        int height);
     // A grid on white whose headings wrap at their blanks (WrappingHeaderStyle); its columns
     // widen `standardColumnTwips`.
     Grid* grid(const char* name, int left, int top, int width, int height,

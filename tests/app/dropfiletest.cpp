@@ -55,7 +55,9 @@ TEST_F(DropFile, EachKindOpensInItsPlanner) {
         start();
         EXPECT_TRUE(drop(sample(c.file)));
         EXPECT_EQ(plannerName(), QLatin1StringView(c.window));
-        if (c.mortMode != 0) EXPECT_EQ(state.MortMode, c.mortMode);
+        if (c.mortMode != 0) {
+            EXPECT_EQ(state.MortMode, c.mortMode);
+        }
         EXPECT_TRUE(container->windowTitle().contains(QLatin1StringView(c.file)))
             << qPrintable(container->windowTitle());
         container.reset();

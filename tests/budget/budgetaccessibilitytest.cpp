@@ -72,5 +72,6 @@ TEST(BudgetAccessibility, EveryShortcutStoresTheTypedEntryFirst) {
             return *window;
         },
         u"12"_qs);
-    EXPECT_EQ(pairs, 8 * 11);  // the eight entry boxes and the eleven buttons shown
+    // The eight entry boxes; the eleven buttons shown and the gaps check box.
+    EXPECT_EQ(pairs, 8 * 12);
 }

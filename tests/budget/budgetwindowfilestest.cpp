@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -461,21 +463,13 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
     ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason))
         << reason.toStdString();
 
-    // The other copy is told that this window has the file open, and opens it anyway.
+    // The other window stands for another copy that opened the file anyway; within this
+    // copy the two windows share the lock, so nothing is asked.
     SharedState otherState;
     RecordingHost otherHost;
     BudgetWindow other(otherState, otherHost);
-    ModalScripts::push([this](QDialog& dialog) {
-        questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
-        EXPECT_EQ(dialog.focusWidget()->objectName(), QStringLiteral("AllNo"));
-        answerYesNo(dialog, Answer::Yes);
-    });
     ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
-    ASSERT_EQ(questions.size(), 1U);
-    EXPECT_EQ(questions[0], QStringLiteral("home.bgt (process %1 on %2) is open in another copy "
-                                           "of Kestrova. Do you wish to open it anyway?")
-                                .arg(QCoreApplication::applicationPid())
-                                .arg(QSysInfo::machineHostName()));
+    EXPECT_TRUE(questions.empty());
     EXPECT_EQ(otherState.NumInc, 1);
     questions.clear();
     // The other copy adds a record and saves.
@@ -584,16 +578,33 @@ TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
     EXPECT_TRUE(read(QStringLiteral(".home.bgt.kestrova-lock"))
                     .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 
+    // Closed, the window lets go of its lock.
+    window.reset();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".home.bgt.kestrova-lock"))));
+
+    // A copy that is running holds it: opening asks, No opens nothing.
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    // Named as the running program is, which the lock's owner must be.
+    const QByteArray program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    write(QStringLiteral(".home.bgt.kestrova-lock"),
+          QByteArray::number(running) + '\n' + program + '\n' +
+              QSysInfo::machineHostName().toUtf8() + '\n');
     SharedState otherState;
     RecordingHost otherHost;
     BudgetWindow other(otherState, otherHost);
     answerQuestion(Answer::No);
     EXPECT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
     EXPECT_EQ(otherState.NumInc, 0);
     ASSERT_EQ(questions.size(), 1U);
-    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("Do you wish to open it anyway?")));
-
-    // Closed, the window lets go of its lock.
-    window.reset();
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".home.bgt.kestrova-lock"))));
+    EXPECT_EQ(questions[0], QStringLiteral("home.bgt (process %1 on %2) is open in another copy "
+                                           "of Kestrova. Do you wish to open it anyway?")
+                                .arg(running)
+                                .arg(QSysInfo::machineHostName()));
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstdint>
 
 #include "chartcolours.h"
 #include "chartimage.h"
@@ -87,16 +88,31 @@ TEST(ChartImage, ALargerPictureIsTheChartScaled) {
 }
 
 TEST(PngWriter, GivesThePictureBack) {
-    QImage image = chartImage(savingsBars(), {true, true}, chartSize().toSize());
+    QImage chart = chartImage(savingsBars(), {true, true}, chartSize().toSize());
     // A pixel of every value on the first row: the left-neighbour filter wraps around.
-    for (int x = 0; x < 256; ++x) image.setPixel(x, 0, qRgb(x, 255 - x, (x * 7) % 256));
-    const QByteArray png = encodePng(image);
-    ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
-    const QImage back = QImage::fromData(png, "PNG");
-    ASSERT_FALSE(back.isNull());
-    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
-              image.convertToFormat(QImage::Format_RGB32));
+    for (int x = 0; x < 256; ++x) chart.setPixel(x, 0, qRgb(x, 255 - x, (x * 7) % 256));
+    // Noise packs to more than the room first made for the packed rows.
+    QImage noise(301, 299, QImage::Format_RGB32);
+    uint32_t seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525U + 1013904223U;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    }
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.fill(qRgb(10, 200, 30));
+    for (const QImage& image : {chart, noise, dot}) {
+        SCOPED_TRACE(image.width());
+        const QByteArray png = encodePng(image);
+        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        const QImage back = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
+                  image.convertToFormat(QImage::Format_RGB32));
+    }
     // Flat colours pack small.
-    EXPECT_LT(png.size(), image.width() * image.height() / 4);
+    EXPECT_LT(encodePng(chart).size(), chart.width() * chart.height() / 4);
+    EXPECT_GT(encodePng(noise).size(), 200 * 1024);  // the room grew twice at least
     EXPECT_TRUE(encodePng(QImage()).isEmpty());
 }
