@@ -437,7 +437,6 @@ void MDIContainer::removeChild(QPointer<QMdiSubWindow>& child) {
     if (child == nullptr) return;
     QMdiSubWindow* old = child;
     child = nullptr;
-    if (auto* planner = qobject_cast<PlannerWindow*>(old->widget())) planner->releaseFileLock();
     old->hide();
     mArea->removeSubWindow(old);
     old->deleteLater();

@@ -90,10 +90,6 @@ public:
     bool canPerform(Command command) const;
     void perform(Command command);
 
-    // The window is being taken off the screen (it is deleted later): its lock goes now,
-    // so that the window opened after it may open the same file without a question.
-    void releaseFileLock() { mLock.release(); }
-
 Q_SIGNALS:
     // The data file `path` was opened or saved (for the list of recent files).
     void fileUsed(const QString& path);
