@@ -382,7 +382,8 @@ void BudgetWindow::release() {
 
 void BudgetWindow::closeEvent(QCloseEvent* event) {
     if (!mLeft && budgetHasRecords(mState)) {
-        if (!letUnsavedWorkGo()) {
+        // The question says there are changes: a saved budget goes without it.
+        if (!readyToLeave()) {
             event->ignore();
             return;
         }

@@ -525,14 +525,20 @@ TEST_F(BudgetWindowTest, ExitWithoutRecordsOrChangesAsksNothing) {
     EXPECT_EQ(state.BudgetChanged, 0);
 }
 
-TEST_F(BudgetWindowTest, ClosingTheWindowAsksWheneverThereAreRecords) {
+TEST_F(BudgetWindowTest, ClosingTheWindowAsksOnlyAboutChangedRecords) {
     addIncome({"Salary", "1000", "12", "1000"});
-    state.BudgetChanged = 0;  // as after a save
     answerSaveQuestion(SaveReply::Cancel);
     EXPECT_FALSE(window->close());
     answerSaveQuestion(SaveReply::DontSave);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(state.NumInc, 0);
+
+    openWindow();
+    addIncome({"Salary", "1000", "12", "1000"});
+    state.BudgetChanged = 0;  // as after a save: nothing to ask about
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(questions.size(), 2U);
 }
 
 TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
