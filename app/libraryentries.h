@@ -13,6 +13,7 @@ class QCoreApplication;
 class QString;
 class QTextStream;
 struct ChartOptions;
+struct ChartPoints;
 struct SharedState;
 struct StartOptions;
 
@@ -22,7 +23,7 @@ QCoreApplication* kestrovaPrintoutsApplication(int* argc, char** argv);
 // A PDF printout into `path` (see makePdfFile).
 PdfFile* kestrovaMakePdfFile(const QString* path, const QString* title);
 // The chart of --chart as a PNG (see writeChart).
-int kestrovaWriteChart(SharedState* state, const ChartOptions* chart, QTextStream* err);
+int kestrovaWriteChart(const ChartPoints* points, const ChartOptions* chart, QTextStream* err);
 
 // Runs the container and its windows until the user ends the program; the exit code.
 int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options);

@@ -141,9 +141,8 @@ std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QS
         make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
             ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
         if (writer == nullptr || make == nullptr) return nullptr;
-        setChartWriter([writer](SharedState& state, const ChartOptions& options, QTextStream& err) {
-            return writer(&state, &options, &err);
-        });
+        setChartWriter([writer](const ChartPoints& points, const ChartOptions& options,
+                                QTextStream& err) { return writer(&points, &options, &err); });
     }
     if (make == nullptr) return std::make_unique<QCoreApplication>(argc, argv);
     return std::unique_ptr<QCoreApplication>(make(&argc, argv));

@@ -15,7 +15,7 @@ PdfFile* kestrovaMakePdfFile(const QString* path, const QString* title) {
     return makePdfPrinterFile(*path, *title).release();
 }
 
-int kestrovaWriteChart(SharedState* state, const ChartOptions* chart, QTextStream* err) {
-    return writeChartImage(*state, *chart, *err);
+int kestrovaWriteChart(const ChartPoints* points, const ChartOptions* chart, QTextStream* err) {
+    return writeChartImage(*points, *chart, *err);
 }
 }

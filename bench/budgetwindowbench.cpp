@@ -24,16 +24,14 @@ namespace {
 // The window, shown, with both lists full of records of different names and amounts.
 struct FullBudgetWindow {
     FullBudgetWindow() : window(state, host) {
-        for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
-            std::vector<BudgetRecord>& records = listRecords(state, list);
-            for (int i = 1; i <= kBudgetCapacity; ++i) {
-                const int key = (i * 7919) % 1000;  // scattered, so every sort has work
-                records[i] = {i, QStringLiteral("Item %1").arg(key, 4, 10, QChar(u'0')),
-                              Money::fromInt(key * 12), Money::fromInt(12),
-                              Money::fromInt(key * 10)};
-            }
-            listCount(state, list) = kBudgetCapacity;
+        std::vector<BudgetRecord> records;
+        for (int i = 1; i <= kBudgetCapacity; ++i) {
+            const int key = (i * 7919) % 1000;  // scattered, so every sort has work
+            records.push_back({i, QStringLiteral("Item %1").arg(key, 4, 10, QChar(u'0')),
+                               Money::fromInt(key * 12), Money::fromInt(12),
+                               Money::fromInt(key * 10)});
         }
+        window.budget() = Budget(records, records);
         window.show();
         window.refresh();
         QApplication::processEvents();
@@ -50,7 +48,7 @@ struct FullBudgetWindow {
     }
     SharedState state = [] {
         SharedState s;
-        s.CurrencySymbol = QStringLiteral("$");
+        s.settings.currencySymbol = QStringLiteral("$");
         return s;
     }();
     QuietHost host;

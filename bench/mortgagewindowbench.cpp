@@ -24,7 +24,7 @@ namespace {
 SharedState preparedState() {
     SharedState state;
     state.MortMode = 1;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
     return state;
 }

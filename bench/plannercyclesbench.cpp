@@ -61,8 +61,7 @@ void clickChild(QWidget* parent, const char* name) {
 }
 
 // One open and close; false when the planner did not open.
-bool cycle(MDIContainer& container, SharedState& state, const PlannerCase& planner,
-           const QString& folder) {
+bool cycle(MDIContainer& container, const PlannerCase& planner, const QString& folder) {
     if (planner.sample != nullptr) {
         container.openNamedFile(folder + u'/' + QLatin1StringView(planner.sample));
     } else {
@@ -71,9 +70,7 @@ bool cycle(MDIContainer& container, SharedState& state, const PlannerCase& plann
     settle();
     QWidget* window = container.planner();
     if (window == nullptr) return false;
-    // Opening refreshes a budget or statement; leaving it asks nothing all the same.
-    state.BudgetChanged = 0;
-    state.NetChanged = 0;
+    // An opened budget or statement is its file's: leaving it asks nothing.
     clickChild(window, planner.exitButton);
     settle();
     return container.planner() == nullptr;
@@ -118,7 +115,7 @@ int main(int argc, char* argv[]) {
         if (!only.isEmpty() && !QLatin1StringView(planner.name).contains(only)) continue;
         qint64 warm = 0;
         for (int i = 1; i <= cycles; ++i) {
-            if (!cycle(container, state, planner, home.path())) {
+            if (!cycle(container, planner, home.path())) {
                 out << planner.name << ": did not open and close at cycle " << i << '\n';
                 return 2;
             }

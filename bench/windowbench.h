@@ -15,7 +15,7 @@ class QuietHost : public PlannerHost {
 public:
     void setTitle(const QString&) override {}
     void exitToMenu() override {}
-    void openGraph() override {}
+    void openGraph(const ChartPoints&) override {}
     void closeGraph() override {}
     void showHelp() override {}
 };

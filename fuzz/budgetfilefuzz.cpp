@@ -1,14 +1,12 @@
 // .BGT files: whatever the reader accepts, the budget refreshes without an exception,
 // and the file written back reads as the same lists.
 #include <QByteArray>
-#include <algorithm>
 
+#include "budget.h"
 #include "budgetfile.h"
-#include "budgetlists.h"
 #include "budgetperiods.h"
 #include "budgetrefresh.h"
 #include "fuzzcheck.h"
-#include "sharedstate.h"
 
 namespace {
 
@@ -38,19 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzCheck(sameRecords(again.data->income, read.data->income), "income changed");
     fuzzCheck(sameRecords(again.data->expense, read.data->expense), "expenses changed");
 
-    SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
-    openBudget(state);
-    // As Open puts them: rows 1 to the count.
-    for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
-        const auto& records = list == BudgetList::Income ? read.data->income : read.data->expense;
-        std::copy(records.begin(), records.end(), listRecords(state, list).begin() + 1);
-        listCount(state, list) = static_cast<int>(records.size());
-    }
+    // As Open puts them, record 1 first.
+    Budget budget(read.data->income, read.data->expense);
     // Every period and every sort, as the window's lists offer them.
     for (const BudgetPeriod& period : budgetPeriods()) {
         for (const BudgetSortChoice& sort : budgetSortChoices()) {
-            RefreshBudget(state, period.choice, sort.choice);
+            budget.sortBy(sort.sortMode);
+            refreshBudget(budget, period, QStringLiteral("$"));
         }
     }
     return 0;

@@ -11,7 +11,6 @@
 #include "mortgageentries.h"
 #include "optionreader.h"
 #include "prepaytyping.h"
-#include "sharedstate.h"
 #include "worthcalculation.h"
 #include "worthfile.h"
 #include "worthtyping.h"
@@ -63,9 +62,9 @@ void checkDatesAndAmounts(const QString& text) {
     }
 
     // The budget's amount and payments boxes show what they stored in their width.
-    SharedState state;
+    BudgetEntry entry;
     for (const BudgetBox box : {BudgetBox::Amount, BudgetBox::Payments, BudgetBox::Budgeted}) {
-        const QString shown = storeBudgetEntry(state, BudgetList::Income, box, text);
+        const QString shown = storeBudgetEntry(entry, box, text);
         fuzzCheck(text.isEmpty() == shown.isEmpty(), "a budget box emptied or filled");
     }
 }

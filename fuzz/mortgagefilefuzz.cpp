@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SharedState state;
     MortgageState mortgage;
     sizeMortgageTables(state, mortgage);
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     state.FirstPayDate = formatShortDate(QDate(2024, 1, 1));
     applyRecord(state, mortgage, record);
     const ScheduleResult result =

@@ -9,15 +9,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PersonalSettings read;
     const SettingsReadResult result = parseSettingsFile(bytes, read);
     fuzzCheck(result.fieldsRead >= 0 && result.fieldsRead <= 3, "fields read out of range");
-    fuzzCheck(read.PrinterFontChoice == 0 || read.PrinterFontChoice == 1, "font choice");
-    fuzzCheck(read.CurrencySymbol.size() <= 2, "symbol longer than two characters");
-    fuzzCheck(read.UserName.size() <= 97, "name longer than 97 characters");
+    fuzzCheck(read.printerFontChoice == 0 || read.printerFontChoice == 1, "font choice");
+    fuzzCheck(read.currencySymbol.size() <= 2, "symbol longer than two characters");
+    fuzzCheck(read.userName.size() <= 97, "name longer than 97 characters");
     if (!result.complete()) return 0;
 
     PersonalSettings again;
     fuzzCheck(parseSettingsFile(settingsFileLine(read), again).complete(), "written line unread");
-    fuzzCheck(again.CurrencySymbol == read.CurrencySymbol, "symbol changed by a round trip");
-    fuzzCheck(again.PrinterFontChoice == read.PrinterFontChoice, "font changed by a round trip");
-    fuzzCheck(again.UserName == read.UserName, "name changed by a round trip");
+    fuzzCheck(again.currencySymbol == read.currencySymbol, "symbol changed by a round trip");
+    fuzzCheck(again.printerFontChoice == read.printerFontChoice, "font changed by a round trip");
+    fuzzCheck(again.userName == read.userName, "name changed by a round trip");
     return 0;
 }

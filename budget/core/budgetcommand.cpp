@@ -2,12 +2,11 @@
 
 #include <optional>
 
+#include "budget.h"
 #include "budgetfile.h"
 #include "budgetgaps.h"
-#include "budgetlists.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
-#include "budgetrefresh.h"
 #include "budgettotals.h"
 #include "messages.h"
 #include "optionreader.h"
@@ -54,15 +53,13 @@ struct Options {
     PrintOptions print;
     bool csv = false;
     bool difference = false;  // the gap columns of the printout or the CSV
-
-    QString periodChoice() const { return budgetPeriods()[period].choice; }
-    QString sortChoice() const { return budgetSortChoices()[sort].choice; }
 };
 
 // Reads the words of a command into `o`; `printing` allows the printout options, else
-// --csv. Returns Read, or Help / Bad (reported) when the command ends here.
-OptionReader::Outcome readOptions(OptionReader& reader, const QStringList& args, bool printing,
-                                  Options& o) {
+// --csv. The exit status when the command ends here (--help, a wrong word); none when
+// all was read.
+std::optional<int> readOptions(OptionReader& reader, const QStringList& args, bool printing,
+                               QTextStream& out, Options& o) {
     reader.addOption(QStringLiteral("--sort"),
                      namedChoice(kSortNames, QStringLiteral("--sort"), &o.sort));
     if (printing) {
@@ -78,26 +75,24 @@ OptionReader::Outcome readOptions(OptionReader& reader, const QStringList& args,
         o.path = word;
         return QString();
     });
-    const OptionReader::Outcome outcome = reader.read(args);
-    if (outcome != OptionReader::Outcome::Read) return outcome;
-    if (!o.path) {
-        reader.fail(QStringLiteral("a budget file name is needed"));
-        return OptionReader::Outcome::Bad;
+    if (const std::optional<int> ended =
+            reader.readOrExit(args, out, printing ? kPrintUsage : kExportUsage)) {
+        return ended;
     }
-    return outcome;
+    if (!o.path) return reader.fail(QStringLiteral("a budget file name is needed"));
+    return std::nullopt;
 }
 
 // The budget of a file, opened as the window opens it: read, sorted and renumbered.
-bool openAndRefresh(SharedState& state, const Options& o, QTextStream& err) {
-    state.CurrencySymbol = QStringLiteral("$");
-    openBudget(state);
+std::optional<Budget> openSorted(const Options& o, QTextStream& err) {
+    Budget budget;
     QString reason;
-    if (!openBudgetFile(state, *o.path, &reason)) {
-        err << readFailureText(state, *o.path, reason) << '\n';
-        return false;
+    if (!openBudgetFile(budget, *o.path, &reason)) {
+        err << readFailureText(*o.path, reason) << '\n';
+        return std::nullopt;
     }
-    RefreshBudget(state, o.periodChoice(), o.sortChoice());
-    return true;
+    budget.sortBy(budgetSortChoices()[o.sort].sortMode);
+    return budget;
 }
 
 // A CSV field: quoted when it holds a comma, a quote or a line end.
@@ -127,29 +122,20 @@ QString csvGapFields(BudgetList list, const BudgetRecord& r, Money income) {
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     OptionReader reader("print", err);
     Options o;
-    switch (readOptions(reader, args, true, o)) {
-        case OptionReader::Outcome::Help:
-            out << kPrintUsage;
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
-    SharedState state;
-    if (!openAndRefresh(state, o, err)) return kExitRefused;
-    state.HeaderText = o.print.header;
-    state.PrinterFontChoice = o.print.fontChoice;
+    if (const std::optional<int> ended = readOptions(reader, args, true, out, o)) return *ended;
+    const std::optional<Budget> budget = openSorted(o, err);
+    if (!budget) return kExitRefused;
+    const PrintSettings settings{o.print.header, o.print.fontChoice, QStringLiteral("$")};
     const BudgetPeriod& period = budgetPeriods()[o.period];
     BudgetPrintOutcome outcome;
     if (o.print.pdfPath.isEmpty()) {
         TextPrinter printer;
-        outcome = PrintBudget(state, period, printer, o.difference);
+        outcome = printBudget(*budget, period, settings, printer, o.difference);
         if (outcome == BudgetPrintOutcome::Printed) out << printer.text();
     } else {
         const std::unique_ptr<PdfFile> printer =
             makePdfFile(o.print.pdfPath, QStringLiteral("Budget Statement"));
-        outcome = PrintBudget(state, period, *printer, o.difference);
+        outcome = printBudget(*budget, period, settings, *printer, o.difference);
         if (outcome == BudgetPrintOutcome::NotWritten) {
             err << "kestrova print: " << writeFailureLine(o.print.pdfPath, printer->writeOutcome())
                 << '\n';
@@ -157,7 +143,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
     }
     if (outcome == BudgetPrintOutcome::NoData) {
-        err << messageText(kMsgNoPrintData, state) << '\n';
+        err << messageText(kMsgNoPrintData) << '\n';
         return kExitRefused;
     }
     return kExitDone;
@@ -166,26 +152,17 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
 int exportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     OptionReader reader("export", err);
     Options o;
-    switch (readOptions(reader, args, false, o)) {
-        case OptionReader::Outcome::Help:
-            out << kExportUsage;
-            return kExitDone;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = readOptions(reader, args, false, out, o)) return *ended;
     if (!o.csv) return reader.fail(QStringLiteral("export needs --csv"));
-    SharedState state;
-    if (!openAndRefresh(state, o, err)) return kExitRefused;
+    const std::optional<Budget> budget = openSorted(o, err);
+    if (!budget) return kExitRefused;
     out << "list,number,description,amount,payments_per_year,budgeted";
     out << (o.difference ? ",difference,share_of_income\n" : "\n");
-    const std::optional<BudgetTotals> totals = budgetTotals(state);
+    const std::optional<BudgetTotals> totals = budgetTotals(*budget);
     const Money income = totals ? totals->income.amount : Money();
     for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
         const char* name = list == BudgetList::Income ? "income" : "expense";
-        for (int i = 1; i <= listCount(state, list); ++i) {
-            const BudgetRecord& r = listRecords(state, list)[i];
+        for (const BudgetRecord& r : budget->records(list)) {
             out << name << ',' << r.number << ',' << csvField(r.description) << ','
                 << r.amount.toPlainString() << ',' << r.payments.toPlainString() << ','
                 << r.budgeted.toPlainString();

@@ -3,11 +3,21 @@
 #include "numberformat.h"
 #include "rightalign.h"
 
-QString storeBudgetEntry(SharedState& state, BudgetList list, BudgetBox box, const QString& text) {
-    const int cell = amountCell(list) + static_cast<int>(box) - static_cast<int>(BudgetBox::Amount);
+QString storeBudgetEntry(BudgetEntry& entry, BudgetBox box, const QString& text) {
     const Money value = Money::leadingNumber(text);
-    if (static_cast<int>(state.PlanInputs.size()) <= cell) state.PlanInputs.resize(cell + 1);
-    state.PlanInputs[cell] = value;
+    switch (box) {
+        case BudgetBox::Amount:
+            entry.amount = value;
+            break;
+        case BudgetBox::Payments:
+            entry.payments = value;
+            break;
+        case BudgetBox::Budgeted:
+            entry.budgeted = value;
+            break;
+        case BudgetBox::Description:
+            return text;
+    }
     if (text.isEmpty()) return QString();
     if (box == BudgetBox::Payments) return RightAlign(formatNumber(value, QStringLiteral("##")), 8);
     return RightAlign(formatNumber(value, QStringLiteral("###,,###.00")), 10);

@@ -2,9 +2,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <algorithm>
 
-#include "budgetlists.h"
 #include "budgettotals.h"
 #include "datafile.h"
 #include "filekinds.h"
@@ -150,13 +148,6 @@ QString decodeText(const QByteArray& bytes) {
     return text;
 }
 
-void putList(std::vector<BudgetRecord>& table, int& count,
-             const std::vector<BudgetRecord>& records) {
-    table.assign(kBudgetCapacity + 1, BudgetRecord());
-    count = static_cast<int>(records.size());
-    for (int i = 0; i < count; ++i) table[i + 1] = records[i];
-}
-
 }  // namespace
 
 BudgetFileRead parseBudgetFile(const QByteArray& bytes) {
@@ -200,31 +191,23 @@ QByteArray formatBudgetFile(const BudgetFileData& data) {
     return text.toUtf8();
 }
 
-BudgetFileData budgetFileData(const SharedState& state) {
-    BudgetFileData data;
-    const auto copyList = [](const std::vector<BudgetRecord>& table, int count) {
-        const int n = std::min(count, static_cast<int>(table.size()) - 1);
-        return n > 0 ? std::vector<BudgetRecord>(table.begin() + 1, table.begin() + 1 + n)
-                     : std::vector<BudgetRecord>();
-    };
-    data.income = copyList(state.IncomeTable, state.NumInc);
-    data.expense = copyList(state.ExpenseTable, state.NumExp);
-    return data;
+BudgetFileData budgetFileData(const Budget& budget) {
+    return {budget.records(BudgetList::Income), budget.records(BudgetList::Expense)};
 }
 
-WriteOutcome saveBudgetFile(const SharedState& state, const QString& path) {
+WriteOutcome saveBudgetFile(const Budget& budget, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty() || isBadSaveName(name)) return {false, QStringLiteral("not a file name")};
-    return writeFileSafely(path, formatBudgetFile(budgetFileData(state)));
+    return writeFileSafely(path, formatBudgetFile(budgetFileData(budget)));
 }
 
-bool openBudgetFile(SharedState& state, const QString& path, QString* reason) {
-    const BudgetFileRead read = readBudgetFile(path);
+bool openBudgetFile(Budget& budget, const QString& path, QString* reason) {
+    BudgetFileRead read = readBudgetFile(path);
     if (!read.data) {
         if (reason != nullptr) *reason = read.reason;
         return false;
     }
-    putList(state.IncomeTable, state.NumInc, read.data->income);
-    putList(state.ExpenseTable, state.NumExp, read.data->expense);
+    budget.setLists(std::move(read.data->income), std::move(read.data->expense));
+    budget.setSavedAs(path);
     return true;
 }

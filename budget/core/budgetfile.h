@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "budget.h"
 #include "budgetrecord.h"
 #include "datafile.h"
 #include "safefilewriter.h"
-#include "sharedstate.h"
 
 // The two lists a budget (.BGT) file holds, each in file order (index 0 is record 1).
 struct BudgetFileData {
@@ -38,15 +38,15 @@ BudgetFileRead readBudgetFile(const QString& path);
 // The file text: counts and records, descriptions in double quotes, numbers with only the
 // decimals they need, CR LF line ends.
 QByteArray formatBudgetFile(const BudgetFileData& data);
-// The lists of the budget in memory, in their order.
-BudgetFileData budgetFileData(const SharedState& state);
+// The lists of a budget, in their order.
+BudgetFileData budgetFileData(const Budget& budget);
 
-// Writes the budget in memory to `path` through the safe writer, so an existing file stays
-// as it was when anything fails; refuses a name holding "*" or "?". Not ok with the reason
-// when nothing was written.
-WriteOutcome saveBudgetFile(const SharedState& state, const QString& path);
+// Writes a budget to `path` through the safe writer, so an existing file stays as it was
+// when anything fails; refuses a name holding "*" or "?". Not ok with the reason when
+// nothing was written. The caller marks the budget saved after a success.
+WriteOutcome saveBudgetFile(const Budget& budget, const QString& path);
 
-// Reads `path` whole and only then puts its lists into the budget (counts set, room for 500
-// records). A file that cannot be read changes nothing and returns false with the reason;
-// the caller shows message 13. The caller refreshes the budget after a success.
-bool openBudgetFile(SharedState& state, const QString& path, QString* reason = nullptr);
+// Reads `path` whole and only then makes `budget` that file's lists, saved as `path`. A
+// file that cannot be read changes nothing and returns false with the reason; the caller
+// shows message 13. The caller sorts the budget after a success.
+bool openBudgetFile(Budget& budget, const QString& path, QString* reason = nullptr);

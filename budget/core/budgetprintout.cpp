@@ -1,10 +1,8 @@
 #include "budgetprintout.h"
 
 #include "budgetgaps.h"
-#include "budgetlists.h"
 #include "budgetrefresh.h"
 #include "budgettotals.h"
-#include "printsetup.h"
 
 namespace {
 
@@ -27,8 +25,9 @@ const QString kTotalPattern = QStringLiteral("###,,###.00");
 
 class BudgetPrintout {
 public:
-    BudgetPrintout(SharedState& state, const BudgetPeriod& period, Printer& printer, bool gaps)
-        : mState(state), mPeriod(period), mPrinter(printer), mGaps(gaps) {}
+    BudgetPrintout(const Budget& budget, const BudgetPeriod& period, const PrintSettings& settings,
+                   Printer& printer, bool gaps)
+        : mBudget(budget), mPeriod(period), mSettings(settings), mPrinter(printer), mGaps(gaps) {}
 
     // False when the printer could not finish the job.
     bool print(const BudgetTotals& totals);
@@ -48,10 +47,11 @@ private:
     void plainPageBreak() {
         pageLine();
         mCounter = 1;
-        PrintFontSetup(mState, mPrinter);
+        fontSetup();
     }
+    void fontSetup() { mPageLength = setUpPrintFont(mSettings.fontChoice, mPrinter); }
     void breakIfFull(int needed) {
-        if (mCounter + needed >= mState.PageLen) plainPageBreak();
+        if (mCounter + needed >= mPageLength) plainPageBreak();
     }
     void headings(const QString& second) {
         headingLine(kHeadingDescription, kGapHeadingFirst);
@@ -78,9 +78,11 @@ private:
     void printRecords(BudgetList list, const QString& heading);
     void totalLine(BudgetList list, const QString& caption, const BudgetListTotals& totals);
 
-    SharedState& mState;
+    const Budget& mBudget;
     const BudgetPeriod& mPeriod;
+    const PrintSettings& mSettings;
     Printer& mPrinter;
+    int mPageLength = 0;  // printable lines per page of the font set up last
     bool mGaps;
     Money mIncome;  // the annual income the shares are of
     int mCounter = 0;
@@ -89,9 +91,7 @@ private:
 // Prints a list's records; a full page ends with its "Page" line and the next one starts
 // with the list's headings again.
 void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
-    const std::vector<BudgetRecord>& records = listRecords(mState, list);
-    for (int i = 1; i <= listCount(mState, list); ++i) {
-        const BudgetRecord& r = records[i];
+    for (const BudgetRecord& r : mBudget.records(list)) {
         PrintLine items{
             PrintItem::column(2),
             PrintItem::text(r.description.left(20)),
@@ -102,9 +102,9 @@ void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
         addGap(items, budgetGap(list, r, mIncome, mPeriod.divisor), QString());
         line(items);
         ++mCounter;
-        if (mState.PageLen > 0 && mCounter % mState.PageLen == 0) {
+        if (mPageLength > 0 && mCounter % mPageLength == 0) {
             pageLine();
-            PrintFontSetup(mState, mPrinter);
+            fontSetup();
             empty();
             empty();
             headings(heading);
@@ -116,7 +116,7 @@ void BudgetPrintout::printRecords(BudgetList list, const QString& heading) {
 
 void BudgetPrintout::totalLine(BudgetList list, const QString& caption,
                                const BudgetListTotals& totals) {
-    const QString& symbol = mState.CurrencySymbol;
+    const QString& symbol = mSettings.currencySymbol;
     const int divisor = mPeriod.divisor;
     at(2, mGaps ? kGapRule : kRule);
     empty();
@@ -134,8 +134,8 @@ void BudgetPrintout::totalLine(BudgetList list, const QString& caption,
 
 bool BudgetPrintout::print(const BudgetTotals& totals) {
     mIncome = totals.income.amount;
-    PrintFontSetup(mState, mPrinter);
-    at(2, mState.HeaderText);
+    fontSetup();
+    at(2, mSettings.header);
     empty();
     mCounter = 2;
 
@@ -165,7 +165,7 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
     totalLine(BudgetList::Expense, mPeriod.expenseCaption, totals.expense);
     breakIfFull(5);
 
-    const QString& symbol = mState.CurrencySymbol;
+    const QString& symbol = mSettings.currencySymbol;
     empty();
     empty();
     at(24, mPeriod.netCaption());
@@ -181,14 +181,14 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
 
 }  // namespace
 
-BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer,
-                               bool gaps) {
-    if (!budgetHasRecords(state)) return BudgetPrintOutcome::NoData;
-    if (state.HeaderText == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
+BudgetPrintOutcome printBudget(const Budget& budget, const BudgetPeriod& period,
+                               const PrintSettings& settings, Printer& printer, bool gaps) {
+    if (!budget.hasRecords()) return BudgetPrintOutcome::NoData;
+    if (settings.header == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
     // Adding, changing, deleting and opening refuse a budget whose totals leave the money
     // range, so every budget the window shows has them.
-    const std::optional<BudgetTotals> totals = budgetTotals(state);
+    const std::optional<BudgetTotals> totals = budgetTotals(budget);
     if (!totals) return BudgetPrintOutcome::NoData;
-    BudgetPrintout printout(state, period, printer, gaps);
+    BudgetPrintout printout(budget, period, settings, printer, gaps);
     return printout.print(*totals) ? BudgetPrintOutcome::Printed : BudgetPrintOutcome::NotWritten;
 }

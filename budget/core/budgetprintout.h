@@ -1,21 +1,22 @@
 #pragma once
 
+#include "budget.h"
 #include "budgetperiods.h"
 #include "printer.h"
-#include "sharedstate.h"
+#include "printsetup.h"
 
 enum class BudgetPrintOutcome {
     Printed,
     NoData,      // both lists empty: the caller shows message 1, nothing printed
-    Cancelled,   // HeaderText is "1": the header dialog was cancelled, nothing printed
+    Cancelled,   // the header is "1": the header dialog was cancelled, nothing printed
     NotWritten,  // printed, but the printer could not finish the job (a PDF not written)
 };
 
-// Prints the "BUDGET STATEMENT" of both lists for `period`: HeaderText, the income and
+// Prints the "BUDGET STATEMENT" of both lists for `period`: the header line, the income and
 // expense sections with their headings, records (first 20 characters of each
 // description), totals with the currency symbol, page breaks with "Page" lines and
-// repeated headings after PageLen lines, and the two net balances. The caller asks for
-// the header first (HeaderText). With `gaps`, each record and total line also shows its
-// difference (current - budgeted) and its share of the income, under headings of their own.
-BudgetPrintOutcome PrintBudget(SharedState& state, const BudgetPeriod& period, Printer& printer,
-                               bool gaps = false);
+// repeated headings after a page's lines, and the two net balances. The caller asks for
+// the header first. With `gaps`, each record and total line also shows its difference
+// (current - budgeted) and its share of the income, under headings of their own.
+BudgetPrintOutcome printBudget(const Budget& budget, const BudgetPeriod& period,
+                               const PrintSettings& settings, Printer& printer, bool gaps = false);

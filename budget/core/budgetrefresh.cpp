@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "budgetsort.h"
 #include "budgettotals.h"
 #include "numberformat.h"
 #include "rightalign.h"
@@ -12,23 +11,10 @@ namespace {
 
 const QString kAmountPattern = QStringLiteral("###,,###.00");
 
-// Sorts a list and moves its pending record number with its record.
-void sortList(SharedState& state, BudgetList list, BudgetPending* pending) {
-    std::vector<int> origins;
-    sortRecords(listRecords(state, list), listCount(state, list), state.SortMode, &origins);
-    if (pending == nullptr || pending->of(list) == 0) return;
-    for (int i = 1; i < static_cast<int>(origins.size()); ++i) {
-        if (origins[i] == pending->of(list)) {
-            pending->of(list) = i;
-            return;
-        }
-    }
-}
-
-BudgetListFigures listFigures(const SharedState& state, BudgetList list, const BudgetPeriod& p) {
+BudgetListFigures listFigures(const Budget& budget, BudgetList list, const BudgetPeriod& p) {
     BudgetListFigures f;
     f.totalCaption = list == BudgetList::Income ? p.incomeCaption : p.expenseCaption;
-    const std::optional<BudgetListTotals> totals = budgetListTotals(liveRecords(state, list));
+    const std::optional<BudgetListTotals> totals = budgetListTotals(budget.records(list));
     if (!totals) return f;
     f.annualTotal = totals->amount;
     f.annualBudgeted = totals->budgeted;
@@ -70,21 +56,18 @@ QString budgetCellText(const BudgetRecord& record, int column, int divisor) {
     }
 }
 
-BudgetFigures RefreshBudget(SharedState& state, const QString& periodChoice,
-                            const QString& sortChoice, BudgetPending* pending) {
+BudgetFigures refreshBudget(const Budget& budget, const BudgetPeriod& period,
+                            const QString& currencySymbol) {
     BudgetFigures figures;
-    const BudgetPeriod& period = budgetPeriod(periodChoice);
     figures.period = &period;
-    state.SortMode = sortModeFor(sortChoice);
     for (const BudgetList list : {BudgetList::Income, BudgetList::Expense}) {
-        sortList(state, list, pending);
         BudgetListFigures& f = list == BudgetList::Income ? figures.income : figures.expense;
-        f = listFigures(state, list, period);
+        f = listFigures(budget, list, period);
         if (!f.ok) ++figures.failures;
     }
     if (figures.income.ok && figures.expense.ok) {
-        if (const std::optional<BudgetTotals> totals = budgetTotals(state)) {
-            const QString& symbol = state.CurrencySymbol;
+        if (const std::optional<BudgetTotals> totals = budgetTotals(budget)) {
+            const QString& symbol = currencySymbol;
             figures.netBalance =
                 periodText(totals->net, period.divisor, kAmountPattern, 12, symbol);
             figures.netBalanceBudgeted =

@@ -2,19 +2,9 @@
 
 #include <QString>
 
-#include "budgetlists.h"
+#include "budget.h"
 #include "budgetperiods.h"
 #include "money.h"
-#include "sharedstate.h"
-
-// The record numbers of changes waiting for Add Changed Record (0 = none); a refresh
-// moves them along with their records when a sort reorders a list.
-struct BudgetPending {
-    int income = 0;
-    int expense = 0;
-
-    int& of(BudgetList list) { return list == BudgetList::Income ? income : expense; }
-};
 
 // What a refresh shows for one list.
 struct BudgetListFigures {
@@ -51,9 +41,7 @@ QString periodText(Money annual, int divisor, const QString& pattern, int width,
 // amount and the budgeted amount for the period ("###,,###.00" in 10 characters).
 QString budgetCellText(const BudgetRecord& record, int column, int divisor);
 
-// Sorts both lists by the sort choice (SortMode set from it), renumbers them and forms
-// the totals and net balances for the period choice. `pending` changes follow their
-// records through the sort. Only edits mark the budget as changed: a refresh, the one
-// after opening a file included, leaves BudgetChanged as it is.
-BudgetFigures RefreshBudget(SharedState& state, const QString& periodChoice,
-                            const QString& sortChoice, BudgetPending* pending = nullptr);
+// The totals and net balances of a budget for `period`, the balances after
+// `currencySymbol`. The window sorts the budget first (Budget::sortBy).
+BudgetFigures refreshBudget(const Budget& budget, const BudgetPeriod& period,
+                            const QString& currencySymbol);

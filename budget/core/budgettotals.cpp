@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "budgetlists.h"
-
 namespace {
 
 std::optional<Money> inRange(__int128 units) {
@@ -42,7 +40,6 @@ std::optional<BudgetTotals> budgetTotals(std::span<const BudgetRecord> income,
     return BudgetTotals{*in, *out, *net, *netBudgeted};
 }
 
-std::optional<BudgetTotals> budgetTotals(const SharedState& state) {
-    return budgetTotals(liveRecords(state, BudgetList::Income),
-                        liveRecords(state, BudgetList::Expense));
+std::optional<BudgetTotals> budgetTotals(const Budget& budget) {
+    return budgetTotals(budget.records(BudgetList::Income), budget.records(BudgetList::Expense));
 }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "budget.h"
 #include "budgetrecord.h"
 #include "money.h"
-#include "sharedstate.h"
 
 // The annual totals of one list: the sums of its amounts and of its budgeted amounts.
 struct BudgetListTotals {
@@ -28,4 +28,4 @@ std::optional<BudgetListTotals> budgetListTotals(std::span<const BudgetRecord> r
 // range. A budget the window shows, prints or saves always has them.
 std::optional<BudgetTotals> budgetTotals(std::span<const BudgetRecord> income,
                                          std::span<const BudgetRecord> expense);
-std::optional<BudgetTotals> budgetTotals(const SharedState& state);
+std::optional<BudgetTotals> budgetTotals(const Budget& budget);

@@ -182,18 +182,17 @@ QString BudgetPanel::description() const { return box(BudgetBox::Description)->t
 QString BudgetPanel::paymentsText() const { return box(BudgetBox::Payments)->text(); }
 
 void BudgetPanel::setupGrid() {
-    mGrid->setColumnCount(4);
+    constexpr Qt::Alignment kAlignments[4] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
+                                              Qt::AlignRight};
+    std::vector<Grid::Column> columns;
+    for (int column = 0; column < 4; ++column) {
+        columns.push_back({kColumnDeltas[column], kAlignments[column],
+                           QString::fromLatin1(mSpec.gridHeadings[column])});
+    }
+    mGrid->setColumns(columns);
     mGrid->setRowCount(kOpeningRows);
     mGrid->setFixedFirstColumn(true);
     mGrid->setHeadingHeightTwips(kHeadingRowTwips);
-    for (int column = 0; column < 4; ++column) {
-        mGrid->setColumnWidthTwips(column, kColumnDeltas[column]);
-        mGrid->setText(0, column, QString::fromLatin1(mSpec.gridHeadings[column]));
-    }
-    mGrid->setColumnAlignment(0, Qt::AlignHCenter);
-    mGrid->setColumnAlignment(1, Qt::AlignLeft);
-    mGrid->setColumnAlignment(2, Qt::AlignRight);
-    mGrid->setColumnAlignment(3, Qt::AlignRight);
 }
 
 void BudgetPanel::setChangeMode(bool on) {
@@ -206,6 +205,7 @@ bool BudgetPanel::inChangeMode() const { return !mAddChanged->isHidden(); }
 void BudgetPanel::showRecord(const RecordForChange& record) {
     const QString texts[4] = {record.description, record.amount, record.payments, record.budgeted};
     for (int i = 0; i < 4; ++i) showText(i, texts[i]);
+    mEntry = record.entry;
 }
 
 void BudgetPanel::emptyBoxes() {
@@ -231,22 +231,23 @@ void BudgetPanel::setGapsShown(bool shown) {
     }
 }
 
-void BudgetPanel::showList(const BudgetListFigures& figures, int divisor, Money annualIncome) {
-    const std::vector<BudgetRecord>& records = listRecords(mState, mSpec.list);
-    const int count = listCount(mState, mSpec.list);
+void BudgetPanel::showList(const std::vector<BudgetRecord>& records,
+                           const BudgetListFigures& figures, int divisor, Money annualIncome) {
+    const int count = static_cast<int>(records.size());
     mGrid->clearBody();
     mGrid->setRowCount(count + 11);
     // Cell texts are made as the grid shows them, from the records as they stand now.
     const BudgetList list = mSpec.list;
-    mGrid->setBodySource([&records, count, divisor, list, annualIncome](int row, int column) {
-        if (row > count) return QString();
-        if (column < 4) return budgetCellText(records[row], column, divisor);
-        const BudgetGap gap = budgetGap(list, records[row], annualIncome, divisor);
+    mGrid->setBodySource([&records, divisor, list, annualIncome](int row, int column) {
+        if (row > static_cast<int>(records.size())) return QString();
+        const BudgetRecord& record = records[row - 1];
+        if (column < 4) return budgetCellText(record, column, divisor);
+        const BudgetGap gap = budgetGap(list, record, annualIncome, divisor);
         return column == 4 ? gapDifferenceText(gap, 10) : gapShareText(gap, 7);
     });
-    mGrid->setBodyColours([&records, count, divisor, list](int row, int column) {
-        if (column != 4 || row > count) return QColor();
-        const bool missed = budgetGap(list, records[row], Money(), divisor).missed;
+    mGrid->setBodyColours([&records, divisor, list](int row, int column) {
+        if (column != 4 || row > static_cast<int>(records.size())) return QColor();
+        const bool missed = budgetGap(list, records[row - 1], Money(), divisor).missed;
         return missed ? Palette::kRedNegative : QColor();
     });
     // A refilled grid starts at its first cell: a row picked before may hold another
@@ -273,7 +274,7 @@ void BudgetPanel::store(BudgetBox which) {
     if (mState.EditStarted != 1) return;
     mState.EditStarted = 0;
     if (which == BudgetBox::Description) return;
-    showText(indexOf(which), storeBudgetEntry(mState, mSpec.list, which, box(which)->text()));
+    showText(indexOf(which), storeBudgetEntry(mEntry, which, box(which)->text()));
 }
 
 bool BudgetPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
+#include "budget.h"
 #include "budgetentries.h"
-#include "budgetlists.h"
 #include "budgetrefresh.h"
 #include "sharedstate.h"
 
@@ -60,8 +60,12 @@ public:
     // or Add Changed Record in change mode.
     QList<QWidget*> enterOrder() const;
     // The store rule of a box the user leaves: with EditStarted 1 an amount or payments
-    // box stores its figure in its entry cell and shows it formatted; EditStarted becomes 0.
+    // box stores its figure in the panel's entry and shows it formatted; EditStarted
+    // becomes 0.
     void store(BudgetBox box);
+    // The figures the boxes stored last, per payment: what Add and Add Changed Record take.
+    const BudgetEntry& entry() const { return mEntry; }
+    void setEntry(const BudgetEntry& entry) { mEntry = entry; }
 
     EntryBox* box(BudgetBox box) const;
     QPushButton* addButton() const { return mAdd; }
@@ -77,12 +81,14 @@ public:
     // Change mode: only Add Changed Record shown, over the three record buttons.
     void setChangeMode(bool on);
     bool inChangeMode() const;
-    // Shows a record loaded for change in the four boxes.
+    // Shows a record loaded for change in the four boxes and holds its entry.
     void showRecord(const RecordForChange& record);
     void emptyBoxes();
-    // Grid rows, cells and the totals line from the list and the refresh's figures; with
-    // the gaps shown, each record's difference and its share of `annualIncome` too.
-    void showList(const BudgetListFigures& figures, int divisor, Money annualIncome = Money());
+    // Grid rows, cells and the totals line from the list's records and the refresh's
+    // figures; the grid reads `records` as it paints, so they must outlive the showing.
+    // With the gaps shown, each record's difference and its share of `annualIncome` too.
+    void showList(const std::vector<BudgetRecord>& records, const BudgetListFigures& figures,
+                  int divisor, Money annualIncome = Money());
     // The grid's difference and share columns, after the budgeted column; hidden at first.
     void setGapsShown(bool shown);
     bool gapsShown() const { return mGapsShown; }
@@ -100,6 +106,7 @@ private:
 
     SharedState& mState;
     const BudgetPanelSpec& mSpec;
+    BudgetEntry mEntry;
     QGroupBox* mFrame = nullptr;
     EntryBox* mBoxes[4] = {};
     int mTypingLimits[4] = {32767, 32767, 32767, 32767};  // characters the user may type

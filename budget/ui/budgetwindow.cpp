@@ -13,6 +13,7 @@
 #include "budgetentries.h"
 #include "budgetfile.h"
 #include "budgethelp.h"
+#include "budgetnetbalances.h"
 #include "budgetpanel.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
@@ -47,6 +48,8 @@ BudgetWindow::BudgetWindow(SharedState& state, PlannerHost& host, QWidget* paren
     load();
 }
 
+BudgetWindow::~BudgetWindow() = default;
+
 BudgetPanel& BudgetWindow::panel(BudgetList list) const {
     return list == BudgetList::Income ? *mIncome : *mExpense;
 }
@@ -66,15 +69,7 @@ void BudgetWindow::buildControls() {
     };
     QLabel* periodLabel = heading(QStringLiteral(" Show for period"), 75, 5190, 1650, "Label13");
     mPeriod = c.listCombo("FreqPeriod", 75, 5475, 1650, 315, periodLabel);
-    mNetCaption = heading(QStringLiteral(" Annual Net Balance"), 2550, 5160, 4410, "Label7");
-    QLabel* current = heading(QStringLiteral("Current"), 2550, 5445, 2160, "Label16");
-    QLabel* budgeted = heading(QStringLiteral("Budgeted"), 4800, 5445, 2160, "Label15");
-    for (QLabel* label : {mNetCaption, current, budgeted}) {
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
-    mNetBalance = c.resultField("NetBalance", 2550, 5715, 2160, 300);
-    mNetBalanceBudgeted = c.resultField("NetBalanceBgt", 4800, 5715, 2160, 300);
-    nameNetBalances();
+    mNetBalances = std::make_unique<BudgetNetBalances>(c);
     QLabel* sortLabel = heading(QStringLiteral(" Sorted by"), 7785, 5190, 1650, "Label5");
     mSort = c.listCombo("SortBy", 7785, 5475, 1650, 315, sortLabel);
     mGaps = c.checkBox(QStringLiteral("Show &gaps and shares"), "ShowGaps", 75, 5835, 2400, 315);
@@ -115,7 +110,7 @@ void BudgetWindow::buildControls() {
     QList<QWidget*> order = mIncome->tabOrder() + mExpense->tabOrder();
     order << mPeriod << mGaps << mSort << help;
     for (QPushButton* b : buttons) order << b;
-    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    setTabChain(order);
 
     for (QComboBox* list : {mPeriod, mSort}) {
         connect(list, &QComboBox::activated, this, &BudgetWindow::choiceMade);
@@ -125,7 +120,6 @@ void BudgetWindow::buildControls() {
 }
 
 void BudgetWindow::load() {
-    openBudget(mState);
     mState.EditStarted = 0;
     mState.SelRow = 0;
     mState.SubMode = 0;
@@ -145,28 +139,19 @@ void BudgetWindow::updateEnterOrder() {
 void BudgetWindow::refresh() {
     // Sorting and filling both grids is the part of a refresh a long budget can make slow.
     std::optional<WaitCursor> busy(std::in_place);
-    const BudgetFigures figures =
-        RefreshBudget(mState, mPeriod->currentText(), mSort->currentText(), &mPending);
+    mBudget.sortBy(sortModeFor(mSort->currentText()), &mPending);
+    const BudgetFigures figures = refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()),
+                                                mState.settings.currencySymbol);
     const int divisor = figures.period->divisor;
     const Money income = figures.income.annualTotal;
-    mIncome->showList(figures.income, divisor, income);
-    mExpense->showList(figures.expense, divisor, income);
-    busy.reset();
-    if (figures.netOk) {
-        mNetCaption->setText(figures.netCaption);
-        mNetCaption->setAccessibleName(figures.netCaption);
-        const std::pair<QLabel*, bool> balances[] = {
-            {mNetBalance, figures.netNegative}, {mNetBalanceBudgeted, figures.netBudgetedNegative}};
-        for (const auto& [field, negative] : balances) {
-            QPalette palette = field->palette();
-            palette.setColor(QPalette::WindowText,
-                             negative ? Palette::kRedNegative : QColor(Qt::black));
-            field->setPalette(palette);
-        }
-        mNetBalance->setText(figures.netBalance);
-        mNetBalanceBudgeted->setText(figures.netBalanceBudgeted);
+    for (BudgetPanel* side : {mIncome, mExpense}) {
+        const BudgetList list = side->list();
+        side->showList(mBudget.records(list),
+                       list == BudgetList::Income ? figures.income : figures.expense, divisor,
+                       income);
     }
-    nameNetBalances();
+    busy.reset();
+    mNetBalances->show(figures);
     refreshCaption();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
@@ -176,29 +161,30 @@ void BudgetWindow::refresh() {
     mWhichList = 0;
 }
 
-void BudgetWindow::nameNetBalances() {
-    // Read as their caption and the heading over them: "Monthly Net Balance Current".
-    const QString caption = mNetCaption->text().trimmed();
-    nameResultField(mNetBalance, caption + QStringLiteral(" Current"));
-    nameResultField(mNetBalanceBudgeted, caption + QStringLiteral(" Budgeted"));
-}
-
 void BudgetWindow::add(BudgetPanel& side) {
     if (side.description().isEmpty() || paymentsReadAsZero(side.paymentsText())) {
         report(kMsgBoxesOneAndThree);
         return;
     }
-    if (AddRecord(mState, side.list(), side.description()) != 0) {
-        report(kMsgWrongEntryOf);
+    if (const std::optional<BudgetRefusal> refused =
+            mBudget.add(side.list(), side.description(), side.entry())) {
+        reportRefusal(*refused);
         return;
     }
+    // The entry is used up: a box left untouched for the next record counts as 0.
+    side.setEntry(BudgetEntry());
     mWhichList = static_cast<int>(side.list());
     side.emptyBoxes();
     refresh();
 }
 
+void BudgetWindow::reportRefusal(const BudgetRefusal& refusal) {
+    if (refusal.msgNum == kMsgWrongEntryOf) mState.MsgText = refusal.msgText;
+    report(refusal.msgNum);
+}
+
 void BudgetWindow::whatIf(BudgetPanel& side) {
-    const int count = listCount(mState, side.list());
+    const int count = mBudget.count(side.list());
     if (count == 0) {
         report(kMsgNoRecordToChange);
         return;
@@ -210,10 +196,9 @@ void BudgetWindow::whatIf(BudgetPanel& side) {
         report(kMsgNoSuchRecord);
         return;
     }
-    RecordForChange shown;
-    const int refused = LoadRecordForChange(mState, side.list(), record, &shown);
-    if (refused != 0) {
-        report(refused);
+    const RecordForChange shown = recordForChange(mBudget, side.list(), record);
+    if (shown.refusal != 0) {
+        report(shown.refusal);
         return;
     }
     side.showRecord(shown);
@@ -229,18 +214,18 @@ void BudgetWindow::addChanged(BudgetPanel& side) {
         return;
     }
     mWhichList = static_cast<int>(side.list());
-    const int refused =
-        ChangeRecord(mState, side.list(), mPending.of(side.list()), side.description());
+    const std::optional<BudgetRefusal> refused =
+        mBudget.change(side.list(), mPending.of(side.list()), side.description(), side.entry());
     side.emptyBoxes();
     mPending.of(side.list()) = 0;
-    if (refused != 0) report(refused);
+    if (refused) reportRefusal(*refused);
     refresh();
     side.setChangeMode(false);
     updateEnterOrder();
 }
 
 void BudgetWindow::remove(BudgetPanel& side) {
-    const int count = listCount(mState, side.list());
+    const int count = mBudget.count(side.list());
     if (count == 0) {
         report(kMsgNoRecordsToDelete);
         return;
@@ -258,7 +243,7 @@ void BudgetWindow::remove(BudgetPanel& side) {
         mState.RecNum = 0;
         return;
     }
-    if (DeleteRecord(mState, side.list(), record) != 0) {
+    if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
         return;
     }
@@ -268,14 +253,16 @@ void BudgetWindow::remove(BudgetPanel& side) {
 
 void BudgetWindow::choiceMade() {
     // With both lists empty there is nothing to show for the new choice.
-    if (!budgetHasRecords(mState)) return;
-    (mState.NumInc > 0 ? mIncome : mExpense)->grid()->setFocus(Qt::OtherFocusReason);
+    if (!mBudget.hasRecords()) return;
+    (mBudget.count(BudgetList::Income) > 0 ? mIncome : mExpense)
+        ->grid()
+        ->setFocus(Qt::OtherFocusReason);
     refresh();
 }
 
 void BudgetWindow::gapsChosen() {
     for (BudgetPanel* side : {mIncome, mExpense}) side->setGapsShown(mGaps->isChecked());
-    if (!budgetHasRecords(mState)) return;
+    if (!mBudget.hasRecords()) return;
     refresh();
     mGaps->setFocus(Qt::OtherFocusReason);
 }
@@ -285,15 +272,17 @@ QString BudgetWindow::helpText() const { return budgetHelpText(); }
 QString BudgetWindow::printJobName() const { return QStringLiteral("Budget Statement"); }
 
 void BudgetWindow::printResults(Printer& printer) {
-    PrintBudget(mState, budgetPeriod(mPeriod->currentText()), printer, mGaps->isChecked());
+    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), printSettings(mState), printer,
+                mGaps->isChecked());
 }
 
-bool BudgetWindow::hasResults() const { return budgetHasRecords(mState); }
+bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
 
 void BudgetWindow::openFile() {
     if (!readyToLeave()) return;
-    const bool chosen = chooseFile(mState, kFileKindBudget, false,
-                                   mOwnFile.isEmpty() ? mState.CurrentFileName : mOwnFile);
+    const bool chosen =
+        chooseFile(mState, kFileKindBudget, false,
+                   mBudget.filePath().isEmpty() ? mState.CurrentFileName : mBudget.filePath());
     mState.FileKind = 0;
     activateWindow();
     if (!chosen) return;
@@ -314,13 +303,12 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     bool opened = false;
     {
         const WaitCursor busy;
-        opened = openBudgetFile(mState, path, reason);
+        opened = openBudgetFile(mBudget, path, reason);
     }
     if (!opened) return false;
-    mState.CurrentFileName = QFileInfo(path).fileName();
-    mOwnFile = path;
+    mState.CurrentFileName = mBudget.fileName();
+    mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
-    mState.BudgetChanged = 0;  // the budget is the file's until it is edited
     // A change waiting for its record ends with the budget it belonged to.
     for (BudgetPanel* side : {mIncome, mExpense}) {
         mPending.of(side->list()) = 0;
@@ -333,7 +321,7 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
 }
 
 bool BudgetWindow::saveFile(SaveTarget target) {
-    if (!budgetHasRecords(mState)) {
+    if (!mBudget.hasRecords()) {
         report(kMsgNoRecordsToSave);
         return false;
     }
@@ -347,41 +335,46 @@ bool BudgetWindow::saveFile(SaveTarget target) {
         report(kMsgBadBudgetName);
         return false;
     }
-    const WriteOutcome outcome = saveBudgetFile(mState, path);
+    const WriteOutcome outcome = saveBudgetFile(mBudget, path);
     if (!outcome.ok) {
         reportSaveFailure(mState, path, outcome);
         return false;
     }
     mState.CurrentFileName = mState.ChosenFileName;
-    mOwnFile = path;
+    mBudget.setSavedAs(path);
+    mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
-    mState.BudgetChanged = 0;
     refreshCaption();
     return true;
 }
 
-bool BudgetWindow::hasUnsavedWork() const {
-    return mState.BudgetChanged == 1 && budgetHasRecords(mState);
-}
+bool BudgetWindow::hasUnsavedWork() const { return !mBudget.isSaved() && mBudget.hasRecords(); }
 
-QString BudgetWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+QString BudgetWindow::captionFileName() const { return mBudget.fileName(); }
 
 bool BudgetWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void BudgetWindow::releaseTables() {
     mLeft = true;
-    // A changed budget without records keeps its state; anything else is let go.
-    if (mState.BudgetChanged != 1 || budgetHasRecords(mState)) release();
+    // A changed budget without records keeps the name of its file for the next budget's
+    // dialogs; anything else is let go.
+    if (mBudget.isSaved() || mBudget.hasRecords()) release();
 }
 
 void BudgetWindow::release() {
-    for (BudgetPanel* side : {mIncome, mExpense}) side->grid()->clearBody();
-    releaseBudget(mState);
+    for (BudgetPanel* side : {mIncome, mExpense}) {
+        side->grid()->clearBody();
+        side->setEntry(BudgetEntry());
+    }
+    mBudget = Budget();
     mPending = BudgetPending();
+    mState.CurrentFileName.clear();
+    mState.EditStarted = 0;
+    mState.SubMode = 0;
 }
 
 void BudgetWindow::closeEvent(QCloseEvent* event) {
-    if (!mLeft && budgetHasRecords(mState)) {
+    if (!mLeft && mBudget.hasRecords()) {
         // The question says there are changes: a saved budget goes without it.
         if (!readyToLeave()) {
             event->ignore();

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "budgetlists.h"
+#include <memory>
+
+#include "budget.h"
 #include "budgetrefresh.h"
 #include "plannerwindow.h"
 #include "savefilechoice.h"
 
+class BudgetNetBalances;
 class BudgetPanel;
 class QCheckBox;
 class QComboBox;
@@ -12,16 +15,21 @@ class QLabel;
 
 // The budget window (`Budget`): the income panel on the left, the expense panel on the
 // right, the period and sort choices with the net balances between them, and the window's
-// buttons. The records and their arithmetic live in the budget core; this window shows
-// them and turns its controls' events into the core's operations.
+// buttons. The window owns its budget document; the records and their arithmetic live in
+// the budget core, and this window shows them and turns its controls' events into the
+// document's operations.
 class BudgetWindow : public PlannerWindow {
     Q_OBJECT
 public:
     BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    ~BudgetWindow() override;
 
     BudgetPanel& panel(BudgetList list) const;
+    // The budget the window shows. A change made from outside is shown at the next refresh.
+    const Budget& budget() const { return mBudget; }
+    Budget& budget() { return mBudget; }
     bool openNamedFile(const QString& path, QString* reason) override;
-    // RefreshBudget: sorts, recomputes and shows both lists for the chosen period and sort.
+    // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
 
 protected:
@@ -51,7 +59,8 @@ private:
     void buildControls();
     void load();
     void updateEnterOrder();
-    void nameNetBalances();
+    // Shows the message of an edit the budget refused.
+    void reportRefusal(const BudgetRefusal& refusal);
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);
@@ -68,6 +77,7 @@ private:
     // Both lists and their entry values released, as when the window is left.
     void release();
 
+    Budget mBudget;
     BudgetPanel* mIncome = nullptr;
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
@@ -77,9 +87,7 @@ private:
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;
     QCheckBox* mGaps = nullptr;
-    QLabel* mNetCaption = nullptr;
-    QLabel* mNetBalance = nullptr;
-    QLabel* mNetBalanceBudgeted = nullptr;
+    std::unique_ptr<BudgetNetBalances> mNetBalances;
 };
 
 // The factory the container uses for "&Planning your Budget".

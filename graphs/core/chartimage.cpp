@@ -24,18 +24,16 @@ QImage chartImage(const ChartPoints& points, const ChartLook& look, const QSize&
     return image;
 }
 
-int writeChartImage(SharedState& state, const ChartOptions& chart, QTextStream& err) {
+int writeChartImage(const ChartPoints& points, const ChartOptions& chart, QTextStream& err) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         err << "kestrova: charts need the program's drawing libraries" << Qt::endl;
         return kExitRefused;
     }
-    const int n = LoadChartPoints(state);
-    if (n <= 0) {
-        err << messageText(kMsgNoGraphData, state) << Qt::endl;
+    if (points.count <= 0) {
+        err << messageText(kMsgNoGraphData) << Qt::endl;
         return kExitRefused;
     }
-    const QImage image =
-        chartImage(chartPointsFor(state, n), {chart.threeD, chart.colour}, chartSize().toSize());
+    const QImage image = chartImage(points, {chart.threeD, chart.colour}, chartSize().toSize());
     const QByteArray png = encodePng(image);
     if (png.isEmpty()) {
         err << "kestrova: the chart could not be drawn" << Qt::endl;

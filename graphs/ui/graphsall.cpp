@@ -21,8 +21,8 @@ constexpr int kChart3D = 5;
 
 }  // namespace
 
-GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host) {
+GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, ChartPoints points, QWidget* parent)
+    : QWidget(parent), mState(state), mHost(host), mPoints(std::move(points)) {
     setObjectName(QStringLiteral("GraphsAll"));
     useWindowFont(this);
     setTwipsFixedSize(this, 9510, 6825);
@@ -54,7 +54,6 @@ GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent)
 }
 
 void GraphsAll::Load() {
-    mPointCount = LoadChartPoints(mState);
     mChartKind = kChart2D;
     DrawBars2D();
 }
@@ -66,7 +65,6 @@ void GraphsAll::DrawBars2D() {
     }
     mTwoD->show();
     mTwoD->setEnabled(false);
-    mPoints = chartPointsFor(mState, mPointCount);
     mChart->drawBars2D(mPoints, mColorPrint == 1);
 }
 
@@ -96,7 +94,7 @@ void GraphsAll::print() {
         DrawBars2D();
     }
     WaitCursor wait;
-    const std::unique_ptr<Printer> printer = startPrintJob(mState, mState.GraphTitle);
+    const std::unique_ptr<Printer> printer = startPrintJob(mState, mPoints.title);
     if (!printer) return;  // the print dialog was cancelled
     PrintChart(*printer, mChart->points(), mChart->look());
 }
@@ -118,6 +116,6 @@ void GraphsAll::exit() {
     mHost.closeGraph();
 }
 
-QWidget* createGraphsWindow(SharedState& state, PlannerHost& host) {
-    return new GraphsAll(state, host);
+QWidget* createGraphsWindow(SharedState& state, PlannerHost& host, const ChartPoints& points) {
+    return new GraphsAll(state, host, points);
 }

@@ -9,20 +9,20 @@
 class BarChart;
 class QPushButton;
 
-// The graph window: the last calculation of the savings window (GraphSource 1) or of the
-// mortgage and loan window (GraphSource 4) as a bar chart in two or three dimensions,
+// The graph window: the chart points a planner handed it (the last calculation of the
+// savings or the mortgage and loan window) as a bar chart in two or three dimensions,
 // printed on request; "E&xit to Menu" returns to the planner that opened it.
 class GraphsAll : public QWidget {
     Q_OBJECT
 public:
-    GraphsAll(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    GraphsAll(SharedState& state, PlannerHost& host, ChartPoints points, QWidget* parent = nullptr);
 
     // ChartKind: 3 two-dimensional bars, 5 three-dimensional bars.
     int chartKind() const { return mChartKind; }
     // ColorPrint: 1 colour, 0 black and white (until the colour question is answered).
     int colorPrint() const { return mColorPrint; }
-    // Number of chart points n (the planner's GraphPoints stays as it is).
-    int pointCount() const { return mPointCount; }
+    // Number of chart points n the planner's calculation gave.
+    int pointCount() const { return mPoints.count; }
     BarChart* chart() const { return mChart; }
 
     void DrawBars2D();
@@ -46,10 +46,9 @@ private:
     QPushButton* mTwoD = nullptr;
     QPushButton* mThreeD = nullptr;
     ChartPoints mPoints;
-    int mPointCount = 0;
     int mChartKind = 3;
     int mColorPrint = 0;
 };
 
 // The graph window for the container (PlannerFactories::graphs).
-QWidget* createGraphsWindow(SharedState& state, PlannerHost& host);
+QWidget* createGraphsWindow(SharedState& state, PlannerHost& host, const ChartPoints& points);

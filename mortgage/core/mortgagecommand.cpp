@@ -14,6 +14,7 @@
 #include "messages.h"
 #include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgagepoints.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "optionreader.h"
@@ -73,7 +74,7 @@ const NamedChoice<PaymentFrequency> kFrequencyNames[] = {
 struct Planner {
     Planner() {
         sizeMortgageTables(state, mortgage);
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.FirstPayDate = formatShortDate(QDate::currentDate());
     }
     SharedState state;
@@ -100,7 +101,7 @@ bool calculate(Planner& p, QTextStream& err) {
 int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err,
                   const char* command) {
     p.state.HeaderText = print.header;
-    p.state.PrinterFontChoice = print.fontChoice;
+    p.state.settings.printerFontChoice = print.fontChoice;
     if (print.pdfPath.isEmpty()) {
         TextPrinter printer;
         PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer);
@@ -311,8 +312,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
     }
     if (!chart.path.isEmpty()) {
-        s.GraphSource = kGraphFromMortgage;
-        if (const int code = writeChart(s, chart, err); code != 0) return code;
+        if (const int code = writeChart(mortgageChartPoints(s), chart, err); code != 0) return code;
     }
     if (csv) writeCsv(p, out);
     if (summary) writeSummary(p, out);
@@ -341,7 +341,7 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::optional<MortgageFileRecord> record =
         openMortgageFile(p.state, p.mortgage, *path, mode, &reason);
     if (!record) {
-        err << readFailureText(p.state, *path, reason) << '\n';
+        err << readFailureText(*path, reason) << '\n';
         return kExitRefused;
     }
     p.compounding = compoundingFromText(record->compounding);

@@ -55,3 +55,8 @@ int MortgagePoints(SharedState& state) {
     in.lastRow = state.SubMode == 2 ? state.GraphPoints - 1 : state.GraphPoints;
     return MortgagePoints(in, state.GraphValues);
 }
+
+ChartPoints mortgageChartPoints(SharedState& state) {
+    const int n = MortgagePoints(state);
+    return tableChartPoints(state.GraphValues, n, ChartColumn::Value, state.GraphTitle);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartpoints.h"
 #include "moneytable.h"
 #include "sharedstate.h"
 
@@ -19,3 +20,6 @@ struct MortgageChartInputs {
 int MortgagePoints(const MortgageChartInputs& inputs, MoneyTable& graphValues);
 // The same from the shared values the mortgage window leaves (GraphPoints tells the last row).
 int MortgagePoints(SharedState& state);
+// The chart of the last calculation the mortgage window leaves: MortgagePoints, then the
+// bars of GraphValues under GraphTitle.
+ChartPoints mortgageChartPoints(SharedState& state);

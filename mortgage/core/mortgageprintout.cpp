@@ -120,7 +120,7 @@ void SchedulePrintout::printRow(int row) {
 
 bool SchedulePrintout::print(const QString& compoundingText, const QString& frequencyText) {
     const ModeTexts& texts = mState.MortMode == 2 ? kLoanTexts : kMortgageTexts;
-    const QString& symbol = mState.CurrencySymbol;
+    const QString& symbol = mState.settings.currencySymbol;
     const MortgageSummaryTexts summary = summaryTexts(mState, mMortgage);
 
     PrintFontSetup(mState, mPrinter);

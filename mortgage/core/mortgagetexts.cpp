@@ -15,7 +15,7 @@ MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState&
     }
     t.PeriodicR = formatNumber(mortgage.RateFactor, QStringLiteral("0.########"));
     t.NumPmtsYear = RightAlign(formatNumber(static_cast<long long>(n), QStringLiteral("###")), 12);
-    const QString& symbol = state.CurrencySymbol;
+    const QString& symbol = state.settings.currencySymbol;
     t.InMonthPI =
         RightAlign(symbol + formatNumber(mortgage.Payment, QStringLiteral("###,,###.00")), 12);
     if (n > 0) {
@@ -37,9 +37,10 @@ Money input(const SharedState& state, size_t index) { return planInput(state.Pla
 }  // namespace
 
 QString principalBoxText(const SharedState& state) {
-    return RightAlign(state.CurrencySymbol + formatNumber(input(state, MortgageInput::Principal),
-                                                          QStringLiteral("####,,###.00")),
-                      16);
+    return RightAlign(
+        state.settings.currencySymbol +
+            formatNumber(input(state, MortgageInput::Principal), QStringLiteral("####,,###.00")),
+        16);
 }
 
 QString rateBoxText(const SharedState& state) {

@@ -58,7 +58,7 @@ QString ScheduleGridTexts::text(int row, int column) const {
     if (below == 2) {
         if (column == 0) return QStringLiteral("Total:");
         if (column < 3) return QString();
-        return mState.CurrencySymbol +
+        return mState.settings.currencySymbol +
                formatNumber(mState.ResultTable.at(mTableRows, kTableColumn[column]),
                             kAmountPattern);
     }

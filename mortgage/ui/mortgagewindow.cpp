@@ -22,6 +22,7 @@
 #include "mortgageentries.h"
 #include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgagepoints.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
 #include "mortirftable.h"
@@ -171,7 +172,7 @@ void MortgageWindow::load() {
     mState.PlanInputs[MortgageInput::Principal] = mode.principal;
     mState.PlanInputs[MortgageInput::Rate] = mode.rate;
     mState.PlanInputs[MortgageInput::Term] = mode.termYears;
-    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.CurrencySymbol));
+    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.settings.currencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);
@@ -322,6 +323,8 @@ void MortgageWindow::fillGrid() {
 }
 
 QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
+
+ChartPoints MortgageWindow::chartPoints() { return mortgageChartPoints(mState); }
 
 void MortgageWindow::viewDates() {
     clearResults();

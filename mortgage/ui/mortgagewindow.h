@@ -29,6 +29,7 @@ protected:
     QString printJobName() const override;
     void printResults(Printer& printer) override;
     int graphSource() const override { return kGraphFromMortgage; }
+    ChartPoints chartPoints() override;
     void blankResults() override;
     void releaseTables() override;
     // Exit, Open and closing the container ask question 3 first when a schedule was

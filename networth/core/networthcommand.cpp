@@ -29,10 +29,11 @@ const char* const kExportUsage =
     "Exit status: 0 done, 1 file refused, 2 bad option.\n";
 
 // Reads the one file name and the options of a command into `path`, `print` (print only)
-// and `csv` (export only). kExitDone when read, kExitBadOption when a word was wrong, or
-// -1 after --help was answered.
-int readCommand(const char* command, const char* usage, const QStringList& args, QTextStream& out,
-                QTextStream& err, std::optional<QString>& path, PrintOptions* print, bool* csv) {
+// and `csv` (export only). The exit status when the command ends here (--help, a wrong
+// word); none when all was read.
+std::optional<int> readCommand(const char* command, const char* usage, const QStringList& args,
+                               QTextStream& out, QTextStream& err, std::optional<QString>& path,
+                               PrintOptions* print, bool* csv) {
     OptionReader reader(command, err);
     if (print != nullptr) reader.addPrintOptions(print);
     if (csv != nullptr) reader.addFlag(QStringLiteral("--csv"), csv);
@@ -41,30 +42,21 @@ int readCommand(const char* command, const char* usage, const QStringList& args,
         path = word;
         return QString();
     });
-    switch (reader.read(args)) {
-        case OptionReader::Outcome::Help:
-            out << usage;
-            return -1;
-        case OptionReader::Outcome::Bad:
-            return kExitBadOption;
-        case OptionReader::Outcome::Read:
-            break;
-    }
+    if (const std::optional<int> ended = reader.readOrExit(args, out, usage)) return ended;
     if (!path) return reader.fail(QStringLiteral("a .NWS file name is needed"));
     if (!isNetWorthFileName(*path)) {
         return reader.fail(QStringLiteral("'%1' is not a net worth (.NWS) file").arg(*path));
     }
     if (csv != nullptr && !*csv) return reader.fail(QStringLiteral("--csv is needed"));
-    return kExitDone;
+    return std::nullopt;
 }
 
 // The statement of the file, calculated; the message and the reason on `err` when refused.
-std::optional<NetWorthStatement> openStatement(const QString& path, const SharedState& state,
-                                               QTextStream& err) {
+std::optional<NetWorthStatement> openStatement(const QString& path, QTextStream& err) {
     QString reason;
     std::optional<NetWorthStatement> statement = openWorthStatement(path, &reason);
     if (!statement) {
-        err << readFailureText(state, path, reason) << '\n';
+        err << readFailureText(path, reason) << '\n';
     }
     return statement;
 }
@@ -100,24 +92,22 @@ bool isNetWorthFileName(const QString& path) {
 int runNetWorthPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::optional<QString> path;
     PrintOptions print;
-    const int read = readCommand("print", kPrintUsage, args, out, err, path, &print, nullptr);
-    if (read != kExitDone) return read < 0 ? kExitDone : read;
-
-    SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
-    state.HeaderText = print.header;
-    state.PrinterFontChoice = print.fontChoice;
-    const std::optional<NetWorthStatement> statement = openStatement(*path, state, err);
+    if (const std::optional<int> ended =
+            readCommand("print", kPrintUsage, args, out, err, path, &print, nullptr)) {
+        return *ended;
+    }
+    const PrintSettings settings{print.header, print.fontChoice, QStringLiteral("$")};
+    const std::optional<NetWorthStatement> statement = openStatement(*path, err);
     if (!statement) return kExitRefused;
     if (print.pdfPath.isEmpty()) {
         TextPrinter printer;
-        PrintWorth(state, *statement, printer);
+        printWorth(*statement, settings, printer);
         out << printer.text();
         return kExitDone;
     }
     const std::unique_ptr<PdfFile> printer =
         makePdfFile(print.pdfPath, QStringLiteral("Net Worth Statement"));
-    if (!PrintWorth(state, *statement, *printer)) {
+    if (!printWorth(*statement, settings, *printer)) {
         err << "kestrova print: " << writeFailureLine(print.pdfPath, printer->writeOutcome())
             << '\n';
         return kExitRefused;
@@ -128,11 +118,11 @@ int runNetWorthPrintCommand(const QStringList& args, QTextStream& out, QTextStre
 int runNetWorthExportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::optional<QString> path;
     bool csv = false;
-    const int read = readCommand("export", kExportUsage, args, out, err, path, nullptr, &csv);
-    if (read != kExitDone) return read < 0 ? kExitDone : read;
-
-    SharedState state;
-    const std::optional<NetWorthStatement> statement = openStatement(*path, state, err);
+    if (const std::optional<int> ended =
+            readCommand("export", kExportUsage, args, out, err, path, nullptr, &csv)) {
+        return *ended;
+    }
+    const std::optional<NetWorthStatement> statement = openStatement(*path, err);
     if (!statement) return kExitRefused;
     writeCsv(*statement, out);
     return kExitDone;

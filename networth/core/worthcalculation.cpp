@@ -31,8 +31,6 @@ NetWorthStatement calculateWorth(const NetWorthStatement& typed) {
     return result;
 }
 
-void CalculateWorth(NetWorthStatement& statement) { statement = calculateWorth(statement); }
-
 int insertLineNumber(const QString& answer) {
     qsizetype i = 0;
     while (i < answer.size() && answer.at(i) == u' ') ++i;

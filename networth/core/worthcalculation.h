@@ -13,9 +13,6 @@ WorthSheet calculateSheet(const WorthSheet& typed);
 // Both sheets calculated, and the net worth: the assets total less the liabilities total.
 NetWorthStatement calculateWorth(const NetWorthStatement& typed);
 
-// The window's CalculateWorth: the statement replaced by its calculation.
-void CalculateWorth(NetWorthStatement& statement);
-
 // The row name of an inserted blank line.
 inline const QString kBlankLineName = QStringLiteral("BlankLine");
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "numberformat.h"
-#include "printsetup.h"
 #include "rightalign.h"
 
 namespace {
@@ -30,14 +29,15 @@ void addRow(PrintLine& line, int nameColumn, const WorthRow& row) {
 
 }  // namespace
 
-bool PrintWorth(SharedState& state, const NetWorthStatement& statement, Printer& printer) {
-    const QString& symbol = state.CurrencySymbol;
+bool printWorth(const NetWorthStatement& statement, const PrintSettings& settings,
+                Printer& printer) {
+    const QString& symbol = settings.currencySymbol;
     const WorthSheet& assets = statement.assets;
     const WorthSheet& liabilities = statement.liabilities;
 
-    PrintFontSetup(state, printer);
+    setUpPrintFont(settings.fontChoice, printer);
     emptyLine(printer);
-    textAt(printer, 2, state.HeaderText);
+    textAt(printer, 2, settings.header);
     emptyLine(printer);
     textAt(printer, 32, QStringLiteral("NET WORTH STATEMENT"));
     emptyLine(printer);

@@ -114,42 +114,36 @@ void NetWorthWindow::buildControls() {
         // Both sheets have the button: each is read with the name of its sheet.
         view.insert->setAccessibleDescription(grid->accessibleName());
     }
-    QWidget* const tabOrder[] = {assets.grid,        assets.insert, liabilities.grid,
-                                 liabilities.insert, help,          button(Role::Exit)};
-    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    setTabChain({assets.grid, assets.insert, liabilities.grid, liabilities.insert, help,
+                 button(Role::Exit)});
 }
 
 void NetWorthWindow::load() {
     setPlannerCaption(QStringLiteral("Net Worth Statement"));
-    mStatement = NetWorthStatement();
+    mDocument = NetWorthDocument();
+    mDocument.recalculate();
     mState.SelRow = 0;
     for (SheetView& view : mSheets) {
         Grid* grid = view.grid;
-        grid->setColumnCount(2);
+        grid->setColumns({{kNameWidthTwips, Qt::AlignLeft}, {kValueWidthTwips, Qt::AlignRight}});
         grid->setRowCount(2);
-        grid->setColumnWidthTwips(0, kNameWidthTwips);
-        grid->setColumnWidthTwips(1, kValueWidthTwips);
-        grid->setColumnAlignment(0, Qt::AlignLeft);
-        grid->setColumnAlignment(1, Qt::AlignRight);
         // The value column shows no heading; a screen reader names it.
         grid->setSpokenHeading(1, QStringLiteral("Value"));
     }
-    calculateWorth();
+    showCalculated();
     for (SheetView& view : mSheets) view.grid->selectCell(1, 0);
 }
 
 void NetWorthWindow::calculate() {
-    calculateWorth();
-    // Calculating a statement nobody edited (one just opened, say) leaves nothing to save.
-    if (mEditedSinceSave) mState.NetChanged = 1;
+    mDocument.calculate();
+    showCalculated();
     mNetInfo->hide();
 }
 
-void NetWorthWindow::calculateWorth() {
+void NetWorthWindow::showCalculated() {
     WaitCursor busy;
-    CalculateWorth(mStatement);
     for (SheetView& view : mSheets) refill(view);
-    mNet->setText(netWorthText(mStatement.netWorth, mState.CurrencySymbol));
+    mNet->setText(netWorthText(statement().netWorth, mState.settings.currencySymbol));
     sizeNetLabel();
     refreshCaption();
 }
@@ -161,7 +155,7 @@ void NetWorthWindow::sizeNetLabel() {
 
 void NetWorthWindow::refill(SheetView& view) {
     const WorthGridTexts texts =
-        worthGridTexts(mStatement.sheet(view.side), view.side, mState.CurrencySymbol);
+        worthGridTexts(statement().sheet(view.side), view.side, mState.settings.currencySymbol);
     Grid* grid = view.grid;
     grid->clearBody();
     grid->setText(0, 0, texts.heading);
@@ -188,11 +182,11 @@ void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
         typeKey(view, QChar(kWorthKeyBackspace));
     } else if (qtKey == Qt::Key_Delete) {
         WorthCursor& cursor = view.cursor;
-        const bool changed = deleteWorthCell(mStatement.sheet(view.side), cursor);
+        const bool changed = deleteWorthCell(mDocument.sheetToEdit(view.side), cursor);
         view.grid->setText(cursor.row, cursor.column, QString());
         // An empty cell, or a total's text, leaves the statement as it was: nothing to save.
         mNetInfo->show();
-        if (changed) mEditedSinceSave = true;
+        if (changed) mDocument.edited();
         refreshCaption();
     }
 }
@@ -200,7 +194,8 @@ void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
 void NetWorthWindow::typeKey(SheetView& view, QChar key) {
     WorthCursor& cursor = view.cursor;
     const QString shown = view.grid->text(cursor.row, cursor.column);
-    const WorthKeyResult result = typeWorthKey(mStatement.sheet(view.side), cursor, key, shown);
+    const WorthKeyResult result =
+        typeWorthKey(mDocument.sheetToEdit(view.side), cursor, key, shown);
     switch (result.outcome) {
         case WorthKeyResult::Outcome::Dropped:
             return;
@@ -222,7 +217,7 @@ void NetWorthWindow::typeKey(SheetView& view, QChar key) {
 
 void NetWorthWindow::edited() {
     mNetInfo->show();
-    mEditedSinceSave = true;
+    mDocument.edited();
     refreshCaption();
 }
 
@@ -231,16 +226,19 @@ void NetWorthWindow::insertLine(SheetView& view) {
     mState.SelRow = view.cursor.row;
     const int line = insertLineNumber(askLineNumber(mState));
     mState.SubMode = 0;
-    if (!insertBlankLine(mStatement.sheet(view.side), view.side, line)) return;
-    mEditedSinceSave = true;
-    calculateWorth();
+    if (!insertBlankLine(mDocument.sheetToEdit(view.side), view.side, line)) return;
+    mDocument.edited();
+    mDocument.recalculate();
+    showCalculated();
 }
 
 QString NetWorthWindow::helpText() const { return worthHelpText(); }
 
 QString NetWorthWindow::printJobName() const { return QStringLiteral("Net Worth Statement"); }
 
-void NetWorthWindow::printResults(Printer& printer) { PrintWorth(mState, mStatement, printer); }
+void NetWorthWindow::printResults(Printer& printer) {
+    printWorth(statement(), printSettings(mState), printer);
+}
 
 void NetWorthWindow::toggleHelp() {
     // The click that took the focus from the panel has closed it already.
@@ -256,10 +254,10 @@ void NetWorthWindow::toggleHelp() {
     }
 }
 
-QString NetWorthWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
+QString NetWorthWindow::captionFileName() const { return mDocument.fileName(); }
 
 bool NetWorthWindow::hasUnsavedWork() const {
-    return (mState.NetChanged == 1 || mEditedSinceSave) && mStatement.hasNamedRow();
+    return (mDocument.isChanged() || mDocument.isEdited()) && statement().hasNamedRow();
 }
 
 bool NetWorthWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
@@ -269,9 +267,7 @@ void NetWorthWindow::releaseTables() {
         view.grid->clearBody();
         view.cursor = WorthCursor();
     }
-    mStatement = NetWorthStatement();
-    mEditedSinceSave = false;
-    mState.NetChanged = 0;
+    mDocument = NetWorthDocument();
     mState.EditStarted = 0;
     mState.CurrentFileName.clear();
     mLeft = true;
@@ -297,13 +293,12 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
         if (reason != nullptr) *reason = read.reason;
         return false;
     }
-    mStatement = *read.statement;
-    mState.CurrentFileName = QFileInfo(path).fileName();
-    mOwnFile = path;
+    // What was thrown away to open it is no longer in memory: nothing is unsaved.
+    mDocument.open(*read.statement, path);
+    mState.CurrentFileName = mDocument.fileName();
+    mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
-    mEditedSinceSave = false;
-    mState.NetChanged = 0;  // what was thrown away to open it is no longer in memory
-    calculateWorth();
+    showCalculated();
     return true;
 }
 
@@ -316,8 +311,9 @@ bool NetWorthWindow::openNamedFile(const QString& path, QString* reason) {
 
 void NetWorthWindow::openFile() {
     if (hasUnsavedWork() && !letUnsavedWorkGo()) return;
-    if (chooseFile(mState, kFileKindNetWorth, false,
-                   mOwnFile.isEmpty() ? mState.CurrentFileName : mOwnFile)) {
+    if (chooseFile(
+            mState, kFileKindNetWorth, false,
+            mDocument.filePath().isEmpty() ? mState.CurrentFileName : mDocument.filePath())) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
         if (!openPath(path, &reason)) {
@@ -329,7 +325,7 @@ void NetWorthWindow::openFile() {
 }
 
 bool NetWorthWindow::saveFile(SaveTarget target) {
-    if (mStatement.assets.count == 0 && mStatement.liabilities.count == 0) {
+    if (statement().assets.count == 0 && statement().liabilities.count == 0) {
         report(kMsgNoRecords);
         return false;
     }
@@ -339,14 +335,13 @@ bool NetWorthWindow::saveFile(SaveTarget target) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         if (isBadSaveName(mState.ChosenFileName)) {
             report(kMsgBadNetWorthName);
-        } else if (const WriteOutcome outcome = writeWorthFile(path, mStatement); !outcome.ok) {
+        } else if (const WriteOutcome outcome = writeWorthFile(path, statement()); !outcome.ok) {
             reportSaveFailure(mState, path, outcome);
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
-            mOwnFile = path;
+            mDocument.setSavedAs(path);
+            mOwnFile = path;  // watched on disk and locked while shown
             Q_EMIT fileUsed(path);
-            mState.NetChanged = 0;
-            mEditedSinceSave = false;
             refreshCaption();
             saved = true;
         }

@@ -4,6 +4,7 @@
 
 #include "plannerwindow.h"
 #include "savefilechoice.h"
+#include "worthdocument.h"
 #include "worthsheet.h"
 #include "worthtyping.h"
 
@@ -22,7 +23,9 @@ class NetWorthWindow : public PlannerWindow {
 public:
     NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
 
-    const NetWorthStatement& statement() const { return mStatement; }
+    const NetWorthStatement& statement() const { return mDocument.statement(); }
+    // The statement with its file and whether it is saved.
+    const NetWorthDocument& document() const { return mDocument; }
     // Opens `path` as Open File does once a file is chosen.
     bool openNamedFile(const QString& path, QString* reason) override;
 
@@ -60,9 +63,8 @@ private:
     void load();
     // The net worth label as wide as its text and 300 twips high.
     void sizeNetLabel();
-    // CalculateWorth: both sheets compacted and totalled, the grids and the net worth
-    // shown again.
-    void calculateWorth();
+    // Both sheets compacted and totalled, the grids and the net worth shown again.
+    void showCalculated();
     void refill(SheetView& view);
     void cellChanged(SheetView& view, int row, int column);
     void keyPressed(SheetView& view, int qtKey);
@@ -82,14 +84,13 @@ private:
     bool hasUnsavedWork() const override;
     QString captionFileName() const override;
 
-    NetWorthStatement mStatement;
+    NetWorthDocument mDocument;
     std::array<SheetView, 2> mSheets{SheetView(WorthSide::Assets),
                                      SheetView(WorthSide::Liabilities)};
     QLabel* mNet = nullptr;
     QLabel* mNetInfo = nullptr;
     bool mHelpClosed = false;  // the help panel closed itself; the next click only notes it
-    bool mEditedSinceSave = false;
-    bool mLeft = false;  // the window was left by its Exit button
+    bool mLeft = false;        // the window was left by its Exit button
 };
 
 // The net worth window for the container (PlannerFactories::netWorth).

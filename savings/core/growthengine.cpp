@@ -5,20 +5,6 @@
 #include "messages.h"
 #include "savingsdisplay.h"
 
-GrowthInputs GrowthInputs::fromPlanInputs(const std::vector<Money>& planInputs) {
-    const auto at = [&planInputs](SavingsBox box) {
-        return planInput(planInputs, savingsInputIndex(box));
-    };
-    GrowthInputs in;
-    in.lumpSum = at(SavingsBox::LumpSum);
-    in.annual = at(SavingsBox::Annual);
-    in.ratePercent = at(SavingsBox::Rate);
-    in.years = at(SavingsBox::Term);
-    in.inflationPercent = at(SavingsBox::Inflation);
-    in.increasePercent = at(SavingsBox::Increase);
-    return in;
-}
-
 Money InterestFor(double balance, float rate) {
     return Money::fromDouble(balance * static_cast<double>(rate));
 }
@@ -78,13 +64,13 @@ GrowthResult growInvestment(const GrowthInputs& in) {
     return result;
 }
 
-bool Calculate(SharedState& state, MessageReporter& reporter) {
-    const GrowthResult result = growInvestment(GrowthInputs::fromPlanInputs(state.PlanInputs));
+bool calculatePlan(SavingsPlan& plan, MessageReporter& reporter) {
+    const GrowthResult result = growInvestment(plan.inputs);
     if (result.msgNum != 0) {
         reporter.report(result.msgNum);
         return false;
     }
-    MoneyTable& table = state.ResultTable;
+    MoneyTable& table = plan.table;
     if (table.rows() < kSavingsTableRows || table.columns() < kSavingsTableColumns) {
         table.resize(kSavingsTableRows, kSavingsTableColumns);
     }
@@ -97,7 +83,10 @@ bool Calculate(SharedState& state, MessageReporter& reporter) {
     int row = 1;
     for (const GrowthRow& r : result.years) writeRow(row++, r);
     writeRow(row, result.totals);
-    state.GraphPoints = result.graphPoints;
-    state.GraphTitle = kGrowthGraphTitle;
+    plan.years = result.graphPoints;
     return true;
+}
+
+ChartPoints savingsChartPoints(const SavingsPlan& plan) {
+    return tableChartPoints(plan.table, plan.years, GrowthColumn::Value, kGrowthGraphTitle);
 }

@@ -3,20 +3,19 @@
 #include <QString>
 #include <vector>
 
+#include "chartpoints.h"
 #include "messagereporter.h"
 #include "money.h"
 #include "sharedstate.h"
 
 // The six entries of the growth calculation, as typed (percent figures in percent).
 struct GrowthInputs {
-    Money lumpSum;           // PlanInputs 1
-    Money annual;            // PlanInputs 2
-    Money ratePercent;       // PlanInputs 3
-    Money years;             // PlanInputs 4, a whole number
-    Money inflationPercent;  // PlanInputs 5, may be negative
-    Money increasePercent;   // PlanInputs 6, may be negative
-
-    static GrowthInputs fromPlanInputs(const std::vector<Money>& planInputs);
+    Money lumpSum;
+    Money annual;  // the annual investment
+    Money ratePercent;
+    Money years;             // a whole number
+    Money inflationPercent;  // may be negative
+    Money increasePercent;   // may be negative
 };
 
 // One row of the growth table: a year, or the totals.
@@ -47,13 +46,8 @@ Money InterestFor(double balance, float rate);
 // a figure beyond the money range gives message 3; either way there are no rows.
 GrowthResult growInvestment(const GrowthInputs& inputs);
 
-// Runs the growth calculation on PlanInputs 1..6: rows 1..T of ResultTable,
-// GraphPoints and GraphTitle. On a refusal the message goes to `reporter`, nothing
-// is written and false is returned.
-bool Calculate(SharedState& state, MessageReporter& reporter);
-
-// The columns of the savings ResultTable: one row a year, then the totals row. The graph
-// window labels its points by the year and copies the value into ChartColumn::Value.
+// The columns of the savings ResultTable: one row a year, then the totals row. The chart
+// labels its points by the year.
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
@@ -63,3 +57,22 @@ static_assert(int{GrowthColumn::Year} == int{ChartColumn::Label});
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
 static_assert(kSavingsTableColumns > ChartColumn::Value);
+
+// The savings plan the savings window owns: the six entries and the table of the last
+// calculation.
+struct SavingsPlan {
+    GrowthInputs inputs;
+    MoneyTable table;  // by GrowthColumn: years 1 to T, then the totals row
+    int years = 0;     // year rows of the last calculation (GraphPoints); 0 = none
+
+    SavingsPlan() { table.resize(kSavingsTableRows, kSavingsTableColumns); }
+};
+
+// Runs the growth calculation on the plan's entries: rows 1..T of its table and its
+// years. On a refusal the message goes to `reporter`, nothing is written and false is
+// returned.
+bool calculatePlan(SavingsPlan& plan, MessageReporter& reporter);
+
+// The chart of the last calculation: the value at the end of each of its years, under
+// kGrowthGraphTitle.
+ChartPoints savingsChartPoints(const SavingsPlan& plan);

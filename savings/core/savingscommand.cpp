@@ -34,8 +34,7 @@ const char* const kYearSaveUsage =
     "Writes the amount at the end of one year of an investment made monthly\n"
     "(the default), quarterly or semi-annually.\n";
 
-void writeCsv(const SharedState& state, int yearRows, QTextStream& out) {
-    const MoneyTable& t = state.ResultTable;
+void writeCsv(const MoneyTable& t, int yearRows, QTextStream& out) {
     out << "year,invested,interest,value\n";
     for (int row = 1; row <= yearRows; ++row) {
         out << t.at(row, GrowthColumn::Year).wholePart() << ','
@@ -53,10 +52,7 @@ void writeCsv(const SharedState& state, int yearRows, QTextStream& out) {
 }  // namespace
 
 int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    SharedState state;
-    state.CurrencySymbol = kDefaultSymbol;
-    state.ResultTable.resize(kSavingsTableRows, kSavingsTableColumns);
-    state.PlanInputs.assign(9, Money());
+    SavingsPlan plan;
 
     bool csv = false;
     PrintOptions print;
@@ -69,7 +65,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         {"--inflation", SavingsBox::Inflation}, {"--years", SavingsBox::Term},
     };
     for (const auto& [name, box] : entries) {
-        Money& input = state.PlanInputs[savingsInputIndex(box)];
+        Money& input = savingsEntry(plan.inputs, box);
         input = savingsStartValue(box);
         const QString option = QString::fromLatin1(name);
         const int decimals = box == SavingsBox::Term ? 0 : 2;
@@ -85,37 +81,36 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
     reader.addPrintOptions(&print);
     reader.addChartOptions(&chart);
     if (const std::optional<int> ended = reader.readOrExit(args, out, kSavingsUsage)) return *ended;
-    state.HeaderText = print.header;
-    state.PrinterFontChoice = print.fontChoice;
+    const PrintSettings settings{print.header, print.fontChoice, kDefaultSymbol};
     const QString& pdfPath = print.pdfPath;
     if (csv && !pdfPath.isEmpty())
         return reader.fail(QStringLiteral("--csv and --pdf exclude each other"));
     if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
 
-    StreamMessageReporter reporter(state, err);
-    if (!Calculate(state, reporter)) return kExitRefused;
+    StreamMessageReporter reporter(err);
+    if (!calculatePlan(plan, reporter)) return kExitRefused;
     if (!chart.path.isEmpty()) {
-        if (state.GraphPoints == 0) {
+        if (plan.years == 0) {
             reporter.report(kMsgNoGraphData);
             return kExitRefused;
         }
-        state.GraphSource = kGraphFromSavings;
-        if (const int code = writeChart(state, chart, err); code != 0) return code;
+        if (const int code = writeChart(savingsChartPoints(plan), chart, err); code != 0)
+            return code;
         if (pdfPath.isEmpty() && !csv) return 0;
     }
     if (csv) {
         // The rows the window shows: a time of 0 still shows year 1.
-        writeCsv(state, std::max(state.GraphPoints, 1), out);
+        writeCsv(plan.table, std::max(plan.years, 1), out);
         return 0;
     }
-    if (state.GraphPoints == 0) {
+    if (plan.years == 0) {
         reporter.report(kMsgNoPrintData);
         return kExitRefused;
     }
     if (!pdfPath.isEmpty()) {
         const std::unique_ptr<PdfFile> printer =
             makePdfFile(pdfPath, QStringLiteral("Investment Growth Calculation"));
-        if (!PrintSavingsTable(state, *printer)) {
+        if (!printSavingsTable(plan, settings, *printer)) {
             err << "kestrova savings: " << writeFailureLine(pdfPath, printer->writeOutcome())
                 << Qt::endl;
             return kExitRefused;
@@ -123,7 +118,7 @@ int runSavingsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         return 0;
     }
     TextPrinter printer;
-    PrintSavingsTable(state, printer);
+    printSavingsTable(plan, settings, printer);
     out << printer.text();
     out.flush();
     return 0;
@@ -154,16 +149,14 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!amount || !rate) return reader.fail(QStringLiteral("--amount and --rate are needed"));
     if (periods == 0) periods = 12;
 
-    SharedState state;
-    state.CurrencySymbol = kDefaultSymbol;
     const YearAmount result = CalcYearAmount(*amount, *rate, periods);
     if (result.msgNum != 0) {
-        StreamMessageReporter(state, err).report(result.msgNum);
+        StreamMessageReporter(err).report(result.msgNum);
         return kExitRefused;
     }
     // A zero rate computes nothing and the dialog's result stays empty.
     if (result.computed) {
-        out << yearAmountText(result.result, state.CurrencySymbol);
+        out << yearAmountText(result.result, kDefaultSymbol);
     }
     out << '\n';
     out.flush();

@@ -1,5 +1,6 @@
 #include "savingsdisplay.h"
 
+#include "growthengine.h"
 #include "numberformat.h"
 #include "rightalign.h"
 
@@ -11,22 +12,26 @@ QString percentText(Money value, int width) {
 
 }  // namespace
 
-size_t savingsInputIndex(SavingsBox box) {
+Money& savingsEntry(GrowthInputs& inputs, SavingsBox box) {
     switch (box) {
         case SavingsBox::LumpSum:
-            return 1;
+            return inputs.lumpSum;
         case SavingsBox::Annual:
-            return 2;
+            return inputs.annual;
         case SavingsBox::Rate:
-            return 3;
+            return inputs.ratePercent;
         case SavingsBox::Term:
-            return 4;
+            return inputs.years;
         case SavingsBox::Inflation:
-            return 5;
+            return inputs.inflationPercent;
         case SavingsBox::Increase:
-            return 6;
+            break;
     }
-    return 0;
+    return inputs.increasePercent;
+}
+
+Money savingsEntry(const GrowthInputs& inputs, SavingsBox box) {
+    return savingsEntry(const_cast<GrowthInputs&>(inputs), box);
 }
 
 Money savingsStartValue(SavingsBox box) {

@@ -7,8 +7,11 @@
 // The entry boxes of the savings window, in their Enter order.
 enum class SavingsBox { LumpSum, Annual, Increase, Rate, Inflation, Term };
 
-// Where a box's figure is kept: its index in PlanInputs.
-size_t savingsInputIndex(SavingsBox box);
+struct GrowthInputs;
+
+// The entry a box's figure is kept in.
+Money& savingsEntry(GrowthInputs& inputs, SavingsBox box);
+Money savingsEntry(const GrowthInputs& inputs, SavingsBox box);
 // The figure a box holds when the window opens (the command line's default too).
 Money savingsStartValue(SavingsBox box);
 // Whether a box takes a leading minus (the increase and inflation rates).

@@ -12,8 +12,6 @@ const QString kHeading =
 const QString kUnderline(72, u'_');
 const QString kMoneyPattern = QStringLiteral("####,,###.00");
 
-Money entry(const SharedState& state, size_t index) { return planInput(state.PlanInputs, index); }
-
 void emptyLine(Printer& printer) { printer.printLine({}); }
 
 void textAt(Printer& printer, int column, const QString& text) {
@@ -43,41 +41,43 @@ void tableLine(Printer& printer, const QString& first, const QString& invested,
 
 }  // namespace
 
-bool PrintSavingsTable(SharedState& state, Printer& printer) {
-    const QString& symbol = state.CurrencySymbol;
-    auto amount = [&](size_t index) {
-        return RightAlign(symbol + formatNumber(entry(state, index), QStringLiteral("##,,###.00")),
-                          14);
+bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, Printer& printer) {
+    const QString& symbol = settings.currencySymbol;
+    const GrowthInputs& in = plan.inputs;
+    auto amount = [&](Money entry) {
+        return RightAlign(symbol + formatNumber(entry, QStringLiteral("##,,###.00")), 14);
     };
-    auto percent = [&](size_t index) {
-        return RightAlign(formatNumber(entry(state, index), QStringLiteral("###.00")), 14) + u'%';
+    auto percent = [&](Money entry) {
+        return RightAlign(formatNumber(entry, QStringLiteral("###.00")), 14) + u'%';
     };
 
-    PrintFontSetup(state, printer);
-    textAt(printer, 2, state.HeaderText);
+    int pageLength = setUpPrintFont(settings.fontChoice, printer);
+    textAt(printer, 2, settings.header);
     emptyLine(printer);
     textAt(printer, 25, QStringLiteral("Investment Growth Calculation"));
     emptyLine(printer);
     emptyLine(printer);
-    summaryLine(printer, QStringLiteral("Amount of Lump Sum Invested at Start"), amount(1));
+    summaryLine(printer, QStringLiteral("Amount of Lump Sum Invested at Start"),
+                amount(in.lumpSum));
     emptyLine(printer);
-    summaryLine(printer, QStringLiteral("Annual Amount Invested each Year"), amount(2));
+    summaryLine(printer, QStringLiteral("Annual Amount Invested each Year"), amount(in.annual));
     emptyLine(printer);
-    summaryLine(printer, QStringLiteral("Increase the annual Investment Rate by"), percent(6));
+    summaryLine(printer, QStringLiteral("Increase the annual Investment Rate by"),
+                percent(in.increasePercent));
     emptyLine(printer);
-    summaryLine(printer, QStringLiteral("Annual Interest/Growth Rate(%)"), percent(3));
+    summaryLine(printer, QStringLiteral("Annual Interest/Growth Rate(%)"), percent(in.ratePercent));
     emptyLine(printer);
     summaryLine(printer, QStringLiteral("Time in Years"),
-                RightAlign(formatNumber(entry(state, 4), QStringLiteral("###")), 14));
+                RightAlign(formatNumber(in.years, QStringLiteral("###")), 14));
     emptyLine(printer);
     summaryLine(printer, QStringLiteral("Adjust Current Value for Annual Inflation Rate(%)"),
-                percent(5));
+                percent(in.inflationPercent));
     emptyLine(printer);
     emptyLine(printer);
     columnHeading(printer);
 
-    const MoneyTable& table = state.ResultTable;
-    const int years = state.GraphPoints;
+    const MoneyTable& table = plan.table;
+    const int years = plan.years;
     int lines = 22;  // lines of this page so far, the one PrintFontSetup opens it with included
     for (int row = 1; row <= years; ++row) {
         tableLine(
@@ -87,12 +87,12 @@ bool PrintSavingsTable(SharedState& state, Printer& printer) {
             formatNumber(table.at(row, GrowthColumn::Interest), kMoneyPattern),
             formatNumber(table.at(row, GrowthColumn::Value), kMoneyPattern));
         ++lines;
-        if (state.PageLen > 0 && lines % state.PageLen == 0) {
+        if (pageLength > 0 && lines % pageLength == 0) {
             emptyLine(printer);
             emptyLine(printer);
             textAt(printer, 40, QStringLiteral("Page %1").arg(printer.page()));
             printer.newPage();
-            PrintFontSetup(state, printer);
+            pageLength = setUpPrintFont(settings.fontChoice, printer);
             emptyLine(printer);
             emptyLine(printer);
             columnHeading(printer);

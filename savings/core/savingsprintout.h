@@ -1,11 +1,11 @@
 #pragma once
 
+#include "growthengine.h"
 #include "printer.h"
-#include "sharedstate.h"
+#include "printsetup.h"
 
-// Prints the investment growth table of the last calculation: the header line
-// (HeaderText), the title, the six entries of PlanInputs, the year rows of
-// ResultTable with a page number at each page break, and the totals. The caller has
-// checked that there are results (GraphPoints above 0) and asked for the header.
+// Prints the investment growth table of the plan's last calculation: the header line, the
+// title, the six entries, the year rows with a page number at each page break, and the
+// totals. The caller has checked that there are results and asked for the header.
 // False when the printer could not write the job.
-bool PrintSavingsTable(SharedState& state, Printer& printer);
+bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, Printer& printer);

@@ -130,7 +130,7 @@ void SavingsWindow::buildControls() {
         edit->setAllowMinus(savingsBoxAllowsMinus(layout.box));
         combo->installEventFilter(this);
         edit->installEventFilter(this);
-        mEntries[i] = {layout.box, savingsInputIndex(layout.box), combo, edit};
+        mEntries[i] = {layout.box, combo, edit};
 
         Entry* entry = &mEntries[i];
         connect(combo, &QComboBox::activated, this, [this] { clearResults(); });
@@ -172,8 +172,7 @@ void SavingsWindow::buildControls() {
 }
 
 void SavingsWindow::load() {
-    mState.ResultTable.resize(kSavingsTableRows, kSavingsTableColumns);
-    mState.PlanInputs.assign(9, Money());
+    mPlan = SavingsPlan();
     mState.HelpOpen = 0;
     mState.EditStarted = 0;
     setWindowTitle(QStringLiteral("Investment Growth Calculations"));
@@ -183,10 +182,11 @@ void SavingsWindow::load() {
         Entry& entry = mEntries[i];
         const EntrySpec& layout = entrySpecs()[i];
         const Money value = savingsStartValue(entry.box);
-        mState.PlanInputs[entry.index] = value;
+        savingsEntry(mPlan.inputs, entry.box) = value;
         entry.combo->addItems(layout.suggestions);
         entry.combo->setCurrentIndex(-1);
-        entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, false));
+        entry.edit->setText(
+            savingsBoxText(entry.box, value, mState.settings.currencySymbol, false));
     }
 }
 
@@ -232,40 +232,42 @@ void SavingsWindow::storeEntry(Entry& entry) {
     }
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(entry.edit->text());
-        mState.PlanInputs[entry.index] = value;
-        entry.edit->setText(savingsBoxText(entry.box, value, mState.CurrencySymbol, true));
+        savingsEntry(mPlan.inputs, entry.box) = value;
+        entry.edit->setText(savingsBoxText(entry.box, value, mState.settings.currencySymbol, true));
         mState.EditStarted = 0;
     }
 }
 
 void SavingsWindow::showAnnualAmount() {
-    mEntries[1].edit->setText(
-        savingsBoxText(SavingsBox::Annual, mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)],
-                       mState.CurrencySymbol, true));
+    mEntries[1].edit->setText(savingsBoxText(SavingsBox::Annual, mPlan.inputs.annual,
+                                             mState.settings.currencySymbol, true));
 }
 
 void SavingsWindow::calculate() {
     mState.HelpOpen = 0;
     clearResults();
     mState.GraphPoints = 0;
+    mPlan.years = 0;
     mState.EditStarted = 0;
 
     KeptMessage refusal;  // shown once the busy pointer is gone
     {
         WaitCursor busy;
-        const int years =
-            static_cast<int>(mState.PlanInputs[savingsInputIndex(SavingsBox::Term)].wholePart());
+        const int years = static_cast<int>(mPlan.inputs.years.wholePart());
         grid()->setRowCount(std::max(kStartGridRows, std::min(years, kGrowthYearLimit) + 4));
         grid()->clearBody();
-        if (Calculate(mState, refusal)) showRows();
+        if (calculatePlan(mPlan, refusal)) {
+            mState.GraphPoints = mPlan.years;
+            showRows();
+        }
     }
     if (refusal.msgNum() != 0) report(refusal.msgNum());
 }
 
 void SavingsWindow::showRows() {
     // A time of 0 still shows year 1; the totals row of the table follows the year rows.
-    const int yearRows = std::max(mState.GraphPoints, 1);
-    const MoneyTable& table = mState.ResultTable;
+    const int yearRows = std::max(mPlan.years, 1);
+    const MoneyTable& table = mPlan.table;
     // The table column each grid column after the year shows.
     static constexpr int kTableColumn[] = {GrowthColumn::Invested, GrowthColumn::Interest,
                                            GrowthColumn::Value};
@@ -281,24 +283,40 @@ void SavingsWindow::showRows() {
     const int totalsGridRow = yearRows + 2;  // one empty row before the totals
     grid()->setText(totalsGridRow, 0, QStringLiteral("Total:"));
     for (int c = 1; c <= 3; ++c) {
-        grid()->setText(totalsGridRow, c,
-                        mState.CurrencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
-                                                             QStringLiteral("####,,##0.00")));
+        grid()->setText(
+            totalsGridRow, c,
+            mState.settings.currencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
+                                                          QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);
 }
 
-QString SavingsWindow::helpText() const { return savingsHelpText(mState.CurrencySymbol); }
+void SavingsWindow::releaseTables() {
+    PlannerWindow::releaseTables();
+    mPlan = SavingsPlan();
+    mPlan.table.release();
+}
+
+ChartPoints SavingsWindow::chartPoints() { return savingsChartPoints(mPlan); }
+
+QString SavingsWindow::helpText() const { return savingsHelpText(mState.settings.currencySymbol); }
 
 QString SavingsWindow::printJobName() const {
     return QStringLiteral("Investment Growth Calculation");
 }
 
-void SavingsWindow::printResults(Printer& printer) { PrintSavingsTable(mState, printer); }
+void SavingsWindow::printResults(Printer& printer) {
+    printSavingsTable(mPlan, printSettings(mState), printer);
+}
 
 void SavingsWindow::openYearDialog() {
     YearSaveCalc dialog(
-        mState, [this] { showAnnualAmount(); }, this);
+        mState,
+        [this](Money amount) {
+            mPlan.inputs.annual = amount;
+            showAnnualAmount();
+        },
+        this);
     showModal(dialog);
     clearResults();
     mState.EditStarted = 0;

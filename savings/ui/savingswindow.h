@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "growthengine.h"
 #include "plannerwindow.h"
 #include "savingsdisplay.h"
 
@@ -17,7 +18,9 @@ class SavingsWindow : public PlannerWindow {
 public:
     SavingsWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
 
-    // Shows the annual amount (PlanInputs 2) in its box as after an edit.
+    // The entries and the table of the last calculation.
+    const SavingsPlan& plan() const { return mPlan; }
+    // Shows the annual amount in its box as after an edit.
     void showAnnualAmount();
 
 protected:
@@ -26,12 +29,14 @@ protected:
     QString printJobName() const override;
     void printResults(Printer& printer) override;
     int graphSource() const override { return kGraphFromSavings; }
+    ChartPoints chartPoints() override;
+    // Exit: the plan is let go with the shared values.
+    void releaseTables() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
         SavingsBox box;
-        size_t index;  // PlanInputs index
         QComboBox* combo;
         EntryBox* edit;
     };
@@ -44,6 +49,7 @@ private:
     void showRows();
     void openYearDialog();
 
+    SavingsPlan mPlan;
     std::array<Entry, 6> mEntries;
 };
 

@@ -14,24 +14,14 @@
 #include "yearamount.h"
 #include "zoom.h"
 
-namespace {
-
-constexpr size_t kRateIndex = 7;
-constexpr size_t kAmountIndex = 8;
-
-}  // namespace
-
-YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, QWidget* parent)
-    : QDialog(parent), mState(state), mInserted(std::move(inserted)) {
+YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void(Money)> insert, QWidget* parent)
+    : QDialog(parent), mState(state), mInserted(std::move(insert)) {
     setObjectName(QStringLiteral("YearSaveCalc"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
     setTwipsFixedSize(this, 5805, 2025);
     fillBackground(this, Palette::kLightGrey);
     installPlacement(*this, DialogKind::YearSavings, mState);
-    if (mState.PlanInputs.size() <= kAmountIndex) mState.PlanInputs.resize(kAmountIndex + 1);
-    // The boxes start empty, so the figures behind them do too.
-    mState.PlanInputs[kRateIndex] = Money();
-    mState.PlanInputs[kAmountIndex] = Money();
+    // The boxes start empty, and so do the figures behind them.
     mState.EditStarted = 0;
 
     WindowControls c(this);
@@ -101,8 +91,8 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void()> inserted, Q
 void YearSaveCalc::storeAmount() {
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(mDeposit->text());
-        mState.PlanInputs[kAmountIndex] = value;
-        mDeposit->setText(yearAmountText(value, mState.CurrencySymbol));
+        mAmount = value;
+        mDeposit->setText(yearAmountText(value, mState.settings.currencySymbol));
         mState.EditStarted = 0;
     }
 }
@@ -110,7 +100,7 @@ void YearSaveCalc::storeAmount() {
 void YearSaveCalc::storeRate() {
     if (mState.EditStarted == 1) {
         const Money value = Money::leadingNumber(mRate->text());
-        mState.PlanInputs[kRateIndex] = value;
+        mRatePercent = value;
         mRate->setText(yearRateText(value));
         mState.EditStarted = 0;
     }
@@ -124,8 +114,7 @@ int YearSaveCalc::periods() const {
 
 void YearSaveCalc::calcYearAmount() {
     mYearResult = Money();
-    const YearAmount amount =
-        CalcYearAmount(mState.PlanInputs[kAmountIndex], mState.PlanInputs[kRateIndex], periods());
+    const YearAmount amount = CalcYearAmount(mAmount, mRatePercent, periods());
     if (amount.msgNum != 0) {
         mResult->clear();
         showMessage(mState, amount.msgNum);
@@ -133,16 +122,15 @@ void YearSaveCalc::calcYearAmount() {
     }
     if (!amount.computed) return;  // a zero rate: the result keeps its text
     mYearResult = amount.result;
-    mResult->setText(yearAmountText(mYearResult, mState.CurrencySymbol));
+    mResult->setText(yearAmountText(mYearResult, mState.settings.currencySymbol));
 }
 
 void YearSaveCalc::insert() {
-    mState.PlanInputs[savingsInputIndex(SavingsBox::Annual)] = mYearResult;
-    if (mInserted) mInserted();
+    if (mInserted) mInserted(mYearResult);
 }
 
 void YearSaveCalc::done(int result) {
-    mState.PlanInputs[kRateIndex] = Money();
-    mState.PlanInputs[kAmountIndex] = Money();
+    mAmount = Money();
+    mRatePercent = Money();
     QDialog::done(result);
 }

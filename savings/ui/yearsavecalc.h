@@ -12,14 +12,17 @@ class QPushButton;
 class QRadioButton;
 
 // Investments made during each Year: the amount at the end of one year of a fixed
-// amount invested monthly, quarterly or semi-annually, and "&Insert" to make it the
-// annual amount of the savings window (PlanInputs 2; `inserted` shows it there).
+// amount invested monthly, quarterly or semi-annually, and "&Insert" to hand it to
+// `insert`, which makes it the annual amount of the savings window.
 class YearSaveCalc : public QDialog {
     Q_OBJECT
 public:
-    YearSaveCalc(SharedState& state, std::function<void()> inserted, QWidget* parent = nullptr);
+    YearSaveCalc(SharedState& state, std::function<void(Money)> insert, QWidget* parent = nullptr);
 
-    // Every way of closing the dialog acts as "E&xit": PlanInputs 7 and 8 become 0.
+    // The amount of each investment and the rate as the boxes stored them last.
+    Money amount() const { return mAmount; }
+    Money rate() const { return mRatePercent; }
+    // Every way of closing the dialog acts as "E&xit": the amount and the rate become 0.
     void done(int result) override;
 
 private:
@@ -30,8 +33,10 @@ private:
     int periods() const;
 
     SharedState& mState;
-    std::function<void()> mInserted;
-    Money mYearResult;  // YearResult: the last amount at the end of the year
+    std::function<void(Money)> mInserted;  // takes the amount Insert hands over
+    Money mAmount;                         // the amount of each investment
+    Money mRatePercent;                    // the annual rate, in percent
+    Money mYearResult;                     // YearResult: the last amount at the end of the year
     EntryBox* mDeposit;
     EntryBox* mRate;
     QLabel* mResult;

@@ -44,10 +44,10 @@ QString chartOptionsError(const ChartOptions& chart) {
 
 void setChartWriter(ChartWriter writer) { chartWriter() = std::move(writer); }
 
-int writeChart(SharedState& state, const ChartOptions& chart, QTextStream& err) {
+int writeChart(const ChartPoints& points, const ChartOptions& chart, QTextStream& err) {
     if (!chartWriter()) {
         err << "kestrova: charts are not part of this build" << Qt::endl;
         return kExitRefused;
     }
-    return chartWriter()(state, chart, err);
+    return chartWriter()(points, chart, err);
 }

@@ -4,7 +4,7 @@
 #include <QTextStream>
 #include <functional>
 
-#include "sharedstate.h"
+#include "chartpoints.h"
 
 // The chart options of the command line: --chart OUT.png, --3d and --color.
 struct ChartOptions {
@@ -22,11 +22,10 @@ bool readChartOption(const QString& option, const QString& value, ChartOptions& 
 // What is wrong with the chart options as a whole, or empty.
 QString chartOptionsError(const ChartOptions& chart);
 
-// Writes the chart of the calculation in `state` (GraphSource names the planner) as a
-// PNG, as the graph window draws it. Returns the command's exit code; the reason of a
-// failure goes to `err`.
+// Writes the chart of `points` as a PNG, as the graph window draws it. Returns the
+// command's exit code; the reason of a failure goes to `err`.
 using ChartWriter =
-    std::function<int(SharedState& state, const ChartOptions& chart, QTextStream& err)>;
+    std::function<int(const ChartPoints& points, const ChartOptions& chart, QTextStream& err)>;
 // The program installs the graph window's writer; the commands call writeChart.
 void setChartWriter(ChartWriter writer);
-int writeChart(SharedState& state, const ChartOptions& chart, QTextStream& err);
+int writeChart(const ChartPoints& points, const ChartOptions& chart, QTextStream& err);

@@ -15,13 +15,15 @@ public:
 // The command line's reporter: each message's text as one line on `err`.
 class StreamMessageReporter : public MessageReporter {
 public:
-    StreamMessageReporter(const SharedState& state, QTextStream& err) : mState(state), mErr(err) {}
+    StreamMessageReporter(const SharedState& state, QTextStream& err) : mState(&state), mErr(err) {}
+    // A reporter of messages that append no shared text.
+    explicit StreamMessageReporter(QTextStream& err) : mErr(err) {}
     void report(int msgNum) override;
     // True once a message was reported.
     bool reported() const { return mReported; }
 
 private:
-    const SharedState& mState;
+    const SharedState* mState = nullptr;
     QTextStream& mErr;
     bool mReported = false;
 };

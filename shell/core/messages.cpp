@@ -51,6 +51,8 @@ QString messageText(int msgNum, const SharedState& state) {
     }
 }
 
+QString messageText(int msgNum) { return messageText(msgNum, SharedState()); }
+
 QString questionText(int yesNo, const SharedState& state) {
     switch (yesNo) {
         case kAskContinuePrintout:

@@ -41,6 +41,8 @@ constexpr int kAskOpenFileInUse = 7;       // MsgText + " is open in another cop
 // The text of message `MsgNum`, with the shared texts some entries append; empty
 // for a number outside the catalogue.
 QString messageText(int msgNum, const SharedState& state);
+// The text of a message that appends no shared text (message 1, 13, ...).
+QString messageText(int msgNum);
 // The text of yes/no question `YesNo` (1 to 7); empty for any other number.
 QString questionText(int yesNo, const SharedState& state);
 

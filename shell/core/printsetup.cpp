@@ -2,17 +2,21 @@
 
 #include <exception>
 
-void PrintFontSetup(SharedState& state, Printer& printer) {
+PrintSettings printSettings(const SharedState& state) {
+    return {state.HeaderText, state.settings.printerFontChoice, state.settings.currencySymbol};
+}
+
+int setUpPrintFont(int fontChoice, Printer& printer) {
     try {
         printer.printLine({});
-        if (state.PrinterFontChoice == 1 && printer.setFont(QStringLiteral("Courier New"), 11)) {
-            state.PageLen = 58;
-        } else {
-            state.PageLen = 53;
-        }
+        if (fontChoice == 1 && printer.setFont(QStringLiteral("Courier New"), 11)) return 58;
     } catch (const std::exception&) {
-        state.PageLen = 53;
     }
+    return 53;
+}
+
+void PrintFontSetup(SharedState& state, Printer& printer) {
+    state.PageLen = setUpPrintFont(state.settings.printerFontChoice, printer);
 }
 
 bool PrintEnd(Printer& printer) {

@@ -8,6 +8,6 @@ QString readFailureLine(const QString& path, const QString& fault) {
     return QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(path), fault);
 }
 
-QString readFailureText(const SharedState& state, const QString& path, const QString& fault) {
-    return messageText(kMsgFileNotFound, state) + u'\n' + readFailureLine(path, fault);
+QString readFailureText(const QString& path, const QString& fault) {
+    return messageText(kMsgFileNotFound) + u'\n' + readFailureLine(path, fault);
 }

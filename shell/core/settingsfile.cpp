@@ -99,7 +99,7 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     QString field;
 
     if (!reader.next(field)) return result;
-    settings.CurrencySymbol = fieldValue(field, kMaxSymbolLength, true);
+    settings.currencySymbol = fieldValue(field, kMaxSymbolLength, true);
     result.fieldsRead = 1;
 
     if (!reader.next(field)) return result;
@@ -107,11 +107,11 @@ SettingsReadResult parseSettingsLine(const QString& line, PersonalSettings& sett
     const int choice = field.toInt(&ok);
     if (!ok) return result;
     // 0 is the standard font; any other figure the second choice, "Courier New".
-    settings.PrinterFontChoice = choice == 0 ? 0 : 1;
+    settings.printerFontChoice = choice == 0 ? 0 : 1;
     result.fieldsRead = 2;
 
     if (!reader.next(field)) return result;
-    settings.UserName = fieldValue(field, kMaxNameLength, false);
+    settings.userName = fieldValue(field, kMaxNameLength, false);
     result.fieldsRead = 3;
     return result;
 }
@@ -134,19 +134,15 @@ SettingsReadResult parseSettingsFile(const QByteArray& bytes, PersonalSettings& 
 }
 
 QByteArray settingsFileLine(const PersonalSettings& settings) {
-    const QString line = u'"' + withoutQuotes(settings.CurrencySymbol) + QStringLiteral("\",") +
-                         QString::number(settings.PrinterFontChoice == 1 ? 1 : 0) +
-                         QStringLiteral(",\"") + withoutQuotes(settings.UserName) +
+    const QString line = u'"' + withoutQuotes(settings.currencySymbol) + QStringLiteral("\",") +
+                         QString::number(settings.printerFontChoice == 1 ? 1 : 0) +
+                         QStringLiteral(",\"") + withoutQuotes(settings.userName) +
                          QStringLiteral("\"\r\n");
     return line.toUtf8();
 }
 
 WriteOutcome writeSettingsFile(const QString& path, const PersonalSettings& settings) {
     return writeFileSafely(path, settingsFileLine(settings));
-}
-
-PersonalSettings personalSettingsOf(const SharedState& state) {
-    return {state.CurrencySymbol, state.PrinterFontChoice, state.UserName};
 }
 
 PersonalSettingsStore::PersonalSettingsStore(QString folder) : mFolder(std::move(folder)) {}
@@ -157,40 +153,33 @@ QString PersonalSettingsStore::filePath() const {
 
 void PersonalSettingsStore::load(SharedState& state) {
     if (!mHoldValues) {
-        PersonalSettings settings = personalSettingsOf(state);
-        const SettingsReadResult result = readSettingsFile(filePath(), settings);
-        state.CurrencySymbol = settings.CurrencySymbol;
-        state.PrinterFontChoice = settings.PrinterFontChoice;
-        state.UserName = settings.UserName;
+        const SettingsReadResult result = readSettingsFile(filePath(), state.settings);
         if (!result.complete()) state.PageLen = 53;
     }
-    if (state.CurrencySymbol.isEmpty()) state.CurrencySymbol = QStringLiteral("$");
+    if (state.settings.currencySymbol.isEmpty())
+        state.settings.currencySymbol = QStringLiteral("$");
 }
 
-WriteOutcome PersonalSettingsStore::saveChanges(const PersonalSettings& shown, SharedState& state) {
-    if (mHoldValues) return save(state);
+WriteOutcome PersonalSettingsStore::saveChanges(const PersonalSettings& shown,
+                                                PersonalSettings& settings) {
+    if (mHoldValues) return save(settings);
     // Two copies saving at once take turns; a lock left by a killed copy is taken over.
     QLockFile lock(filePath() + QStringLiteral(".lock"));
     lock.tryLock(2000);
     PersonalSettings merged = shown;
     readSettingsFile(filePath(), merged);
-    const PersonalSettings mine = personalSettingsOf(state);
-    if (mine.CurrencySymbol != shown.CurrencySymbol) merged.CurrencySymbol = mine.CurrencySymbol;
-    if (mine.PrinterFontChoice != shown.PrinterFontChoice)
-        merged.PrinterFontChoice = mine.PrinterFontChoice;
-    if (mine.UserName != shown.UserName) merged.UserName = mine.UserName;
+    if (settings.currencySymbol != shown.currencySymbol)
+        merged.currencySymbol = settings.currencySymbol;
+    if (settings.printerFontChoice != shown.printerFontChoice)
+        merged.printerFontChoice = settings.printerFontChoice;
+    if (settings.userName != shown.userName) merged.userName = settings.userName;
     const WriteOutcome outcome = writeSettingsFile(filePath(), merged);
     mHoldValues = !outcome.ok;
-    if (outcome.ok) {
-        state.CurrencySymbol = merged.CurrencySymbol;
-        state.PrinterFontChoice = merged.PrinterFontChoice;
-        state.UserName = merged.UserName;
-    }
+    if (outcome.ok) settings = merged;
     return outcome;
 }
 
-WriteOutcome PersonalSettingsStore::save(const SharedState& state) {
-    const PersonalSettings settings = personalSettingsOf(state);
+WriteOutcome PersonalSettingsStore::save(const PersonalSettings& settings) {
     const WriteOutcome outcome = writeSettingsFile(filePath(), settings);
     mHoldValues = !outcome.ok;
     return outcome;

@@ -2,20 +2,9 @@
 
 #include <QString>
 
+#include "personalsettings.h"
 #include "safefilewriter.h"
 #include "sharedstate.h"
-
-// The three personal settings as the settings file holds them.
-struct PersonalSettings {
-    QString CurrencySymbol;
-    int PrinterFontChoice = 0;
-    QString UserName;
-
-    bool operator==(const PersonalSettings&) const = default;
-};
-
-// The three settings of the shared state.
-PersonalSettings personalSettingsOf(const SharedState& state);
 
 // What a read of the settings file gave: the fields read in order before the first
 // one that could not be read (0 to 3), and their values (later fields left as given).
@@ -52,19 +41,19 @@ public:
     QString folder() const { return mFolder; }
     QString filePath() const;
 
-    // Fills CurrencySymbol, PrinterFontChoice and UserName from the file; when the file
+    // Fills the state's settings from the file; when the file
     // cannot be read, PageLen = 53 and the fields read so far are kept; an empty symbol
     // becomes "$". After a failed save the values of this run are kept instead, so a
     // re-read never brings back the settings the user replaced.
     void load(SharedState& state);
     // Writes the three values; not ok, with the system's reason, when the file could not
     // be written.
-    WriteOutcome save(const SharedState& state);
-    // Writes only the fields of `state` that differ from `shown` (what the Personalize
+    WriteOutcome save(const PersonalSettings& settings);
+    // Writes only the fields of `settings` that differ from `shown` (what the Personalize
     // window showed when it opened) over the file as it is now, under a lock, so that what
-    // another running copy saved meanwhile stays; then the state takes the merged values.
+    // another running copy saved meanwhile stays; then `settings` takes the merged values.
     // After a failed save all three of this run's values are written.
-    WriteOutcome saveChanges(const PersonalSettings& shown, SharedState& state);
+    WriteOutcome saveChanges(const PersonalSettings& shown, PersonalSettings& settings);
     // True while the values in memory are newer than the file (the last save failed).
     bool holdingUnsavedValues() const { return mHoldValues; }
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <vector>
 
-#include "budgetrecord.h"
 #include "money.h"
 #include "moneytable.h"
+#include "personalsettings.h"
 
 // The columns the graph window reads of each point's row: of GraphValues, and of the
 // savings planner's ResultTable, whose year column is the label.
@@ -20,10 +20,7 @@ constexpr int kGraphFromMortgage = 4;
 // The values the windows talk through. The application owns one instance and
 // hands it to every window; tests make a fresh one each. All start at 0 or empty.
 struct SharedState {
-    // Personal settings.
-    QString CurrencySymbol;
-    QString UserName;
-    int PrinterFontChoice = 0;  // 1 = "Courier New" 11 point, else the standard font
+    PersonalSettings settings;  // read from the settings file at every menu load
     int PageLen = 0;            // printable lines per page: 58 or 53
 
     // Window coordination.
@@ -33,11 +30,6 @@ struct SharedState {
     QString FirstPayDate;  // short date text of the first mortgage/loan payment
     int EditStarted = 0;
     int HelpOpen = 0;
-    int BudgetChanged = 0;
-    int NetChanged = 0;
-    int NumInc = 0;
-    int NumExp = 0;
-    int SortMode = 0;
     QString FilterText;
     int FilterDecimals = 0;
 
@@ -67,10 +59,6 @@ struct SharedState {
     MoneyTable GraphValues;
     int PaymentsPerYear = 0;
     float YearsToFinal = 0.0F;
-
-    // Budget record tables, rows 1 to NumInc / NumExp (row 0 unused).
-    std::vector<BudgetRecord> IncomeTable;
-    std::vector<BudgetRecord> ExpenseTable;
 };
 
 // Entry `index` of PlanInputs; 0 past the entries the open planner sized.

@@ -45,7 +45,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     setObjectName(QStringLiteral("ChangeFnt"));
     // What another running copy saved since the menu loaded is what the window shows.
     store.load(state);
-    mShown = personalSettingsOf(state);
+    mShown = state.settings;
     setWindowTitle(QStringLiteral("Personalize"));
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
@@ -85,15 +85,15 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     // Load: the font choice, the symbol right-aligned in two characters, the name.
     // No box of this window has been typed into yet.
     state.EditStarted = 0;
-    (state.PrinterFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
-    mCurrency->setText(RightAlign(state.CurrencySymbol, kSymbolLength));
-    mName->setText(state.UserName);
+    (state.settings.printerFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
+    mCurrency->setText(RightAlign(state.settings.currencySymbol, kSymbolLength));
+    mName->setText(state.settings.userName);
 
     connect(mStandardFont, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) mState.PrinterFontChoice = 0;
+        if (on) mState.settings.printerFontChoice = 0;
     });
     connect(mCourierFont, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) mState.PrinterFontChoice = 1;
+        if (on) mState.settings.printerFontChoice = 1;
     });
     connect(mExit, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
     // Clicking into the symbol box empties it; the first key typed replaces the symbol.
@@ -107,7 +107,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     });
     connect(mName, &EntryBox::enterPressed, this, [this] { mExit->setFocus(Qt::TabFocusReason); });
     connect(mName, &EntryBox::editEnded, this, [this] {
-        mState.UserName = mName->text();
+        mState.settings.userName = mName->text();
         mState.EditStarted = 0;
     });
     setTabOrder(mCurrency, mName);
@@ -129,9 +129,9 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
 
 void ChangeFnt::exitFonts() {
     // Blanks around the symbol are not part of it.
-    mState.CurrencySymbol = mCurrency->text().trimmed();
-    mState.UserName = mName->text();
-    if (const WriteOutcome outcome = mStore.saveChanges(mShown, mState); !outcome.ok) {
+    mState.settings.currencySymbol = mCurrency->text().trimmed();
+    mState.settings.userName = mName->text();
+    if (const WriteOutcome outcome = mStore.saveChanges(mShown, mState.settings); !outcome.ok) {
         showStandardMessage(QStringLiteral("Personalize"),
                             QStringLiteral("The settings could not be saved. They stay in "
                                            "effect until you leave the program.\n") +

@@ -43,7 +43,6 @@ public:
     void setSpokenHeading(int column, const QString& heading);
     // Column 0 drawn like the headings.
     void setFixedFirstColumn(bool fixed);
-    bool fixedFirstColumn() const { return mFixedFirstColumn; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

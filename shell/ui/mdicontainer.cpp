@@ -250,12 +250,12 @@ void MDIContainer::setTitle(const QString& title) { setWindowTitle(title); }
 
 void MDIContainer::exitToMenu() { showMenu(); }
 
-void MDIContainer::openGraph() {
+void MDIContainer::openGraph(const ChartPoints& points) {
     if (mGraph != nullptr) {
         mArea->setActiveSubWindow(mGraph);
         return;
     }
-    QWidget* window = mFactories.graphs ? mFactories.graphs(mState, *this) : nullptr;
+    QWidget* window = mFactories.graphs ? mFactories.graphs(mState, *this, points) : nullptr;
     if (window == nullptr) {
         auto* placeholder = new PlaceholderWindow(QStringLiteral("GraphsAll"),
                                                   QStringLiteral("Graph"), QStringLiteral("E&xit"));

@@ -46,7 +46,7 @@ public:
 
     void setTitle(const QString& title) override;
     void exitToMenu() override;
-    void openGraph() override;
+    void openGraph(const ChartPoints& points) override;
     void closeGraph() override;
     // Shows the help file at its contents.
     void showHelp() override;

@@ -144,12 +144,12 @@ void MenuMain::load() {
 }
 
 void MenuMain::showName() {
-    mName->setText(mState.UserName);
-    mName->setAccessibleName(mState.UserName);
+    mName->setText(mState.settings.userName);
+    mName->setAccessibleName(mState.settings.userName);
     mName->adjustSize();
     const int left = (width() - mName->width()) / 2;
     mName->move(left, twipsToPixels(6420));
-    mName->setVisible(!mState.UserName.isEmpty());
+    mName->setVisible(!mState.settings.userName.isEmpty());
 }
 
 void MenuMain::showRecentFiles(const QStringList& paths) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "chartpoints.h"
+
 class QWidget;
 struct SharedState;
 
@@ -15,8 +17,8 @@ public:
     virtual void setTitle(const QString& title) = 0;
     // Closes the open planner window and shows the main menu again (its load steps rerun).
     virtual void exitToMenu() = 0;
-    // Opens the graph window on top of the open planner (GraphSource tells which).
-    virtual void openGraph() = 0;
+    // Opens the graph window on top of the open planner, showing `points`.
+    virtual void openGraph(const ChartPoints& points) = 0;
     // Closes the graph window and returns to the planner that opened it.
     virtual void closeGraph() = 0;
     // Shows the program's help file in the maximized help window.
@@ -25,6 +27,8 @@ public:
 
 // Builds a planner window; the container owns the result.
 using PlannerFactory = std::function<QWidget*(SharedState&, PlannerHost&)>;
+// Builds the graph window on the points a planner handed over.
+using GraphFactory = std::function<QWidget*(SharedState&, PlannerHost&, const ChartPoints&)>;
 
 // The windows the main menu and the planners open.
 struct PlannerFactories {
@@ -32,5 +36,5 @@ struct PlannerFactories {
     PlannerFactory savings;
     PlannerFactory mortgage;  // MortMode tells mortgage (1) or personal loan (2)
     PlannerFactory netWorth;
-    PlannerFactory graphs;
+    GraphFactory graphs;
 };

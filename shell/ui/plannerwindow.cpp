@@ -253,7 +253,7 @@ void PlannerWindow::print() {
 void PlannerWindow::showGraph() {
     if (!resultsOrRefuse(kMsgNoGraphData)) return;
     mState.GraphSource = graphSource();
-    mHost.openGraph();
+    mHost.openGraph(chartPoints());
 }
 
 void PlannerWindow::exitToMenu() {

@@ -104,6 +104,8 @@ protected:
     virtual void printResults(Printer& printer) = 0;
     // GraphSource for the graph window: 1 savings, 4 mortgage/loan, 0 no graph.
     virtual int graphSource() const = 0;
+    // The chart of the last calculation that Show Graph hands the graph window.
+    virtual ChartPoints chartPoints() { return {}; }
 
     // Hooks, with what most planners do.
     // Blanks the planner's own result fields (the first step of ClearResults).
@@ -160,7 +162,6 @@ protected:
     // while it is unsaved. Planners call refreshCaption when either may have changed.
     void setPlannerCaption(const QString& caption);
     void refreshCaption();
-    MessageReporter& messageReporter() { return mReporter; }
 
     Grid* grid() const { return mGrid; }
     QuickHelpPanel* helpPanel() const { return mHelpPanel; }

@@ -43,7 +43,7 @@ void enterRecords(BudgetWindow& window) {
 
 TEST(BudgetAccessibility, EmptyWithRecordsAndWithQuickHelp) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
     BudgetWindow window(state, host);
     window.show();

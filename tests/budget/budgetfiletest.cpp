@@ -23,20 +23,20 @@ TEST(BudgetFile, SalaryAndRentRoundTripByteForByte) {
     f.add(kExpense, "Rent", "1000", "12", "950");
     const QByteArray expected =
         "1\r\n1,\"Salary\",39000,26,39000\r\n1\r\n1,\"Rent\",12000,12,11400\r\n";
-    EXPECT_EQ(formatBudgetFile(budgetFileData(f.state)), expected);
+    EXPECT_EQ(formatBudgetFile(budgetFileData(f.budget)), expected);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("HOME.BGT"));
-    ASSERT_TRUE(saveBudgetFile(f.state, path).ok);
+    ASSERT_TRUE(saveBudgetFile(f.budget, path).ok);
     EXPECT_EQ(readAll(path), expected);
 
     BudgetFixture g;
-    ASSERT_TRUE(openBudgetFile(g.state, path));
-    EXPECT_EQ(g.state.NumInc, 1);
-    EXPECT_EQ(g.state.NumExp, 1);
+    ASSERT_TRUE(openBudgetFile(g.budget, path));
+    EXPECT_EQ(g.budget.count(kIncome), 1);
+    EXPECT_EQ(g.budget.count(kExpense), 1);
     EXPECT_EQ(g.record(kExpense, 1).budgeted, Money::fromInt(11400));
     const QString again = dir.filePath(QStringLiteral("AGAIN.BGT"));
-    ASSERT_TRUE(saveBudgetFile(g.state, again).ok);
+    ASSERT_TRUE(saveBudgetFile(g.budget, again).ok);
     EXPECT_EQ(readAll(again), expected);
 }
 
@@ -55,7 +55,7 @@ TEST(BudgetFile, WrittenFieldsAndTheirReading) {
     for (const auto& c : cases) {
         BudgetFixture f;
         f.add(kIncome, c.name, c.amount, c.payments, c.amount);
-        const QByteArray bytes = formatBudgetFile(budgetFileData(f.state));
+        const QByteArray bytes = formatBudgetFile(budgetFileData(f.budget));
         // A budget without expenses ends with the expense count 0.
         EXPECT_EQ(bytes, "1\r\n" + QByteArray(c.line) + "0\r\n") << c.name;
         const BudgetFileRead read = parseBudgetFile(bytes);
@@ -154,11 +154,11 @@ TEST(BudgetFile, AnnualFiguresBeyondWhatABoxTakesOpenAgain) {
         ASSERT_EQ(f.add(kExpense, "Big", c.amount, c.payments, c.amount), 0) << c.amount;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("BIG.BGT"));
-        ASSERT_TRUE(saveBudgetFile(f.state, path).ok);
+        ASSERT_TRUE(saveBudgetFile(f.budget, path).ok);
         EXPECT_EQ(readAll(path), "0\r\n1\r\n" + QByteArray(c.line));
         BudgetFixture g;
         QString reason;
-        ASSERT_TRUE(openBudgetFile(g.state, path, &reason)) << reason.toStdString();
+        ASSERT_TRUE(openBudgetFile(g.budget, path, &reason)) << reason.toStdString();
         EXPECT_EQ(g.record(kExpense, 1).amount, f.record(kExpense, 1).amount);
         EXPECT_EQ(g.record(kExpense, 1).budgeted, f.record(kExpense, 1).budgeted);
     }
@@ -175,9 +175,9 @@ TEST(BudgetFile, AFailedOpenKeepsTheBudgetInMemory) {
         BudgetFixture f;
         f.add(kIncome, "Salary", "1500", "26", "1500");
         QString reason;
-        EXPECT_FALSE(openBudgetFile(f.state, path, &reason)) << path.toStdString();
+        EXPECT_FALSE(openBudgetFile(f.budget, path, &reason)) << path.toStdString();
         EXPECT_FALSE(reason.isEmpty());
-        EXPECT_EQ(f.state.NumInc, 1);
+        EXPECT_EQ(f.budget.count(kIncome), 1);
         EXPECT_EQ(f.record(kIncome, 1).description, QStringLiteral("Salary"));
     }
 }
@@ -188,14 +188,14 @@ TEST(BudgetFile, OpeningReplacesBothListsAndTheSortRenumbers) {
     ASSERT_TRUE(writeBytes(path, "2\r\n1,\"zed\",5,1,5\r\n2,\"Abe\",7,1,7\r\n0\r\n"));
     BudgetFixture f;
     f.add(kExpense, "old", "1", "1", "1");
-    ASSERT_TRUE(openBudgetFile(f.state, path));
-    EXPECT_EQ(f.state.NumExp, 0);
-    EXPECT_EQ(f.record(kExpense, 1).description, QString());
+    ASSERT_TRUE(openBudgetFile(f.budget, path));
+    EXPECT_EQ(f.budget.count(kExpense), 0);
+    EXPECT_TRUE(f.budget.isSaved());  // the file's lists until they are edited
+    EXPECT_EQ(f.budget.filePath(), path);
     f.refresh();
     EXPECT_EQ(f.record(kIncome, 1).description, QStringLiteral("Abe"));
     EXPECT_EQ(f.record(kIncome, 1).number, 1);
     EXPECT_EQ(f.record(kIncome, 2).description, QStringLiteral("zed"));
-    EXPECT_EQ(listRecords(f.state, kIncome).size(), static_cast<size_t>(kBudgetCapacity + 1));
 }
 
 TEST(BudgetFile, AFailedSaveKeepsTheOldFile) {
@@ -209,7 +209,7 @@ TEST(BudgetFile, AFailedSaveKeepsTheOldFile) {
     {
         const LockedFolder lock(folder);
         if (!lock.locked()) GTEST_SKIP() << "this user can write into any folder";
-        const WriteOutcome saved = saveBudgetFile(f.state, path);
+        const WriteOutcome saved = saveBudgetFile(f.budget, path);
         EXPECT_FALSE(saved.ok);
         EXPECT_FALSE(saved.reason.isEmpty());
     }
@@ -221,7 +221,8 @@ TEST(BudgetFile, NamesWithWildcardsAreNotWritten) {
     BudgetFixture f;
     f.add(kIncome, "Salary", "1500", "26", "1500");
     for (const char* name : {"*.bgt", "A?.BGT"}) {
-        const WriteOutcome saved = saveBudgetFile(f.state, dir.filePath(QString::fromLatin1(name)));
+        const WriteOutcome saved =
+            saveBudgetFile(f.budget, dir.filePath(QString::fromLatin1(name)));
         EXPECT_FALSE(saved.ok);
         EXPECT_FALSE(saved.reason.isEmpty());
     }
@@ -235,7 +236,7 @@ TEST(BudgetFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
     BudgetFixture f;
     f.add(kIncome, "Salary", "1500", "26", "1500");
     const WriteFaultInjection full(WriteStep::Write, ENOSPC);
-    const WriteOutcome saved = saveBudgetFile(f.state, path);
+    const WriteOutcome saved = saveBudgetFile(f.budget, path);
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(saved.reason, QStringLiteral("No space left on device"));
     EXPECT_EQ(readAll(path), QByteArray("0\r\n0\r\n"));

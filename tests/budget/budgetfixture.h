@@ -2,39 +2,44 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
-#include "budgetlists.h"
+#include "budget.h"
 #include "budgetperiods.h"
 #include "budgetrefresh.h"
-#include "sharedstate.h"
 
 // A fresh budget as the window opens it, with helpers that enter records as the entry
-// boxes do (the three cells, then Add).
+// boxes do (the three figures, then Add).
 struct BudgetFixture {
-    BudgetFixture() {
-        state.CurrencySymbol = QStringLiteral("$");
-        openBudget(state);
-    }
-
     // Enters amount, payments and budgeted amount per payment (decimal texts) and adds.
+    // Returns 0, or the message of the refusal (its text in msgText).
     int add(BudgetList list, const QString& description, const char* amount, const char* payments,
             const char* budgeted) {
-        const int first = amountCell(list);
-        state.PlanInputs[first] = Money::leadingNumber(QString::fromLatin1(amount));
-        state.PlanInputs[first + 1] = Money::leadingNumber(QString::fromLatin1(payments));
-        state.PlanInputs[first + 2] = Money::leadingNumber(QString::fromLatin1(budgeted));
-        return AddRecord(state, list, description);
+        entry = {Money::leadingNumber(QString::fromLatin1(amount)),
+                 Money::leadingNumber(QString::fromLatin1(payments)),
+                 Money::leadingNumber(QString::fromLatin1(budgeted))};
+        return refusal(budget.add(list, description, entry));
+    }
+    // 0 for an edit that was made, else the refusal's message (its text in msgText).
+    int refusal(const std::optional<BudgetRefusal>& refused) {
+        msgText = refused ? refused->msgText : QString();
+        return refused ? refused->msgNum : 0;
     }
 
+    // Sorts the budget by the sort choice and forms its figures for the period choice.
     BudgetFigures refresh(const QString& period = defaultPeriodChoice(),
                           const QString& sort = defaultSortChoice()) {
-        return RefreshBudget(state, period, sort);
+        budget.sortBy(sortModeFor(sort));
+        return refreshBudget(budget, budgetPeriod(period), QStringLiteral("$"));
     }
 
-    const BudgetRecord& record(BudgetList list, int i) const { return listRecords(state, list)[i]; }
+    // Record `i` (from 1) of a list.
+    const BudgetRecord& record(BudgetList list, int i) const { return budget.records(list)[i - 1]; }
 
-    SharedState state;
+    Budget budget;
+    BudgetEntry entry;  // the figures entered last
+    QString msgText;    // the text of the last refusal
 };
 
 // A printed line laid out by hand: each text starts at its column (from 1).

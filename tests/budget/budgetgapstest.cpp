@@ -72,11 +72,13 @@ TEST(BudgetGaps, PrintoutShowsTheGapsOnlyWhenAsked) {
     addSmallBudget(f);
     const QString monthly = periodNamed("     Monthly");
     f.refresh(monthly);
-    f.state.HeaderText = QStringLiteral("Home");
+    const PrintSettings settings{QStringLiteral("Home"), 0, QStringLiteral("$")};
     TextPrinter plain;
     TextPrinter gaps;
-    ASSERT_EQ(PrintBudget(f.state, budgetPeriod(monthly), plain), BudgetPrintOutcome::Printed);
-    ASSERT_EQ(PrintBudget(f.state, budgetPeriod(monthly), gaps, true), BudgetPrintOutcome::Printed);
+    ASSERT_EQ(printBudget(f.budget, budgetPeriod(monthly), settings, plain),
+              BudgetPrintOutcome::Printed);
+    ASSERT_EQ(printBudget(f.budget, budgetPeriod(monthly), settings, gaps, true),
+              BudgetPrintOutcome::Printed);
     const QStringList without = plain.text().split(u'\n');
     const QStringList with = gaps.text().split(u'\n');
     ASSERT_EQ(with.size(), without.size());  // the same lines, only longer

@@ -10,11 +10,20 @@ namespace {
 constexpr auto kIncome = BudgetList::Income;
 constexpr auto kExpense = BudgetList::Expense;
 
-QStringList descriptions(const SharedState& state, BudgetList list) {
+QStringList descriptions(const Budget& budget, BudgetList list) {
     QStringList out;
-    for (int i = 1; i <= listCount(state, list); ++i)
-        out << listRecords(state, list)[i].description;
+    for (const BudgetRecord& r : budget.records(list)) out << r.description;
     return out;
+}
+
+// A budget of `budget`'s lists with record `number` of `list` replaced, as a file may hold.
+Budget withRecord(const Budget& budget, BudgetList list, int number, const BudgetRecord& record) {
+    std::vector<BudgetRecord> lists[2] = {budget.records(BudgetList::Income),
+                                          budget.records(BudgetList::Expense)};
+    std::vector<BudgetRecord>& changed = lists[list == BudgetList::Income ? 0 : 1];
+    if (static_cast<int>(changed.size()) < number) changed.resize(number);
+    changed[number - 1] = record;
+    return Budget(lists[0], lists[1]);
 }
 
 }  // namespace
@@ -51,10 +60,10 @@ TEST(BudgetModel, ZeroBudgetedAndEmptyListsShowPointZeroZero) {
     EXPECT_EQ(empty.income.total, QStringLiteral("         .00"));
     EXPECT_EQ(empty.expense.totalBudgeted, QStringLiteral("         .00"));
     EXPECT_EQ(empty.netBalance, QStringLiteral("        $.00"));
-    EXPECT_EQ(f.state.BudgetChanged, 0);  // a refresh alone is no edit
+    EXPECT_TRUE(f.budget.isSaved());  // a refresh alone is no edit
 
     ASSERT_EQ(f.add(kExpense, "Gym", "30", "12", ""), 0);
-    EXPECT_EQ(f.state.BudgetChanged, 1);
+    EXPECT_FALSE(f.budget.isSaved());
     const BudgetFigures figures = f.refresh();
     EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 3, 1), QStringLiteral("       .00"));
     EXPECT_EQ(budgetCellText(f.record(kExpense, 1), 2, 1), QStringLiteral("    360.00"));
@@ -80,11 +89,11 @@ TEST(BudgetModel, NamesSortWithoutCaseBothWays) {
     BudgetFixture f;
     for (const char* name : {"beta", "Alpha", "ALPHA2"}) f.add(kIncome, name, "1", "1", "1");
     f.refresh(defaultPeriodChoice(), QStringLiteral("   Names A - Z"));
-    EXPECT_EQ(f.state.SortMode, 1);
-    EXPECT_EQ(descriptions(f.state, kIncome), (QStringList{"Alpha", "ALPHA2", "beta"}));
+    EXPECT_EQ(f.budget.sortMode(), 1);
+    EXPECT_EQ(descriptions(f.budget, kIncome), (QStringList{"Alpha", "ALPHA2", "beta"}));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.record(kIncome, i).number, i);
     f.refresh(defaultPeriodChoice(), QStringLiteral("   Names Z - A"));
-    EXPECT_EQ(descriptions(f.state, kIncome), (QStringList{"beta", "ALPHA2", "Alpha"}));
+    EXPECT_EQ(descriptions(f.budget, kIncome), (QStringList{"beta", "ALPHA2", "Alpha"}));
 }
 
 TEST(BudgetModel, AmountSortsUseTheAnnualAmountAndLeaveTiesAsTheGapsLeaveThem) {
@@ -98,42 +107,40 @@ TEST(BudgetModel, AmountSortsUseTheAnnualAmountAndLeaveTiesAsTheGapsLeaveThem) {
     // Gap 2: (d,c) swap, (a,b) in order -> c a d b; gap 1: (c,a) tie stays, (a,d) in
     // order, (d,b) swap, then (a,b) in order -> c a b d. The two 300s keep c before a,
     // not the name order.
-    EXPECT_EQ(descriptions(f.state, kExpense), (QStringList{"c", "a", "b", "d"}));
+    EXPECT_EQ(descriptions(f.budget, kExpense), (QStringList{"c", "a", "b", "d"}));
     f.refresh(defaultPeriodChoice(), QStringLiteral("Amounts Lo-Hi"));
     // From c a b d: gap 2 swaps (c,b) and (a,d) -> b d c a; gap 1 swaps (b,d) -> d b c a,
     // and the two 300s now stand c before a.
-    EXPECT_EQ(descriptions(f.state, kExpense), (QStringList{"d", "b", "c", "a"}));
-    EXPECT_EQ(f.state.SortMode, 4);
+    EXPECT_EQ(descriptions(f.budget, kExpense), (QStringList{"d", "b", "c", "a"}));
+    EXPECT_EQ(f.budget.sortMode(), 4);
 }
 
 TEST(BudgetModel, DeleteRenumbersTheRestInOrder) {
     BudgetFixture f;
     for (const char* name : {"a", "b", "c", "d"}) f.add(kIncome, name, "1", "1", "1");
-    EXPECT_EQ(DeleteRecord(f.state, kIncome, 2), 0);
-    EXPECT_EQ(f.state.NumInc, 3);
-    EXPECT_EQ(descriptions(f.state, kIncome), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(f.refusal(f.budget.remove(kIncome, 2)), 0);
+    EXPECT_EQ(f.budget.count(kIncome), 3);
+    EXPECT_EQ(descriptions(f.budget, kIncome), (QStringList{"a", "c", "d"}));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.record(kIncome, i).number, i);
-    EXPECT_EQ(f.record(kIncome, 4).description, QString());
-    EXPECT_EQ(DeleteRecord(f.state, kIncome, 4), 17);
-    EXPECT_EQ(f.state.NumInc, 3);
+    EXPECT_EQ(f.refusal(f.budget.remove(kIncome, 4)), 17);
+    EXPECT_EQ(f.budget.count(kIncome), 3);
 }
 
 TEST(BudgetModel, LoadForChangeDividesByThePaymentsAndComesBackWithinRounding) {
     BudgetFixture f;
     // An annual 100.00 paid 3 times a year: 33.3333 a payment, 99.9999 when stored again.
-    f.state.PlanInputs[1] = Money::fromInt(100);
-    f.state.PlanInputs[2] = Money::fromInt(1);
-    f.state.PlanInputs[3] = Money::fromInt(100);
-    AddRecord(f.state, kIncome, QStringLiteral("Bonus"));
-    listRecords(f.state, kIncome)[1].payments = Money::fromInt(3);
-    RecordForChange loaded;
-    ASSERT_EQ(LoadRecordForChange(f.state, kIncome, 1, &loaded), 0);
+    f.add(kIncome, QStringLiteral("Bonus"), "100", "1", "100");
+    BudgetRecord bonus = f.record(kIncome, 1);
+    bonus.payments = Money::fromInt(3);
+    f.budget = withRecord(f.budget, kIncome, 1, bonus);
+    const RecordForChange loaded = recordForChange(f.budget, kIncome, 1);
+    ASSERT_EQ(loaded.refusal, 0);
     EXPECT_EQ(loaded.description, QStringLiteral("Bonus"));
     EXPECT_EQ(loaded.amount, QStringLiteral("     33.33"));
     EXPECT_EQ(loaded.payments, QStringLiteral("       3"));
-    EXPECT_EQ(f.state.PlanInputs[1], Money::fromUnits(333333));
-    EXPECT_EQ(f.state.PlanInputs[2], Money::fromInt(3));
-    ASSERT_EQ(ChangeRecord(f.state, kIncome, 1, QStringLiteral("Bonus 2")), 0);
+    EXPECT_EQ(loaded.entry.amount, Money::fromUnits(333333));
+    EXPECT_EQ(loaded.entry.payments, Money::fromInt(3));
+    ASSERT_EQ(f.refusal(f.budget.change(kIncome, 1, QStringLiteral("Bonus 2"), loaded.entry)), 0);
     EXPECT_EQ(f.record(kIncome, 1).amount, Money::fromUnits(999999));
     EXPECT_EQ(f.record(kIncome, 1).description, QStringLiteral("Bonus 2"));
     EXPECT_EQ(f.record(kIncome, 1).number, 1);
@@ -143,24 +150,13 @@ TEST(BudgetModel, LoadForChangeDividesByThePaymentsAndComesBackWithinRounding) {
 TEST(BudgetModel, LoadForChangeRefusesMissingRecordsAndZeroPayments) {
     BudgetFixture f;
     f.add(kIncome, "a", "10", "2", "10");
-    RecordForChange loaded;
-    EXPECT_EQ(LoadRecordForChange(f.state, kIncome, 2, &loaded), 17);
-    listRecords(f.state, kIncome)[1].payments = Money();  // as a hand-edited file may hold
-    f.state.PlanInputs[1] = Money::fromInt(7);
-    EXPECT_EQ(LoadRecordForChange(f.state, kIncome, 1, &loaded), 8);
-    EXPECT_EQ(f.state.PlanInputs[1], Money::fromInt(7));
-}
-
-TEST(BudgetModel, AddEmptiesOnlyItsListsCells) {
-    BudgetFixture f;
-    f.state.PlanInputs[4] = Money::fromInt(5);
-    f.add(kIncome, "a", "10", "2", "10");
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f.state.PlanInputs[i], Money()) << i;
-    EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(5));
-    // The next record with an untouched amount box counts 0, not the previous amount.
-    f.state.PlanInputs[2] = Money::fromInt(4);
-    AddRecord(f.state, kIncome, QStringLiteral("b"));
-    EXPECT_EQ(f.record(kIncome, 2).amount, Money());
+    EXPECT_EQ(recordForChange(f.budget, kIncome, 2).refusal, 17);
+    BudgetRecord noPayments = f.record(kIncome, 1);
+    noPayments.payments = Money();  // as a hand-edited file may hold
+    f.budget = withRecord(f.budget, kIncome, 1, noPayments);
+    const RecordForChange refused = recordForChange(f.budget, kIncome, 1);
+    EXPECT_EQ(refused.refusal, 8);
+    EXPECT_EQ(refused.entry, BudgetEntry());
 }
 
 TEST(BudgetModel, FiveHundredRecordsAndTheFiveHundredAndFirstRefused) {
@@ -168,27 +164,23 @@ TEST(BudgetModel, FiveHundredRecordsAndTheFiveHundredAndFirstRefused) {
     for (int i = 0; i < kBudgetCapacity; ++i) {
         ASSERT_EQ(f.add(kExpense, i == 0 ? "  Rent  " : "Item", "1", "1", "1"), 0);
     }
-    f.state.PlanInputs[4] = Money::fromInt(9);
     EXPECT_EQ(f.add(kExpense, "One more", "1", "1", "1"), 19);
-    EXPECT_EQ(f.state.MsgText, QStringLiteral("Rent"));
-    EXPECT_EQ(f.state.NumExp, kBudgetCapacity);
-    EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(1));  // the cells are kept
+    EXPECT_EQ(f.msgText, QStringLiteral("Rent"));
+    EXPECT_EQ(f.budget.count(kExpense), kBudgetCapacity);
 }
 
 TEST(BudgetModel, ProductsOutsideTheMoneyRangeAreRefused) {
     BudgetFixture f;
     f.add(kIncome, " Salary", "1", "1", "1");
     EXPECT_EQ(f.add(kIncome, "Huge", "999999999999", "99999", "1"), 19);
-    EXPECT_EQ(f.state.MsgText, QStringLiteral("Salary"));
-    EXPECT_EQ(f.state.NumInc, 1);
+    EXPECT_EQ(f.msgText, QStringLiteral("Salary"));
+    EXPECT_EQ(f.budget.count(kIncome), 1);
     EXPECT_EQ(f.add(kExpense, "Huge", "1", "99999", "999999999999"), 19);
-    EXPECT_EQ(f.state.MsgText, QString());  // no record 1 in the expense list
+    EXPECT_EQ(f.msgText, QString());  // no record 1 in the expense list
 
     // A refused change keeps every field of the record.
-    f.state.PlanInputs[1] = Money::fromInt(5);
-    f.state.PlanInputs[2] = Money::fromInt(99999);
-    f.state.PlanInputs[3] = Money::fromInt(999999999999);
-    EXPECT_EQ(ChangeRecord(f.state, kIncome, 1, QStringLiteral("Changed")), 8);
+    const BudgetEntry huge{Money::fromInt(5), Money::fromInt(99999), Money::fromInt(999999999999)};
+    EXPECT_EQ(f.refusal(f.budget.change(kIncome, 1, QStringLiteral("Changed"), huge)), 8);
     EXPECT_EQ(f.record(kIncome, 1).description, QStringLiteral(" Salary"));
     EXPECT_EQ(f.record(kIncome, 1).amount, Money::fromInt(1));
     EXPECT_EQ(f.record(kIncome, 1).payments, Money::fromInt(1));
@@ -198,16 +190,14 @@ TEST(BudgetModel, TotalsOutsideTheMoneyRangeFailTheirListOnly) {
     // Such lists cannot be entered or opened; put in place, a refresh still shows the rest.
     BudgetFixture f;
     f.add(kIncome, "a", "1", "1", "1");
-    f.state.BudgetChanged = 0;
-    f.state.ExpenseTable[1] = {1, "big", Money::fromInt(900000000000000), Money::fromInt(1), {}};
-    f.state.ExpenseTable[2] = f.state.ExpenseTable[1];
-    f.state.NumExp = 2;
+    const BudgetRecord big{1, "big", Money::fromInt(900000000000000), Money::fromInt(1), {}};
+    f.budget = Budget(f.budget.records(kIncome), {big, big});
     const BudgetFigures figures = f.refresh();
     EXPECT_TRUE(figures.income.ok);
     EXPECT_FALSE(figures.expense.ok);
     EXPECT_FALSE(figures.netOk);
     EXPECT_EQ(figures.failures, 1);
-    EXPECT_EQ(f.state.BudgetChanged, 0);
+    EXPECT_TRUE(f.budget.isSaved());
 }
 
 TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
@@ -216,47 +206,43 @@ TEST(BudgetModel, RecordsWhoseTotalsLeaveTheMoneyRangeAreRefused) {
     BudgetFixture f;
     ASSERT_EQ(f.add(kExpense, "  Rent ", "1000", "12", "950"), 0);
     ASSERT_EQ(f.add(kExpense, "wHuge", "999999999999", "500", "1"), 0);
-    f.state.BudgetChanged = 0;
+    f.budget.setSavedAs(QString());
     EXPECT_EQ(f.add(kExpense, "Huge2", "999999999999", "500", "1"), 19);
-    EXPECT_EQ(f.state.MsgText, QStringLiteral("Rent"));
-    EXPECT_EQ(f.state.NumExp, 2);
-    EXPECT_EQ(f.record(kExpense, 3).description, QString());
-    EXPECT_EQ(f.state.PlanInputs[4], Money::fromInt(999999999999));  // the cells are kept
-    EXPECT_EQ(f.state.BudgetChanged, 0);
+    EXPECT_EQ(f.msgText, QStringLiteral("Rent"));
+    EXPECT_EQ(f.budget.count(kExpense), 2);
+    EXPECT_TRUE(f.budget.isSaved());
     const BudgetFigures figures = f.refresh(periodNamed("   Quarterly"));
     EXPECT_TRUE(figures.netOk);
     EXPECT_EQ(figures.expense.totalBudgeted, QStringLiteral("    2,975.00"));
 
     // Changing Rent to wHuge's figures is refused the same way, and the record kept.
-    f.state.PlanInputs[4] = Money::fromInt(999999999999);
-    f.state.PlanInputs[5] = Money::fromInt(500);
-    f.state.PlanInputs[6] = Money::fromInt(1);
+    const BudgetEntry huge{Money::fromInt(999999999999), Money::fromInt(500), Money::fromInt(1)};
     ASSERT_EQ(f.record(kExpense, 1).description, QStringLiteral("  Rent "));
-    EXPECT_EQ(ChangeRecord(f.state, kExpense, 1, QStringLiteral("Huge2")), 8);
+    EXPECT_EQ(f.refusal(f.budget.change(kExpense, 1, QStringLiteral("Huge2"), huge)), 8);
     EXPECT_EQ(f.record(kExpense, 1).description, QStringLiteral("  Rent "));
     EXPECT_EQ(f.record(kExpense, 1).amount, Money::fromInt(12000));
-    EXPECT_EQ(f.state.BudgetChanged, 0);
+    EXPECT_TRUE(f.budget.isSaved());
 
     // Income far above the expenses: the net balance itself would leave the range.
     BudgetFixture g;
     ASSERT_EQ(g.add(kIncome, "Big", "999999999999", "900", "1"), 0);
-    g.state.ExpenseTable[1] = {1, "Refund", Money::fromInt(-100000000000000), {}, {}};
-    g.state.NumExp = 1;
+    g.budget = Budget(g.budget.records(kIncome),
+                      {{1, "Refund", Money::fromInt(-100000000000000), {}, {}}});
     EXPECT_EQ(g.add(kIncome, "More", "1", "1", "1"), 19);
-    EXPECT_EQ(g.state.NumInc, 1);
+    EXPECT_EQ(g.budget.count(kIncome), 1);
     // Without a record below zero the totals would grow past the range: it stays.
     BudgetFixture h;
-    h.state.IncomeTable[1] = {1, "Big", Money::fromInt(900000000000000), Money::fromInt(1), {}};
-    h.state.IncomeTable[2] = {2, "Loss", Money::fromInt(-500000000000000), Money::fromInt(1), {}};
-    h.state.IncomeTable[3] = {3, "Big", Money::fromInt(500000000000000), Money::fromInt(1), {}};
-    h.state.NumInc = 3;
-    EXPECT_EQ(DeleteRecord(h.state, kIncome, 2), 8);
-    EXPECT_EQ(h.state.NumInc, 3);
+    h.budget = Budget({{1, "Big", Money::fromInt(900000000000000), Money::fromInt(1), {}},
+                       {2, "Loss", Money::fromInt(-500000000000000), Money::fromInt(1), {}},
+                       {3, "Big", Money::fromInt(500000000000000), Money::fromInt(1), {}}},
+                      {});
+    EXPECT_EQ(h.refusal(h.budget.remove(kIncome, 2)), 8);
+    EXPECT_EQ(h.budget.count(kIncome), 3);
     EXPECT_EQ(h.record(kIncome, 2).description, QStringLiteral("Loss"));
-    EXPECT_EQ(h.state.BudgetChanged, 0);
-    EXPECT_EQ(DeleteRecord(h.state, kIncome, 3), 0);
-    EXPECT_EQ(h.state.NumInc, 2);
-    EXPECT_EQ(h.state.BudgetChanged, 1);
+    EXPECT_TRUE(h.budget.isSaved());
+    EXPECT_EQ(h.refusal(h.budget.remove(kIncome, 3)), 0);
+    EXPECT_EQ(h.budget.count(kIncome), 2);
+    EXPECT_FALSE(h.budget.isSaved());
 }
 
 TEST(BudgetModel, APendingChangeFollowsItsRecordThroughASort) {
@@ -264,10 +250,10 @@ TEST(BudgetModel, APendingChangeFollowsItsRecordThroughASort) {
     for (const char* name : {"c", "a", "b"}) f.add(kIncome, name, "1", "1", "1");
     BudgetPending pending;
     pending.income = 1;  // "c"
-    RefreshBudget(f.state, defaultPeriodChoice(), defaultSortChoice(), &pending);
+    f.budget.sortBy(sortModeFor(defaultSortChoice()), &pending);
     EXPECT_EQ(pending.income, 3);
     EXPECT_EQ(f.record(kIncome, pending.income).description, QStringLiteral("c"));
-    RefreshBudget(f.state, defaultPeriodChoice(), QStringLiteral("   Names Z - A"), &pending);
+    f.budget.sortBy(sortModeFor(QStringLiteral("   Names Z - A")), &pending);
     EXPECT_EQ(f.record(kIncome, pending.income).description, QStringLiteral("c"));
 }
 
@@ -316,11 +302,18 @@ TEST(BudgetEntries, ABoxLeftStoresItsLeadingNumberAndShowsItFormatted) {
     };
     for (const Case& c : cases) {
         BudgetFixture f;
-        f.state.PlanInputs[c.cell] = Money::fromInt(99);
-        const QString shown =
-            storeBudgetEntry(f.state, c.list, c.box, QString::fromLatin1(c.typed));
+        const Money before = Money::fromInt(99);
+        BudgetEntry entry{before, before, before};
+        const QString shown = storeBudgetEntry(entry, c.box, QString::fromLatin1(c.typed));
         EXPECT_EQ(shown.toStdString(), c.shown) << c.typed;
-        EXPECT_EQ(f.state.PlanInputs[c.cell].toPlainString().toStdString(), c.stored) << c.typed;
+        const Money stored = c.box == BudgetBox::Amount     ? entry.amount
+                             : c.box == BudgetBox::Payments ? entry.payments
+                                                            : entry.budgeted;
+        EXPECT_EQ(stored.toPlainString().toStdString(), c.stored) << c.typed;
+        // The other two figures stay as they were.
+        const int changed =
+            (entry.amount != before) + (entry.payments != before) + (entry.budgeted != before);
+        EXPECT_LE(changed, 1) << c.typed;
     }
     for (const char* zero : {"", "0", "00", "x", " "})
         EXPECT_TRUE(paymentsReadAsZero(QString::fromLatin1(zero))) << zero;

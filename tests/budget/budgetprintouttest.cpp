@@ -35,12 +35,13 @@ struct Printed {
     std::vector<QStringList> pages;
 };
 
-Printed print(BudgetFixture& f, const char* period,
-              const QString& header = QStringLiteral("Home")) {
+Printed print(BudgetFixture& f, const char* period, const QString& header = QStringLiteral("Home"),
+              int fontChoice = 0) {
     f.refresh(QString::fromLatin1(period));
-    f.state.HeaderText = header;
+    const PrintSettings settings{header, fontChoice, QStringLiteral("$")};
     TextPrinter printer;
-    Printed p{PrintBudget(f.state, budgetPeriod(QString::fromLatin1(period)), printer), {}};
+    Printed p{printBudget(f.budget, budgetPeriod(QString::fromLatin1(period)), settings, printer),
+              {}};
     p.pages = printer.pages();
     EXPECT_TRUE(p.outcome != BudgetPrintOutcome::Printed || printer.ended());
     return p;
@@ -99,12 +100,11 @@ TEST(BudgetPrintout, APageBreakWithHeadingsComesRightAfterTheFortySecondIncomeRe
     } cases[] = {{0, 42}, {1, 47}};
     for (const auto& c : cases) {
         BudgetFixture f;
-        f.state.PrinterFontChoice = c.fontChoice;
         for (int i = 1; i <= 50; ++i) {
             f.add(kIncome, QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0')), "1", "1",
                   "1");
         }
-        const Printed p = print(f, "      Annual");
+        const Printed p = print(f, "      Annual", QStringLiteral("Home"), c.fontChoice);
         ASSERT_EQ(p.pages.size(), 2u);
         const QStringList& first = p.pages[0];
         EXPECT_EQ(first.size(), 12 + c.recordsOnFirstPage + 3);

@@ -3,9 +3,8 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "budget.h"
 #include "budgetfile.h"
-#include "budgetlists.h"
-#include "sharedstate.h"
 
 namespace {
 
@@ -42,15 +41,6 @@ std::vector<BudgetRecord> randomList(std::mt19937& random, int count) {
     return records;
 }
 
-void putInto(SharedState& state, const std::vector<BudgetRecord>& income,
-             const std::vector<BudgetRecord>& expense) {
-    openBudget(state);
-    std::copy(income.begin(), income.end(), state.IncomeTable.begin() + 1);
-    std::copy(expense.begin(), expense.end(), state.ExpenseTable.begin() + 1);
-    state.NumInc = static_cast<int>(income.size());
-    state.NumExp = static_cast<int>(expense.size());
-}
-
 void expectSameRecords(const std::vector<BudgetRecord>& a, const std::vector<BudgetRecord>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
@@ -73,16 +63,14 @@ TEST(BudgetRoundTrip, RandomBudgetsComeBackRecordForRecord) {
     std::uniform_int_distribution<int> count(0, 60);
     for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE(round);
-        SharedState saved;
         // The last rounds fill both lists to the 500 records a list holds.
         const bool full = round >= 148;
-        putInto(saved, randomList(random, full ? 500 : count(random)),
-                randomList(random, full ? 500 : count(random)));
+        std::vector<BudgetRecord> income = randomList(random, full ? 500 : count(random));
+        const Budget saved(std::move(income), randomList(random, full ? 500 : count(random)));
         const WriteOutcome written = saveBudgetFile(saved, path);
         ASSERT_TRUE(written.ok) << written.reason.toStdString();
 
-        SharedState opened;
-        openBudget(opened);
+        Budget opened;
         QString reason;
         ASSERT_TRUE(openBudgetFile(opened, path, &reason)) << reason.toStdString();
         const BudgetFileData before = budgetFileData(saved);

@@ -54,7 +54,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     click("FilSave");
     // The name is stored as typed.
     EXPECT_EQ(read(QStringLiteral("HOME.BGT")), kSalaryAndRent);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
     EXPECT_EQ(state.FileKind, 0);
 
@@ -70,10 +70,10 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
               (QStringList{"1", "Bonus, yearly", RightAlign(QStringLiteral("1,000.00"), 10),
                            RightAlign(QStringLiteral(".00"), 10)}));
     EXPECT_EQ(row("BGrid1", 2)[1], QStringLiteral("Salary"));
-    EXPECT_EQ(state.NumExp, 0);
+    EXPECT_EQ(expenses(), 0);
     EXPECT_EQ(grid("BGrid2")->rowCount(), 11);
     EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
-    EXPECT_EQ(state.BudgetChanged, 0);  // an opened file is unchanged
+    EXPECT_EQ(budgetChanged(), 0);  // an opened file is unchanged
     EXPECT_TRUE(questions.empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
             click("FilOpen");
         },
         [this] { click("FilSave"); });
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     answerFile(QStringLiteral("MyHome"));
     click("FilSave");
     EXPECT_EQ(read(QStringLiteral("MyHome.bgt")), kSalaryAndRent);
@@ -110,14 +110,14 @@ TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
     click("FilOpen");
     answerSaveQuestion(SaveReply::Close);
     click("FilOpen");
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
     EXPECT_EQ(questions.size(), 2U);
     EXPECT_EQ(questions[0], QStringLiteral("The budget has changes that are not saved. Save them "
                                            "before leaving?"));
     answerSaveQuestion(SaveReply::DontSave);
     answerFile(QStringLiteral("OTHER.BGT"));
     click("FilOpen");
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(incomes(), 0);
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Car"));
 }
 
@@ -150,7 +150,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(screenTexts(*window), shown);
 }
 
@@ -160,15 +160,15 @@ TEST_F(BudgetWindowFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     answerSaveQuestion(SaveReply::DontSave);  // the budget typed in is let go
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    ASSERT_EQ(incomes(), 1);
+    EXPECT_EQ(budgetChanged(), 0);
     // A new period or sort shows the same records: still nothing to save.
     pick("FreqPeriod", QStringLiteral("     Monthly"));
     pick("SortBy", QStringLiteral("Amounts Hi-Lo"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
     // An edit marks it; leaving then asks question 3.
     addExpense({"Gym", "30", "12", "30"});
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     answerSaveQuestion(SaveReply::Cancel);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 0);
@@ -228,12 +228,12 @@ TEST_F(BudgetWindowFileTest, EachAnswerToQuestion3LeavesOrKeepsTheBudget) {
         if (c.ownFile && !c.written) EXPECT_EQ(onDisk, old);
         if (!c.left) {
             // Still there, with its records and still unsaved.
-            EXPECT_EQ(state.NumInc, 1);
-            EXPECT_EQ(state.BudgetChanged, 1);
+            EXPECT_EQ(incomes(), 1);
+            EXPECT_EQ(budgetChanged(), 1);
             answerSaveQuestion(SaveReply::DontSave);
             click("ExitBudget");
         }
-        ASSERT_EQ(state.NumInc, 0);
+        ASSERT_EQ(incomes(), 0);
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksNothing) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(incomes(), 1);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 1);
     EXPECT_TRUE(questions.empty());
@@ -251,7 +251,7 @@ TEST_F(BudgetWindowFileTest, OpeningEndsAChangeInProgress) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
-    ASSERT_EQ(state.NumInc, 1);
+    ASSERT_EQ(incomes(), 1);
     answerRecordNumber(QStringLiteral("1"));
     click("CorrectRec1");
     ASSERT_TRUE(button("AddCorRec1")->isVisible());
@@ -270,7 +270,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     enterSalaryAndRent();
     answerFile(QString());  // cancelled
     click("FilSave");
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
 
     answerFile(QStringLiteral("A?.BGT"));
     expectMessage();
@@ -278,7 +278,7 @@ TEST_F(BudgetWindowFileTest, SaveRefusalsKeepTheBudgetUnsaved) {
     EXPECT_EQ(messages.back(), 14);
     EXPECT_EQ(messageTexts.back(),
               QStringLiteral("A?.BGT Bad filename, must be in the form MYFILE.BGT"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
@@ -302,7 +302,7 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(lines[1] == u"Permission denied"_qs || lines[1] == u"Operation not permitted"_qs)
         << lines[1].toStdString();
     EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
     answerSaveQuestion(SaveReply::Cancel);
     click("ExitBudget");  // still unsaved: leaving asks
     EXPECT_EQ(host.exits, 0);
@@ -313,8 +313,9 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
     enterSalaryAndRent();
     // Long descriptions, so that the file takes several writes and can fail midway.
-    state.IncomeTable[1].description += QString(3 * kWritePieceBytes, u'x');
-    const BudgetFileData before = budgetFileData(state);
+    editRecord(BudgetList::Income, 1,
+               [](BudgetRecord& r) { r.description += QString(3 * kWritePieceBytes, u'x'); });
+    const BudgetFileData before = budgetFileData(window->budget());
     ASSERT_GT(formatBudgetFile(before).size(), 2 * kWritePieceBytes);
     write(QStringLiteral("home.bgt"), "old contents");
     // A target that is not a regular file; a folder's name would open the folder instead.
@@ -375,9 +376,9 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
         EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("home.bgt"), QStringLiteral("null.bgt")}));
-        EXPECT_EQ(state.BudgetChanged, 1);
+        EXPECT_EQ(budgetChanged(), 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
-        const BudgetFileData after = budgetFileData(state);
+        const BudgetFileData after = budgetFileData(window->budget());
         EXPECT_EQ(formatBudgetFile(after), formatBudgetFile(before));
     }
 }
@@ -391,7 +392,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     pick("FreqPeriod", QStringLiteral("   Quarterly"));
     answerFile(QStringLiteral("HUGE.BGT"));
     click("FilOpen");
-    ASSERT_EQ(state.NumExp, 2);
+    ASSERT_EQ(expenses(), 2);
     // wHuge's figures stay in the cells after its change is stored, so Huge2 gets them.
     answerRecordNumber(QStringLiteral("2"));
     click("CorrectRec2");
@@ -402,7 +403,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     click("AddExpense2");
     EXPECT_EQ(messages, std::vector<int>{19});
     EXPECT_EQ(messageTexts.back(), QStringLiteral("Wrong entry Rent"));
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
     EXPECT_EQ(row("BGrid2", 3)[1], QString());
     EXPECT_EQ(label("TotExpBgt"), RightAlign(QStringLiteral("2,975.00"), 12));
 
@@ -422,7 +423,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     EXPECT_TRUE(messageTexts.back().endsWith(
         QStringLiteral("could not be read: its totals lie outside the money range")))
         << messageTexts.back().toStdString();
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
 }
 
 TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
@@ -470,15 +471,16 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
     BudgetWindow other(otherState, otherHost);
     ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(otherState.NumInc, 1);
+    EXPECT_EQ(other.budget().count(BudgetList::Income), 1);
     questions.clear();
     // The other copy adds a record and saves.
-    ASSERT_GT(otherState.ExpenseTable.size(), 2U);
-    otherState.ExpenseTable[2] = otherState.ExpenseTable[1];
-    otherState.ExpenseTable[2].number = 2;
-    otherState.ExpenseTable[2].description = QStringLiteral("Car");
-    otherState.NumExp = 2;
-    ASSERT_TRUE(saveBudgetFile(otherState, path(QStringLiteral("home.bgt"))).ok);
+    std::vector<BudgetRecord> expenses = other.budget().records(BudgetList::Expense);
+    ASSERT_EQ(expenses.size(), 1U);
+    expenses.push_back(expenses[0]);
+    expenses[1].number = 2;
+    expenses[1].description = QStringLiteral("Car");
+    other.budget().setLists(other.budget().records(BudgetList::Income), expenses);
+    ASSERT_TRUE(saveBudgetFile(other.budget(), path(QStringLiteral("home.bgt"))).ok);
     const QByteArray othersFile = read(QStringLiteral("home.bgt"));
     ASSERT_TRUE(othersFile.contains("\"Car\""));
 
@@ -493,15 +495,15 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
         click("FilSave");
         if (answer == Answer::No) {
             EXPECT_EQ(read(QStringLiteral("home.bgt")), othersFile);
-            EXPECT_EQ(state.NumInc, 2);
-            EXPECT_EQ(state.BudgetChanged, 1);
+            EXPECT_EQ(incomes(), 2);
+            EXPECT_EQ(budgetChanged(), 1);
         }
     }
     ASSERT_EQ(questions.size(), 2U);
     EXPECT_EQ(questions[0], QStringLiteral("home.bgt was changed on disk since it was opened. "
                                            "Replace it with this version?"));
     EXPECT_TRUE(read(QStringLiteral("home.bgt")).contains("\"Bonus\""));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
 
     // Now the file is this window's last save: saving again asks nothing.
     answerFile(QStringLiteral("home.bgt"));
@@ -522,9 +524,9 @@ TEST_F(BudgetWindowFileTest, AFileNamedInLatin1OpensAndSavesUnderItsName) {
     const QString shown = QFile::decodeName(bytes);
     QString reason;
     ASSERT_TRUE(window->openNamedFile(shown, &reason)) << reason.toStdString();
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
     EXPECT_EQ(state.CurrentFileName, QFile::decodeName("caf\xE9.BGT"));
-    EXPECT_TRUE(saveBudgetFile(state, shown).ok);
+    EXPECT_TRUE(saveBudgetFile(window->budget(), shown).ok);
     EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 0)
         << "no second file beside it";
 }
@@ -553,11 +555,11 @@ TEST_F(BudgetWindowFileTest, AChangeOnDiskIsSaidOnceAndCanBeOpenedAgain) {
         EXPECT_TRUE(asked);
     };
     changeOnDiskAndAnswer("0\r\n1\r\n1,\"Car\",100,1,100\r\n", Answer::No);
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
     QTest::qWait(200);  // the same change is not said again
     changeOnDiskAndAnswer("0\r\n2\r\n1,\"Car\",100,1,100\r\n2,\"Gas\",50,1,50\r\n", Answer::Yes);
-    EXPECT_EQ(state.NumInc, 0);
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(incomes(), 0);
+    EXPECT_EQ(expenses(), 2);
     ASSERT_EQ(questions.size(), 2U);
     EXPECT_TRUE(questions[0].startsWith(
         QStringLiteral("home.bgt was changed on disk by another program. Do you wish to open")));
@@ -574,7 +576,7 @@ TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
           QByteArray::number(gone) + "\nkestrova\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     QString reason;
     ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
     EXPECT_TRUE(read(QStringLiteral(".home.bgt.kestrova-lock"))
                     .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 
@@ -601,7 +603,7 @@ TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
     EXPECT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
     ::kill(running, SIGKILL);
     ::waitpid(running, nullptr, 0);
-    EXPECT_EQ(otherState.NumInc, 0);
+    EXPECT_EQ(other.budget().count(BudgetList::Income), 0);
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], QStringLiteral("home.bgt (process %1 on %2) is open in another copy "
                                            "of Kestrova. Do you wish to open it anyway?")

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <vector>
 
+#include "budgetpanel.h"
 #include "budgetwindow.h"
 #include "entrybox.h"
 #include "grid.h"
@@ -21,7 +22,7 @@
 class BudgetWindowTest : public PlannerWindowTest<BudgetWindow> {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         openWindow();
     }
 
@@ -77,6 +78,30 @@ protected:
             questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
             answerSaveChanges(dialog, reply);
         });
+    }
+
+    // Records in a list of the window's budget.
+    int incomes() const { return window->budget().count(BudgetList::Income); }
+    int expenses() const { return window->budget().count(BudgetList::Expense); }
+    // 1 once an edit made the budget differ from its file, else 0.
+    int budgetChanged() const { return window->budget().isSaved() ? 0 : 1; }
+    // A panel's entry: what its three figure boxes stored last.
+    const BudgetEntry& entry(BudgetList list) const { return window->panel(list).entry(); }
+    // Figure 1 to 6 of both entries: the income's amount, payments and budgeted amount,
+    // then the expense's.
+    Money figure(int index) const {
+        const BudgetEntry& e = entry(index <= 3 ? BudgetList::Income : BudgetList::Expense);
+        const int place = (index - 1) % 3;
+        return place == 0 ? e.amount : place == 1 ? e.payments : e.budgeted;
+    }
+    // A budget window's budget with record `number` of `list` changed by `edit`, put in
+    // place as a hand-edited file could have it.
+    template <typename Edit>
+    void editRecord(BudgetList list, int number, Edit edit) {
+        std::vector<BudgetRecord> lists[2] = {window->budget().records(BudgetList::Income),
+                                              window->budget().records(BudgetList::Expense)};
+        edit(lists[list == BudgetList::Income ? 0 : 1][number - 1]);
+        window->budget().setLists(lists[0], lists[1]);
     }
 
     // The cells of a grid row.

@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPointer>
 
 #include "budgethelp.h"
 #include "budgetlists.h"
@@ -89,8 +90,8 @@ TEST_F(BudgetWindowTest, OpensWithItsControlsCaptionsAndEmptyLists) {
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(grid(grids[g])->text(0, c), QString::fromLatin1(headings[g][c]));
     }
-    EXPECT_EQ(state.PlanInputs, std::vector<Money>(7));
-    EXPECT_EQ(state.NumInc + state.NumExp, 0);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(figure(i), Money()) << i;
+    EXPECT_EQ(incomes() + expenses(), 0);
     EXPECT_EQ(focusedName(), QStringLiteral("InIncDesc"));
 }
 
@@ -146,9 +147,9 @@ TEST_F(BudgetWindowTest, EnterLeadsThroughTheBoxesAndAddShowsTheRecord) {
     EXPECT_EQ(boxText("InIncFreq"), r("26", 8));
     typeAndEnter(QStringLiteral("1400"));
     EXPECT_EQ(focusedName(), QStringLiteral("AddIncome1"));
-    EXPECT_EQ(state.PlanInputs[1], Money::fromInt(1500));
-    EXPECT_EQ(state.PlanInputs[2], Money::fromInt(26));
-    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(1400));
+    EXPECT_EQ(entry(BudgetList::Income).amount, Money::fromInt(1500));
+    EXPECT_EQ(entry(BudgetList::Income).payments, Money::fromInt(26));
+    EXPECT_EQ(entry(BudgetList::Income).budgeted, Money::fromInt(1400));
     QTest::keyClick(focused(), Qt::Key_Return);
 
     EXPECT_EQ(row("BGrid1", 1),
@@ -166,7 +167,7 @@ TEST_F(BudgetWindowTest, EnterLeadsThroughTheBoxesAndAddShowsTheRecord) {
         EXPECT_EQ(boxText(name), QString()) << name;
     }
     EXPECT_EQ(focusedName(), QStringLiteral("InIncDesc"));
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(budgetChanged(), 1);
 }
 
 TEST_F(BudgetWindowTest, AmountsTakeTheLocalesDecimalSeparator) {
@@ -178,7 +179,7 @@ TEST_F(BudgetWindowTest, AmountsTakeTheLocalesDecimalSeparator) {
                                 enter(box(name));
                                 QTest::keyClick(box(name), Qt::Key_Return);
                                 EXPECT_EQ(boxText(name), r("1,234.56", 10)) << name;
-                                EXPECT_EQ(state.PlanInputs[cell], Money::fromUnits(12345600));
+                                EXPECT_EQ(figure(cell), Money::fromUnits(12345600));
                             }
                         });
 }
@@ -203,7 +204,7 @@ TEST_F(BudgetWindowTest, AddNeedsADescriptionAndPayments) {
         type("InExpFreq", QString::fromLatin1(c.payments));
         expectMessage();
         click("AddExpense2");
-        EXPECT_EQ(state.NumExp, 0) << c.description << '/' << c.payments;
+        EXPECT_EQ(expenses(), 0) << c.description << '/' << c.payments;
         box("InExpDesc")->clear();
         box("InExpFreq")->clear();
     }
@@ -220,21 +221,41 @@ TEST_F(BudgetWindowTest, AnEmptyBoxAfterAddCountsAsZero) {
     typeAndEnter(QStringLiteral("1"));
     QTest::keyClick(focused(), Qt::Key_Return);  // budgeted left empty
     QTest::keyClick(focused(), Qt::Key_Return);  // Add
-    ASSERT_EQ(state.NumInc, 2);
+    ASSERT_EQ(incomes(), 2);
     EXPECT_EQ(row("BGrid1", 1), (QStringList{"1", "Gift", r(".00", 10), r(".00", 10)}));
     EXPECT_EQ(row("BGrid1", 2)[2], r("12,000.00", 10));
+}
+
+TEST_F(BudgetWindowTest, AddUsesUpOnlyItsPanelsEntryAndARefusalKeepsIt) {
+    type("InExpAmt", QStringLiteral("5"));
+    addIncome({"Salary", "1000", "12", "900"});
+    EXPECT_EQ(entry(BudgetList::Income), BudgetEntry());
+    EXPECT_EQ(figure(4), Money::fromInt(5));  // the expense panel's figure stays
+    // A 501st record, refused with message 19, leaves what the boxes stored.
+    std::vector<BudgetRecord> full;
+    for (int i = 1; i <= kBudgetCapacity; ++i) {
+        full.push_back({i, QStringLiteral("Item"), Money::fromInt(1), Money::fromInt(1), {}});
+    }
+    window->budget().setLists(window->budget().records(BudgetList::Income), full);
+    expectMessage();
+    addExpense({"One more", "7", "2", "3"});
+    EXPECT_EQ(messages, std::vector<int>{19});
+    EXPECT_EQ(messageTexts.back(), QStringLiteral("Wrong entry Item"));
+    EXPECT_EQ(expenses(), kBudgetCapacity);
+    EXPECT_EQ(entry(BudgetList::Expense),
+              (BudgetEntry{Money::fromInt(7), Money::fromInt(2), Money::fromInt(3)}));
 }
 
 TEST_F(BudgetWindowTest, ClickingIntoAnAmountBoxStartsAFreshFigure) {
     type("InIncAmt", QStringLiteral("75"));
     box("InIncFreq")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(boxText("InIncAmt"), r("75.00", 10));
-    EXPECT_EQ(state.PlanInputs[1], Money::fromInt(75));
+    EXPECT_EQ(entry(BudgetList::Income).amount, Money::fromInt(75));
     QTest::mouseClick(box("InIncAmt"), Qt::LeftButton);
     EXPECT_EQ(boxText("InIncAmt"), QString());
     EXPECT_EQ(state.EditStarted, 1);
     box("InIncFreq")->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(state.PlanInputs[1], Money());
+    EXPECT_EQ(entry(BudgetList::Income).amount, Money());
     EXPECT_EQ(boxText("InIncAmt"), QString());
     EXPECT_EQ(state.EditStarted, 0);
     // Leaving a box without typing changes nothing.
@@ -243,7 +264,7 @@ TEST_F(BudgetWindowTest, ClickingIntoAnAmountBoxStartsAFreshFigure) {
     box("InIncBgtAmt")->setFocus(Qt::TabFocusReason);
     box("InIncAmt")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(boxText("InIncBgtAmt"), r("5.00", 10));
-    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(5));
+    EXPECT_EQ(entry(BudgetList::Income).budgeted, Money::fromInt(5));
 }
 
 TEST_F(BudgetWindowTest, WhatIfRefusalsAndCancel) {
@@ -284,7 +305,7 @@ TEST_F(BudgetWindowTest, AChangeLoadsTheRecordAndStoresItBack) {
     EXPECT_EQ(boxText("InIncAmt"), r("100.00", 10));
     EXPECT_EQ(boxText("InIncFreq"), r("3", 8));
     EXPECT_EQ(boxText("InIncBgtAmt"), r("100.00", 10));
-    EXPECT_EQ(state.PlanInputs[1], Money::fromInt(100));
+    EXPECT_EQ(entry(BudgetList::Income).amount, Money::fromInt(100));
     EXPECT_FALSE(button("AddIncome1")->isVisible());
     EXPECT_FALSE(button("CorrectRec1")->isVisible());
     EXPECT_FALSE(button("DelRecord1")->isVisible());
@@ -302,7 +323,7 @@ TEST_F(BudgetWindowTest, AChangeLoadsTheRecordAndStoresItBack) {
 
     EXPECT_EQ(row("BGrid1", 1), (QStringList{"1", "Alimony", r("360.00", 10), r("300.00", 10)}));
     EXPECT_EQ(row("BGrid1", 2)[1], QStringLiteral("Salary"));
-    EXPECT_EQ(state.NumInc, 2);
+    EXPECT_EQ(incomes(), 2);
     EXPECT_TRUE(button("AddIncome1")->isVisible());
     EXPECT_FALSE(button("AddCorRec1")->isVisible());
     EXPECT_EQ(focusedName(), QStringLiteral("InIncDesc"));
@@ -325,12 +346,13 @@ TEST_F(BudgetWindowTest, APendingChangeFollowsItsRecordThroughANewSort) {
     click("AddCorRec2");
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Beta"));
     EXPECT_EQ(row("BGrid2", 2)[1], QStringLiteral("Alphax"));
-    EXPECT_EQ(state.NumExp, 2);
+    EXPECT_EQ(expenses(), 2);
 }
 
 TEST_F(BudgetWindowTest, WhatIfOnARecordWithoutPaymentsIsRefused) {
     addIncome({"Salary", "1000", "12", "1000"});
-    state.IncomeTable[1].payments = Money();  // as a hand-edited file can have it
+    // As a hand-edited file can have it.
+    editRecord(BudgetList::Income, 1, [](BudgetRecord& r) { r.payments = Money(); });
     answerRecordNumber(QStringLiteral("1"));
     expectMessage();
     click("CorrectRec1");
@@ -362,7 +384,7 @@ TEST_F(BudgetWindowTest, AddOutsideTheMoneyRangeNamesRecordOne) {
     expectMessage();
     click("AddExpense2");
     EXPECT_EQ(messageTexts, std::vector<QString>{QStringLiteral("Wrong entry Rent")});
-    EXPECT_EQ(state.NumExp, 1);
+    EXPECT_EQ(expenses(), 1);
     EXPECT_EQ(boxText("InExpDesc"), QStringLiteral("Huge"));  // the boxes keep the entry
 }
 
@@ -375,7 +397,7 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     answerRecordNumber(QStringLiteral("2"));
     answerQuestion(Answer::No);
     click("DelRecord2");
-    EXPECT_EQ(state.NumExp, 4);
+    EXPECT_EQ(expenses(), 4);
     EXPECT_EQ(state.RecNum, 0);
     EXPECT_EQ(questions[0], QStringLiteral(" Type in record number  to delete "));
     EXPECT_EQ(questions[1],
@@ -388,7 +410,7 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
     click("DelRecord2");
-    EXPECT_EQ(state.NumExp, 4);
+    EXPECT_EQ(expenses(), 4);
 
     answerRecordNumber(QStringLiteral("5"));
     expectMessage();
@@ -398,7 +420,7 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     answerRecordNumber(QStringLiteral("2"));
     answerQuestion(Answer::Yes);
     click("DelRecord2");
-    ASSERT_EQ(state.NumExp, 3);
+    ASSERT_EQ(expenses(), 3);
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Car"));
     EXPECT_EQ(row("BGrid2", 2), (QStringList{"2", "Heat", r("120.00", 10), r("120.00", 10)}));
     EXPECT_EQ(row("BGrid2", 3)[0], QStringLiteral("3"));
@@ -416,7 +438,7 @@ TEST_F(BudgetWindowTest, ARefilledGridHasOnlyItsFirstCellSelected) {
     answerRecordNumber(QString());
     answerQuestion(Answer::Yes);
     click("DelRecord2");
-    ASSERT_EQ(state.NumExp, 2);
+    ASSERT_EQ(window->budget().count(BudgetList::Expense), 2);
     // Row 3 is blank now; no highlight is left on it.
     const QModelIndexList selected = expenses->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
@@ -430,7 +452,7 @@ TEST_F(BudgetWindowTest, PeriodAndSortChoices) {
     pick("FreqPeriod", QStringLiteral("     Monthly"));
     EXPECT_EQ(label("Label3"), QStringLiteral(" Total annual income"));
     EXPECT_EQ(label("Label7"), QStringLiteral(" Annual Net Balance"));
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
 
     addIncome({"Salary", "1500", "26", "1500"});
     addExpense({"Rent", "1000", "12", "950"});
@@ -453,8 +475,8 @@ TEST_F(BudgetWindowTest, PeriodAndSortChoices) {
     pick("SortBy", QStringLiteral("Amounts Hi-Lo"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
     EXPECT_EQ(row("BGrid2", 2)[1], QStringLiteral("Car"));
-    EXPECT_EQ(state.SortMode, 3);
-    EXPECT_EQ(state.BudgetChanged, 1);
+    EXPECT_EQ(window->budget().sortMode(), 3);
+    EXPECT_EQ(budgetChanged(), 1);
 
     // Characters typed into a list are refused; the choice stays.
     find<QComboBox>("SortBy")->setFocus(Qt::TabFocusReason);
@@ -506,23 +528,23 @@ TEST_F(BudgetWindowTest, ExitAsksAboutUnsavedRecords) {
     EXPECT_EQ(host.exits, 0);
     EXPECT_EQ(questions[0], QStringLiteral("The budget has changes that are not saved. Save them "
                                            "before leaving?"));
-    EXPECT_EQ(state.NumInc, 1);
+    EXPECT_EQ(incomes(), 1);
 
     answerSaveQuestion(SaveReply::DontSave);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 1);
-    EXPECT_EQ(state.NumInc, 0);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(incomes(), 0);
+    EXPECT_EQ(budgetChanged(), 0);
     EXPECT_TRUE(state.CurrentFileName.isEmpty());
-    EXPECT_TRUE(state.IncomeTable.empty());
-    EXPECT_TRUE(state.PlanInputs.empty());
+    EXPECT_FALSE(window->budget().hasRecords());
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(figure(i), Money()) << i;
     EXPECT_TRUE(window->close());  // left already: no second question
 }
 
 TEST_F(BudgetWindowTest, ExitWithoutRecordsOrChangesAsksNothing) {
     click("ExitBudget");
     EXPECT_EQ(host.exits, 1);
-    EXPECT_EQ(state.BudgetChanged, 0);
+    EXPECT_EQ(budgetChanged(), 0);
 }
 
 TEST_F(BudgetWindowTest, ClosingTheWindowAsksOnlyAboutChangedRecords) {
@@ -531,13 +553,13 @@ TEST_F(BudgetWindowTest, ClosingTheWindowAsksOnlyAboutChangedRecords) {
     EXPECT_FALSE(window->close());
     answerSaveQuestion(SaveReply::DontSave);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(incomes(), 0);
 
     openWindow();
     addIncome({"Salary", "1000", "12", "1000"});
-    state.BudgetChanged = 0;  // as after a save: nothing to ask about
+    window->budget().setSavedAs(QString());  // as after a save: nothing to ask about
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(state.NumInc, 0);
+    EXPECT_EQ(incomes(), 0);
     EXPECT_EQ(questions.size(), 2U);
 }
 
@@ -561,7 +583,8 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
         QTest::keyClicks(box, keys);
     }
     QTest::mouseClick(child<QPushButton>(*budget, "AddIncome1"), Qt::LeftButton);
-    ASSERT_EQ(shown.state.NumInc, 1);
+    ASSERT_EQ(budget->budget().count(BudgetList::Income), 1);
+    const QPointer<BudgetWindow> left = budget;
 
     int asked = 0;
     ModalScripts::push([&asked](QDialog& dialog) {
@@ -581,6 +604,6 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
     EXPECT_EQ(asked, 2);
     EXPECT_NE(container.menu(), nullptr);
     EXPECT_EQ(container.planner(), nullptr);
-    EXPECT_EQ(shown.state.NumInc, 0);
+    EXPECT_TRUE(left.isNull());  // the window and its budget are gone
     EXPECT_EQ(ModalScripts::pending(), 0);
 }

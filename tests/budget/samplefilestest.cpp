@@ -7,10 +7,10 @@
 TEST(SampleFiles, TheBudgetSampleIsAHouseholdOfThirteenItems) {
     BudgetFixture budget;
     QString reason;
-    ASSERT_TRUE(openBudgetFile(budget.state, besideProgram("Sample.BGT"), &reason))
+    ASSERT_TRUE(openBudgetFile(budget.budget, besideProgram("Sample.BGT"), &reason))
         << reason.toStdString();
-    EXPECT_EQ(budget.state.NumInc, 3);
-    EXPECT_EQ(budget.state.NumExp, 10);
+    EXPECT_EQ(budget.budget.count(BudgetList::Income), 3);
+    EXPECT_EQ(budget.budget.count(BudgetList::Expense), 10);
 
     // Annual totals, added up by hand from the file's third fields: income 3,840 +
     // 42,900 + 25,200; expenses 1,280 + 8,187 + 1,600 + 1,440 + 2,080 + 8,580 +
@@ -28,8 +28,7 @@ TEST(SampleFiles, TheBudgetSampleIsAHouseholdOfThirteenItems) {
     const BudgetFigures monthly = budget.refresh(QStringLiteral("     Monthly"));
     EXPECT_EQ(monthly.income.total.trimmed(), QStringLiteral("5,995.00"));
     const auto find = [&](BudgetList list, const char* description) -> const BudgetRecord* {
-        for (int i = 1;
-             i <= (list == BudgetList::Income ? budget.state.NumInc : budget.state.NumExp); ++i) {
+        for (int i = 1; i <= budget.budget.count(list); ++i) {
             if (budget.record(list, i).description == QLatin1StringView(description))
                 return &budget.record(list, i);
         }

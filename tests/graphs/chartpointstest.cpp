@@ -19,12 +19,12 @@ TEST(ChartPoints, SavingsTableOfTwentyFiveYearsGivesOneBarAYear) {
     calculateSavings(state, 25);
     ASSERT_EQ(state.GraphPoints, 25);
 
-    EXPECT_EQ(LoadChartPoints(state), 25);
+    const ChartPoints points = chartOf(state);
+    EXPECT_EQ(points.count, 25);
     EXPECT_EQ(state.GraphPoints, 25);
     for (int row = 1; row <= 25; ++row) {
-        EXPECT_EQ(state.ResultTable.at(row, 5), state.ResultTable.at(row, 4)) << row;
+        EXPECT_DOUBLE_EQ(points.values[row - 1], state.ResultTable.at(row, 4).toDouble()) << row;
     }
-    const ChartPoints points = chartPointsFor(state, 25);
     EXPECT_EQ(points.title, QStringLiteral("Investment value at end of each Year"));
     EXPECT_EQ(points.labels, numbers(1, 25));
     ASSERT_EQ(points.values.size(), 25U);
@@ -36,14 +36,12 @@ TEST(ChartPoints, SavingsTableOfTwentyFiveYearsGivesOneBarAYear) {
 
 TEST(ChartPoints, OnePointIsFollowedByTheNextRowWithTheValueZero) {
     SharedState state;
-    // A longer table charted first leaves its figures in the chart column.
     calculateSavings(state, 25);
-    LoadChartPoints(state);
-    ASSERT_NE(state.ResultTable.at(2, 5), Money());
-
     calculateSavings(state, 1);
-    ASSERT_EQ(LoadChartPoints(state), 1);
-    const ChartPoints points = chartPointsFor(state, 1);
+    // The row after year 1 holds a figure (the totals), yet its bar is 0.
+    ASSERT_NE(state.ResultTable.at(2, 4), Money());
+    const ChartPoints points = chartOf(state);
+    ASSERT_EQ(points.count, 1);
     // The row after year 1 is the totals row, whose year column holds 1 again: the
     // second bar goes without a label, so as not to read as a year 1 worth nothing.
     EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QString()}));
@@ -60,10 +58,9 @@ TEST(ChartPoints, MortgageBarsAreTheBalancesAtTheStartOfEachYear) {
     calculateMortgage(f);
     const int rows = f.state.GraphPoints;
 
-    const int n = LoadChartPoints(f.state);
-    EXPECT_EQ(n, 25);
+    const ChartPoints points = chartOf(f.state);
+    EXPECT_EQ(points.count, 25);
     EXPECT_EQ(f.state.GraphPoints, rows);
-    const ChartPoints points = chartPointsFor(f.state, n);
     EXPECT_EQ(points.title, QStringLiteral("Mortgage balance at start of each Year"));
     EXPECT_EQ(points.labels, numbers(1, 25));
     ASSERT_EQ(points.values.size(), 25U);
@@ -82,9 +79,9 @@ TEST(ChartPoints, MortgageYearsCountAFractionFromOneHundredth) {
         MortgageFixture f;
         calculateMortgage(f);
         f.state.YearsToFinal = c.yearsToFinal;
-        const int n = LoadChartPoints(f.state);
-        EXPECT_EQ(n, c.bars) << c.yearsToFinal;
-        EXPECT_EQ(chartPointsFor(f.state, n).labels, numbers(1, c.bars)) << c.yearsToFinal;
+        const ChartPoints points = chartOf(f.state);
+        EXPECT_EQ(points.count, c.bars) << c.yearsToFinal;
+        EXPECT_EQ(points.labels, numbers(1, c.bars)) << c.yearsToFinal;
     }
 }
 
@@ -93,8 +90,8 @@ TEST(ChartPoints, LoanOfOneYearShowsTheSecondBarAsZero) {
     f.setLoan("5000", "9", 6);
     calculateMortgage(f);
 
-    ASSERT_EQ(LoadChartPoints(f.state), 1);
-    const ChartPoints points = chartPointsFor(f.state, 1);
+    const ChartPoints points = chartOf(f.state);
+    ASSERT_EQ(points.count, 1);
     EXPECT_EQ(points.title, QStringLiteral("Personal Loan balance at start of each Year"));
     EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
     ASSERT_EQ(points.values.size(), 2U);
@@ -102,12 +99,13 @@ TEST(ChartPoints, LoanOfOneYearShowsTheSecondBarAsZero) {
     EXPECT_DOUBLE_EQ(points.values[1], 0.0);
 }
 
-TEST(ChartPoints, NoPlannerGivesNoBars) {
+TEST(ChartPoints, NoCalculationGivesNoBars) {
     SharedState state;
     calculateSavings(state, 5);
-    state.GraphSource = 0;
-    EXPECT_EQ(LoadChartPoints(state), 0);
-    const ChartPoints points = chartPointsFor(state, 0);
+    // Nothing calculated: no points, as a planner without results hands over.
+    state.GraphPoints = 0;
+    const ChartPoints points = chartOf(state);
+    EXPECT_EQ(points.count, 0);
     EXPECT_TRUE(points.labels.isEmpty());
     EXPECT_TRUE(points.values.empty());
 }

@@ -14,7 +14,7 @@ namespace {
 ChartPoints savingsBars() {
     SharedState state;
     calculateSavings(state, 25);
-    return chartPointsFor(state, LoadChartPoints(state));
+    return chartOf(state);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "growthengine.h"
 #include "messagereporter.h"
 #include "mortgagefixture.h"
+#include "mortgagepoints.h"
 #include "sharedstate.h"
 
 // Fails the test on any message of the savings calculation.
@@ -18,14 +19,22 @@ public:
     void report(int msgNum) override { ADD_FAILURE() << "message " << msgNum; }
 };
 
-// The savings planner after "&Calculate": 1,000 a year at 20 % for `years` years.
-inline void calculateSavings(SharedState& state, int years) {
-    state.PlanInputs.assign(9, Money());
-    state.PlanInputs[2] = Money::fromInt(1000);
-    state.PlanInputs[3] = Money::fromInt(20);
-    state.PlanInputs[4] = Money::fromInt(years);
+// The savings plan after "&Calculate": 1,000 a year at 20 % for `years` years.
+inline SavingsPlan calculatedSavings(int years) {
+    SavingsPlan plan;
+    plan.inputs.annual = Money::fromInt(1000);
+    plan.inputs.ratePercent = Money::fromInt(20);
+    plan.inputs.years = Money::fromInt(years);
     FailingReporter reporter;
-    ASSERT_TRUE(Calculate(state, reporter));
+    EXPECT_TRUE(calculatePlan(plan, reporter));
+    return plan;
+}
+
+// The same, its table and years left where the graph tests read them, GraphSource 1.
+inline void calculateSavings(SharedState& state, int years) {
+    const SavingsPlan plan = calculatedSavings(years);
+    state.ResultTable = plan.table;
+    state.GraphPoints = plan.years;
     state.GraphSource = 1;
 }
 
@@ -34,6 +43,18 @@ inline void calculateSavings(SharedState& state, int years) {
 inline void calculateMortgage(MortgageFixture& f) {
     ASSERT_TRUE(f.calculate());
     f.state.GraphSource = 4;
+}
+
+// What the planner named by GraphSource hands the graph window; nothing for another source.
+inline ChartPoints chartOf(SharedState& state) {
+    if (state.GraphSource == kGraphFromSavings) {
+        SavingsPlan plan;
+        plan.table = state.ResultTable;
+        plan.years = state.GraphPoints;
+        return savingsChartPoints(plan);
+    }
+    if (state.GraphSource == kGraphFromMortgage) return mortgageChartPoints(state);
+    return {};
 }
 
 // Whether any pixel of `image` has a colour other than a grey.

@@ -102,7 +102,7 @@ protected:
     }
 
     void open() {
-        window = std::make_unique<GraphsAll>(state, host);
+        window = std::make_unique<GraphsAll>(state, host, chartOf(state));
         showActive(window.get());
     }
     QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
@@ -205,7 +205,9 @@ TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
     EXPECT_TRUE(button("Sav2D")->isEnabled());
     EXPECT_TRUE(button("Sav2D")->hasFocus());
 
-    // The table changes behind the window: two dimensions redraw from it again.
+    // The table changes behind the window: two dimensions redraw what the window was
+    // handed when it opened.
+    const double handed = state.ResultTable.at(3, GrowthColumn::Value).toDouble();
     state.ResultTable.at(3, 4) = Money::fromInt(77);
     click("Sav2D");
     EXPECT_EQ(window->chartKind(), 3);
@@ -213,7 +215,7 @@ TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
     EXPECT_TRUE(button("ThreeDee")->isEnabled());
     EXPECT_TRUE(button("ThreeDee")->hasFocus());
     EXPECT_FALSE(window->chart()->look().threeD);
-    EXPECT_DOUBLE_EQ(bars().values[2], state.ResultTable.at(3, 5).toDouble());
+    EXPECT_DOUBLE_EQ(bars().values[2], handed);
 
     // The keyboard does the same: Enter on the focused button presses it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -410,8 +412,10 @@ TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
 TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     const auto savingsPrintout = [this] {
         TextPrinter printer;
-        state.HeaderText = QStringLiteral("Plan");
-        PrintSavingsTable(state, printer);
+        SavingsPlan plan = calculatedSavings(25);
+        plan.table = state.ResultTable;
+        plan.years = state.GraphPoints;
+        printSavingsTable(plan, {QStringLiteral("Plan"), 0, QStringLiteral("$")}, printer);
         return printer.text();
     };
     calculateSavings(state, 25);
@@ -434,7 +438,7 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     const QString schedule = mortgagePrintout();
     const int rows = f.state.GraphPoints;
     {
-        GraphsAll graph(f.state, host);
+        GraphsAll graph(f.state, host, chartOf(f.state));
         showActive(&graph);
         QTest::mouseClick(child<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(graph, "ExitBut"), Qt::LeftButton);

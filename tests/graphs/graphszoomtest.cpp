@@ -13,7 +13,7 @@ TEST(GraphsZoom, TheWindowDoublesAtZoomTwo) {
     SharedState state;
     calculateSavings(state, 25);
     RecordingHost host;
-    GraphsAll window(state, host);
+    GraphsAll window(state, host, chartOf(state));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);

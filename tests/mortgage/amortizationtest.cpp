@@ -120,12 +120,12 @@ TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
     // 500,000 at 7 %: the last reference case above. 999,999,999,999.99 at 10.125 %: the
     // closed-form payment is 9,175,273,207.6276, and the independent row-by-row run totals
     // 2,752,581,962,288.2666.
-    f.state.CurrencySymbol = QStringLiteral("kr");
+    f.state.settings.currencySymbol = QStringLiteral("kr");
     f.setInputs("500000", "7", "30");
     ASSERT_TRUE(f.calculate(kFreqMonthly));
     EXPECT_EQ(summaryTexts(f.state, f.mortgage).AllPayments, QStringLiteral("kr1,197,544.49"));
 
-    f.state.CurrencySymbol = QStringLiteral("$");
+    f.state.settings.currencySymbol = QStringLiteral("$");
     f.setInputs("999999999999.99", "10.125", "25");
     ASSERT_TRUE(f.calculate(kFreqMonthly));
     const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);

@@ -15,7 +15,7 @@
 struct MortgageFixture {
     MortgageFixture() {
         sizeMortgageTables(state, mortgage);
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.MortMode = 1;
         state.SubMode = 2;
         state.FirstPayDate = formatShortDate(QDate::currentDate());  // as the menu leaves it

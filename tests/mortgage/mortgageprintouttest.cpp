@@ -30,7 +30,7 @@ QString pageLine(int page) { return columns({{40, QStringLiteral("Page %1").arg(
 
 struct Printout : MortgageFixture {
     PrintOutcome print(int fontChoice = 0) {
-        state.PrinterFontChoice = fontChoice;
+        state.settings.printerFontChoice = fontChoice;
         state.HeaderText = QStringLiteral("Our first house");
         return PrintSchedule(state, mortgage, kCompMonthly, frequency, printer);
     }

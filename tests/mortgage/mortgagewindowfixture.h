@@ -21,7 +21,7 @@ class MortgageWindowTest : public PlannerWindowTest<MortgageWindow> {
 protected:
     void open(int mortMode) {
         state.MortMode = mortMode;
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
         openWindow();
     }

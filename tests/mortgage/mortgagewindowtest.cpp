@@ -418,6 +418,10 @@ TEST_F(MortgageWindowTest, GraphNeedsACalculation) {
     click("MGraphs");
     EXPECT_EQ(state.GraphSource, 4);
     EXPECT_EQ(host.graphs, 1);
+    // The graph window is handed the balances at the start of each year.
+    EXPECT_EQ(host.graphPoints.title, QStringLiteral("Mortgage balance at start of each Year"));
+    ASSERT_GT(host.graphPoints.count, 1);
+    EXPECT_EQ(host.graphPoints.values.size(), static_cast<size_t>(host.graphPoints.count));
 }
 
 TEST_F(MortgageWindowTest, ExitEmptiesTheTablesAndShowsTheMenu) {

@@ -50,7 +50,7 @@ TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
     click("SaveNet");
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), exampleFile());
     EXPECT_EQ(state.CurrentFileName, "home.nws");
-    EXPECT_EQ(state.NetChanged, 0);
+    EXPECT_EQ(netChanged(), 0);
     EXPECT_EQ(state.FileKind, 0);
     click("NExit");  // saved: nothing to ask
     EXPECT_EQ(host.exits, 1);
@@ -98,7 +98,7 @@ TEST_F(NetWorthFileTest, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFile) 
     EXPECT_EQ(messageTexts[0], QDir::toNativeSeparators(path(QStringLiteral("home.nws"))) +
                                    " could not be saved.\nNo space left on device");
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
-    EXPECT_EQ(state.NetChanged, 1);  // still unsaved
+    EXPECT_EQ(netChanged(), 1);  // still unsaved
     EXPECT_TRUE(state.CurrentFileName.isEmpty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         return texts << label("Net");
     };
     const QStringList before = shown();
-    state.NetChanged = 1;
+    ASSERT_EQ(netChanged(), 1);  // typed and calculated
 
     const struct {
         const char* what;
@@ -166,7 +166,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("home.nws"), QStringLiteral("null.nws")}));
-        EXPECT_EQ(state.NetChanged, 1);
+        EXPECT_EQ(netChanged(), 1);
         EXPECT_TRUE(state.CurrentFileName.isEmpty());
         EXPECT_EQ(shown(), before);
     }
@@ -246,13 +246,13 @@ TEST_F(NetWorthFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     writeBytes(path(QStringLiteral("NetSampl.NWS")), exampleFile());
     typeExample();
     calculate();
-    ASSERT_EQ(state.NetChanged, 1);
+    ASSERT_EQ(netChanged(), 1);
     answerQuestion3(SaveReply::DontSave);  // the calculated statement is thrown away
     answerFile(QStringLiteral("NetSampl.NWS"));
     click("Loadnet");
     ASSERT_EQ(assets()->text(1, 0), "Cash");
     EXPECT_EQ(host.title, QStringLiteral("Net Worth Statement - NetSampl.NWS"));
-    EXPECT_EQ(state.NetChanged, 0);
+    EXPECT_EQ(netChanged(), 0);
     // Calculating what was read changes nothing, nor does To Printer, which calculates.
     calculate();
     ModalScripts::push([](QDialog& dialog) {
@@ -300,7 +300,7 @@ TEST_F(NetWorthPrintTest, ToPrinterCalculatesFirstSoThePrintoutAddsUp) {
     EXPECT_EQ(assets()->text(7, 0), "Total Assets");
     EXPECT_EQ(assets()->text(7, 1).trimmed(), "$20,600.00");
     EXPECT_EQ(find<QLabel>("Net")->text(), "$20,600.00");
-    EXPECT_EQ(state.NetChanged, 1);
+    EXPECT_EQ(netChanged(), 1);
 }
 
 TEST_F(NetWorthPrintTest, EmptySheetsPrintAndACancelledHeaderPrintsNothing) {

@@ -21,13 +21,15 @@
 class NetWorthWindowTest : public PlannerWindowTest<NetWorthWindow> {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         openWindow();
     }
 
     Grid* assets() { return find<Grid>("NGrid1"); }
     Grid* liabilities() { return find<Grid>("NGrid2"); }
     bool shown(const char* name) { return find<QWidget>(name)->isVisible(); }
+    // 1 once an edited statement was calculated and not saved since, else 0.
+    int netChanged() const { return window->document().isChanged() ? 1 : 0; }
     void calculate() { click("NCalc"); }
 
     // Clicks the cell of `grid` (scrolled into view first).

@@ -98,7 +98,7 @@ TEST_F(NetWorthWindowTest, CalculateShowsSubTotalsTotalsAndTheNetWorth) {
     EXPECT_EQ(liabilities()->text(4, 0), "Total Liabilities");
     EXPECT_EQ(liabilities()->text(4, 1), "$5,000.00");
     EXPECT_EQ(label("Net"), "$-650.00");
-    EXPECT_EQ(state.NetChanged, 1);
+    EXPECT_EQ(netChanged(), 1);
     EXPECT_FALSE(shown("NetInfo"));
 }
 
@@ -224,7 +224,7 @@ TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnDontS
     click("NExit");
     EXPECT_EQ(questions, 3);
     EXPECT_EQ(host.exits, 1);
-    EXPECT_EQ(state.NetChanged, 0);
+    EXPECT_EQ(netChanged(), 0);
     EXPECT_TRUE(state.CurrentFileName.isEmpty());
     EXPECT_EQ(window->statement(), NetWorthStatement());
     EXPECT_EQ(assets()->text(1, 0), "");
@@ -237,7 +237,7 @@ TEST_F(NetWorthWindowTest, ClosingTheWindowAsksTheSameQuestion) {
     EXPECT_FALSE(window->close());
     answerQuestion3(SaveReply::DontSave);
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(state.NetChanged, 0);
+    EXPECT_EQ(netChanged(), 0);
 }
 
 TEST_F(NetWorthWindowTest, EveryControlIsNamedAndReachedByTheKeyboard) {

@@ -10,7 +10,7 @@ TEST(CalculateWorth, SubTotalsSumTheRowsSinceTheLastOne) {
     NetWorthStatement statement;
     statement.assets = sheetOf(
         {{"Cash", "100"}, {"Bank", "250"}, {"Sub Total", ""}, {"Car", "4000"}, {"Sub Total", ""}});
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     const WorthSheet& assets = statement.assets;
     EXPECT_EQ(assets.count, 5);
     EXPECT_EQ(valueOf(assets, 3), "350");
@@ -41,7 +41,7 @@ TEST(CalculateWorth, OnlySubTotalInAnyCaseIsASubTotalRow) {
     for (const Case& c : cases) {
         NetWorthStatement statement;
         statement.liabilities = sheetOf({{"Loan", "20.5"}, {c.name, c.value}});
-        CalculateWorth(statement);
+        statement = calculateWorth(statement);
         const WorthSheet& sheet = statement.liabilities;
         ASSERT_EQ(sheet.count, 2) << c.name;
         if (c.subTotal) {
@@ -60,7 +60,7 @@ TEST(CalculateWorth, OnlySubTotalInAnyCaseIsASubTotalRow) {
 TEST(CalculateWorth, SubTotalAtTheTopShowsBlank) {
     NetWorthStatement statement;
     statement.assets = sheetOf({{"Sub Total", "99"}, {"House", "1000"}});
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     EXPECT_EQ(valueOf(statement.assets, 1), "0");
     EXPECT_EQ(worthGridTexts(statement.assets, WorthSide::Assets, "$").cells[1][1], "");
     // Rows after the last Sub Total count toward the total only.
@@ -72,7 +72,7 @@ TEST(CalculateWorth, CompactsAroundEmptyRows) {
     statement.assets =
         sheetOf({{"One", "1"}, {nullptr, ""}, {"Three", "3"}, {nullptr, "44"}, {"Five", ""}});
     statement.assets.row(31).name = QStringLiteral("stray");
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     const WorthSheet& assets = statement.assets;
     EXPECT_EQ(assets.count, 3);
     EXPECT_EQ(nameOf(assets, 1), "One");
@@ -92,7 +92,7 @@ TEST(CalculateWorth, CompactsAroundEmptyRows) {
 TEST(CalculateWorth, EmptyNamesAreDroppedButABlankIsAName) {
     NetWorthStatement statement;
     statement.assets = sheetOf({{"", "5"}, {" ", ""}, {"Gold", "2"}});
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     EXPECT_EQ(statement.assets.count, 2);
     EXPECT_EQ(nameOf(statement.assets, 1), " ");
     EXPECT_EQ(statement.assets.total, Money::fromInt(2));
@@ -100,7 +100,7 @@ TEST(CalculateWorth, EmptyNamesAreDroppedButABlankIsAName) {
 
 TEST(CalculateWorth, EmptySheetsShowZeroTotals) {
     NetWorthStatement statement;
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     const WorthGridTexts assets = worthGridTexts(statement.assets, WorthSide::Assets, "$");
     const WorthGridTexts liabilities =
         worthGridTexts(statement.liabilities, WorthSide::Liabilities, "$");
@@ -116,7 +116,7 @@ TEST(CalculateWorth, NetWorthIsAssetsLessLiabilities) {
     NetWorthStatement statement;
     statement.assets = sheetOf({{"House", "250000"}, {"Cash", "1234.56"}});
     statement.liabilities = sheetOf({{"Mortgage", "300000"}, {"Card", "0.5"}});
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     EXPECT_EQ(statement.netWorth, Money::fromDouble(-48765.94));
     EXPECT_EQ(netWorthText(statement.netWorth, "$"), "$-48,765.94");
     EXPECT_EQ(worthGridTexts(statement.liabilities, WorthSide::Liabilities, "$").cells[2][1],
@@ -130,7 +130,7 @@ TEST(CalculateWorth, FullSheetsOfTheLargestValuesStayInRange) {
         statement.liabilities.row(number) = {QStringLiteral("L"), Money()};
     }
     statement.assets.row(30).name = QStringLiteral("Sub Total");
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     EXPECT_EQ(statement.assets.count, 30);
     EXPECT_EQ(valueOf(statement.assets, 30), "28999999999999.71");
     EXPECT_EQ(statement.netWorth.toPlainString(), "28999999999999.71");

@@ -59,7 +59,7 @@ TEST(WorthFile, BlankLinesAreWrittenAsTheirSheetHasThem) {
     NetWorthStatement statement = exampleStatement();
     ASSERT_TRUE(insertBlankLine(statement.assets, WorthSide::Assets, 1));
     ASSERT_TRUE(insertBlankLine(statement.liabilities, WorthSide::Liabilities, 1));
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     const QList<QByteArray> lines = formatWorthFile(statement).split('\n');
     EXPECT_EQ(lines[0], "4,2\r");
     EXPECT_EQ(lines[1], "\"BlankLine\",,\"BlankLine\",0\r");

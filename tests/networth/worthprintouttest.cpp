@@ -16,9 +16,12 @@ QString placed(const std::vector<std::pair<int, QString>>& texts) {
     return line;
 }
 
-QStringList printed(SharedState& state, const NetWorthStatement& statement) {
+// The printed page; `font` gets the family and size the printout set ("" and 0: none).
+QStringList printed(const PrintSettings& settings, const NetWorthStatement& statement,
+                    std::pair<QString, int>* font = nullptr) {
     TextPrinter printer;
-    EXPECT_TRUE(PrintWorth(state, statement, printer));
+    EXPECT_TRUE(printWorth(statement, settings, printer));
+    if (font != nullptr) *font = {printer.fontFamily(), printer.fontSize()};
     EXPECT_TRUE(printer.ended());
     EXPECT_EQ(printer.pages().size(), 1U);
     return printer.pages().empty() ? QStringList() : printer.pages().front();
@@ -26,17 +29,17 @@ QStringList printed(SharedState& state, const NetWorthStatement& statement) {
 
 struct WorthPrintout : ::testing::Test {
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
-        state.HeaderText = QStringLiteral("Our house, 2027");
+        settings.currencySymbol = QStringLiteral("$");
+        settings.header = QStringLiteral("Our house, 2027");
     }
-    SharedState state;
+    PrintSettings settings;
 };
 
 TEST_F(WorthPrintout, PrintsTheStatementSideBySide) {
     NetWorthStatement statement;
     statement.assets = sheetOf({{"Cash", "100"}, {"Bank", "250"}, {"Sub Total", ""}});
     statement.liabilities = sheetOf({{"Loan", "5000"}});
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     const QStringList expected = {
         "",
         "",
@@ -62,8 +65,9 @@ TEST_F(WorthPrintout, PrintsTheStatementSideBySide) {
         "",
         placed({{30, "Net Worth = "}, {42, "    $-4,650.00"}}),
     };
-    EXPECT_EQ(printed(state, statement), expected);
-    EXPECT_EQ(state.PageLen, 53);
+    std::pair<QString, int> font;
+    EXPECT_EQ(printed(settings, statement, &font), expected);
+    EXPECT_EQ(font, (std::pair<QString, int>{QString(), 0}));  // the standard printer font
 }
 
 TEST_F(WorthPrintout, RowLinesFollowTheLongerSheet) {
@@ -72,8 +76,8 @@ TEST_F(WorthPrintout, RowLinesFollowTheLongerSheet) {
         {{"A name of more than twenty-five letters", "1"}, {"Zero", "0"}, {"No value", ""}});
     statement.liabilities =
         sheetOf({{"L1", "1"}, {"L2", "2"}, {"L3", "3"}, {"L4", "999999999999.99"}, {"L5", "5"}});
-    CalculateWorth(statement);
-    const QStringList lines = printed(state, statement);
+    statement = calculateWorth(statement);
+    const QStringList lines = printed(settings, statement);
     ASSERT_EQ(lines.size(), 22);
     EXPECT_EQ(lines[10], placed({{2, "A name of more than twent"},
                                  {28, "        1.00"},
@@ -92,10 +96,10 @@ TEST_F(WorthPrintout, RowLinesFollowTheLongerSheet) {
 TEST_F(WorthPrintout, RowsTypedAfterTheCalculationAreNotPrinted) {
     NetWorthStatement statement;
     statement.assets = sheetOf({{"Cash", "100"}, {"Bank", "250"}});
-    CalculateWorth(statement);
+    statement = calculateWorth(statement);
     statement.assets.row(2) = {QStringLiteral("Bank edited"), Money::fromInt(7)};
     statement.assets.row(3) = {QStringLiteral("Typed later"), Money::fromInt(9)};
-    const QStringList lines = printed(state, statement);
+    const QStringList lines = printed(settings, statement);
     ASSERT_EQ(lines.size(), 19);
     EXPECT_EQ(lines[11], placed({{2, "Bank edited"}, {28, "        7.00"}}));
     EXPECT_EQ(lines[12], "");
@@ -109,10 +113,11 @@ TEST_F(WorthPrintout, RowsTypedAfterTheCalculationAreNotPrinted) {
 }
 
 TEST_F(WorthPrintout, EmptySheetsPrintHeadingsAndZeroTotals) {
-    state.PrinterFontChoice = 1;
-    state.CurrencySymbol = QStringLiteral("kr");
-    state.HeaderText.clear();
-    const QStringList lines = printed(state, NetWorthStatement());
+    settings.fontChoice = 1;
+    settings.currencySymbol = QStringLiteral("kr");
+    settings.header.clear();
+    std::pair<QString, int> font;
+    const QStringList lines = printed(settings, NetWorthStatement(), &font);
     ASSERT_EQ(lines.size(), 17);
     EXPECT_EQ(lines[2].trimmed(), "");  // the empty header
     EXPECT_EQ(lines[9], "");
@@ -122,7 +127,7 @@ TEST_F(WorthPrintout, EmptySheetsPrintHeadingsAndZeroTotals) {
                                  {42, "Total Liabilities"},
                                  {67, "        kr.00"}}));
     EXPECT_EQ(lines[16], placed({{30, "Net Worth = "}, {42, "         kr.00"}}));
-    EXPECT_EQ(state.PageLen, 58);
+    EXPECT_EQ(font, (std::pair<QString, int>{QStringLiteral("Courier New"), 11}));
 }
 
 }  // namespace

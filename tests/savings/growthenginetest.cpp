@@ -29,16 +29,6 @@ GrowthInputs inputs(const char* lump, const char* annual, const char* increase, 
     return in;
 }
 
-void setPlanInputs(SharedState& state, const GrowthInputs& in) {
-    state.PlanInputs.assign(9, Money());
-    state.PlanInputs[1] = in.lumpSum;
-    state.PlanInputs[2] = in.annual;
-    state.PlanInputs[3] = in.ratePercent;
-    state.PlanInputs[4] = in.years;
-    state.PlanInputs[5] = in.inflationPercent;
-    state.PlanInputs[6] = in.increasePercent;
-}
-
 }  // namespace
 
 // 20% held in single precision is 0.20000000298023223876953125, so a balance of
@@ -162,23 +152,23 @@ class GrowthTime : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(GrowthTime, RowsAndGraphPoints) {
     const TimeCase& c = GetParam();
-    SharedState state;
-    setPlanInputs(state, inputs("0", "1000", "0", "20", "0", c.years));
+    SavingsPlan plan;
+    plan.inputs = inputs("0", "1000", "0", "20", "0", c.years);
     RecordingReporter reporter;
-    ASSERT_TRUE(Calculate(state, reporter));
+    ASSERT_TRUE(calculatePlan(plan, reporter));
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_EQ(state.GraphPoints, c.graphPoints);
-    EXPECT_EQ(state.GraphTitle, QStringLiteral("Investment value at end of each Year"));
-    ASSERT_EQ(state.ResultTable.rows(), 102);
-    ASSERT_EQ(state.ResultTable.columns(), 6);
+    EXPECT_EQ(plan.years, c.graphPoints);
+    EXPECT_EQ(savingsChartPoints(plan).title,
+              QStringLiteral("Investment value at end of each Year"));
+    ASSERT_EQ(plan.table.rows(), 102);
+    ASSERT_EQ(plan.table.columns(), 6);
     const int totals = static_cast<int>(c.yearRows) + 1;
     for (int row = 1; row < totals; ++row) {
-        EXPECT_EQ(state.ResultTable.at(row, 1), Money::fromInt(row));
+        EXPECT_EQ(plan.table.at(row, 1), Money::fromInt(row));
     }
-    EXPECT_EQ(state.ResultTable.at(totals, 1), Money::fromInt(static_cast<int64_t>(c.yearRows)));
-    EXPECT_EQ(state.ResultTable.at(totals, 2),
-              Money::fromInt(1000) * static_cast<int64_t>(c.yearRows));
-    EXPECT_EQ(state.ResultTable.at(totals, 4), state.ResultTable.at(totals - 1, 4));
+    EXPECT_EQ(plan.table.at(totals, 1), Money::fromInt(static_cast<int64_t>(c.yearRows)));
+    EXPECT_EQ(plan.table.at(totals, 2), Money::fromInt(1000) * static_cast<int64_t>(c.yearRows));
+    EXPECT_EQ(plan.table.at(totals, 4), plan.table.at(totals - 1, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, GrowthTime,
@@ -198,29 +188,25 @@ TEST(GrowthEngine, TimeZeroComputesOneYear) {
 
 TEST(GrowthEngine, FiftyYearsLimit) {
     for (const char* years : {"51", "75", "999999999999"}) {
-        SharedState state;
-        state.ResultTable.resize(102, 6);
-        state.ResultTable.at(1, 4) = Money::fromInt(7);
-        state.GraphTitle = QStringLiteral("earlier");
-        setPlanInputs(state, inputs("0", "1000", "0", "20", "0", years));
+        SavingsPlan plan;
+        plan.table.at(1, 4) = Money::fromInt(7);
+        plan.inputs = inputs("0", "1000", "0", "20", "0", years);
         RecordingReporter reporter;
-        EXPECT_FALSE(Calculate(state, reporter));
+        EXPECT_FALSE(calculatePlan(plan, reporter));
         EXPECT_EQ(reporter.messages, std::vector<int>{4}) << years;
-        EXPECT_EQ(state.GraphPoints, 0);
-        EXPECT_EQ(state.ResultTable.at(1, 4), Money::fromInt(7));  // nothing written
-        EXPECT_EQ(state.GraphTitle, QStringLiteral("earlier"));
+        EXPECT_EQ(plan.years, 0);
+        EXPECT_EQ(plan.table.at(1, 4), Money::fromInt(7));  // nothing written
     }
 }
 
 TEST(GrowthEngine, ResultBeyondTheMoneyRange) {
-    SharedState state;
-    state.ResultTable.resize(102, 6);
-    setPlanInputs(state, inputs("999999999999.99", "999999999999.99", "0", "999", "0", "50"));
+    SavingsPlan plan;
+    plan.inputs = inputs("999999999999.99", "999999999999.99", "0", "999", "0", "50");
     RecordingReporter reporter;
-    EXPECT_FALSE(Calculate(state, reporter));
+    EXPECT_FALSE(calculatePlan(plan, reporter));
     EXPECT_EQ(reporter.messages, std::vector<int>{3});
-    EXPECT_EQ(state.GraphPoints, 0);
-    for (int row = 1; row <= 51; ++row) EXPECT_EQ(state.ResultTable.at(row, 4), Money());
+    EXPECT_EQ(plan.years, 0);
+    for (int row = 1; row <= 51; ++row) EXPECT_EQ(plan.table.at(row, 4), Money());
     // The largest entries the window takes still fit for a single year at a modest rate:
     // 1,999,999,999,999.98 x 0.20000000298023224 = 400,000,005,960.4604.
     const GrowthResult fits =
@@ -231,14 +217,14 @@ TEST(GrowthEngine, ResultBeyondTheMoneyRange) {
 }
 
 TEST(GrowthEngine, ShorterRunLeavesLaterRowsAlone) {
-    SharedState state;
+    SavingsPlan plan;
     RecordingReporter reporter;
-    setPlanInputs(state, inputs("0", "1000", "0", "20", "0", "10"));
-    ASSERT_TRUE(Calculate(state, reporter));
-    const Money row8 = state.ResultTable.at(8, 4);
-    setPlanInputs(state, inputs("0", "1000", "0", "20", "0", "5"));
-    ASSERT_TRUE(Calculate(state, reporter));
-    EXPECT_EQ(state.GraphPoints, 5);
-    EXPECT_EQ(state.ResultTable.at(6, 1), Money::fromInt(5));  // the totals row
-    EXPECT_EQ(state.ResultTable.at(8, 4), row8);
+    plan.inputs = inputs("0", "1000", "0", "20", "0", "10");
+    ASSERT_TRUE(calculatePlan(plan, reporter));
+    const Money row8 = plan.table.at(8, 4);
+    plan.inputs = inputs("0", "1000", "0", "20", "0", "5");
+    ASSERT_TRUE(calculatePlan(plan, reporter));
+    EXPECT_EQ(plan.years, 5);
+    EXPECT_EQ(plan.table.at(6, 1), Money::fromInt(5));  // the totals row
+    EXPECT_EQ(plan.table.at(8, 4), row8);
 }

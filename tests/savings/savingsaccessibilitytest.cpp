@@ -25,7 +25,7 @@ constexpr std::initializer_list<std::pair<const char*, const char*>> kEntryLabel
 
 TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
     SavingsWindow window(state, host);
     expectAccessible(window, kEntryLabels);
@@ -63,9 +63,8 @@ TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
 
 TEST(SavingsAccessibility, YearDialogReadsItsResult) {
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
-    state.PlanInputs.assign(9, Money());
-    YearSaveCalc dialog(state, [] {});
+    state.settings.currencySymbol = QStringLiteral("$");
+    YearSaveCalc dialog(state, [](Money) {});
     accessibility::activate(dialog);
     auto* deposit = dialog.findChild<QLineEdit*>(QStringLiteral("inDeposit"));
     deposit->setFocus(Qt::TabFocusReason);

@@ -28,7 +28,7 @@ protected:
 
     QWidget& openWindow() {
         state = SharedState();
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.SubMode = 1;
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
@@ -38,9 +38,8 @@ protected:
     }
     QWidget& openDialog() {
         state = SharedState();
-        state.CurrencySymbol = QStringLiteral("$");
-        state.PlanInputs.assign(9, Money());
-        dialog = std::make_unique<YearSaveCalc>(state, [] {});
+        state.settings.currencySymbol = QStringLiteral("$");
+        dialog = std::make_unique<YearSaveCalc>(state, [](Money) {});
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -75,7 +74,7 @@ TEST_F(SavingsKeyboardTest, CalculateByItsShortcutUsesTheTypedRate) {
     openWindow();
     typeInto(*window, "InRateText", "7");
     pressShortcut('c');
-    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(7));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
     EXPECT_EQ(child<QLineEdit>(*window, "InRateText")->text(), RightAlign(u"7.00"_qs, 14) + u'%');
     // 1,000.00 a year for 25 years at 7 %, paid at the start of each year: the closed-form
     // future value 1,000 x 1.07 x (1.07^25 - 1) / 0.07 = 67,676.47.
@@ -87,7 +86,7 @@ TEST_F(SavingsKeyboardTest, TheYearShortcutStoresTheTypedInflationFirst) {
     typeInto(*window, "inInflatRateText", "3");
     ModalScripts::push([this](QDialog& opened) {
         EXPECT_EQ(opened.objectName(), u"YearSaveCalc"_qs);
-        EXPECT_EQ(state.PlanInputs[5], Money::fromInt(3));
+        EXPECT_EQ(window->plan().inputs.inflationPercent, Money::fromInt(3));
     });
     pressShortcut('y');
     EXPECT_EQ(child<QLineEdit>(*window, "inInflatRateText")->text(),
@@ -105,9 +104,12 @@ TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
 
 TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
     int inserted = 0;
-    state.CurrencySymbol = QStringLiteral("$");
-    state.PlanInputs.assign(9, Money());
-    dialog = std::make_unique<YearSaveCalc>(state, [&inserted] { ++inserted; });
+    Money annual;
+    state.settings.currencySymbol = QStringLiteral("$");
+    dialog = std::make_unique<YearSaveCalc>(state, [&inserted, &annual](Money amount) {
+        ++inserted;
+        annual = amount;
+    });
     dialog->show();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -128,7 +130,7 @@ TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
     EXPECT_EQ(child<QLineEdit>(*dialog, "inDeposit")->text(), RightAlign(u"$100.00"_qs, 13));
     pressShortcut('i');
     EXPECT_EQ(inserted, 1);
-    EXPECT_EQ(state.PlanInputs[2], Money::fromInt(1278));
+    EXPECT_EQ(annual, Money::fromInt(1278));
     // A typed key still empties the result at once.
     typeInto(*dialog, "inRate", "1");
     EXPECT_TRUE(child<QLabel>(*dialog, "ResultAnt")->text().isEmpty());

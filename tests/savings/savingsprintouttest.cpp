@@ -11,20 +11,21 @@ public:
     void report(int msgNum) override { ADD_FAILURE() << "message " << msgNum; }
 };
 
-// The state after the first help example (or `years` years of it) was calculated.
-SharedState calculated(int years, int fontChoice) {
-    SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
-    state.PrinterFontChoice = fontChoice;
-    state.HeaderText = QStringLiteral("My savings plan");
-    state.ResultTable.resize(102, 6);
-    state.PlanInputs.assign(9, Money());
-    state.PlanInputs[2] = Money::fromInt(1000);
-    state.PlanInputs[3] = Money::fromInt(20);
-    state.PlanInputs[4] = Money::fromInt(years);
+// The first help example (or `years` years of it) calculated, with the print settings.
+struct Calculated {
+    SavingsPlan plan;
+    PrintSettings settings;
+};
+
+Calculated calculated(int years, int fontChoice) {
+    Calculated c;
+    c.settings = {QStringLiteral("My savings plan"), fontChoice, QStringLiteral("$")};
+    c.plan.inputs.annual = Money::fromInt(1000);
+    c.plan.inputs.ratePercent = Money::fromInt(20);
+    c.plan.inputs.years = Money::fromInt(years);
     NoMessages reporter;
-    EXPECT_TRUE(Calculate(state, reporter));
-    return state;
+    EXPECT_TRUE(calculatePlan(c.plan, reporter));
+    return c;
 }
 
 QString yearLine(const TextPrinter& printer, int page, int line) {
@@ -38,9 +39,9 @@ QString yearLine(const TextPrinter& printer, int page, int line) {
 
 TEST(SavingsPrintout, FirstExampleOnOnePage) {
     for (int font : {0, 1}) {
-        SharedState state = calculated(25, font);
+        Calculated state = calculated(25, font);
         TextPrinter printer;
-        PrintSavingsTable(state, printer);
+        printSavingsTable(state.plan, state.settings, printer);
         EXPECT_TRUE(printer.ended());
         ASSERT_EQ(printer.pages().size(), 1U) << font;
         const QStringList& lines = printer.pages()[0];
@@ -101,9 +102,9 @@ class SavingsPrintoutBreak : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(SavingsPrintoutBreak, FiftyYearsOnTwoPages) {
     const BreakCase& c = GetParam();
-    SharedState state = calculated(50, c.fontChoice);
+    Calculated state = calculated(50, c.fontChoice);
     TextPrinter printer;
-    PrintSavingsTable(state, printer);
+    printSavingsTable(state.plan, state.settings, printer);
     ASSERT_EQ(printer.pages().size(), 2U);
     const QStringList& first = printer.pages()[0];
     const int pageLen = c.fontChoice == 1 ? 58 : 53;
@@ -142,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Fonts, SavingsPrintoutBreak,
                          });
 
 TEST(SavingsPrintout, NegativeAndLongFigures) {
-    SharedState state = calculated(3, 0);
-    state.PlanInputs[5] = Money::fromInt(-3);
-    state.PlanInputs[1] = Money::fromInt(30000);
+    Calculated state = calculated(3, 0);
+    state.plan.inputs.inflationPercent = Money::fromInt(-3);
+    state.plan.inputs.lumpSum = Money::fromInt(30000);
     TextPrinter printer;
-    PrintSavingsTable(state, printer);
+    printSavingsTable(state.plan, state.settings, printer);
     const QStringList& lines = printer.pages()[0];
     EXPECT_TRUE(lines[6].endsWith(QStringLiteral("     $30,000.00")));
     EXPECT_TRUE(lines[16].endsWith(QStringLiteral("          -3.00%")));

@@ -25,7 +25,7 @@ namespace {
 class SavingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         state.SubMode = 1;
         unexpected = ModalScripts::unexpected();
         window = std::make_unique<SavingsWindow>(state, host);
@@ -80,11 +80,13 @@ TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
     EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("20.00%"));
     EXPECT_EQ(text("inInflatRate"), QString(11, u' ') + QStringLiteral(".00%"));
     EXPECT_EQ(text("InTerm"), QString(15, u' ') + QStringLiteral("25"));
-    ASSERT_EQ(state.PlanInputs.size(), 9U);
-    const int expected[] = {0, 0, 1000, 20, 25, 0, 0, 0, 0};
-    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(state.PlanInputs[i], Money::fromInt(expected[i])) << i;
-    EXPECT_EQ(state.ResultTable.rows(), 102);
-    EXPECT_EQ(state.ResultTable.columns(), 6);
+    const GrowthInputs& in = window->plan().inputs;
+    const Money entries[] = {in.lumpSum, in.annual,           in.ratePercent,
+                             in.years,   in.inflationPercent, in.increasePercent};
+    const int expected[] = {0, 1000, 20, 25, 0, 0};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(entries[i], Money::fromInt(expected[i])) << i;
+    EXPECT_EQ(window->plan().table.rows(), 102);
+    EXPECT_EQ(window->plan().table.columns(), 6);
 
     QStringList rates;
     for (int i = 0; i < combo("InRate")->count(); ++i) rates << combo("InRate")->itemText(i);
@@ -138,7 +140,8 @@ TEST_F(SavingsWindowTest, CalculateAtOnceShowsTheFirstHelpExample) {
     EXPECT_EQ(row(27), QStringList({"Total:", "$25,000.00", "$541,377.32", "$566,377.32"}));
     EXPECT_EQ(row(28), QStringList({"", "", "", ""}));
     EXPECT_EQ(state.GraphPoints, 25);
-    EXPECT_EQ(state.GraphTitle, QStringLiteral("Investment value at end of each Year"));
+    EXPECT_EQ(savingsChartPoints(window->plan()).title,
+              QStringLiteral("Investment value at end of each Year"));
     EXPECT_EQ(grid()->currentRow(), 1);
     EXPECT_EQ(grid()->currentColumn(), 0);
 }
@@ -181,7 +184,7 @@ TEST_F(SavingsWindowTest, FirstKeyReplacesAndLeavingReformats) {
     EXPECT_EQ(text("InRate"), QStringLiteral("7"));
     leave();
     EXPECT_EQ(text("InRate"), QString(10, u' ') + QStringLiteral("7.00%"));
-    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(7));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
     EXPECT_EQ(state.EditStarted, 0);
 
     // The after-edit formats of the two amount boxes.
@@ -191,7 +194,7 @@ TEST_F(SavingsWindowTest, FirstKeyReplacesAndLeavingReformats) {
     type("InInvest", "0");
     leave();
     EXPECT_EQ(text("InInvest"), QStringLiteral("         $.00"));
-    EXPECT_EQ(state.PlanInputs[2], Money());
+    EXPECT_EQ(window->plan().inputs.annual, Money());
 }
 
 TEST_F(SavingsWindowTest, AmountsAndRatesTakeTheLocalesDecimalSeparator) {
@@ -201,12 +204,12 @@ TEST_F(SavingsWindowTest, AmountsAndRatesTakeTheLocalesDecimalSeparator) {
                             enter(combo("InInvest")->lineEdit());
                             leave();
                             EXPECT_EQ(text("InInvest"), QStringLiteral("    $1,234.56"));
-                            EXPECT_EQ(state.PlanInputs[2], Money::fromUnits(12345600));
+                            EXPECT_EQ(window->plan().inputs.annual, Money::fromUnits(12345600));
                         });
     const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     type("InRate", "7,25");
     leave();
-    EXPECT_EQ(state.PlanInputs[3], Money::fromUnits(72500));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromUnits(72500));
 }
 
 TEST_F(SavingsWindowTest, FocusWithoutTypingChangesNothing) {
@@ -215,7 +218,7 @@ TEST_F(SavingsWindowTest, FocusWithoutTypingChangesNothing) {
     EXPECT_EQ(combo("InInvest")->lineEdit()->selectedText(), before);
     leave();
     EXPECT_EQ(text("InInvest"), before);
-    EXPECT_EQ(state.PlanInputs[2], Money::fromInt(1000));
+    EXPECT_EQ(window->plan().inputs.annual, Money::fromInt(1000));
 }
 
 TEST_F(SavingsWindowTest, PickFromTheList) {
@@ -232,25 +235,25 @@ TEST_F(SavingsWindowTest, PickFromTheList) {
     EXPECT_EQ(grid()->text(1, 1), QString());
     leave();
     EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("12.50%"));
-    EXPECT_EQ(state.PlanInputs[3], Money::fromUnits(125000));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromUnits(125000));
 }
 
 TEST_F(SavingsWindowTest, MinusSigns) {
     type("inInflatRate", "-3");
     leave();
     EXPECT_EQ(text("inInflatRate"), QString(9, u' ') + QStringLiteral("-3.00%"));
-    EXPECT_EQ(state.PlanInputs[5], Money::fromInt(-3));
+    EXPECT_EQ(window->plan().inputs.inflationPercent, Money::fromInt(-3));
 
     // A minus typed after digits starts the entry afresh.
     type("InIncrRate", "5-2");
     EXPECT_EQ(text("InIncrRate"), QStringLiteral("-2"));
     leave();
-    EXPECT_EQ(state.PlanInputs[6], Money::fromInt(-2));
+    EXPECT_EQ(window->plan().inputs.increasePercent, Money::fromInt(-2));
 
     type("InRate", "-5");
     EXPECT_EQ(text("InRate"), QStringLiteral("5"));
     leave();
-    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(5));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(5));
 }
 
 TEST_F(SavingsWindowTest, YearsOverFiftyBecomeFifty) {
@@ -260,7 +263,7 @@ TEST_F(SavingsWindowTest, YearsOverFiftyBecomeFifty) {
     QTest::keyClick(combo("InTerm"), Qt::Key_Return);
     EXPECT_EQ(shown, QStringList{"Wrong entry, 50 Years limit."});
     EXPECT_EQ(text("InTerm").trimmed(), QStringLiteral("50"));
-    EXPECT_EQ(state.PlanInputs[4], Money::fromInt(50));
+    EXPECT_EQ(window->plan().inputs.years, Money::fromInt(50));
     EXPECT_EQ(QApplication::focusWidget(), button("SCalc"));
     // Letters never reach the years box, not even as the first key.
     type("InTerm", "x");
@@ -333,7 +336,7 @@ TEST_F(SavingsWindowTest, QuickHelp) {
     // An edit while the help is shown is stored but clears nothing.
     type("InRate", "9");
     leave();
-    EXPECT_EQ(state.PlanInputs[3], Money::fromInt(9));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(9));
     EXPECT_TRUE(panel->isVisible());
 
     QTest::mouseClick(help, Qt::LeftButton);
@@ -363,6 +366,13 @@ TEST_F(SavingsWindowTest, ShowGraphWithResults) {
     QTest::mouseClick(button("SGraphs"), Qt::LeftButton);
     EXPECT_EQ(state.GraphSource, 1);
     EXPECT_EQ(host.graphs, 1);
+    // The graph window is handed the calculation's chart: a bar a year, labelled by year.
+    EXPECT_EQ(host.graphPoints.title, QStringLiteral("Investment value at end of each Year"));
+    EXPECT_EQ(host.graphPoints.count, state.GraphPoints);
+    ASSERT_EQ(host.graphPoints.values.size(), static_cast<size_t>(state.GraphPoints));
+    EXPECT_EQ(host.graphPoints.labels.front(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(host.graphPoints.values.back(),
+                     window->plan().table.at(state.GraphPoints, 4).toDouble());
 }
 
 TEST_F(SavingsWindowTest, ResultOutOfRange) {
@@ -419,8 +429,8 @@ TEST_F(SavingsWindowTest, ExitToMenuReleasesTheTables) {
     state.GraphSource = 1;
     QTest::mouseClick(button("SExit"), Qt::LeftButton);
     EXPECT_EQ(host.exits, 1);
-    EXPECT_EQ(state.ResultTable.rows(), 0);
-    EXPECT_TRUE(state.PlanInputs.empty());
+    EXPECT_EQ(window->plan().table.rows(), 0);
+    EXPECT_EQ(window->plan().years, 0);
     EXPECT_EQ(state.SubMode, 0);
     EXPECT_EQ(state.GraphPoints, 0);
     EXPECT_EQ(state.GraphSource, 0);
@@ -452,7 +462,7 @@ TEST_F(SavingsWindowTest, TheGrowthTableCopiesWholeOrInPart) {
 // fits its box in the interface font, and no control covers another.
 TEST_F(SavingsWindowTest, EveryTextFitsItsControl) {
     textfit::expectTextsFitAndNothingOverlaps(*window);
-    YearSaveCalc dialog(state, [] {});
+    YearSaveCalc dialog(state, [](Money) {});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     textfit::expectTextsFitAndNothingOverlaps(dialog);

@@ -10,7 +10,7 @@
 TEST(SavingsZoom, TheWindowAndItsCalculatorDoubleAtZoomTwo) {
     ModalScripts::setEnabled(true);
     SharedState state;
-    state.CurrencySymbol = QStringLiteral("$");
+    state.settings.currencySymbol = QStringLiteral("$");
     state.SubMode = 1;
     RecordingHost host;
     SavingsWindow window(state, host);
@@ -18,7 +18,7 @@ TEST(SavingsZoom, TheWindowAndItsCalculatorDoubleAtZoomTwo) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);
 
-    YearSaveCalc calculator(state, [] {});
+    YearSaveCalc calculator(state, [](Money) {});
     calculator.show();
     expectZoomDoublesEverything(calculator);
 }

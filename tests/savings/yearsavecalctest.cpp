@@ -17,14 +17,16 @@
 
 namespace {
 
-// The dialog on its own, shown and active, with PlanInputs as the savings window sizes it.
+// The dialog on its own, shown and active; what Insert hands over is kept.
 class YearSaveCalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
-        state.PlanInputs.assign(9, Money());
+        state.settings.currencySymbol = QStringLiteral("$");
         unexpected = ModalScripts::unexpected();
-        dialog = std::make_unique<YearSaveCalc>(state, [this] { ++inserted; });
+        dialog = std::make_unique<YearSaveCalc>(state, [this](Money amount) {
+            ++inserted;
+            insertedAmount = amount;
+        });
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -53,6 +55,7 @@ protected:
     SharedState state;
     std::unique_ptr<YearSaveCalc> dialog;
     int inserted = 0;
+    Money insertedAmount = Money::fromInt(1000);  // the annual amount before an Insert
     int unexpected = 0;
 };
 
@@ -89,8 +92,8 @@ TEST_F(YearSaveCalcTest, ThreeFrequencies) {
     enter("100", "12");
     EXPECT_EQ(box("inDeposit")->text(), QStringLiteral("      $100.00"));
     EXPECT_EQ(box("inRate")->text(), QString(10, u' ') + QStringLiteral("12.00%"));
-    EXPECT_EQ(state.PlanInputs[8], Money::fromInt(100));
-    EXPECT_EQ(state.PlanInputs[7], Money::fromInt(12));
+    EXPECT_EQ(dialog->amount(), Money::fromInt(100));
+    EXPECT_EQ(dialog->rate(), Money::fromInt(12));
     click("YCalc");
     EXPECT_EQ(result(), QStringLiteral("    $1,278.00"));
 
@@ -120,9 +123,8 @@ TEST_F(YearSaveCalcTest, ZeroRateAndInsert) {
     enter("100", "0");
     click("YCalc");
     EXPECT_TRUE(result().isEmpty());
-    state.PlanInputs[2] = Money::fromInt(1000);
     click("YInsert");
-    EXPECT_EQ(state.PlanInputs[2], Money());
+    EXPECT_EQ(insertedAmount, Money());
     EXPECT_EQ(inserted, 1);
     EXPECT_TRUE(dialog->isVisible());  // Insert keeps the dialog open
 }
@@ -135,14 +137,14 @@ TEST_F(YearSaveCalcTest, ResultOutOfRangeIsReported) {
     EXPECT_EQ(shown, QStringList{"Wrong or missing entry, try again."});
     EXPECT_TRUE(result().isEmpty());
     click("YInsert");
-    EXPECT_EQ(state.PlanInputs[2], Money());
+    EXPECT_EQ(insertedAmount, Money());
 }
 
 TEST_F(YearSaveCalcTest, EveryWayOfClosingActsAsExit) {
     enter("100", "12");
     dialog->reject();  // Escape or the close button
-    EXPECT_EQ(state.PlanInputs[7], Money());
-    EXPECT_EQ(state.PlanInputs[8], Money());
+    EXPECT_EQ(dialog->rate(), Money());
+    EXPECT_EQ(dialog->amount(), Money());
 }
 
 TEST_F(YearSaveCalcTest, LeavingABoxKeepsWhatTheUserCopied) {
@@ -158,7 +160,7 @@ namespace {
 class YearButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
         window->activateWindow();
@@ -199,10 +201,8 @@ TEST_F(YearButtonTest, InsertBecomesTheAnnualAmount) {
         EXPECT_FALSE(dialog.isVisible());
     });
     openYear();
-    EXPECT_EQ(state.PlanInputs[2], Money::fromInt(1278));
+    EXPECT_EQ(window->plan().inputs.annual, Money::fromInt(1278));
     EXPECT_EQ(annualText(), QStringLiteral("    $1,278.00"));
-    EXPECT_EQ(state.PlanInputs[7], Money());
-    EXPECT_EQ(state.PlanInputs[8], Money());
     EXPECT_EQ(state.GraphPoints, 0);
     EXPECT_EQ(state.EditStarted, 0);
     EXPECT_EQ(child<Grid>(*window, "SGrid")->text(1, 1), QString());
@@ -220,7 +220,7 @@ TEST_F(YearButtonTest, RateZeroInsertsZero) {
         QTest::mouseClick(child<QPushButton>(dialog, "YInsert"), Qt::LeftButton);
     });
     openYear();
-    EXPECT_EQ(state.PlanInputs[2], Money());
+    EXPECT_EQ(window->plan().inputs.annual, Money());
     EXPECT_EQ(annualText(), QStringLiteral("         $.00"));
 }
 
@@ -232,8 +232,6 @@ TEST_F(YearButtonTest, AResultFromAnEarlierOpeningIsNotInserted) {
         dialog.reject();  // closed without "E&xit"
     });
     openYear();
-    EXPECT_EQ(state.PlanInputs[7], Money());
-    EXPECT_EQ(state.PlanInputs[8], Money());
     ModalScripts::push([](QDialog& dialog) {
         activate(dialog);
         QTest::mouseClick(child<QPushButton>(dialog, "YInsert"), Qt::LeftButton);
@@ -242,7 +240,7 @@ TEST_F(YearButtonTest, AResultFromAnEarlierOpeningIsNotInserted) {
         EXPECT_TRUE(child<QLabel>(dialog, "ResultAnt")->text().isEmpty());
     });
     openYear();
-    EXPECT_EQ(state.PlanInputs[2], Money());
+    EXPECT_EQ(window->plan().inputs.annual, Money());
 }
 
 // The widest amount the dialog can give (twelve digits paid monthly at a high rate)

@@ -45,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(Windows, ContainerAndMenu) {
-    state.UserName = QStringLiteral("Ann Lee");
+    state.settings.userName = QStringLiteral("Ann Lee");
     {
         QFile file(store.filePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -26,8 +26,8 @@ namespace {
 class Personalize : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.CurrencySymbol = QStringLiteral("$");
-        state.UserName = QStringLiteral("Old Name");
+        state.settings.currencySymbol = QStringLiteral("$");
+        state.settings.userName = QStringLiteral("Old Name");
     }
 
     // Opens the window as the menu does, on the current state.
@@ -75,7 +75,7 @@ protected:
 }  // namespace
 
 TEST_F(Personalize, LoadsTheCurrentSettings) {
-    state.PrinterFontChoice = 1;
+    state.settings.printerFontChoice = 1;
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Personalize"));
     EXPECT_EQ(currency->text(), QStringLiteral(" $"));
@@ -123,13 +123,13 @@ TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
         EXPECT_EQ(currency->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(state.EditStarted, 0);
         QTest::mouseClick(exitFonts, Qt::LeftButton);
-        EXPECT_EQ(state.CurrencySymbol, QString::fromUtf8(c.stored));
+        EXPECT_EQ(state.settings.currencySymbol, QString::fromUtf8(c.stored));
         EXPECT_FALSE(window->isVisible());
     }
 }
 
 TEST_F(Personalize, ClickingTheSymbolBoxEmptiesItAndAnEmptySymbolBecomesDollar) {
-    state.CurrencySymbol = QStringLiteral("kr");
+    state.settings.currencySymbol = QStringLiteral("kr");
     open();
     QTest::mouseClick(currency, Qt::LeftButton);
     EXPECT_EQ(currency->text(), QString());
@@ -138,12 +138,12 @@ TEST_F(Personalize, ClickingTheSymbolBoxEmptiesItAndAnEmptySymbolBecomesDollar) 
     EXPECT_TRUE(name->hasFocus());
     EXPECT_EQ(currency->text(), QStringLiteral("  "));
     QTest::mouseClick(exitFonts, Qt::LeftButton);
-    EXPECT_EQ(state.CurrencySymbol, QString());
+    EXPECT_EQ(state.settings.currencySymbol, QString());
     EXPECT_EQ(fileBytes(), QByteArray("\"\",0,\"Old Name\"\r\n"));
 
     SharedState next;
     store.load(next);
-    EXPECT_EQ(next.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(next.settings.currencySymbol, QStringLiteral("$"));
 }
 
 TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
@@ -156,7 +156,7 @@ TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
     EXPECT_EQ(name->text(), QStringLiteral("Mia Q Berg"));
     QTest::keyClick(name, Qt::Key_Enter);
     EXPECT_TRUE(exitFonts->hasFocus());
-    EXPECT_EQ(state.UserName, QStringLiteral("Mia Q Berg"));
+    EXPECT_EQ(state.settings.userName, QStringLiteral("Mia Q Berg"));
     QTest::keyClick(exitFonts, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -166,14 +166,14 @@ TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
 TEST_F(Personalize, FontChoiceTakesEffectAtOnce) {
     open();
     QTest::mouseClick(courierFont, Qt::LeftButton);
-    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.settings.printerFontChoice, 1);
     standardFont->setFocus();
     // On its circle: an option takes clicks on its circle and caption only.
     QTest::mouseClick(standardFont, Qt::LeftButton, {}, QPoint(8, standardFont->height() / 2));
-    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.settings.printerFontChoice, 0);
     QTest::keyClick(standardFont, Qt::Key_Down);
     EXPECT_TRUE(courierFont->isChecked());
-    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.settings.printerFontChoice, 1);
     QTest::keyClick(courierFont, Qt::Key_Tab);
     ASSERT_TRUE(exitFonts->hasFocus());
     QTest::keyClick(exitFonts, Qt::Key_Space);
@@ -210,8 +210,8 @@ TEST_F(Personalize, AFileThatCannotBeWrittenIsNamedAndTheValuesStay) {
 
     // The menu's next reading keeps what was set in this run.
     store.load(state);
-    EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
-    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
+    EXPECT_EQ(state.settings.printerFontChoice, 1);
 }
 
 TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
@@ -233,7 +233,7 @@ TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
                                    "left on device")
                         .arg(QDir::toNativeSeparators(store.filePath())));
     EXPECT_EQ(fileBytes(), old);
-    EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+    EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
 }
 
 // Every way the settings save can fail: the window says why, "Personal.ksp" keeps its
@@ -249,8 +249,8 @@ TEST_F(Personalize, EverySaveFaultIsToldAndKeepsTheOldFile) {
         } else {
             ASSERT_TRUE(writeBytes(store.filePath(), old));
         }
-        state.UserName = QStringLiteral("Old Name");
-        state.PrinterFontChoice = 0;
+        state.settings.userName = QStringLiteral("Old Name");
+        state.settings.printerFontChoice = 0;
         told.clear();
         open();
         expectMessage();
@@ -274,9 +274,9 @@ TEST_F(Personalize, EverySaveFaultIsToldAndKeepsTheOldFile) {
         } else {
             EXPECT_EQ(fileBytes(), old);
         }
-        EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
-        EXPECT_EQ(state.PrinterFontChoice, 1);
+        EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
+        EXPECT_EQ(state.settings.printerFontChoice, 1);
         store.load(state);  // the menu's next reading keeps what was set in this run
-        EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
+        EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
     }
 }

@@ -38,7 +38,7 @@ TEST(ShellFit, EveryTextFitsItsControl) {
     QTemporaryDir dir;
     PersonalSettingsStore store(dir.path());
     SharedState state;
-    state.UserName = QStringLiteral("Alexandra Montgomery-Whitfield");
+    state.settings.userName = QStringLiteral("Alexandra Montgomery-Whitfield");
     {
         MDIContainer container(state, store, PlannerFactories{});
         container.show();

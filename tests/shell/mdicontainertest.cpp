@@ -75,8 +75,8 @@ TEST_F(Container, StartsWithTheMenuAndDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(container->windowTitle(), QStringLiteral("Kestrova Menu"));
     ASSERT_NE(container->menu(), nullptr);
     EXPECT_FALSE(nameLabel()->isVisible());
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.settings.printerFontChoice, 0);
     EXPECT_EQ(state.PageLen, 53);
     EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
     EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.path()).absolutePath());
@@ -92,15 +92,15 @@ TEST_F(Container, ShowsTheSettingsOfTheFile) {
     start();
     EXPECT_TRUE(nameLabel()->isVisible());
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Ana Ortega"));
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("\u20AC"));
-    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("\u20AC"));
+    EXPECT_EQ(state.settings.printerFontChoice, 1);
     EXPECT_EQ(state.PageLen, 0);
 }
 
 TEST_F(Container, AnEmptyCurrencyFieldStillGivesDollar) {
     writeSettings("\"\",0,\"\"\r\n");
     start();
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
     EXPECT_FALSE(nameLabel()->isVisible());
 }
 
@@ -179,12 +179,12 @@ TEST_F(Container, ReturningFromAPlannerRereadsSettingsAndResetsTheFirstPayDate) 
     start();
     click(menuButton("Canadian"));
     state.FirstPayDate = QStringLiteral("1/15/2001");
-    state.UserName = QStringLiteral("changed in memory");
+    state.settings.userName = QStringLiteral("changed in memory");
     writeSettings("\"kr\",1,\"Second\"\r\n");
     click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
     EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
-    EXPECT_EQ(state.UserName, QStringLiteral("Second"));
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(state.settings.userName, QStringLiteral("Second"));
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("kr"));
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Second"));
 }
 
@@ -236,7 +236,7 @@ TEST_F(Container, ANewNameSurvivesAFileThatCannotBeWritten) {
     EXPECT_TRUE(told.contains(QStringLiteral("Personal.ksp")));
     click(menuButton("ToBudget"));
     click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
-    EXPECT_EQ(state.UserName, QStringLiteral("Lee Park"));
+    EXPECT_EQ(state.settings.userName, QStringLiteral("Lee Park"));
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Lee Park"));
 }
 
@@ -266,7 +266,7 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
     // The graph window and the planner behind it both move.
     click(menuButton("Savings"));
     state.GraphSource = 1;
-    container->openGraph();
+    container->openGraph(ChartPoints());
     ASSERT_NE(container->graph(), nullptr);
     container->resize(container->width(), twipsToPixels(7230));
     EXPECT_EQ(state.WindowSizeClass, 6810);
@@ -314,7 +314,7 @@ TEST_F(Container, HowToAndF1OpenTheHelpFile) {
     EXPECT_EQ(container->helpWindow(), nullptr);
 
     // F1 in a dialog leaves the dialog's box as it was.
-    state.CurrencySymbol = QStringLiteral("kr");
+    state.settings.currencySymbol = QStringLiteral("kr");
     QString symbolAfterF1;
     ModalScripts::push([&](QDialog& dialog) {
         auto* symbol = dialog.findChild<QLineEdit*>(QStringLiteral("InCurrency"));

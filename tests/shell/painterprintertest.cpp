@@ -86,7 +86,7 @@ TEST(PainterPrinter, SetsTheFontOncePerChangeAndDrawsFixedPitchLinesInOnePiece) 
         GTEST_SKIP() << "no fixed-pitch printer font is installed";
     }
     SharedState state;
-    state.PrinterFontChoice = 1;
+    state.settings.printerFontChoice = 1;
     CountingPrinter printer;
     PrintFontSetup(state, printer);
     const PrintLine row = {PrintItem::column(2),  PrintItem::text("12"),

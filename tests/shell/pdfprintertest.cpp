@@ -139,7 +139,7 @@ TEST(PdfPrinter, LinesAppearAtTheirColumnsPageByPage) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.pdf"));
     SharedState state;
-    state.PrinterFontChoice = 1;
+    state.settings.printerFontChoice = 1;
     {
         PdfPrinter printer(path, QStringLiteral("Table"));
         PrintFontSetup(state, printer);

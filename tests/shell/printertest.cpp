@@ -76,7 +76,7 @@ TEST(PrintFontSetup, PageLengthFollowsTheFontChoice) {
     ASSERT_EQ(standard.pages().size(), 1U);
     EXPECT_EQ(standard.pages()[0], QStringList{QString()});  // one empty line opens the page
 
-    state.PrinterFontChoice = 1;
+    state.settings.printerFontChoice = 1;
     TextPrinter courier;
     PrintFontSetup(state, courier);
     EXPECT_EQ(state.PageLen, 58);

@@ -41,34 +41,34 @@ struct DamagedCase {
 }  // namespace
 
 TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
-    state.CurrencySymbol = QStringLiteral("\u20AC");
-    state.PrinterFontChoice = 1;
-    state.UserName = QStringLiteral("Ana Lucia Ortega");
-    ASSERT_TRUE(store.save(state).ok);
+    state.settings.currencySymbol = QStringLiteral("\u20AC");
+    state.settings.printerFontChoice = 1;
+    state.settings.userName = QStringLiteral("Ana Lucia Ortega");
+    ASSERT_TRUE(store.save(state.settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
 
     SharedState again;
     store.load(again);
-    EXPECT_EQ(again.CurrencySymbol, state.CurrencySymbol);
-    EXPECT_EQ(again.PrinterFontChoice, 1);
-    EXPECT_EQ(again.UserName, state.UserName);
+    EXPECT_EQ(again.settings.currencySymbol, state.settings.currencySymbol);
+    EXPECT_EQ(again.settings.printerFontChoice, 1);
+    EXPECT_EQ(again.settings.userName, state.settings.userName);
     EXPECT_EQ(again.PageLen, 0);
 }
 
 TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
-    state.PrinterFontChoice = 0;
-    ASSERT_TRUE(store.save(state).ok);
+    state.settings.printerFontChoice = 0;
+    ASSERT_TRUE(store.save(state.settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\",0,\"\"\r\n"));
     store.load(state);
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.UserName, QString());
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.settings.userName, QString());
 }
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     store.load(state);
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.PrinterFontChoice, 0);
-    EXPECT_EQ(state.UserName, QString());
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.settings.printerFontChoice, 0);
+    EXPECT_EQ(state.settings.userName, QString());
     EXPECT_EQ(state.PageLen, 53);
 }
 
@@ -100,12 +100,12 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
         writeRaw(c.content);
         SharedState fresh;
         store.load(fresh);
-        EXPECT_EQ(fresh.CurrencySymbol, QString::fromUtf8(c.symbol));
-        EXPECT_EQ(fresh.PrinterFontChoice, c.font);
+        EXPECT_EQ(fresh.settings.currencySymbol, QString::fromUtf8(c.symbol));
+        EXPECT_EQ(fresh.settings.printerFontChoice, c.font);
         if (c.name != nullptr) {
-            EXPECT_EQ(fresh.UserName, QString::fromUtf8(c.name));
+            EXPECT_EQ(fresh.settings.userName, QString::fromUtf8(c.name));
         } else {
-            EXPECT_EQ(fresh.UserName, QString(97, u'x'));
+            EXPECT_EQ(fresh.settings.userName, QString(97, u'x'));
         }
         EXPECT_EQ(fresh.PageLen, c.pageLen);
     }
@@ -114,40 +114,40 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
 TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsNotRead) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
     store.load(state);
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
     EXPECT_EQ(state.PageLen, 53);
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
     writeRaw("\"$\",0,\"Old Name\"\r\n");
     store.load(state);
-    ASSERT_EQ(state.UserName, QStringLiteral("Old Name"));
+    ASSERT_EQ(state.settings.userName, QStringLiteral("Old Name"));
 
     // A folder the file cannot be written into: the store remembers that.
     PersonalSettingsStore blocked(dir.path() + QStringLiteral("/no/such/folder"));
-    state.UserName = QStringLiteral("New Name");
-    state.CurrencySymbol = QStringLiteral("kr");
-    state.PrinterFontChoice = 1;
-    EXPECT_FALSE(blocked.save(state).ok);
+    state.settings.userName = QStringLiteral("New Name");
+    state.settings.currencySymbol = QStringLiteral("kr");
+    state.settings.printerFontChoice = 1;
+    EXPECT_FALSE(blocked.save(state.settings).ok);
     EXPECT_TRUE(blocked.holdingUnsavedValues());
     blocked.load(state);
-    EXPECT_EQ(state.UserName, QStringLiteral("New Name"));
-    EXPECT_EQ(state.CurrencySymbol, QStringLiteral("kr"));
-    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
+    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(state.settings.printerFontChoice, 1);
 
     // Once a write succeeds the file is read again as usual.
     ASSERT_TRUE(QDir().mkpath(blocked.folder()));
-    EXPECT_TRUE(blocked.save(state).ok);
+    EXPECT_TRUE(blocked.save(state.settings).ok);
     EXPECT_FALSE(blocked.holdingUnsavedValues());
     SharedState fresh;
     blocked.load(fresh);
-    EXPECT_EQ(fresh.UserName, QStringLiteral("New Name"));
+    EXPECT_EQ(fresh.settings.userName, QStringLiteral("New Name"));
 }
 
 TEST_F(SettingsFile, QuotesNeverReachTheFile) {
-    state.CurrencySymbol = QStringLiteral("\"$");
-    state.UserName = QStringLiteral("A \"B\" C");
-    ASSERT_TRUE(store.save(state).ok);
+    state.settings.currencySymbol = QStringLiteral("\"$");
+    state.settings.userName = QStringLiteral("A \"B\" C");
+    ASSERT_TRUE(store.save(state.settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"$\",0,\"A B C\"\r\n"));
 }
 
@@ -214,12 +214,12 @@ TEST(SettingsFileText, WhatIsReadIsWhatIsWrittenBack) {
         SCOPED_TRACE(c.what);
         PersonalSettings read;
         ASSERT_TRUE(parseSettingsFile(c.bytes, read).complete());
-        EXPECT_EQ(read.CurrencySymbol, c.symbol);
-        EXPECT_EQ(read.UserName, c.name);
+        EXPECT_EQ(read.currencySymbol, c.symbol);
+        EXPECT_EQ(read.userName, c.name);
         PersonalSettings again;
         ASSERT_TRUE(parseSettingsFile(settingsFileLine(read), again).complete());
-        EXPECT_EQ(again.CurrencySymbol, read.CurrencySymbol);
-        EXPECT_EQ(again.UserName, read.UserName);
+        EXPECT_EQ(again.currencySymbol, read.currencySymbol);
+        EXPECT_EQ(again.userName, read.userName);
     }
 }
 
@@ -231,23 +231,23 @@ TEST_F(SettingsFile, TwoCopiesKeepEachOthersChanges) {
     SharedState otherState;
     store.load(state);
     other.load(otherState);
-    const PersonalSettings shown = personalSettingsOf(state);
-    const PersonalSettings otherShown = personalSettingsOf(otherState);
+    const PersonalSettings shown = state.settings;
+    const PersonalSettings otherShown = otherState.settings;
 
-    state.UserName = QStringLiteral("Ann");
-    state.PrinterFontChoice = 1;
-    ASSERT_TRUE(store.saveChanges(shown, state).ok);
-    otherState.CurrencySymbol = QStringLiteral("kr");
-    ASSERT_TRUE(other.saveChanges(otherShown, otherState).ok);
+    state.settings.userName = QStringLiteral("Ann");
+    state.settings.printerFontChoice = 1;
+    ASSERT_TRUE(store.saveChanges(shown, state.settings).ok);
+    otherState.settings.currencySymbol = QStringLiteral("kr");
+    ASSERT_TRUE(other.saveChanges(otherShown, otherState.settings).ok);
 
     EXPECT_EQ(readRaw(), QByteArray("\"kr\",1,\"Ann\"\r\n"));
-    EXPECT_EQ(personalSettingsOf(otherState), (PersonalSettings{"kr", 1, "Ann"}));
+    EXPECT_EQ(otherState.settings, (PersonalSettings{"kr", 1, "Ann"}));
     // Nothing changed is nothing written over: a third save keeps the file as it is.
     writeRaw("\"\xE2\x82\xAC\",0,\"Bo\"\r\n");
-    const PersonalSettings unchanged = personalSettingsOf(state);
-    ASSERT_TRUE(store.saveChanges(unchanged, state).ok);
+    const PersonalSettings unchanged = state.settings;
+    ASSERT_TRUE(store.saveChanges(unchanged, state.settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",0,\"Bo\"\r\n"));
-    EXPECT_EQ(state.UserName, QStringLiteral("Bo"));
+    EXPECT_EQ(state.settings.userName, QStringLiteral("Bo"));
 }
 
 TEST(ProgramFolder, AHomeThatCannotBeUsedIsToldWithItsReason) {

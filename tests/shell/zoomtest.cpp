@@ -119,7 +119,7 @@ protected:
 }  // namespace
 
 TEST_F(ShellZoom, TheMenuDoublesAtZoomTwo) {
-    state.UserName = QStringLiteral("Ana Ortega");
+    state.settings.userName = QStringLiteral("Ana Ortega");
     start();
     expectZoomDoublesEverything(*container->menu());
 }
@@ -260,7 +260,7 @@ TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {
 TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     start();
     SharedState s;
-    s.CurrencySymbol = QStringLiteral("$");
+    s.settings.currencySymbol = QStringLiteral("$");
     s.MsgNum = 13;
     s.YesNo = 3;
     s.CurrentFileName = QStringLiteral("HOUSE.BGT");

@@ -9,11 +9,15 @@ class RecordingHost : public PlannerHost {
 public:
     void setTitle(const QString& title) override { this->title = title; }
     void exitToMenu() override { ++exits; }
-    void openGraph() override { ++graphs; }
+    void openGraph(const ChartPoints& points) override {
+        ++graphs;
+        graphPoints = points;
+    }
     void closeGraph() override {}
     void showHelp() override {}
 
     QString title;
     int exits = 0;
     int graphs = 0;
+    ChartPoints graphPoints;  // what the last Show Graph handed over
 };

@@ -12,7 +12,7 @@ template <typename W>
 struct ShownPlanner {
     ShownPlanner() {
         ModalScripts::setEnabled(true);
-        state.CurrencySymbol = QStringLiteral("$");
+        state.settings.currencySymbol = QStringLiteral("$");
         window = std::make_unique<W>(state, host);
         window->show();
     }

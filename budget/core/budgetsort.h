@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "budgetrecord.h"
-#include "sharedstate.h"
 
 // Sorts rows 1 to count of a record table by SortMode (1 names A-Z, 2 names Z-A,
 // 3 amounts high to low, 4 low to high) with a Shell sort whose gaps halve from
@@ -12,6 +11,3 @@
 // came from (so a caller can follow a record through the sort).
 void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode,
                  std::vector<int>* origins = nullptr);
-
-void SortIncome(SharedState& state);
-void SortExpense(SharedState& state);

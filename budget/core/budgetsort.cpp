@@ -68,11 +68,3 @@ void sortRecords(std::vector<BudgetRecord>& table, int count, int sortMode,
     for (int i = 1; i <= count; ++i) table[i].number = i;
     if (origins != nullptr) *origins = std::move(order);
 }
-
-void SortIncome(SharedState& state) {
-    sortRecords(state.IncomeTable, state.NumInc, state.SortMode);
-}
-
-void SortExpense(SharedState& state) {
-    sortRecords(state.ExpenseTable, state.NumExp, state.SortMode);
-}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "budget.h"
 #include "budgetsort.h"
 
 namespace {
@@ -77,21 +78,19 @@ TEST(BudgetSort, FiveHundredRowsEndSorted) {
     for (int i = 1; i <= 500; ++i) {
         t.push_back({i, QString::number(rng() % 1000), Money::fromInt(rng() % 100000), {}, {}});
     }
-    SharedState state;
-    state.ExpenseTable = t;
-    state.NumExp = 500;
-    state.SortMode = 4;
-    SortExpense(state);
+    // The budget sorts both lists, record 1 first, each by the same order.
+    Budget budget({t.begin() + 1, t.end()}, {t.begin() + 1, t.end()});
+    budget.sortBy(4);
+    const std::vector<BudgetRecord>& byAmount = budget.records(BudgetList::Expense);
     EXPECT_TRUE(std::is_sorted(
-        state.ExpenseTable.begin() + 1, state.ExpenseTable.end(),
+        byAmount.begin(), byAmount.end(),
         [](const BudgetRecord& a, const BudgetRecord& b) { return a.amount < b.amount; }));
-    state.IncomeTable = t;
-    state.NumInc = 500;
-    state.SortMode = 1;
-    SortIncome(state);
-    for (int i = 1; i < 500; ++i) {
-        EXPECT_LE(state.IncomeTable[i].description.toUpper(),
-                  state.IncomeTable[i + 1].description.toUpper());
+    budget.sortBy(1);
+    const std::vector<BudgetRecord>& byName = budget.records(BudgetList::Income);
+    ASSERT_EQ(byName.size(), 500u);
+    for (int i = 0; i + 1 < 500; ++i) {
+        EXPECT_LE(byName[i].description.toUpper(), byName[i + 1].description.toUpper());
+        EXPECT_EQ(byName[i].number, i + 1);
     }
 }
 

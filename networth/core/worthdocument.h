@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "worthsheet.h"
+
+// The net worth statement the window owns: the two sheets, the file they were read from or
+// saved to, and whether they differ from it. Every edit goes through it; version() grows
+// with each change of the sheets, so a view can tell whether what it shows is current.
+class NetWorthDocument {
+public:
+    const NetWorthStatement& statement() const { return mStatement; }
+    // A sheet to type into; the caller reports a real change with edited().
+    WorthSheet& sheetToEdit(WorthSide side) { return mStatement.sheet(side); }
+    // The sheets differ from the file (or from the empty statement) since a key changed them.
+    void edited();
+
+    // The sheets compacted and totalled (Insert Blank Line, an opened file): no edit.
+    void recalculate();
+    // Calculate: the sheets calculated; an edited statement counts as changed from now on,
+    // so that Exit asks about it.
+    void calculate();
+
+    // A statement read from `path` in place of this one: calculated, nothing unsaved.
+    void open(const NetWorthStatement& read, const QString& path);
+    // The statement was written to `path`: nothing unsaved.
+    void setSavedAs(const QString& path);
+
+    // True once a key changed the sheets since the last open or save.
+    bool isEdited() const { return mEdited; }
+    // True once an edited statement was calculated since the last open or save.
+    bool isChanged() const { return mChanged; }
+    const QString& filePath() const { return mFilePath; }
+    QString fileName() const;
+    int version() const { return mVersion; }
+
+private:
+    NetWorthStatement mStatement;
+    QString mFilePath;
+    bool mEdited = false;
+    bool mChanged = false;
+    int mVersion = 0;
+};
