@@ -458,10 +458,11 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
     mState.EditStarted = 0;
 }
 
-void MortgageWindow::saveFile() {
-    if (!resultsOrRefuse(kMsgNoRecords)) return;
+bool MortgageWindow::saveFile(SaveTarget target) {
+    if (!resultsOrRefuse(kMsgNoRecords)) return false;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile)) {
+    bool saved = false;
+    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile, target)) {
         const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         const MortgageFileRecord record = recordFromPlanner(
@@ -475,10 +476,17 @@ void MortgageWindow::saveFile() {
             mOwnFile = path;
             Q_EMIT fileUsed(path);
             keepWork();
+            saved = true;
         }
     }
     activateWindow();
     mState.FileKind = 0;
+    return saved;
+}
+
+QString MortgageWindow::unsavedWorkName() const {
+    return mState.MortMode == 2 ? QStringLiteral("The loan table")
+                                : QStringLiteral("The mortgage table");
 }
 
 void MortgageWindow::releaseTables() {
@@ -505,12 +513,7 @@ bool MortgageWindow::hasUnsavedWork() const {
     return mState.GraphPoints != 0 && !holdsSameWork(currentWork(), mKeptWork);
 }
 
-bool MortgageWindow::readyToLeave() {
-    if (!hasUnsavedWork()) return true;
-    const QString name = captionFileName();
-    mState.CurrentFileName = name.isEmpty() ? QStringLiteral("Untitled") : name;
-    return letUnsavedWorkGo();
-}
+bool MortgageWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void MortgageWindow::closeEvent(QCloseEvent* event) {
     if (!mLeft && !readyToLeave()) {

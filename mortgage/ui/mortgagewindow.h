@@ -6,6 +6,7 @@
 #include "mortgagestate.h"
 #include "plancomparison.h"
 #include "plannerwindow.h"
+#include "savefilechoice.h"
 
 class EntryBox;
 class QComboBox;
@@ -65,7 +66,10 @@ private:
     // found, when the file is not one this window can show (nothing changes then).
     bool openPath(const QString& path, QString* reason);
     void showRecord(const MortgageFileRecord& record);
-    void saveFile();
+    // True when the schedule's file was written.
+    bool saveFile(SaveTarget target = SaveTarget::Choose);
+    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
+    QString unsavedWorkName() const override;
     // LastMortFile or LastLoanFile, by the mode.
     QString& lastFileName();
     // The work of the window as a file holds it.
