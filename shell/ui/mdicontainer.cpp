@@ -94,6 +94,11 @@ MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
 
 MDIContainer::~MDIContainer() {
     qApp->removeEventFilter(this);
+    // Closing the windows below moves the focus and activates other children; by then the
+    // container is no more, so neither may reach the menus or this object's handlers.
+    disconnect(mArea, nullptr, this, nullptr);
+    delete mMenus;
+    mMenus = nullptr;
     if (placementContainer() == this) setPlacementContainer(nullptr);
     if (mHelp != nullptr && mHelp->parentWidget() == nullptr) delete mHelp.data();
 }
