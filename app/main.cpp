@@ -46,7 +46,8 @@ constexpr const char* kUsage =
     "Commands (they need no display):\n"
     "  mortgage [--loan] [--principal P] [--rate R] [--term T] [--compounding C]\n"
     "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
-    "           [--csv] [--summary] [--pdf OUT.pdf] [--save FILE] [--header TEXT]\n"
+    "           [--renew YEAR:RATE] [--csv] [--summary] [--pdf OUT.pdf] [--save FILE]\n"
+    "           [--header TEXT]\n"
     "           [--font courier|standard] [--chart OUT.png [--3d] [--color]]\n"
     "                a mortgage or loan schedule, as CSV, summary, printout, file\n"
     "                or chart;\n"
@@ -55,6 +56,8 @@ constexpr const char* kUsage =
     "                D: 365.25|365|364|363\n"
     "  print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "                the printout of a .UMD, .ULD or .NWS file\n"
+    "  compare A.UMD B.UMD [--csv]\n"
+    "                two mortgage or loan files side by side, with the differences\n"
     "  print FILE.BGT [--period P] [--sort S] [--header TEXT] [--font ...] [--pdf OUT.pdf]\n"
     "                 [--difference]\n"
     "                the budget statement of a .BGT file, with --difference each\n"
@@ -98,9 +101,9 @@ int runAnyExportCommand(const QStringList& args, QTextStream& out, QTextStream& 
 
 // One line per command: {"name", runNameCommand},
 const std::vector<Subcommand> kSubcommands = {
-    {"export", runAnyExportCommand},  {"mortgage", runMortgageCommand},
-    {"print", runAnyPrintCommand},    {"savings", runSavingsCommand},
-    {"yearsave", runYearSaveCommand},
+    {"compare", runCompareCommand},   {"export", runAnyExportCommand},
+    {"mortgage", runMortgageCommand}, {"print", runAnyPrintCommand},
+    {"savings", runSavingsCommand},   {"yearsave", runYearSaveCommand},
 };
 
 bool hasArgument(int argc, char* argv[], const char* argument) {

@@ -320,30 +320,32 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     return true;
 }
 
-void BudgetWindow::saveFile() {
+bool BudgetWindow::saveFile(SaveTarget target) {
     if (!mBudget.hasRecords()) {
         report(kMsgNoRecordsToSave);
-        return;
+        return false;
     }
-    const bool chosen = chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile);
+    const bool chosen =
+        chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile, target);
     mState.FileKind = 0;
     activateWindow();
-    if (!chosen) return;
+    if (!chosen) return false;
     const QString path = mState.ChosenPath + mState.ChosenFileName;
     if (isBadSaveName(mState.ChosenFileName)) {
         report(kMsgBadBudgetName);
-        return;
+        return false;
     }
     const WriteOutcome outcome = saveBudgetFile(mBudget, path);
     if (!outcome.ok) {
         reportSaveFailure(mState, path, outcome);
-        return;
+        return false;
     }
     mState.CurrentFileName = mState.ChosenFileName;
     mBudget.setSavedAs(path);
     mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
     refreshCaption();
+    return true;
 }
 
 bool BudgetWindow::hasUnsavedWork() const { return !mBudget.isSaved() && mBudget.hasRecords(); }
@@ -373,7 +375,8 @@ void BudgetWindow::release() {
 
 void BudgetWindow::closeEvent(QCloseEvent* event) {
     if (!mLeft && mBudget.hasRecords()) {
-        if (!letUnsavedWorkGo()) {
+        // The question says there are changes: a saved budget goes without it.
+        if (!readyToLeave()) {
             event->ignore();
             return;
         }

@@ -5,6 +5,7 @@
 #include "budget.h"
 #include "budgetrefresh.h"
 #include "plannerwindow.h"
+#include "savefilechoice.h"
 
 class BudgetNetBalances;
 class BudgetPanel;
@@ -44,6 +45,8 @@ protected:
     bool readyToLeave() override;
     // A changed budget with records, and the file it came from.
     bool hasUnsavedWork() const override;
+    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
+    QString unsavedWorkName() const override { return QStringLiteral("The budget"); }
     QString captionFileName() const override;
     void releaseTables() override;
     // Printing stays possible while the help is shown.
@@ -69,8 +72,8 @@ private:
     // Reads the budget file `path` whole and only then shows it; false with the reason,
     // the budget in memory unchanged, when it cannot be read.
     bool openPath(const QString& path, QString* reason);
-    void saveFile();
-    // Question 3 (the file in memory would be erased); true only when answered No.
+    // True when the budget was written.
+    bool saveFile(SaveTarget target = SaveTarget::Choose);
     // Both lists and their entry values released, as when the window is left.
     void release();
 

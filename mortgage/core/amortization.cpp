@@ -85,6 +85,21 @@ public:
     bool run();
 
 private:
+    struct Rates {
+        double monthly;  // i_m
+        double factor;   // rho, the rate of one payment period
+    };
+    // The rates of `ratePercent` compounded m times a year, paid f times.
+    static Rates ratesOf(double ratePercent, int m, double f);
+    // 1 - V: one less the discount over `years`.
+    static double annuityOf(double ratePercent, int m, Money years);
+    // q, the share of the monthly rate one payment carries.
+    double paymentRate(double monthlyRate) const;
+    // L, the most rows a schedule over `years` has.
+    int runLimit(Money years) const;
+    // Takes up renewal `renewal` at payment `i`: the balance rounded as the table holds it,
+    // the rate factor and the payment for the years left. Returns the new run limit.
+    int renew(const Renewal& renewal, int i, int m, double f, double& B, double& rho, double& A);
     // The date of payment `counter` (from 1) as a Date column day count.
     Money paymentDate(int counter);
     // The day count of the first date plus `months` months, its day kept (or the month's
@@ -109,6 +124,62 @@ private:
     bool mMonthUnit = true;
     std::array<bool, kScheduleYears + 1> mApplied{};
 };
+
+Calculation::Rates Calculation::ratesOf(double ratePercent, int m, double f) {
+    const double base = 1.0 + ratePercent / 100.0 / m;
+    return {finite(std::pow(base, m / 12.0) - 1.0), finite(std::pow(base, m / f) - 1.0)};
+}
+
+double Calculation::annuityOf(double ratePercent, int m, Money years) {
+    const double base = 1.0 + ratePercent / 100.0 / m;
+    const double discount = 1.0 / finite(std::pow(base, (years * Money::fromInt(m)).toDouble()));
+    const double annuity = 1.0 - discount;
+    if (annuity == 0.0) throw WrongEntry();
+    return annuity;
+}
+
+double Calculation::paymentRate(double monthlyRate) const {
+    switch (mFrequency->rate) {
+        case PaymentRate::Monthly:
+            break;
+        case PaymentRate::Half:
+            return monthlyRate / 2.0;
+        case PaymentRate::TwelveOver26:
+            return monthlyRate * 12.0 / 26.0;
+        case PaymentRate::TwelveOver52:
+            return monthlyRate * 12.0 / 52.0;
+        case PaymentRate::Quarter:
+            return monthlyRate / 4.0;
+    }
+    return monthlyRate;
+}
+
+int Calculation::runLimit(Money years) const {
+    const double months = (years * Money::fromInt(12)).toDouble();
+    switch (mFrequency->limit) {
+        case RunLimit::Months:
+            break;
+        case RunLimit::Biweekly:
+            return roundToInt(months / 12.0 * 26.0 + 50.0);
+        case RunLimit::Weekly:
+            return roundToInt(months / 12.0 * 52.0 + 50.0);
+    }
+    return roundToInt(months);
+}
+
+int Calculation::renew(const Renewal& renewal, int i, int m, double f, double& B, double& rho,
+                       double& A) {
+    // A renewal is a new loan of the balance owing, as the table shows it, over the years left.
+    const Money owing = Money::fromDouble(B);
+    const Money yearsLeft = mIn.termYears - Money::fromInt(renewal.year - 1);
+    const double R = renewal.ratePercent.toDouble();
+    B = owing.toDouble();
+    const Rates rates = ratesOf(R, m, f);
+    rho = rates.factor;
+    A = finite(B * paymentRate(rates.monthly) / annuityOf(R, m, yearsLeft));
+    mOut.renewalPeriods.push_back({renewal.year, renewal.ratePercent, rho, A});
+    return i - 1 + runLimit(yearsLeft);
+}
 
 Money Calculation::paymentDate(int counter) {
     if (mFrequency->paymentsPerYear == 24 && counter % 2 == 0) {
@@ -242,53 +313,20 @@ bool Calculation::run() {
     }
     if (f == 0.0 || m == 0 || mFrequency == nullptr) throw WrongEntry();
 
-    const double r = R / 100.0;
-    const double base = 1.0 + r / m;
-    const double monthlyRate = finite(std::pow(base, m / 12.0) - 1.0);
-    const double rho = finite(std::pow(base, m / f) - 1.0);
+    const Rates rates = ratesOf(R, m, f);
+    const double monthlyRate = rates.monthly;
+    const double rho = rates.factor;
     mOut.rateFactor = rho;
     mOut.ratesKnown = true;
     // Nothing borrowed is a missing entry, as a rate or term of 0 is: no table of ".00" rows.
     if (mIn.principal <= Money()) throw WrongEntry();
 
-    const double discount = 1.0 / finite(std::pow(base, (Y * Money::fromInt(m)).toDouble()));
-    const double annuity = 1.0 - discount;
-    if (annuity == 0.0) throw WrongEntry();
+    const double annuity = annuityOf(R, m, Y);
     mOut.normalTotal = finite((P * monthlyRate / annuity) * 12.0 * Y.toDouble());
-    double q = monthlyRate;
-    switch (mFrequency->rate) {
-        case PaymentRate::Monthly:
-            break;
-        case PaymentRate::Half:
-            q = monthlyRate / 2.0;
-            break;
-        case PaymentRate::TwelveOver26:
-            q = monthlyRate * 12.0 / 26.0;
-            break;
-        case PaymentRate::TwelveOver52:
-            q = monthlyRate * 12.0 / 52.0;
-            break;
-        case PaymentRate::Quarter:
-            q = monthlyRate / 4.0;
-            break;
-    }
-    const double A = finite(P * q / annuity);
+    double A = finite(P * paymentRate(monthlyRate) / annuity);
     mOut.payment = A;
     mOut.paymentKnown = true;
-
-    const double months = (Y * Money::fromInt(12)).toDouble();
-    int limit = 0;
-    switch (mFrequency->limit) {
-        case RunLimit::Months:
-            limit = roundToInt(months);
-            break;
-        case RunLimit::Biweekly:
-            limit = roundToInt(months / 12.0 * 26.0 + 50.0);
-            break;
-        case RunLimit::Weekly:
-            limit = roundToInt(months / 12.0 * 52.0 + 50.0);
-            break;
-    }
+    int limit = runLimit(Y);
 
     if (mIn.datesWanted) {
         mFirstDate = mIn.firstDate;
@@ -313,6 +351,17 @@ bool Calculation::run() {
     } else {
         mOut.annual.clear();
     }
+    // Each renewal falls within the term, after the first year, in the order of its years.
+    int lastRenewed = 1;
+    for (const Renewal& renewal : mIn.renewals) {
+        if (renewal.year <= lastRenewed || renewal.ratePercent <= Money() ||
+            Money::fromInt(renewal.year - 1) >= Y) {
+            throw WrongEntry();
+        }
+        lastRenewed = renewal.year;
+    }
+    auto nextRenewal = mIn.renewals.begin();
+    double rateFactor = rho;
     double B = P;
     double I = rho * P;
     double Q = A - I;
@@ -331,8 +380,16 @@ bool Calculation::run() {
             const float quotient = static_cast<float>(i - 1) / static_cast<float>(n);
             year = static_cast<int>(quotient) + 1;
             if (year > kScheduleYears) throw WrongEntry();
+            // A renewed loan starts afresh: no principal paid on it before.
+            Money paidBefore = mTable.at(i - 1, C::Principal);
+            if (nextRenewal != mIn.renewals.end() && nextRenewal->year == year) {
+                limit = renew(*nextRenewal++, i, m, f, B, rateFactor, A);
+                I = rateFactor * B;
+                Q = A - I;
+                paidBefore = Money();
+            }
             const Money extra = mIn.additional[static_cast<size_t>(year)].amount;
-            if (extra < Money::fromDouble(B) - mTable.at(i - 1, C::Principal)) {
+            if (extra < Money::fromDouble(B) - paidBefore) {
                 Q = (Money::fromDouble(Q) + extra).toDouble();
                 if (extra > Money()) {
                     ++mOut.appliedCount;
@@ -343,7 +400,7 @@ bool Calculation::run() {
         const double interest = I;
         const double principal = Q;
         B -= Q;
-        I = rho * B;
+        I = rateFactor * B;
         Q = A - I;
         if (interest < 0.0) break;
         if (i > kScheduleRows) throw WrongEntry();  // a row the table cannot hold
@@ -385,10 +442,26 @@ bool Calculation::run() {
     const double savings = mOut.normalTotal - mOut.totalPaid.toDouble();
     mOut.savings = savings < 10.0 ? 0.0 : savings;
     listPrePayments(yearRows);
+    mOut.renewalReport = renewalReport(mOut.renewalPeriods);
     return true;
 }
 
 }  // namespace
+
+QString renewalReport(const std::vector<RenewalPeriod>& periods) {
+    if (periods.empty()) return {};
+    QString report = QStringLiteral("Renewals         Rate       Payment\r\n\r\n");
+    for (const RenewalPeriod& period : periods) {
+        report += QStringLiteral(" Year   ") +
+                  RightAlign(
+                      formatNumber(static_cast<long long>(period.year), QStringLiteral("###")), 3) +
+                  RightAlign(formatNumber(period.ratePercent, QStringLiteral("###.000")), 9) +
+                  QStringLiteral("%") +
+                  RightAlign(formatNumber(period.payment, QStringLiteral("###,,###.00")), 14) +
+                  QStringLiteral("\r\n");
+    }
+    return report;
+}
 
 bool opensYear(int payment, int paymentsPerYear) {
     const float quotient = static_cast<float>(payment - 1) / static_cast<float>(paymentsPerYear);
@@ -477,6 +550,7 @@ ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mor
                                                  mortgage.PrePayTable.at(y, PrePayColumn::Amount)};
     }
     in.additionalCount = mortgage.PrePayCount;
+    in.renewals = mortgage.Renewals;
     return in;
 }
 
@@ -517,6 +591,8 @@ int applySchedule(ScheduleResult&& result, SharedState& state, MortgageState& mo
     mortgage.PrePayListed = static_cast<int>(result.listedYears.size());
     mortgage.ListedYears = std::move(result.listedYears);
     mortgage.PrePayReport = std::move(result.additionalReport);
+    mortgage.RenewalPeriods = std::move(result.renewalPeriods);
+    mortgage.RenewalReport = std::move(result.renewalReport);
     state.ResultTable = std::move(result.table);
     mortgage.AnnualTable = std::move(result.annual);
     state.GraphPoints = result.graphPoints;
@@ -537,6 +613,8 @@ bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
     mortgage.PrePayListed = 0;
     mortgage.ListedYears.clear();
     mortgage.PrePayReport.clear();
+    mortgage.RenewalPeriods.clear();
+    mortgage.RenewalReport.clear();
     mortgage.AppliedPrePays = 0;
     mortgage.LastRow = 0;
     mortgage.ScheduleRows = 0;

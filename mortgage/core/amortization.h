@@ -69,6 +69,8 @@ struct ScheduleInputs {
     std::array<AdditionalPayment, kScheduleYears + 1> additional{};
     // Non-zero amounts the additional-payments dialog counted; 0 lists none.
     int additionalCount = 0;
+    // Rate changes by year; a year before 2 or past the term fails the calculation.
+    std::vector<Renewal> renewals;
 };
 
 // An amortization schedule and its summary figures.
@@ -93,8 +95,10 @@ struct ScheduleResult {
     // The years of the applied additional payments, as listed in `additionalReport`.
     std::vector<int> listedYears;
     QString additionalReport;  // "Additional  Payments     Applied" and a line a year, CR LF
-    MoneyTable table;          // rows 0 to 2100 by ScheduleColumn; row 0 stays zero
-    MoneyTable annual;         // rows 0 to 45: the yearly sums, by ScheduleColumn
+    std::vector<RenewalPeriod> renewalPeriods;  // the renewals reached, in order
+    QString renewalReport;                      // "Renewals ..." and a line a renewal, CR LF
+    MoneyTable table;   // rows 0 to 2100 by ScheduleColumn; row 0 stays zero
+    MoneyTable annual;  // rows 0 to 45: the yearly sums, by ScheduleColumn
 };
 
 // Computes the schedule of `inputs`. Failures come back as msgNum, never as exceptions.
@@ -102,6 +106,10 @@ ScheduleResult calculateSchedule(const ScheduleInputs& inputs);
 // The same into `result`, whose tables are used again when they have the schedule's size
 // (rows past the schedule then keep what they held).
 void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result);
+
+// The listing of the renewals reached: a heading, an empty line and one line each (CR LF);
+// empty when there are none.
+QString renewalReport(const std::vector<RenewalPeriod>& periods);
 
 // FirstPayDate as a date (invalid when it is not one), read once while it stays the same.
 QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage);

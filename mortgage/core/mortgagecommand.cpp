@@ -1,9 +1,11 @@
 #include "mortgagecommand.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +22,7 @@
 #include "optionreader.h"
 #include "paymentsplit.h"
 #include "pdffile.h"
+#include "plancomparison.h"
 #include "printoptions.h"
 #include "readfailure.h"
 #include "textprinter.h"
@@ -42,6 +45,8 @@ const char* const kMortgageUsage =
     "  --all              every payment (default: annual totals)\n"
     "  --dates FIRST      payment dates from FIRST (yyyy-mm-dd or the short date form)\n"
     "  --extra YEAR:AMT   additional payment of principal in YEAR (repeatable)\n"
+    "  --renew YEAR:RATE  renewal at RATE percent from the start of YEAR, 2 or later:\n"
+    "                     the payment is computed again for the years left (repeatable)\n"
     "  --csv              write the table as CSV\n"
     "  --summary          write the seven result fields\n"
     "  --header TEXT      header line of the printout\n"
@@ -59,6 +64,14 @@ const char* const kPrintUsage =
     "Usage: kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]\n"
     "Opens a mortgage (.UMD) or personal loan (.ULD) file, recalculates it and writes\n"
     "its printout on stdout (pages separated by form feeds), or as a PDF.\n"
+    "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
+
+const char* const kCompareUsage =
+    "Usage: kestrova compare A.UMD B.UMD [--csv]\n"
+    "Opens two mortgage (.UMD) or personal loan (.ULD) files, recalculates both and writes\n"
+    "their payment, payments per year, years to the final payment, total paid, total\n"
+    "interest and interest saved side by side with the difference (B - A) of each.\n"
+    "  --csv              write the comparison as CSV\n"
     "Exit status: 0 done, 1 file or calculation refused, 2 bad option.\n";
 
 const NamedChoice<Compounding> kCompoundingNames[] = {
@@ -195,6 +208,45 @@ void writeSummary(const Planner& p, QTextStream& out) {
         {"savings", &t.TotSavd},
     };
     for (const auto& [name, text] : fields) out << name << ": " << text->trimmed() << '\n';
+    for (const QString& renewal : renewalTexts(p.state, p.mortgage))
+        out << "renewal: " << renewal << '\n';
+}
+
+// Reads "YEAR:FIGURE" of a repeatable option into `into`; `figure` reads the part after the
+// colon. Returns the error, or an empty text.
+QString readYearAndFigure(const QString& value, const QString& option,
+                          const std::function<std::optional<Money>(const QString&)>& figure,
+                          std::vector<std::pair<int, Money>>& into) {
+    const qsizetype colon = value.indexOf(u':');
+    if (colon < 0) {
+        const char* what = option == u"--renew"_qs ? "YEAR:RATE" : "YEAR:AMOUNT";
+        return QStringLiteral("%1 needs %2, not '%3'").arg(option, QLatin1String(what), value);
+    }
+    const std::optional<int> year = parseWholeNumber(value.left(colon));
+    if (!year) return badValue(value.left(colon), option);
+    const std::optional<Money> amount = figure(value.mid(colon + 1));
+    if (!amount) return badValue(value.mid(colon + 1), option);
+    into.emplace_back(*year, *amount);
+    return QString();
+}
+
+// The renewals of the options, in the order of their years, each within the term.
+QString takeRenewals(std::vector<std::pair<int, Money>> renewals, const SharedState& state,
+                     MortgageState& mortgage) {
+    std::sort(renewals.begin(), renewals.end());
+    const Money term = state.PlanInputs[MortgageInput::Term];
+    mortgage.Renewals.clear();
+    for (const auto& [year, rate] : renewals) {
+        if (year < 2 || Money::fromInt(year - 1) >= term) {
+            return QStringLiteral("--renew: year %1 is not within the term after the first year")
+                .arg(year);
+        }
+        if (!mortgage.Renewals.empty() && mortgage.Renewals.back().year == year)
+            return QStringLiteral("--renew: year %1 is given twice").arg(year);
+        if (rate <= Money()) return QStringLiteral("--renew: the rate of year %1 is 0").arg(year);
+        mortgage.Renewals.push_back({year, rate});
+    }
+    return QString();
 }
 
 bool hasExtension(const QString& path, const char* extension) {
@@ -212,6 +264,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     std::optional<QString> savePath;
     std::optional<QDate> firstDate;
     std::vector<std::pair<int, Money>> extras;
+    std::vector<std::pair<int, Money>> renewals;
     int daysChoice = 1;
     PrintOptions print;
     ChartOptions chart;
@@ -243,18 +296,21 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                                     : QStringLiteral("bad date '%1' for --dates").arg(value);
     });
     reader.addOption(u"--extra"_qs, [&extras](const QString& value) {
-        const qsizetype colon = value.indexOf(u':');
-        if (colon < 0) return QStringLiteral("--extra needs YEAR:AMOUNT, not '%1'").arg(value);
-        // The additional-payments dialog keeps two decimals of what is typed.
-        QString amount = value.mid(colon + 1);
-        const qsizetype point = amount.indexOf(u'.');
-        if (point >= 0 && amount.size() - point - 1 > 2) amount.truncate(point + 3);
-        const std::optional<int> year = parseWholeNumber(value.left(colon));
-        if (!year) return badValue(value.left(colon), u"--extra"_qs);
-        const std::optional<Money> figure = parseEntry(amount, false, 2);
-        if (!figure) return badValue(amount, u"--extra"_qs);
-        extras.emplace_back(*year, *figure);
-        return QString();
+        return readYearAndFigure(
+            value, u"--extra"_qs,
+            [](QString amount) {
+                // The additional-payments dialog keeps two decimals of what is typed.
+                const qsizetype point = amount.indexOf(u'.');
+                if (point >= 0 && amount.size() - point - 1 > 2) amount.truncate(point + 3);
+                return parseEntry(amount, false, 2);
+            },
+            extras);
+    });
+    // A rate as the rate box takes it: three decimals.
+    reader.addOption(u"--renew"_qs, [&renewals](const QString& value) {
+        return readYearAndFigure(
+            value, u"--renew"_qs, [](const QString& rate) { return parseEntry(rate, false, 3); },
+            renewals);
     });
     reader.addOption(u"--save"_qs, [&savePath](const QString& value) {
         savePath = value;
@@ -302,6 +358,8 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         }
         acceptPrePayments(p.mortgage);
     }
+    if (const QString error = takeRenewals(renewals, s, p.mortgage); !error.isEmpty())
+        return reader.fail(error);
     if (savePath && (isBadSaveName(*savePath) || !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
         err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
         return kExitRefused;
@@ -331,6 +389,22 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// Opens a mortgage (.UMD) or loan (.ULD) file into `p` and calculates it; false, with the
+// reason on `err`, when the file or its calculation is refused.
+bool openAndCalculate(const QString& path, Planner& p, QTextStream& err) {
+    const int mode = hasExtension(path, "UMD") ? 1 : hasExtension(path, "ULD") ? 2 : 0;
+    QString reason;
+    const std::optional<MortgageFileRecord> record =
+        openMortgageFile(p.state, p.mortgage, path, mode, &reason);
+    if (!record) {
+        err << readFailureText(path, reason) << '\n';
+        return false;
+    }
+    p.compounding = compoundingFromText(record->compounding);
+    p.frequency = frequencyFromText(record->frequency);
+    return calculate(p, err);
+}
+
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::optional<QString> path;
     PrintOptions print;
@@ -345,18 +419,32 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!path) return reader.fail(QStringLiteral("print needs a file name"));
 
     Planner p;
-    const int mode = hasExtension(*path, "UMD") ? 1 : hasExtension(*path, "ULD") ? 2 : 0;
-    QString reason;
-    const std::optional<MortgageFileRecord> record =
-        openMortgageFile(p.state, p.mortgage, *path, mode, &reason);
-    if (!record) {
-        err << readFailureText(*path, reason) << '\n';
-        return kExitRefused;
-    }
-    p.compounding = compoundingFromText(record->compounding);
-    p.frequency = frequencyFromText(record->frequency);
-    if (!calculate(p, err)) return kExitRefused;
+    if (!openAndCalculate(*path, p, err)) return kExitRefused;
     return printSchedule(p, print, out, err, "print");
+}
+
+int compareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QStringList paths;
+    bool csv = false;
+    OptionReader reader("compare", err);
+    reader.addFlag(QStringLiteral("--csv"), &csv);
+    reader.addWords([&paths](const QString& word) {
+        if (paths.size() == 2) return QStringLiteral("only two plans can be compared");
+        paths << word;
+        return QString();
+    });
+    if (const std::optional<int> ended = reader.readOrExit(args, out, kCompareUsage)) return *ended;
+    if (paths.size() != 2) return reader.fail(QStringLiteral("compare needs two file names"));
+
+    PlanFigures plans[2];
+    for (int i = 0; i < 2; ++i) {
+        Planner p;
+        if (!openAndCalculate(paths[i], p, err)) return kExitRefused;
+        plans[i] = planFigures(p.state, p.mortgage, QFileInfo(paths[i]).fileName());
+    }
+    out << (csv ? comparisonCsv(plans[0], plans[1])
+                : comparisonTable(plans[0], plans[1], QStringLiteral("$")));
+    return 0;
 }
 
 }  // namespace
@@ -367,4 +455,8 @@ int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return printCommand(args, out, err);
+}
+
+int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    return compareCommand(args, out, err);
 }

@@ -13,3 +13,7 @@ int runMortgageCommand(const QStringList& args, QTextStream& out, QTextStream& e
 // `kestrova print FILE [--header TEXT] [--font courier|standard] [--pdf OUT.pdf]`: opens a
 // mortgage or loan file, recalculates and prints its printout. Exit codes as above.
 int runPrintCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// `kestrova compare A.UMD B.UMD [--csv]`: opens and recalculates two mortgage or loan files
+// and writes their figures side by side with the difference of each. Exit codes as above.
+int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);

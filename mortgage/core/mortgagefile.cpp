@@ -53,7 +53,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
         return failure(QStringLiteral("the file is empty"));
     if (!splitDataFields(lines[0], f))
         return failure(QStringLiteral("line 1 has a text whose quotes are not closed"));
-    if (f.size() != 15) {
+    if (f.size() != 15 && f.size() != 16) {
         return failure(QStringLiteral("line 1 has %1 fields, not 15").arg(f.size()));
     }
     const auto bad = [](const char* what) { return failure(QStringLiteral("line 1: ") + what); };
@@ -100,6 +100,10 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     if (!f[13].quoted) return bad("field 14 is not in quotes");
     Money ignored;
     if (!readDataNumber(f[14], &ignored)) return bad("field 15 is not a number");
+    // A file without renewals has no sixteenth field: one that counts none is not written.
+    int renewals = 0;
+    if (f.size() == 16 && !readWhole(f[15], 1, kScheduleYears - 1, &renewals))
+        return bad("the number of renewal lines is not 1 to 44");
 
     // Additional payment i stands on line i + 1.
     for (int i = 1; i <= prePayYears; ++i) {
@@ -123,6 +127,33 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
             return failure(QStringLiteral("line %1: the amount is not a valid amount").arg(line));
         }
         r.prePayRows.emplace_back(Money::fromInt(year), amount);
+    }
+    // Renewal j stands on the line after the additional payments and the renewals before it.
+    for (int j = 1; j <= renewals; ++j) {
+        const int index = prePayYears + j;
+        const int line = index + 1;
+        if (index >= lines.size() || lines[index].trimmed().isEmpty()) {
+            return failure(QStringLiteral("line %1 is missing: line 1 announces %2 renewal lines")
+                               .arg(line)
+                               .arg(renewals));
+        }
+        if (!splitDataFields(lines[index], f) || f.size() != 2) {
+            return failure(QStringLiteral("line %1 has %2 fields, not 2").arg(line).arg(f.size()));
+        }
+        // Years in order, after the first and within the term; a rate above 0.
+        Renewal renewal;
+        const int after = r.renewals.empty() ? 2 : r.renewals.back().year + 1;
+        if (!readWhole(f[0], after, kScheduleYears, &renewal.year) ||
+            Money::fromInt(renewal.year - 1) >= r.term) {
+            return failure(
+                QStringLiteral("line %1: the renewal year is not after the last one and within "
+                               "the term")
+                    .arg(line));
+        }
+        if (!readAmount(f[1], &renewal.ratePercent) || renewal.ratePercent <= Money()) {
+            return failure(QStringLiteral("line %1: the renewal rate is not above 0").arg(line));
+        }
+        r.renewals.push_back(renewal);
     }
     MortgageFileRead read;
     read.record = std::move(r);
@@ -154,9 +185,15 @@ QByteArray formatMortgageFile(const MortgageFileRecord& r) {
         quoted(QStringLiteral("O")),
         QStringLiteral("0"),
     };
-    QString text = fields.join(u',') + QStringLiteral("\r\n");
+    QString text = fields.join(u',');
+    if (!r.renewals.empty()) text += u',' + QString::number(r.renewals.size());
+    text += QStringLiteral("\r\n");
     for (const auto& [year, amount] : r.prePayRows) {
         text += year.toPlainString() + u',' + amount.toPlainString() + QStringLiteral("\r\n");
+    }
+    for (const Renewal& renewal : r.renewals) {
+        text += QString::number(renewal.year) + u',' + renewal.ratePercent.toPlainString() +
+                QStringLiteral("\r\n");
     }
     return text.toUtf8();
 }
@@ -179,7 +216,7 @@ bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
     return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
            a.compounding == b.compounding && a.frequency == b.frequency &&
            a.firstPayDate == b.firstPayDate && a.daysChoice % 4 == b.daysChoice % 4 &&
-           payments(a) == payments(b);
+           payments(a) == payments(b) && a.renewals == b.renewals;
 }
 
 MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
@@ -198,6 +235,7 @@ MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageSta
     r.prePayCount = mortgage.PrePayCount;
     r.mortMode = state.MortMode;
     r.daysInYear = mortgage.DaysInYear;
+    r.renewals = mortgage.Renewals;
     const int rows =
         std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
     for (int i = 1; i <= rows; ++i) {
@@ -226,6 +264,7 @@ void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFile
         mortgage.PrePayTable.at(i, PrePayColumn::Year) = r.prePayRows[i - 1].first;
         mortgage.PrePayTable.at(i, PrePayColumn::Amount) = r.prePayRows[i - 1].second;
     }
+    mortgage.Renewals = r.renewals;
     state.GraphPoints = 0;
 }
 

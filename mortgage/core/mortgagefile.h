@@ -29,6 +29,9 @@ struct MortgageFileRecord {
     float daysInYear = 365.0F;
     // Rows 1 to PrePayYears of PrePayTable: the year number and the amount.
     std::vector<std::pair<Money, Money>> prePayRows;
+    // Rate changes by year. Only a file that has some holds them: a sixteenth field on line 1
+    // counts them, and one line each (year, rate) follows the additional-payment lines.
+    std::vector<Renewal> renewals;
 };
 
 // What reading a file gives: the record, or nothing and the reason.
@@ -46,7 +49,8 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode = 0
 // Reads a regular file of at most 1 MiB and checks it all; nothing is changed on failure.
 MortgageFileRead readMortgageFile(const QString& path, int expectedMode = 0);
 
-// The file text: line 1 with its fifteen fields, then the additional-payment lines, CR LF.
+// The file text: line 1 with its fifteen fields (sixteen with renewals), then the
+// additional-payment lines and the renewal lines, CR LF.
 QByteArray formatMortgageFile(const MortgageFileRecord& record);
 // Writes through the safe writer: `path` is replaced only when the whole file is written;
 // a file name holding "*" or "?" is refused. When not ok, the old file is unchanged and the
@@ -55,7 +59,7 @@ WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& re
 
 // True when two records hold the same work: the entries (principal, rate, term, the two
 // list texts), the date of the first payment, the days-in-year choice and the additional
-// payments by year. How the table is shown (dates, annual totals) is no part of it.
+// payments and renewals by year. How the table is shown (dates, annual totals) is no part of it.
 bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b);
 
 // The record of the planner's current inputs and settings (PrePayYears rows).

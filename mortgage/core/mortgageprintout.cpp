@@ -72,6 +72,9 @@ private:
     QString headingB() const;
     void pageBreak();
     void printRow(int row);
+    // A listing under the table (CR LF lines, `entries` of them after its heading), on a new
+    // page when it does not fit; its lines count for the listing after it.
+    void listing(const QString& report, int entries);
 
     SharedState& mState;
     const MortgageState& mMortgage;
@@ -199,14 +202,19 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
           PrintItem::text(
               RightAlign(symbol + formatNumber(t.at(rows, C::SumPrincipal), pattern), 12))});
 
-    if (!mMortgage.PrePayReport.isEmpty()) {
-        if (mMortgage.PrePayListed + 4 + mCounter > 57) pageBreak();
-        empty();
-        QStringList reportLines = mMortgage.PrePayReport.split(QStringLiteral("\r\n"));
-        if (reportLines.size() > 1 && reportLines.last().isEmpty()) reportLines.removeLast();
-        for (qsizetype i = 0; i < reportLines.size(); ++i) at(i == 0 ? 2 : 1, reportLines[i]);
-    }
+    listing(mMortgage.PrePayReport, mMortgage.PrePayListed);
+    listing(mMortgage.RenewalReport, static_cast<int>(mMortgage.RenewalPeriods.size()));
     return PrintEnd(mPrinter);
+}
+
+void SchedulePrintout::listing(const QString& report, int entries) {
+    if (report.isEmpty()) return;
+    if (entries + 4 + mCounter > 57) pageBreak();
+    empty();
+    QStringList reportLines = report.split(QStringLiteral("\r\n"));
+    if (reportLines.size() > 1 && reportLines.last().isEmpty()) reportLines.removeLast();
+    for (qsizetype i = 0; i < reportLines.size(); ++i) at(i == 0 ? 2 : 1, reportLines[i]);
+    mCounter += entries + 4;
 }
 
 }  // namespace

@@ -76,6 +76,17 @@ void acceptPrePayments(MortgageState& mortgage) {
     }
 }
 
+int lastRenewalYear(Money termYears) {
+    const int64_t whole = termYears.wholePart();
+    const bool fraction = termYears != Money::fromInt(whole);
+    return static_cast<int>(std::clamp<int64_t>(whole + (fraction ? 1 : 0), 0, kScheduleYears));
+}
+
+void keepRenewalsWithinTerm(MortgageState& mortgage, Money termYears) {
+    const int last = lastRenewalYear(termYears);
+    std::erase_if(mortgage.Renewals, [last](const Renewal& r) { return r.year > last; });
+}
+
 Money dateToCell(const QDate& date) { return Money::fromInt(kDayZero.daysTo(date)); }
 
 QDate cellToDate(Money cell) { return kDayZero.addDays(cell.wholePart()); }

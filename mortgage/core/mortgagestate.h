@@ -50,6 +50,22 @@ struct PrePayColumn {
     };
 };
 
+// A rate change from the start of a year (2 or later): the balance then owing is paid off
+// over the years left at the new rate, with the payment computed again.
+struct Renewal {
+    int year = 0;
+    Money ratePercent;  // 6.5 means 6.5 %
+    bool operator==(const Renewal&) const = default;
+};
+
+// What a renewal the schedule reached gave: its year, rate, rate factor and payment.
+struct RenewalPeriod {
+    int year = 0;
+    Money ratePercent;
+    double rateFactor = 0.0;
+    double payment = 0.0;
+};
+
 // One row of the days-in-year table; the factors are literal constants.
 struct DaysInYearRow {
     float daysInYear;
@@ -72,6 +88,7 @@ struct MortgageState {
     int PrePayYears = 0;  // rows of PrePayTable the dialog showed last (and a file holds)
     int PrePayCount = 0;  // non-zero amounts when the dialog was last closed with OK
     int GridRows = 26;
+    std::vector<Renewal> Renewals;  // by year, each year once
     // FirstPayDate as last read, with the text and the locale it was read from.
     mutable QString FirstDateText;
     mutable QLocale FirstDateLocale;
@@ -89,7 +106,9 @@ struct MortgageState {
     double RateFactor = 0.0;       // the interest rate of one payment period
     double NormalTotal = 0.0;      // what the plain monthly schedule pays over the full term
     Money TotalPaid;               // total interest plus total principal
-    double Savings = 0.0;          // NormalTotal - TotalPaid, 0 below 10
+    std::vector<RenewalPeriod> RenewalPeriods;  // the renewals the schedule reached
+    QString RenewalReport;                      // their listing under the table, CR LF lines
+    double Savings = 0.0;                       // NormalTotal - TotalPaid, 0 below 10
     // The figures a stopped calculation had found: RateFactor, and Payment.
     bool RatesKnown = false;
     bool PaymentKnown = false;
@@ -112,6 +131,11 @@ void erasePrePayments(MortgageState& mortgage);
 void openPrePayments(const SharedState& state, MortgageState& mortgage);
 // The dialog's OK: PrePayCount = the amounts above 0 in rows 1 to PrePayYears.
 void acceptPrePayments(MortgageState& mortgage);
+
+// The last year a renewal can start in: the year the term ends in (year - 1 < term).
+int lastRenewalYear(Money termYears);
+// The term changed: the renewals it no longer reaches are dropped.
+void keepRenewalsWithinTerm(MortgageState& mortgage, Money termYears);
 
 // Payment dates are kept in the Date column of ResultTable as a day count (day 0 is 30 December
 // 1899).

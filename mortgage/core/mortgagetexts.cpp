@@ -30,6 +30,18 @@ MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState&
     return t;
 }
 
+QStringList renewalTexts(const SharedState& state, const MortgageState& mortgage) {
+    QStringList texts;
+    for (const RenewalPeriod& period : mortgage.RenewalPeriods) {
+        texts << QStringLiteral("year %1, %2%, payment %3")
+                     .arg(period.year)
+                     .arg(formatNumber(period.ratePercent, QStringLiteral("###.000")).trimmed(),
+                          state.settings.currencySymbol +
+                              formatNumber(period.payment, QStringLiteral("###,,###.00")));
+    }
+    return texts;
+}
+
 namespace {
 
 Money input(const SharedState& state, size_t index) { return planInput(state.PlanInputs, index); }

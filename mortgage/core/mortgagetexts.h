@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "mortgagestate.h"
 #include "sharedstate.h"
@@ -19,6 +20,10 @@ struct MortgageSummaryTexts {
 // The result field texts of the last successful calculation (CalculateSchedule returned
 // true). Fields 1 and 2 need only the rates, 3 and 4 the payment.
 MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState& mortgage);
+
+// One text for each renewal the last calculation reached, as the summary lists it:
+// "year 6, 6.500%, payment $702.84".
+QStringList renewalTexts(const SharedState& state, const MortgageState& mortgage);
 
 // Entry box texts after an edit or an Open: the principal right-aligned in 16 with the
 // currency symbol, the rate right-aligned in 14 followed by "%", the term in 16 (years,

@@ -14,7 +14,7 @@ PrePayTyping::Outcome PrePayTyping::type(QChar typed) {
     const bool point = character == u'.';
     if (!point && (character < u'0' || character > u'9')) return Outcome::Refused;
     const qsizetype pointAt = mBuffer.indexOf(u'.');
-    if (pointAt >= 0 && mBuffer.size() - pointAt - 1 >= 2) return Outcome::Ignored;
+    if (pointAt >= 0 && mBuffer.size() - pointAt - 1 >= mDecimals) return Outcome::Ignored;
     if (!point && pointAt < 0) {
         qsizetype whole = 0;
         for (QChar c : mBuffer) whole += c.isDigit() ? 1 : 0;

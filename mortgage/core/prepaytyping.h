@@ -9,9 +9,12 @@
 // the amount is the leading number of that text.
 class PrePayTyping {
 public:
+    // `decimals` places after the point are kept: 2 for an amount, 3 for a rate.
+    explicit PrePayTyping(int decimals = 2) : mDecimals(decimals) {}
+
     enum class Outcome {
         Refused,  // not part of an amount, or a thirteenth whole digit: the caller beeps
-        Ignored,  // a third decimal: dropped without a beep
+        Ignored,  // a decimal beyond the places kept: dropped without a beep
         Added,    // the character is part of the amount now
     };
 
@@ -21,5 +24,6 @@ public:
     Money amount() const;
 
 private:
+    int mDecimals;
     QString mBuffer;
 };

@@ -18,16 +18,18 @@ constexpr int kTableColumn[ScheduleGridTexts::kColumns] = {
 
 }  // namespace
 
-int scheduleGridRows(int gridRows, int prePayCount) {
+int scheduleGridRows(int gridRows, int prePayCount, int renewalCount) {
     const int extra = prePayCount > 0 ? prePayCount + 4 : 0;
-    return std::max(23, gridRows + 4 + extra);
+    const int renewals = renewalCount > 0 ? renewalCount + 4 : 0;
+    return std::max(23, gridRows + 4 + extra + renewals);
 }
 
 ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageState& mortgage)
     : mState(state),
       mMortgage(mortgage),
       mTableRows(mortgage.LastRow),
-      mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount)),
+      mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount,
+                                 static_cast<int>(mortgage.RenewalPeriods.size()))),
       mDateFormat(shortDateFormat(mLocale)) {}
 
 QString ScheduleGridTexts::heading(int column) const {
@@ -63,7 +65,11 @@ QString ScheduleGridTexts::text(int row, int column) const {
                             kAmountPattern);
     }
     const std::vector<int>& listed = mMortgage.ListedYears;
-    if (mMortgage.PrePayCount <= 0 || listed.empty()) return QString();
+    const bool prePaysListed = mMortgage.PrePayCount > 0 && !listed.empty();
+    // The renewals follow the additional payments, or take their place.
+    const int renewalsAt = prePaysListed ? 7 + static_cast<int>(listed.size()) : 4;
+    if (below >= renewalsAt) return renewalText(below - renewalsAt, column);
+    if (!prePaysListed) return QString();
     if (below == 4) {
         static const QString kTitles[] = {QStringLiteral("Additional "),
                                           QStringLiteral("Payments  "),
@@ -83,4 +89,27 @@ QString ScheduleGridTexts::text(int row, int column) const {
         return formatNumber(mMortgage.PrePayTable.at(year, PrePayColumn::Amount),
                             QStringLiteral("###,,###.00"));
     return QString();
+}
+
+QString ScheduleGridTexts::renewalText(int below, int column) const {
+    const std::vector<RenewalPeriod>& periods = mMortgage.RenewalPeriods;
+    if (periods.empty() || column > 2) return QString();
+    if (below == 0) {
+        static const QString kTitles[] = {QStringLiteral("Renewals "), QStringLiteral("New Rate  "),
+                                          QStringLiteral("New Payment  ")};
+        return kTitles[column];
+    }
+    const int entry = below - 2;
+    if (entry < 0 || entry >= static_cast<int>(periods.size())) return QString();
+    const RenewalPeriod& period = periods[static_cast<size_t>(entry)];
+    switch (column) {
+        case 0:
+            return QStringLiteral("Year  ") +
+                   RightAlign(
+                       formatNumber(static_cast<long long>(period.year), QStringLiteral("###")), 3);
+        case 1:
+            return formatNumber(period.ratePercent, QStringLiteral("###.000")) + u'%';
+        default:
+            return formatNumber(period.payment, QStringLiteral("###,,###.00"));
+    }
 }

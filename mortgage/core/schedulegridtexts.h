@@ -7,11 +7,13 @@
 #include "sharedstate.h"
 
 // Rows of the schedule grid, the heading row included: GridRows + 4, plus PrePayCount + 4
-// when additional payments were made, never fewer than 23.
-int scheduleGridRows(int gridRows, int prePayCount);
+// when additional payments were made, plus the renewals reached + 4 when there are any,
+// never fewer than 23.
+int scheduleGridRows(int gridRows, int prePayCount, int renewalCount = 0);
 
 // The texts of the schedule grid after a calculation: the table rows, two rows below them
-// the "Total:" row and, with additional payments, their listing further down. Reads the
+// the "Total:" row and, with additional payments, their listing further down, then the
+// renewals with their rates and payments. Reads the
 // shared results when a cell is asked for, in any order; the window's grid asks only for
 // the cells it shows.
 class ScheduleGridTexts {
@@ -27,6 +29,8 @@ public:
 
 private:
     QString tableText(int row, int column) const;
+    // The renewals' listing, `below` rows under the last table row.
+    QString renewalText(int below, int column) const;
 
     const SharedState& mState;
     const MortgageState& mMortgage;

@@ -18,6 +18,7 @@
 #include "grid.h"
 #include "messages.h"
 #include "modal.h"
+#include "mortcompareplans.h"
 #include "mortdateinput.h"
 #include "mortgageentries.h"
 #include "mortgagefile.h"
@@ -27,6 +28,7 @@
 #include "mortgagetexts.h"
 #include "mortirftable.h"
 #include "mortprepay.h"
+#include "mortrenewals.h"
 #include "paymentsplit.h"
 #include "placement.h"
 #include "quickhelppanel.h"
@@ -101,10 +103,16 @@ void MortgageWindow::buildControls() {
     mOption1 = c.option(" All ", "Option1", 90, 6030, 630, 220);
     mOption2 = c.option(" Annual ", "Option2", 810, 6030, 960, 220);
 
-    Grid* grid = c.grid("MGrid", 1935, 720, 7530, 5595);
+    // The row under the table leads to the plans of today: renewals at a new rate.
+    Grid* grid = c.grid("MGrid", 1935, 720, 7530, 5265);
     grid->setAccessibleName(QStringLiteral("Payment schedule"));
     useGrid(grid);
-    QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5595);
+    QuickHelpPanel* help = c.helpPanel("MTextBox", 1935, 720, 7530, 5265);
+    QPushButton* renewals = c.button("&Renewals", "MRenewals", 1935, 6000, 1500, 285);
+    // and two plans side by side: the calculated one kept as Plan A, then the current one.
+    QPushButton* keepPlanA = c.button("&Keep as Plan A", "MKeepPlanA", 3510, 6000, 1800, 285);
+    QPushButton* comparePlans =
+        c.button("Co&mpare with Plan A", "MComparePlans", 5385, 6000, 2100, 285);
 
     c.strip("Label7", 0, 6300, 9510, 525);
     const QList<QPushButton*> buttons = addButtons({
@@ -119,11 +127,13 @@ void MortgageWindow::buildControls() {
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);
-    for (QPushButton* b : {mDateNumber, addPrePay, showIrf}) b->setAutoDefault(true);
+    for (QPushButton* b : {mDateNumber, addPrePay, showIrf, renewals, keepPlanA, comparePlans})
+        b->setAutoDefault(true);
 
     // The keyboard order follows the entries, the dialogs, the table and the buttons.
-    QList<QWidget*> tabOrder = {mInPrincipal, mInRate, mInTerm,  mComperiod, mFreqPmt, mDateNumber,
-                                addPrePay,    showIrf, mOption1, mOption2,   grid,     help};
+    QList<QWidget*> tabOrder = {mInPrincipal, mInRate,   mInTerm,  mComperiod, mFreqPmt,
+                                mDateNumber,  addPrePay, showIrf,  mOption1,   mOption2,
+                                grid,         help,      renewals, keepPlanA,  comparePlans};
     for (QPushButton* b : buttons) tabOrder.append(b);
     setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
@@ -156,6 +166,9 @@ void MortgageWindow::buildControls() {
     connect(mDateNumber, &QPushButton::clicked, this, &MortgageWindow::viewDates);
     connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
     connect(showIrf, &QPushButton::clicked, this, &MortgageWindow::daysInYear);
+    connect(renewals, &QPushButton::clicked, this, &MortgageWindow::renewals);
+    connect(keepPlanA, &QPushButton::clicked, this, &MortgageWindow::keepPlanA);
+    connect(comparePlans, &QPushButton::clicked, this, &MortgageWindow::comparePlans);
 }
 
 void MortgageWindow::load() {
@@ -247,6 +260,7 @@ void MortgageWindow::storeTerm() {
         mTermBox->setText(termBoxText(mState));
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);
+        keepRenewalsWithinTerm(mMortgage, entry.termYears);
     }
 }
 
@@ -352,6 +366,31 @@ void MortgageWindow::additionalPayments() {
     showModal(dialog);
 }
 
+void MortgageWindow::renewals() {
+    clearResults();
+    mState.EditStarted = 0;
+    MortRenewals dialog(mState, mMortgage, this);
+    showModal(dialog);
+}
+
+void MortgageWindow::keepPlanA() {
+    if (mState.GraphPoints == 0) {
+        report(kMsgNoRecords);
+        return;
+    }
+    mPlanA = planFigures(mState, mMortgage, QStringLiteral("Plan A"));
+}
+
+void MortgageWindow::comparePlans() {
+    if (mState.GraphPoints == 0 || !mPlanA) {
+        report(kMsgNoRecords);
+        return;
+    }
+    MortComparePlans dialog(mState, *mPlanA,
+                            planFigures(mState, mMortgage, QStringLiteral("Current plan")), this);
+    showModal(dialog);
+}
+
 void MortgageWindow::daysInYear() {
     MortIrfTable dialog(mState, mMortgage, this);
     showModal(dialog);
@@ -424,10 +463,11 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
     mState.EditStarted = 0;
 }
 
-void MortgageWindow::saveFile() {
-    if (!resultsOrRefuse(kMsgNoRecords)) return;
+bool MortgageWindow::saveFile(SaveTarget target) {
+    if (!resultsOrRefuse(kMsgNoRecords)) return false;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile)) {
+    bool saved = false;
+    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile, target)) {
         const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         const MortgageFileRecord record = recordFromPlanner(
@@ -441,10 +481,17 @@ void MortgageWindow::saveFile() {
             mOwnFile = path;
             Q_EMIT fileUsed(path);
             keepWork();
+            saved = true;
         }
     }
     activateWindow();
     mState.FileKind = 0;
+    return saved;
+}
+
+QString MortgageWindow::unsavedWorkName() const {
+    return mState.MortMode == 2 ? QStringLiteral("The loan table")
+                                : QStringLiteral("The mortgage table");
 }
 
 void MortgageWindow::releaseTables() {
@@ -471,12 +518,7 @@ bool MortgageWindow::hasUnsavedWork() const {
     return mState.GraphPoints != 0 && !holdsSameWork(currentWork(), mKeptWork);
 }
 
-bool MortgageWindow::readyToLeave() {
-    if (!hasUnsavedWork()) return true;
-    const QString name = captionFileName();
-    mState.CurrentFileName = name.isEmpty() ? QStringLiteral("Untitled") : name;
-    return letUnsavedWorkGo();
-}
+bool MortgageWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void MortgageWindow::closeEvent(QCloseEvent* event) {
     if (!mLeft && !readyToLeave()) {

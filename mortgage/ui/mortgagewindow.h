@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "mortgagefile.h"
 #include "mortgagestate.h"
+#include "plancomparison.h"
 #include "plannerwindow.h"
+#include "savefilechoice.h"
 
 class EntryBox;
 class QComboBox;
@@ -51,13 +55,21 @@ private:
     void setupGrid();
     void viewDates();
     void additionalPayments();
+    void renewals();
+    // Keeps the calculated plan as Plan A; message 15 when nothing is calculated.
+    void keepPlanA();
+    // Plan A and the calculated plan side by side; message 15 without either.
+    void comparePlans();
     void daysInYear();
     void openFile();
     // Reads and shows the file `path` and calculates it; false, with the first fault
     // found, when the file is not one this window can show (nothing changes then).
     bool openPath(const QString& path, QString* reason);
     void showRecord(const MortgageFileRecord& record);
-    void saveFile();
+    // True when the schedule's file was written.
+    bool saveFile(SaveTarget target = SaveTarget::Choose);
+    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
+    QString unsavedWorkName() const override;
     // LastMortFile or LastLoanFile, by the mode.
     QString& lastFileName();
     // The work of the window as a file holds it.
@@ -66,8 +78,9 @@ private:
     void keepWork();
 
     MortgageState mMortgage;
-    MortgageFileRecord mKeptWork;  // what was last opened or saved (at first: the opening)
-    bool mLeft = false;            // Exit has run: closing asks nothing more
+    MortgageFileRecord mKeptWork;       // what was last opened or saved (at first: the opening)
+    bool mLeft = false;                 // Exit has run: closing asks nothing more
+    std::optional<PlanFigures> mPlanA;  // the plan kept to compare the current one with
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;

@@ -1,6 +1,5 @@
 #include "mortprepay.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "numberformat.h"
 #include "placement.h"
 #include "windowcontrols.h"
+#include "yearcelleditor.h"
 #include "zoom.h"
 
 namespace {
@@ -44,60 +44,17 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
             row, 1,
             formatNumber(table.at(row, PrePayColumn::Amount), QStringLiteral("###,###.00")));
     }
-    mGrid->selectCell(mRow, mColumn);
-
-    connect(mGrid, &Grid::cellClicked, this, &MortPrePay::remember);
-    connect(mGrid, &Grid::currentCellChanged, this, &MortPrePay::remember);
-    connect(mGrid, &Grid::focusGained, this, [this] { mGrid->selectCell(mRow, mColumn); });
-    connect(mGrid, &Grid::keyPressed, this, &MortPrePay::keyPressed);
-    connect(mGrid, &Grid::characterTyped, this, &MortPrePay::characterTyped);
+    new YearCellEditor(
+        mGrid, 2, [this](int row) { return inTerm(row); },
+        [this](int row, Money amount) { setAmount(row, amount); });
     connect(use, &QPushButton::clicked, this, &QDialog::accept);
     connect(erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
 }
 
-void MortPrePay::remember(int row, int column) {
-    if (!mGrid->hasSelection() || row < 1) return;
-    mRow = row;
-    mColumn = column;
-    mTyping.clear();
-}
-
-void MortPrePay::setAmount(Money amount) {
-    mMortgage.PrePayTable.at(mRow, PrePayColumn::Amount) = amount;
-    mMortgage.PrePayTable.at(mRow, PrePayColumn::Year) = Money::fromInt(mRow);
-    mGrid->setText(mRow, 1, formatNumber(amount, kAmountPattern));
-}
-
-void MortPrePay::keyPressed(int qtKey) {
-    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) {
-        mGrid->sendDownArrow();
-        return;
-    }
-    if (qtKey != Qt::Key_Delete && qtKey != Qt::Key_Backspace) return;
-    mGrid->selectCell(mRow, mColumn);
-    mTyping.clear();
-    // Delete clears the amount of the remembered row, Backspace only in the amount column.
-    const bool clears = qtKey == Qt::Key_Delete || mColumn == 1;
-    if (clears && inTerm(mRow)) setAmount(Money());
-}
-
-void MortPrePay::characterTyped(QChar character) {
-    if (character == u'"' || mColumn != 1) return;
-    if (!inTerm(mRow)) {
-        QApplication::beep();  // no year of the term to pay in
-        return;
-    }
-    switch (mTyping.type(character)) {
-        case PrePayTyping::Outcome::Refused:
-            QApplication::beep();
-            return;
-        case PrePayTyping::Outcome::Ignored:
-            return;
-        case PrePayTyping::Outcome::Added:
-            break;
-    }
-    mGrid->selectCell(mRow, mColumn);
-    setAmount(mTyping.amount());
+void MortPrePay::setAmount(int row, Money amount) {
+    mMortgage.PrePayTable.at(row, PrePayColumn::Amount) = amount;
+    mMortgage.PrePayTable.at(row, PrePayColumn::Year) = Money::fromInt(row);
+    mGrid->setText(row, 1, formatNumber(amount, kAmountPattern));
 }
 
 void MortPrePay::done(int) {

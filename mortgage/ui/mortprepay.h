@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include "mortgagestate.h"
-#include "prepaytyping.h"
 #include "sharedstate.h"
 
 class Grid;
@@ -20,16 +19,10 @@ public:
     void done(int result) override;
 
 private:
-    void remember(int row, int column);
-    void keyPressed(int qtKey);
-    void characterTyped(QChar character);
-    void setAmount(Money amount);
+    void setAmount(int row, Money amount);
     bool inTerm(int row) const { return row >= 1 && row <= mMortgage.PrePayYears; }
     void eraseAll();
 
     MortgageState& mMortgage;
     Grid* mGrid;
-    int mRow = 1;  // the remembered cell
-    int mColumn = 1;
-    PrePayTyping mTyping;
 };

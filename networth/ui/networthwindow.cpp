@@ -324,12 +324,13 @@ void NetWorthWindow::openFile() {
     activateWindow();
 }
 
-void NetWorthWindow::saveFile() {
+bool NetWorthWindow::saveFile(SaveTarget target) {
     if (statement().assets.count == 0 && statement().liabilities.count == 0) {
         report(kMsgNoRecords);
-        return;
+        return false;
     }
-    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile) &&
+    bool saved = false;
+    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile, target) &&
         !mState.ChosenFileName.isEmpty()) {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         if (isBadSaveName(mState.ChosenFileName)) {
@@ -342,10 +343,12 @@ void NetWorthWindow::saveFile() {
             mOwnFile = path;  // watched on disk and locked while shown
             Q_EMIT fileUsed(path);
             refreshCaption();
+            saved = true;
         }
     }
     mState.FileKind = 0;
     activateWindow();
+    return saved;
 }
 
 bool NetWorthWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plannerwindow.h"
+#include "savefilechoice.h"
 #include "worthdocument.h"
 #include "worthsheet.h"
 #include "worthtyping.h"
@@ -74,7 +75,10 @@ private:
     // Reads the file whole; only a good one replaces the statement, which is calculated.
     bool openPath(const QString& path, QString* reason);
     void openFile();
-    void saveFile();
+    // True when the statement was written.
+    bool saveFile(SaveTarget target = SaveTarget::Choose);
+    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
+    QString unsavedWorkName() const override { return QStringLiteral("The net worth statement"); }
     // True when leaving would lose something: a calculated statement not saved since, or
     // cells edited since the last save, while a sheet has a named row.
     bool hasUnsavedWork() const override;

@@ -23,6 +23,7 @@ constexpr HelpSection kSections[] = {
     {"ChangeFnt", "personalize"},
     {"Amsgbox", "messages"},
     {"AllYesNo", "messages"},
+    {"SaveChanges", "savequestion"},
     {"StandardMessage", "messages"},
 };
 

@@ -60,10 +60,8 @@ QString questionText(int yesNo, const SharedState& state) {
         case kAskPrintInColour:
             return QStringLiteral(" Print in Color.");
         case kAskSaveFileInMemory:
-            return state.CurrentFileName +
-                   QStringLiteral(
-                       " file in memory will be erased. Do you wish to go back and save it "
-                       "to Disk?.");
+            return state.MsgText +
+                   QStringLiteral(" has changes that are not saved. Save them before leaving?");
         case kAskDeleteRecord:
             return QStringLiteral("Are you sure you wish to delete the current record: ") +
                    state.MsgText;

@@ -30,10 +30,10 @@ constexpr int kMsgBadLoanName = 38;       // "Bad Filename. Must be in the form 
 constexpr int kMsgFileNotSaved = 40;  // MsgText + " could not be saved."
 
 // The numbers of the question catalogue (YesNo).
-constexpr int kAskContinuePrintout = 1;  // " Continue with Printout."
-constexpr int kAskPrintInColour = 2;     // " Print in Color."
-constexpr int kAskSaveFileInMemory = 3;  // CurrentFileName + " file in memory will be erased. ..."
-constexpr int kAskDeleteRecord = 4;      // "Are you sure you wish to delete the current record: "
+constexpr int kAskContinuePrintout = 1;    // " Continue with Printout."
+constexpr int kAskPrintInColour = 2;       // " Print in Color."
+constexpr int kAskSaveFileInMemory = 3;    // MsgText + " has changes that are not saved. ..."
+constexpr int kAskDeleteRecord = 4;        // "Are you sure you wish to delete the current record: "
 constexpr int kAskReplaceChangedFile = 5;  // ChosenFileName + " was changed on disk since ..."
 constexpr int kAskReloadChangedFile = 6;   // MsgText + " was changed on disk by another ..."
 constexpr int kAskOpenFileInUse = 7;       // MsgText + " is open in another copy of Kestrova..."

@@ -26,6 +26,12 @@ QStringList RecentFiles::files(int kind) const {
     return kept.mid(0, kMostOfAKind);
 }
 
+QStringList RecentFiles::listed() const {
+    QStringList all;
+    for (int kind : kListedKinds) all += files(kind);
+    return all;
+}
+
 void RecentFiles::add(const QString& path) {
     const int kind = fileKindOfPath(path);
     if (kind == 0) return;

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
+
+#include "filekinds.h"
 
 class QSettings;
 
@@ -11,6 +14,9 @@ class QSettings;
 class RecentFiles {
 public:
     static constexpr int kMostOfAKind = 8;
+    // The kinds in the order the lists of recent files show them.
+    static constexpr std::array<int, 4> kListedKinds = {kFileKindBudget, kFileKindNetWorth,
+                                                        kFileKindMortgage, kFileKindLoan};
 
     // The program's own settings (its organization and application names).
     RecentFiles();
@@ -20,6 +26,8 @@ public:
 
     // The files of `kind` (1 to 4), newest first.
     QStringList files(int kind) const;
+    // The files of every kind, the kinds in the order above.
+    QStringList listed() const;
     // Puts `path` first among the files of its kind (by its name's ending); a path of
     // no kind is not kept.
     void add(const QString& path);

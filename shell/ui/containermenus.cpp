@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "filekinds.h"
 #include "mdicontainer.h"
 #include "recentfiles.h"
 
@@ -125,7 +124,7 @@ void ContainerMenus::fillRecent() {
     mRecent->clear();
     const RecentFiles* recent = mContainer.recentFiles();
     if (recent != nullptr) {
-        for (int kind : {kFileKindBudget, kFileKindNetWorth, kFileKindMortgage, kFileKindLoan}) {
+        for (int kind : RecentFiles::kListedKinds) {
             const QStringList files = recent->files(kind);
             if (files.isEmpty()) continue;
             if (!mRecent->isEmpty()) mRecent->addSeparator();

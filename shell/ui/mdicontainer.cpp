@@ -94,6 +94,11 @@ MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
 
 MDIContainer::~MDIContainer() {
     qApp->removeEventFilter(this);
+    // Closing the windows below moves the focus and activates other children; by then the
+    // container is no more, so neither may reach the menus or this object's handlers.
+    disconnect(mArea, nullptr, this, nullptr);
+    delete mMenus;
+    mMenus = nullptr;
     if (placementContainer() == this) setPlacementContainer(nullptr);
     if (mHelp != nullptr && mHelp->parentWidget() == nullptr) delete mHelp.data();
 }
@@ -119,7 +124,21 @@ void MDIContainer::showMenu() {
     connect(menu, &MenuMain::plannerChosen, this, &MDIContainer::openPlanner);
     connect(menu, &MenuMain::helpChosen, this, &MDIContainer::showHelp);
     connect(menu, &MenuMain::exitChosen, this, &QWidget::close);
+    // Opened once the list's key or click is done with: the list may be emptied meanwhile.
+    connect(menu, &MenuMain::recentFileChosen, this, &MDIContainer::openRecentFile,
+            Qt::QueuedConnection);
     mMenu = addChild(menu);
+    listRecentFilesOnMenu();
+}
+
+void MDIContainer::setRecentFiles(RecentFiles* recent) {
+    mRecent = recent;
+    listRecentFilesOnMenu();
+}
+
+void MDIContainer::listRecentFilesOnMenu() {
+    if (MenuMain* shown = menu())
+        shown->showRecentFiles(mRecent != nullptr ? mRecent->listed() : QStringList());
 }
 
 void MDIContainer::openPlanner(Planner planner) {
@@ -200,6 +219,7 @@ void MDIContainer::openDroppedFile(const QString& path) {
 void MDIContainer::openRecentFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         if (mRecent != nullptr) mRecent->remove(path);
+        listRecentFilesOnMenu();
         showStandardMessage(programName(),
                             QStringLiteral("The file %1 is no longer there. It is taken off the "
                                            "list of recent files.")

@@ -59,10 +59,10 @@ public:
     ContainerMenus* menus() const { return mMenus; }
 
     // Where the files opened and saved are listed (none: not listed).
-    void setRecentFiles(RecentFiles* recent) { mRecent = recent; }
+    void setRecentFiles(RecentFiles* recent);
     RecentFiles* recentFiles() const { return mRecent; }
-    // File > Open Recent: `path` opens as a dropped file does; a file that is gone is
-    // said to be gone and taken off the list.
+    // File > Open Recent and the menu's list of recent files: `path` opens as a dropped
+    // file does; a file that is gone is said to be gone and taken off the list.
     void openRecentFile(const QString& path);
 
     // Where a zoom chosen with Ctrl++, Ctrl+- or Ctrl+0 is kept (none: not kept).
@@ -91,6 +91,8 @@ private:
     QMdiSubWindow* addChild(QWidget* widget);
     void removeChild(QPointer<QMdiSubWindow>& child);
     void openPlanner(Planner planner);
+    // The menu's list of recent files shown again from the kept list.
+    void listRecentFilesOnMenu();
     void placeChild(QMdiSubWindow* child);
     // The help section of the window `object` belongs to (F1 opens it).
     QString helpSectionOf(const QObject* object) const;

@@ -2,8 +2,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "aboutbox.h"
@@ -11,6 +13,7 @@
 #include "changefnt.h"
 #include "dates.h"
 #include "modal.h"
+#include "paintedcolour.h"
 #include "palette.h"
 #include "placement.h"
 #include "settingsfile.h"
@@ -106,6 +109,22 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     connect(button("PTrFnt"), &QPushButton::clicked, this, &MenuMain::personalize);
     connect(button("ExitButten"), &QPushButton::clicked, this, &MenuMain::exitChosen);
 
+    // Right of the commands, last in the Tab order.
+    mRecentCaption = new QLabel(tr("&Recent Files"), this);
+    mRecentCaption->setObjectName(QStringLiteral("RecentCaption"));
+    setTwipsGeometry(mRecentCaption, 6900, 1305, 2460, 300);
+    mRecent = new QListWidget(this);
+    mRecent->setObjectName(QStringLiteral("RecentFiles"));
+    mRecent->setAccessibleName(spokenCaption(mRecentCaption->text()));
+    setPaintedColour(mRecent, QPalette::Base, Palette::kWhiteRecords);
+    setTwipsGeometry(mRecent, 6900, 1605, 2460, 3645);
+    mRecentCaption->setBuddy(mRecent);
+    setTabOrder(previous, mRecent);
+    connect(mRecent, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        Q_EMIT recentFileChosen(item->data(Qt::UserRole).toString());
+    });
+    showRecentFiles({});
+
     mName = new QLabel(this);
     mName->setObjectName(QStringLiteral("MyName"));
     mName->setVisible(false);
@@ -131,6 +150,20 @@ void MenuMain::showName() {
     const int left = (width() - mName->width()) / 2;
     mName->move(left, twipsToPixels(6420));
     mName->setVisible(!mState.settings.userName.isEmpty());
+}
+
+void MenuMain::showRecentFiles(const QStringList& paths) {
+    mRecent->clear();
+    for (const QString& path : paths) {
+        auto* item = new QListWidgetItem(QFileInfo(path).fileName(), mRecent);
+        const QString shown = QDir::toNativeSeparators(path);
+        item->setData(Qt::UserRole, path);
+        item->setToolTip(shown);
+        item->setData(Qt::AccessibleDescriptionRole, shown);
+    }
+    if (!paths.isEmpty()) mRecent->setCurrentRow(0);
+    mRecentCaption->setVisible(!paths.isEmpty());
+    mRecent->setVisible(!paths.isEmpty());
 }
 
 void MenuMain::about() {

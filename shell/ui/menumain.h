@@ -6,22 +6,30 @@
 
 class PersonalSettingsStore;
 class QLabel;
+class QListWidget;
 
 // The planner windows the menu opens.
 enum class Planner { Budget, Savings, Loan, Mortgage, NetWorth };
 
-// The main menu: the title, the two panels, nine commands and the user's name.
-// Building it runs the menu's load steps (program folder, settings, first payment date).
+// The main menu: the title, the two panels, nine commands, the user's name and the files
+// opened or saved last. Building it runs the menu's load steps (program folder, settings,
+// first payment date).
 class MenuMain : public QWidget {
     Q_OBJECT
 public:
     MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* parent = nullptr);
+
+    // Lists `paths` under "Recent Files" beside the commands, by name (the whole path in
+    // the tooltip and for a screen reader); with none the list is hidden.
+    void showRecentFiles(const QStringList& paths);
 
 Q_SIGNALS:
     // A planner command: SubMode or MortMode is already set; the container opens it.
     void plannerChosen(Planner planner);
     void helpChosen();
     void exitChosen();
+    // A recent file was chosen (Enter or a double-click in the list).
+    void recentFileChosen(const QString& path);
 
 private:
     void load();
@@ -32,4 +40,6 @@ private:
     SharedState& mState;
     PersonalSettingsStore& mStore;
     QLabel* mName;
+    QLabel* mRecentCaption;
+    QListWidget* mRecent;
 };

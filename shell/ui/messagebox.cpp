@@ -39,6 +39,12 @@ bool askOwnQuestion(SharedState& state, const QString& question, YesNoFocus focu
     return state.YesNo == kAnswerYes;
 }
 
+SaveAnswer askToSaveChanges(SharedState& state) {
+    SaveChanges box(state, placementContainer());
+    showModal(box);
+    return box.answer();
+}
+
 Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail)
     : QDialog(parent), mText(new QPlainTextEdit(this)), mExit(new QPushButton(tr("E&xit"), this)) {
     setObjectName(QStringLiteral("Amsgbox"));
@@ -89,26 +95,41 @@ bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+QuestionWindow::QuestionWindow(SharedState& state, const QString& question, const char* objectName,
+                               QWidget* parent)
+    : QDialog(parent), mState(state), mQuestion(question), mAnswers(new QHBoxLayout) {
+    setObjectName(QLatin1StringView(objectName));
+    setWindowTitle(programName());
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setWordWrap(true);
+    setTwipsMinimumSize(label, 3600, 0);
+    if (!question.isEmpty()) label->setText(question);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addLayout(mAnswers);
+    setAccessibleDescription(question);
+    installPlacement(*this, DialogKind::YesNo, state);
+}
+
+QPushButton* QuestionWindow::addAnswer(const QString& caption, const char* objectName,
+                                       const QString& accessibleName) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1StringView(objectName));
+    button->setAccessibleName(accessibleName);
+    if (mAnswers->count() == 0) button->setAccessibleDescription(mQuestion);
+    mAnswers->addWidget(button);
+    return button;
+}
+
 AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
     : AllYesNo(state, questionText(state.YesNo, state), parent,
                destroysOnYes(state.YesNo) ? YesNoFocus::No : YesNoFocus::Yes) {}
 
 AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent, YesNoFocus focus)
-    : QDialog(parent), mState(state), mLabel(new QLabel(this)) {
-    setObjectName(QStringLiteral("AllYesNo"));
-    setWindowTitle(programName());
-    mLabel->setObjectName(QStringLiteral("Label1"));
-    mLabel->setWordWrap(true);
-    setTwipsMinimumSize(mLabel, 3600, 0);
-    if (!question.isEmpty()) mLabel->setText(question);
-
-    auto* yes = new QPushButton(tr("&Yes"), this);
-    yes->setObjectName(QStringLiteral("AllYes"));
-    yes->setAccessibleName(QStringLiteral("Yes"));
-    yes->setAccessibleDescription(question);
-    auto* no = new QPushButton(tr("&No"), this);
-    no->setObjectName(QStringLiteral("AllNo"));
-    no->setAccessibleName(QStringLiteral("No"));
+    : QuestionWindow(state, question, "AllYesNo", parent) {
+    QPushButton* yes = addAnswer(tr("&Yes"), "AllYes", QStringLiteral("Yes"));
+    QPushButton* no = addAnswer(tr("&No"), "AllNo", QStringLiteral("No"));
     connect(yes, &QPushButton::clicked, this, [this] {
         mState.YesNo = kAnswerYes;
         accept();
@@ -117,14 +138,25 @@ AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent,
         mState.YesNo = 0;
         reject();
     });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(mLabel);
-    layout->addLayout(buttons);
-    setAccessibleDescription(question);
-    installPlacement(*this, DialogKind::YesNo, state);
     (focus == YesNoFocus::No ? no : yes)->setFocus();
+}
+
+SaveChanges::SaveChanges(SharedState& state, QWidget* parent)
+    : QuestionWindow(state, questionText(kAskSaveFileInMemory, state), "SaveChanges", parent) {
+    QPushButton* save = addAnswer(tr("&Save"), "SaveChangesSave", QStringLiteral("Save"));
+    QPushButton* dontSave =
+        addAnswer(tr("&Don't Save"), "SaveChangesDontSave", QStringLiteral("Don't Save"));
+    QPushButton* cancel = addAnswer(tr("Cancel"), "SaveChangesCancel", QStringLiteral("Cancel"));
+    connect(save, &QPushButton::clicked, this, [this] {
+        mAnswer = SaveAnswer::Save;
+        accept();
+    });
+    connect(dontSave, &QPushButton::clicked, this, [this] {
+        mAnswer = SaveAnswer::DontSave;
+        accept();
+    });
+    // Cancel, Escape and the close box all reject, which keeps the answer Cancel.
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    save->setDefault(true);
+    save->setFocus();
 }

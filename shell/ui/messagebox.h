@@ -5,6 +5,7 @@
 #include "messagereporter.h"
 #include "sharedstate.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -27,6 +28,12 @@ bool askQuestion(SharedState& state, int question);
 // window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).
 bool askOwnQuestion(SharedState& state, const QString& question,
                     YesNoFocus focus = YesNoFocus::Yes);
+
+// The answers to question 3, asked before work that is not saved would be lost.
+enum class SaveAnswer { Save, DontSave, Cancel };
+// Asks question 3 (MsgText names the work) with "&Save", "&Don't Save" and "Cancel", the
+// focus on Save; Escape and closing the window answer Cancel.
+SaveAnswer askToSaveChanges(SharedState& state);
 
 // The windows' reporter: each message is shown in the message window.
 class MessageWindowReporter : public MessageReporter {
@@ -53,16 +60,41 @@ private:
     QPushButton* mExit;
 };
 
+// A question over a row of answer buttons, placed as the confirmation window is.
+class QuestionWindow : public QDialog {
+    Q_OBJECT
+protected:
+    QuestionWindow(SharedState& state, const QString& question, const char* objectName,
+                   QWidget* parent);
+    // The next button of the row; the first is described by the question for a screen
+    // reader, which starts there.
+    QPushButton* addAnswer(const QString& caption, const char* objectName,
+                           const QString& accessibleName);
+
+    SharedState& mState;
+
+private:
+    QString mQuestion;
+    QHBoxLayout* mAnswers;
+};
+
 // The confirmation window: the question for YesNo with "&Yes" and "&No".
-class AllYesNo : public QDialog {
+class AllYesNo : public QuestionWindow {
     Q_OBJECT
 public:
     explicit AllYesNo(SharedState& state, QWidget* parent = nullptr);
     // The same window asking `question` instead of the catalogue's question for YesNo.
     AllYesNo(SharedState& state, const QString& question, QWidget* parent = nullptr,
              YesNoFocus focus = YesNoFocus::Yes);
+};
+
+// Question 3: save the work before it is left, leave it unsaved, or stay with it.
+class SaveChanges : public QuestionWindow {
+    Q_OBJECT
+public:
+    explicit SaveChanges(SharedState& state, QWidget* parent = nullptr);
+    SaveAnswer answer() const { return mAnswer; }
 
 private:
-    SharedState& mState;
-    QLabel* mLabel;
+    SaveAnswer mAnswer = SaveAnswer::Cancel;
 };

@@ -83,8 +83,17 @@ void PlannerWindow::clearResults() {
 }
 
 bool PlannerWindow::letUnsavedWorkGo() {
-    askQuestion(mState, kAskSaveFileInMemory);
-    return mState.YesNo == 0;
+    const QString name = captionFileName();
+    mState.MsgText = name.isEmpty() ? unsavedWorkName() : name;
+    switch (askToSaveChanges(mState)) {
+        case SaveAnswer::Save:
+            return saveWork();
+        case SaveAnswer::DontSave:
+            return true;
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
 }
 
 void PlannerWindow::setPlannerCaption(const QString& caption) {

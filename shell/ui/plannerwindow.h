@@ -147,10 +147,16 @@ protected:
     bool resultsOrRefuse(int refusalMsgNum);
     // Shows message `msgNum` in the message window.
     void report(int msgNum);
-    // Question 3 about the work in memory (CurrentFileName names it): true when the user
-    // answers No and lets it go; Yes, to go back and save it, and closing the question
-    // keep it.
+    // Question 3 about the work in memory, named by its file or else by unsavedWorkName():
+    // true when the window may be left, because the work was saved (Save, and the save
+    // went through) or let go (Don't Save); Cancel, Escape and closing the question keep
+    // the window with its work.
     bool letUnsavedWorkGo();
+    // Saves the work as the Save button does, but straight to the window's own file when
+    // it has one; true when the file was written.
+    virtual bool saveWork() { return false; }
+    // What question 3 calls work that has no file yet ("The budget").
+    virtual QString unsavedWorkName() const { return QStringLiteral("The work"); }
     // The container's caption: `caption` ("Mortgage Tables"), then " - " and the file's
     // name (or "Untitled") when a file is open or the work is unsaved, with "*" after it
     // while it is unsaved. Planners call refreshCaption when either may have changed.

@@ -39,7 +39,12 @@ bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile) {
     return askQuestion(state, kAskReplaceChangedFile);
 }
 
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile) {
+bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile,
+                    SaveTarget target) {
+    if (target == SaveTarget::OwnFile && !ownFile.isEmpty()) {
+        setChosenFile(state, ownFile.path());
+        return mayReplaceOwnFile(state, ownFile);
+    }
     // The file in memory is offered in its own folder.
     QString offered = ownFile.isEmpty() ? preselect : ownFile.path();
     while (chooseFile(state, fileKind, true, offered)) {

@@ -18,7 +18,12 @@ QString replaceFileQuestion(const SharedState& state);
 // window again. False when the user cancelled; otherwise the file is ChosenPath +
 // ChosenFileName. Saving over `ownFile` itself asks first when it changed on disk since
 // (mayReplaceOwnFile); No cancels the save.
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile);
+//
+// With `target` OwnFile, as when the work is saved before it is left, a window that
+// already has its file saves there without the file window (after the same check).
+enum class SaveTarget { Choose, OwnFile };
+bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile,
+                    SaveTarget target = SaveTarget::Choose);
 
 // Before a save replaces `ownFile`, the file the window last opened or saved: when someone
 // else changed it on disk since, question 5 is asked with the focus on No; true when it

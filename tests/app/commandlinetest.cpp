@@ -84,9 +84,9 @@ TEST(CommandLine, EveryCommandAndOptionOfTheUsageIsInTheHelpAndTheManualPage) {
         commands.insert(m.captured(1));
     }
     EXPECT_GE(options.size(), 30);
-    EXPECT_EQ(commands, (QSet<QString>{QStringLiteral("mortgage"), QStringLiteral("print"),
-                                       QStringLiteral("export"), QStringLiteral("savings"),
-                                       QStringLiteral("yearsave")}));
+    EXPECT_EQ(commands, (QSet<QString>{QStringLiteral("mortgage"), QStringLiteral("compare"),
+                                       QStringLiteral("print"), QStringLiteral("export"),
+                                       QStringLiteral("savings"), QStringLiteral("yearsave")}));
 
     const struct {
         const char* name;

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "everywindow.h"
+#include "fileanswer.h"
 
 // A data file dropped on the window opens in its planner, as Open would open it; unsaved
 // work is asked about first.
@@ -75,20 +76,36 @@ TEST_F(DropFile, OtherFilesAreNotTaken) {
 }
 
 TEST_F(DropFile, UnsavedWorkIsAskedAboutFirst) {
-    for (const bool letGo : {false, true}) {
-        SCOPED_TRACE(letGo ? "let go" : "kept");
+    struct Case {
+        const char* answer;   // the button of question 3
+        const char* savedAs;  // the name the file window is given, for Save
+        bool opened;          // the dropped file took the budget's place
+    } const cases[] = {
+        {"SaveChangesCancel", nullptr, false},
+        {"SaveChangesDontSave", nullptr, true},
+        {"SaveChangesSave", "", false},  // the file window cancelled: nothing saved
+        {"SaveChangesSave", "Home.BGT", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.answer << ' ' << (c.savedAs ? c.savedAs : "-"));
         start({"ToBudget", "InIncDesc=Home", "InIncAmt=100", "InIncFreq=12", "AddIncome1"});
         QWidget* before = container->planner();
         bool asked = false;
         ModalScripts::push([&](QDialog& dialog) {
-            asked = dialog.objectName() == QStringLiteral("AllYesNo");
-            takeStep(dialog, letGo ? "AllNo" : "AllYes");
+            asked = dialog.objectName() == QStringLiteral("SaveChanges");
+            takeStep(dialog, c.answer);
         });
+        if (c.savedAs != nullptr) {
+            answerNextFileWindow(state, dir.path() + u'/', QString::fromLatin1(c.savedAs));
+        }
         EXPECT_TRUE(drop(sample("Sample.BGT")));
         EXPECT_TRUE(asked);
-        EXPECT_EQ(container->planner() == before, !letGo);
-        EXPECT_EQ(container->windowTitle().contains(u"Sample.BGT"), letGo)
+        EXPECT_EQ(container->planner() == before, !c.opened);
+        EXPECT_EQ(container->windowTitle().contains(u"Sample.BGT"), c.opened)
             << qPrintable(container->windowTitle());
+        const QString saved = dir.filePath(QStringLiteral("Home.BGT"));
+        EXPECT_EQ(QFile::exists(saved), c.savedAs != nullptr && c.opened);
+        QFile::remove(saved);
         container.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -67,6 +67,8 @@ const Route kRoutes[] = {
     {"MortgageDate", {"Canadian", "MDateNumber"}, Opens::Dialog},
     {"MortgageAdditionalPayments", {"Canadian", "MAddPrePay"}, Opens::Dialog},
     {"MortgageDaysInYear", {"Canadian", "MShowIRF"}, Opens::Dialog},
+    {"MortgageRenewals", {"Canadian", "MRenewals"}, Opens::Dialog},
+    {"MortgageComparePlans", {"Canadian", "MCalc", "MKeepPlanA", "MComparePlans"}, Opens::Dialog},
     {"MortgageGraph", {"Canadian", "MCalc", "MGraphs"}},
     {"Loan", {"LoanPmt", "MCalc"}},
     {"LoanEveryPayment", {"LoanPmt", "Option1", "MCalc"}},

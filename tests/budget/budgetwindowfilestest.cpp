@@ -11,6 +11,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
@@ -105,15 +106,15 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
 TEST_F(BudgetWindowFileTest, OpeningOverUnsavedChangesAsksFirst) {
     enterSalaryAndRent();
     write(QStringLiteral("OTHER.BGT"), "0\r\n1\r\n1,\"Car\",100,1,100\r\n");
-    answerQuestion(Answer::Yes);
+    answerSaveQuestion(SaveReply::Cancel);
     click("FilOpen");
-    answerQuestion(Answer::Close);
+    answerSaveQuestion(SaveReply::Close);
     click("FilOpen");
     EXPECT_EQ(incomes(), 1);
     EXPECT_EQ(questions.size(), 2U);
-    EXPECT_TRUE(questions[0].endsWith(QStringLiteral(
-        " file in memory will be erased. Do you wish to go back and save it to Disk?.")));
-    answerQuestion(Answer::No);
+    EXPECT_EQ(questions[0], QStringLiteral("The budget has changes that are not saved. Save them "
+                                           "before leaving?"));
+    answerSaveQuestion(SaveReply::DontSave);
     answerFile(QStringLiteral("OTHER.BGT"));
     click("FilOpen");
     EXPECT_EQ(incomes(), 0);
@@ -156,7 +157,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
 TEST_F(BudgetWindowFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     write(QStringLiteral("home.bgt"), kSalaryAndRent);
     enterSalaryAndRent();
-    answerQuestion(Answer::No);  // the budget typed in is let go
+    answerSaveQuestion(SaveReply::DontSave);  // the budget typed in is let go
     answerFile(QStringLiteral("home.bgt"));
     click("FilOpen");
     ASSERT_EQ(incomes(), 1);
@@ -168,13 +169,72 @@ TEST_F(BudgetWindowFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     // An edit marks it; leaving then asks question 3.
     addExpense({"Gym", "30", "12", "30"});
     EXPECT_EQ(budgetChanged(), 1);
-    answerQuestion(Answer::Yes);
+    answerSaveQuestion(SaveReply::Cancel);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 0);
     ASSERT_EQ(questions.size(), 2U);
-    EXPECT_EQ(questions[1], QStringLiteral("home.bgt file in memory will be erased. Do you wish "
-                                           "to go back and save it to Disk?."));
+    EXPECT_EQ(questions[1],
+              QStringLiteral("home.bgt has changes that are not saved. Save them before leaving?"));
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
+}
+
+// Question 3 on the way out: Save writes the budget (asking for a name only when it has no
+// file yet) and leaves once it is written; a cancelled or failed save, and Cancel, keep the
+// window with the budget; Don't Save leaves without writing anything.
+TEST_F(BudgetWindowFileTest, EachAnswerToQuestion3LeavesOrKeepsTheBudget) {
+    const QByteArray old = "0\r\n1\r\n1,\"Car\",100,1,100\r\n";
+    struct Case {
+        const char* name;
+        bool ownFile;  // the budget came from home.bgt
+        SaveReply reply;
+        const char* typed;  // the name given to the file window; null: none is shown
+        bool locked;        // the folder cannot be written
+        bool left;
+        bool written;  // home.bgt holds the budget afterwards
+    } const cases[] = {
+        {"save, new file", false, SaveReply::Save, "home.bgt", false, true, true},
+        {"save, own file", true, SaveReply::Save, nullptr, false, true, true},
+        {"save, name not given", false, SaveReply::Save, "", false, false, false},
+        {"save fails", true, SaveReply::Save, nullptr, true, false, false},
+        {"don't save", true, SaveReply::DontSave, nullptr, false, true, false},
+        {"cancel", true, SaveReply::Cancel, nullptr, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("home.bgt")));
+        window.reset();  // a window of its own, which knows no file yet
+        openWindow();
+        if (c.ownFile) {
+            write(QStringLiteral("home.bgt"), old);
+            QString reason;
+            ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.bgt")), &reason));
+        }
+        enterSalaryAndRent();
+        const int exits = host.exits;
+        answerSaveQuestion(c.reply);
+        if (c.typed != nullptr) answerFile(QString::fromLatin1(c.typed));
+        if (c.locked) expectMessage();
+        {
+            std::optional<LockedFolder> lock;
+            if (c.locked) lock.emplace(QDir::fromNativeSeparators(folder()));
+            click("ExitBudget");
+        }
+        EXPECT_EQ(ModalScripts::pending(), 0);
+        EXPECT_EQ(ModalScripts::unexpected(), 0);
+        EXPECT_EQ(host.exits > exits, c.left);
+        const QByteArray onDisk = read(QStringLiteral("home.bgt"));
+        EXPECT_EQ(onDisk.contains("\"Salary\""), c.written) << onDisk.toStdString();
+        if (c.written && c.ownFile) EXPECT_TRUE(onDisk.contains("\"Car\""));
+        if (c.ownFile && !c.written) EXPECT_EQ(onDisk, old);
+        if (!c.left) {
+            // Still there, with its records and still unsaved.
+            EXPECT_EQ(incomes(), 1);
+            EXPECT_EQ(budgetChanged(), 1);
+            answerSaveQuestion(SaveReply::DontSave);
+            click("ExitBudget");
+        }
+        ASSERT_EQ(incomes(), 0);
+    }
 }
 
 TEST_F(BudgetWindowFileTest, ExitRightAfterOpeningAsksNothing) {
@@ -243,7 +303,7 @@ TEST_F(BudgetWindowFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         << lines[1].toStdString();
     EXPECT_EQ(read(QStringLiteral("home.bgt")), QByteArray("old contents"));
     EXPECT_EQ(budgetChanged(), 1);
-    answerQuestion(Answer::Yes);
+    answerSaveQuestion(SaveReply::Cancel);
     click("ExitBudget");  // still unsaved: leaving asks
     EXPECT_EQ(host.exits, 0);
 }
@@ -355,7 +415,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     EXPECT_TRUE(printed.texts[0].contains(QStringLiteral("$2,975.00")));
 
     // A file with the three records is refused, and says why.
-    answerQuestion(Answer::No);  // the change stored counts as an edit
+    answerSaveQuestion(SaveReply::DontSave);  // the change stored counts as an edit
     answerFile(QStringLiteral("HUGE3.BGT"));
     expectMessage();
     click("FilOpen");

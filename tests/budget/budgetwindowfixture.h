@@ -15,6 +15,7 @@
 #include "grid.h"
 #include "modal.h"
 #include "plannerwindowfixture.h"
+#include "savechangesanswer.h"
 #include "yesnoanswer.h"
 
 // One budget window, shown and active, with helpers that act as a user would.
@@ -69,6 +70,13 @@ protected:
         ModalScripts::push([this, answer](QDialog& dialog) {
             questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
             answerYesNo(dialog, answer);
+        });
+    }
+    // The next dialog is question 3; its question is recorded and answered.
+    void answerSaveQuestion(SaveReply reply) {
+        ModalScripts::push([this, reply](QDialog& dialog) {
+            questions.push_back(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text());
+            answerSaveChanges(dialog, reply);
         });
     }
 

@@ -521,17 +521,16 @@ TEST_F(BudgetWindowTest, QuickHelpOpensAndClosesOverTheGrids) {
 
 TEST_F(BudgetWindowTest, ExitAsksAboutUnsavedRecords) {
     addIncome({"Salary", "1000", "12", "1000"});
-    state.CurrentFileName = QStringLiteral("HOME.BGT");
-    answerQuestion(Answer::Yes);
-    click("ExitBudget");
-    answerQuestion(Answer::Close);
-    click("ExitBudget");
+    for (const SaveReply stay : {SaveReply::Cancel, SaveReply::Escape, SaveReply::Close}) {
+        answerSaveQuestion(stay);
+        click("ExitBudget");
+    }
     EXPECT_EQ(host.exits, 0);
-    EXPECT_EQ(questions[0], QStringLiteral("HOME.BGT file in memory will be erased. Do you wish to "
-                                           "go back and save it to Disk?."));
+    EXPECT_EQ(questions[0], QStringLiteral("The budget has changes that are not saved. Save them "
+                                           "before leaving?"));
     EXPECT_EQ(incomes(), 1);
 
-    answerQuestion(Answer::No);
+    answerSaveQuestion(SaveReply::DontSave);
     click("ExitBudget");
     EXPECT_EQ(host.exits, 1);
     EXPECT_EQ(incomes(), 0);
@@ -548,14 +547,20 @@ TEST_F(BudgetWindowTest, ExitWithoutRecordsOrChangesAsksNothing) {
     EXPECT_EQ(budgetChanged(), 0);
 }
 
-TEST_F(BudgetWindowTest, ClosingTheWindowAsksWheneverThereAreRecords) {
+TEST_F(BudgetWindowTest, ClosingTheWindowAsksOnlyAboutChangedRecords) {
     addIncome({"Salary", "1000", "12", "1000"});
-    window->budget().setSavedAs(QString());  // as after a save
-    answerQuestion(Answer::Yes);
+    answerSaveQuestion(SaveReply::Cancel);
     EXPECT_FALSE(window->close());
-    answerQuestion(Answer::No);
+    answerSaveQuestion(SaveReply::DontSave);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(incomes(), 0);
+
+    openWindow();
+    addIncome({"Salary", "1000", "12", "1000"});
+    window->budget().setSavedAs(QString());  // as after a save: nothing to ask about
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(incomes(), 0);
+    EXPECT_EQ(questions.size(), 2U);
 }
 
 TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
@@ -584,15 +589,15 @@ TEST(BudgetInContainer, TheMenuOpensItAndClosingTheProgramAsksAboutItsRecords) {
     int asked = 0;
     ModalScripts::push([&asked](QDialog& dialog) {
         ++asked;
-        QTest::mouseClick(child<QPushButton>(dialog, "AllYes"), Qt::LeftButton);
+        answerSaveChanges(dialog, SaveReply::Cancel);
     });
-    EXPECT_FALSE(container.close());  // Yes: back to save the budget
+    EXPECT_FALSE(container.close());  // Cancel: the budget stays
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(container.planner(), budget);
 
     ModalScripts::push([&asked](QDialog& dialog) {
         ++asked;
-        QTest::mouseClick(child<QPushButton>(dialog, "AllNo"), Qt::LeftButton);
+        answerSaveChanges(dialog, SaveReply::DontSave);
     });
     QTest::mouseClick(child<QPushButton>(*budget, "ExitBudget"), Qt::LeftButton);
     shown.settle();

@@ -47,6 +47,9 @@ TEST(MortgageCommand, SummaryFollowsTheOptions) {
         {{"--summary", "--compounding", "semiannual"}, {"payment: $902.91"}},
         {{"--summary", "--all", "--extra", "2:10000"}, {"to_final: 18.08"}},
         {{"--summary", "--frequency", "2weeks", "--days", "365.25"}, {"days: 365.25"}},
+        // The renewal's payment: 94,267.99 owing after five years, at 6.5 % over 20 years.
+        {{"--summary", "--renew", "6:6.5"},
+         {"payment: $917.53", "to_final: 25.00", "renewal: year 6, 6.500%, payment $702.84"}},
         {{"--summary", "--principal", "20000", "--rate", "10.125", "--term", "4"},
          {"payment: $508.45"}},
         // Figures wider than their fields keep every digit.
@@ -121,15 +124,30 @@ TEST(MortgageCommand, RefusedCalculationsExitWithOne) {
 
 TEST(MortgageCommand, BadOptionsExitWithTwoAndOneLine) {
     const QStringList cases[] = {
-        {"--frobnicate"},           {"--rate"},
-        {"--rate", "ten"},          {"--rate", "7.1255"},
-        {"--principal", "100.123"}, {"--principal", "1234567890123"},
-        {"--term", "2.5"},          {"--compounding", "weekly"},
-        {"--frequency", "Monthly"}, {"--days", "360"},
-        {"--dates", "someday"},     {"--extra", "2"},
-        {"--extra", "26:100"},      {"--loan", "--extra", "5:100"},
-        {"--extra", "2:1x"},        {"--font", "gothic"},
+        {"--frobnicate"},
+        {"--rate"},
+        {"--rate", "ten"},
+        {"--rate", "7.1255"},
+        {"--principal", "100.123"},
+        {"--principal", "1234567890123"},
+        {"--term", "2.5"},
+        {"--compounding", "weekly"},
+        {"--frequency", "Monthly"},
+        {"--days", "360"},
+        {"--dates", "someday"},
+        {"--extra", "2"},
+        {"--extra", "26:100"},
+        {"--loan", "--extra", "5:100"},
+        {"--extra", "2:1x"},
+        {"--font", "gothic"},
         {"--header", "say \"hi\""},
+        {"--renew", "5"},
+        {"--renew", "1:6"},
+        {"--renew", "26:6"},
+        {"--renew", "5:6.1234"},
+        {"--renew", "5:0"},
+        {"--renew", "5:6", "--renew", "5:7"},
+        {"--loan", "--renew", "5:6"},
     };
     for (const QStringList& args : cases) {
         const CommandRun run = runMortgage(args);
@@ -421,6 +439,26 @@ TEST(MortgageCommand, ARealFullDiskKeepsTheOldFiles) {
     EXPECT_FALSE(QFile::exists(disk.filePath(QStringLiteral("new.pdf"))));
     EXPECT_EQ(fileBytes(umd), oldUmd);
     EXPECT_EQ(fileBytes(pdf), oldPdf);
+}
+
+TEST(MortgageCommand, RenewalsAreSavedAndPrintedBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RENEWED.UMD"));
+    const CommandRun save =
+        runMortgage({"--renew", "11:8", "--renew", "6:6.5", "--save", path, "--summary"});
+    ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+    const QStringList renewals = save.outLines().filter(QStringLiteral("renewal: "));
+    ASSERT_EQ(renewals.size(), 2);
+    EXPECT_EQ(renewals[0], QStringLiteral("renewal: year 6, 6.500%, payment $702.84"));
+    EXPECT_TRUE(renewals[1].startsWith(QStringLiteral("renewal: year 11, 8.000%, payment $")));
+    const CommandRun print = runPrint({path});
+    ASSERT_EQ(print.exitCode, 0) << print.err.toStdString();
+    const QStringList lines = print.outLines();
+    const qsizetype heading = lines.indexOf(QStringLiteral(" Renewals         Rate       Payment"));
+    ASSERT_GE(heading, 0) << print.out.toStdString();
+    const qsizetype first = lines.indexOf(QStringLiteral(" Year     6    6.500%        702.84"));
+    EXPECT_GT(first, heading);
+    EXPECT_TRUE(lines.value(first + 1).startsWith(QStringLiteral(" Year    11    8.000%")));
 }
 
 TEST(PrintCommand, RefusesWhatItCannotRead) {

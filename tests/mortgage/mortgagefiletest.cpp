@@ -27,6 +27,8 @@ QStringList snapshot(const SharedState& s, const MortgageState& m) {
     for (int y = 0; y <= kScheduleYears; ++y) {
         v << m.PrePayTable.at(y, 1).toFixed4() << m.PrePayTable.at(y, 2).toFixed4();
     }
+    for (const Renewal& renewal : m.Renewals)
+        v << QString::number(renewal.year) << renewal.ratePercent.toFixed4();
     return v;
 }
 
@@ -59,6 +61,7 @@ struct RoundTrip : ::testing::Test {
         EXPECT_EQ(a.AllPayments, b.AllPayments);
         EXPECT_EQ(a.EndMortYear, b.EndMortYear);
         EXPECT_EQ(opened.mortgage.PrePayReport, saved.mortgage.PrePayReport);
+        EXPECT_EQ(opened.mortgage.RenewalReport, saved.mortgage.RenewalReport);
     }
 
     QTemporaryDir dir;
@@ -149,6 +152,24 @@ TEST_F(RoundTrip, AdditionalPayments) {
     EXPECT_TRUE(bytes.endsWith("\r\n25,0\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 26);
     EXPECT_EQ(opened.mortgage.PrePayListed, 2);
+}
+
+TEST_F(RoundTrip, RenewalsFollowTheAdditionalPaymentsAndCountInASixteenthField) {
+    saved.state.SubMode = 2;
+    saved.state.FirstPayDate = formatShortDate(QDate(2026, 12, 22));
+    saved.setExtra(2, "5000");
+    saved.mortgage.PrePayYears = 2;
+    saved.mortgage.Renewals = {{5, Money::fromDouble(6.5)}, {10, Money::fromDouble(7.125)}};
+    saveAndOpen();
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(bytes.toStdString(),
+              std::string("100000,10.125,25,\"      Monthly\",\"      Monthly\","
+                          "\"12/22/2026\",0,1,2,2,1,1,365,\"O\",0,2\r\n"
+                          "0,0\r\n2,5000\r\n5,6.5\r\n10,7.125\r\n"));
+    EXPECT_EQ(opened.mortgage.Renewals, saved.mortgage.Renewals);
+    EXPECT_EQ(opened.mortgage.RenewalPeriods.size(), 2U);
+    // A reader of the plain format takes fifteen fields only: it refuses this file.
+    EXPECT_EQ(bytes.left(bytes.indexOf("\r\n")).count(','), 15);
 }
 
 TEST(MortgageFile, DaysChoiceFourOpensWith365AndAQuarter) {
@@ -246,8 +267,27 @@ struct BadFile {
 const BadFile kBadFiles[] = {
     {"tooFewFields", "line 1 has 4 fields, not 15",
      [](const QString& p) { writeBytes(p, "100000,10.125,25,\"      Monthly\"\r\n"); }},
-    {"tooManyFields", "line 1 has 16 fields, not 15",
-     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",7\r\n1,0\r\n2,5\r\n"); }},
+    {"tooManyFields", "line 1 has 17 fields, not 15",
+     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",1,7\r\n1,0\r\n2,5\r\n"); }},
+    {"renewalsCountedZero", "line 1: the number of renewal lines is not 1 to 44",
+     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",0\r\n1,0\r\n2,5\r\n"); }},
+    {"renewalLineMissing", "line 5 is missing: line 1 announces 2 renewal lines",
+     [](const QString& p) {
+         writeBytes(p, kGoodLine.chopped(2) + ",2\r\n1,0\r\n2,5\r\n5,6.5\r\n");
+     }},
+    {"renewalInYearOne", "line 4: the renewal year is not after the last one and within the term",
+     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",1\r\n1,0\r\n2,5\r\n1,6\r\n"); }},
+    {"renewalsOutOfOrder", "line 5: the renewal year is not after the last one and within the term",
+     [](const QString& p) {
+         writeBytes(p, kGoodLine.chopped(2) + ",2\r\n1,0\r\n2,5\r\n9,6\r\n4,7\r\n");
+     }},
+    {"renewalBeyondTheTerm",
+     "line 4: the renewal year is not after the last one and within the term",
+     [](const QString& p) {
+         writeBytes(p, kGoodLine.chopped(2) + ",1\r\n1,0\r\n2,5\r\n26,6\r\n");
+     }},
+    {"renewalRateZero", "line 4: the renewal rate is not above 0",
+     [](const QString& p) { writeBytes(p, kGoodLine.chopped(2) + ",1\r\n1,0\r\n2,5\r\n5,0\r\n"); }},
     {"fieldTenAbove45", "line 1: the number of additional payment lines is not 0 to 45",
      [](const QString& p) {
          QByteArray b =

@@ -19,7 +19,7 @@ TEST_F(MortgageWindowTest, EveryShortcutStoresTheTypedEntryFirst) {
                 return *window;
             },
             u"7"_qs);
-        EXPECT_EQ(pairs, 3 * 9);  // three entry boxes, nine buttons with a shortcut
+        EXPECT_EQ(pairs, 3 * 12);  // three entry boxes, twelve buttons with a shortcut
     }
 }
 

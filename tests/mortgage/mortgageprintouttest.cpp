@@ -2,6 +2,8 @@
 
 #include "mortgagefixture.h"
 #include "mortgageprintout.h"
+#include "numberformat.h"
+#include "rightalign.h"
 #include "textprinter.h"
 
 namespace {
@@ -270,6 +272,44 @@ TEST(MortgagePrintout, AdditionalPaymentsBlockMovesToANewPageWhenItWouldNotFit) 
     ASSERT_EQ(fits.mortgage.ScheduleRows, 27);
     ASSERT_EQ(fits.print(), PrintOutcome::Printed);
     EXPECT_EQ(fits.printer.pages().size(), 1U);
+}
+
+TEST(MortgagePrintout, RenewalsAreListedAfterTheAdditionalPayments) {
+    Printout p;
+    p.state.SubMode = 1;  // one page of year rows
+    p.setLoan("20000", "10.125", 48);
+    p.setExtra(2, "1000");
+    p.mortgage.Renewals = {{2, Money::fromInt(7)}, {3, Money::fromDouble(5.25)}};
+    ASSERT_TRUE(p.calculate());
+    ASSERT_EQ(p.print(), PrintOutcome::Printed);
+    ASSERT_EQ(p.printer.pages().size(), 1U);
+    const QStringList& last = p.page(0);
+    ASSERT_GE(last.size(), 10);
+    const QStringList tail = last.mid(last.size() - 5);
+    EXPECT_EQ(last[last.size() - 6], QStringLiteral(" Year     2              1,000.00"));
+    ASSERT_EQ(p.mortgage.RenewalPeriods.size(), 2U);
+    const QString secondPayment =
+        formatNumber(p.mortgage.RenewalPeriods[1].payment, QStringLiteral("###,,###.00"));
+    EXPECT_EQ(tail[0], QString());
+    EXPECT_EQ(tail[1], QStringLiteral(" Renewals         Rate       Payment"));
+    EXPECT_EQ(tail[2], QString());
+    EXPECT_TRUE(tail[3].startsWith(QStringLiteral(" Year     2    7.000%")));
+    EXPECT_EQ(tail[4], QStringLiteral(" Year     3    5.250%") + RightAlign(secondPayment, 14));
+}
+
+TEST(MortgagePrintout, RenewalsMoveToANewPageWhenTheyWouldNotFit) {
+    // 27 rows and two additional payments fit the first page (counter 51 + 2 + 4 = 57);
+    // a renewal after them would not.
+    Printout p;
+    p.setLoan("20000", "10.125", 27);
+    p.setExtra(1, ".01");
+    p.setExtra(2, ".01");
+    p.mortgage.Renewals = {{2, Money::fromInt(9)}};
+    ASSERT_TRUE(p.calculate());
+    ASSERT_EQ(p.print(), PrintOutcome::Printed);
+    ASSERT_EQ(p.printer.pages().size(), 2U);
+    EXPECT_EQ(p.page(0).last(), pageLine(1));
+    EXPECT_EQ(p.page(1)[7], QStringLiteral(" Renewals         Rate       Payment"));
 }
 
 TEST(MortgagePrintout, RefusesWithoutDataOrHeader) {

@@ -16,6 +16,7 @@
 #include "printcapture.h"
 #include "printjob.h"
 #include "safefilewriter.h"
+#include "savechangesanswer.h"
 #include "savefaults.h"
 #include "screentexts.h"
 #include "settingsfile.h"
@@ -535,13 +536,12 @@ class UnsavedWork : public WindowFileTest {
 protected:
     // Leaves by `way`; a question 3, when `asked`, is answered with `answer` and its text
     // kept. True when the window let the work go.
-    bool leave(WayOut way, bool asked, Answer answer = Answer::No) {
+    bool leave(WayOut way, bool asked, SaveReply answer = SaveReply::DontSave) {
         question.clear();
         if (asked) {
             ModalScripts::push([this, answer](QDialog& dialog) {
-                EXPECT_EQ(dialog.objectName(), u"AllYesNo"_qs);
                 question = dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-                answerYesNo(dialog, answer);
+                answerSaveChanges(dialog, answer);
             });
         }
         const int exits = host.exits;
@@ -553,7 +553,7 @@ protected:
                 return window->close();
             case WayOut::Open: {
                 bool dialogShown = false;
-                if (!asked || answer == Answer::No) {
+                if (!asked || answer == SaveReply::DontSave) {
                     ModalScripts::push([&dialogShown](QDialog& dialog) {
                         dialogShown = dialog.objectName() == u"FileDir"_qs;
                     });
@@ -565,9 +565,7 @@ protected:
         return false;
     }
     static QString questionFor(const QString& name) {
-        return name +
-               u" file in memory will be erased. Do you wish to go back and save it to "
-               "Disk?."_qs;
+        return name + u" has changes that are not saved. Save them before leaving?"_qs;
     }
 
     QString question;
@@ -587,12 +585,13 @@ TEST_F(UnsavedWork, EachWayOutAsksOnlyAboutACalculatedChange) {
         leaveTo("InRateText");
         EXPECT_TRUE(leave(way, false));
         // A calculated change asks; each answer.
-        for (Answer answer : {Answer::Yes, Answer::Close, Answer::No}) {
+        for (SaveReply answer :
+             {SaveReply::Cancel, SaveReply::Escape, SaveReply::Close, SaveReply::DontSave}) {
             open(1);
             typeInto(box("InPrincipal"), u"150000"_qs);
             calculate();
-            EXPECT_EQ(leave(way, true, answer), answer == Answer::No);
-            EXPECT_EQ(question, questionFor(u"Untitled"_qs));
+            EXPECT_EQ(leave(way, true, answer), answer == SaveReply::DontSave);
+            EXPECT_EQ(question, questionFor(u"The mortgage table"_qs));
         }
     }
 }
@@ -602,7 +601,7 @@ TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
     calculate();
     applyDaysChoice(window->mortgage(), 0);  // as the days in year window leaves it
     calculate();
-    EXPECT_FALSE(leave(WayOut::Exit, true, Answer::Yes));
+    EXPECT_FALSE(leave(WayOut::Exit, true, SaveReply::Cancel));
 
     open(1);
     window->mortgage().PrePayTable.at(2, 1) = Money::fromInt(2);
@@ -610,7 +609,7 @@ TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
     window->mortgage().PrePayYears = 25;
     window->mortgage().PrePayCount = 1;
     calculate();
-    EXPECT_FALSE(leave(WayOut::Exit, true, Answer::Yes));
+    EXPECT_FALSE(leave(WayOut::Exit, true, SaveReply::Cancel));
     // Saved, the same work leaves without a question; changed again, the question
     // names the file.
     saveAs(u"house.umd"_qs);
@@ -620,8 +619,41 @@ TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
     EXPECT_EQ(state.GraphPoints, window->mortgage().LastRow);
     pick("FreqPmt", 4);
     calculate();
-    EXPECT_FALSE(leave(WayOut::Close, true, Answer::Close));
+    EXPECT_FALSE(leave(WayOut::Close, true, SaveReply::Close));
     EXPECT_EQ(question, questionFor(u"house.umd"_qs));
+}
+
+// Save in question 3 saves as the Save button does and leaves only once the file is
+// written: a schedule without a file asks for its name, one with a file is written there.
+TEST_F(UnsavedWork, SaveWritesTheScheduleAndLeavesOnlyWhenItWasWritten) {
+    const auto calculated = [this](const QString& principal) {
+        typeInto(box("InPrincipal"), principal);
+        calculate();
+    };
+    const auto answerSave = [] {
+        ModalScripts::push([](QDialog& dialog) { answerSaveChanges(dialog, SaveReply::Save); });
+    };
+    open(1);
+    calculated(u"150000"_qs);
+    answerSave();
+    answerFile(QString());  // the name is not given: the window stays
+    EXPECT_FALSE(leave(WayOut::Exit, false));
+    EXPECT_TRUE(QDir(folder()).isEmpty());
+    EXPECT_TRUE(host.title.endsWith(u'*'));
+
+    answerSave();
+    answerFile(u"house.umd"_qs);
+    EXPECT_TRUE(leave(WayOut::Exit, false));
+    EXPECT_TRUE(read(u"house.umd"_qs).startsWith("150000,"));
+
+    open(1);
+    openFile(u"house.umd"_qs);
+    calculated(u"160000"_qs);
+    answerSave();  // no file window: the file in memory is written
+    EXPECT_TRUE(leave(WayOut::Close, false));
+    EXPECT_TRUE(read(u"house.umd"_qs).startsWith("160000,"));
+    EXPECT_EQ(ModalScripts::unexpected(), 0);
+    EXPECT_EQ(ModalScripts::pending(), 0);
 }
 
 TEST_F(UnsavedWork, AFileJustOpenedIsUnchangedInBothModes) {
@@ -678,18 +710,18 @@ TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedCha
     struct Case {
         Way way;
         bool changed;
-        Answer answer;  // when asked
-        bool left;      // the container closed or the menu is back
+        SaveReply answer;  // when asked
+        bool left;         // the container closed or the menu is back
     };
     const Case cases[] = {
-        {Way::CloseContainer, false, Answer::No, true},
-        {Way::CloseContainer, true, Answer::Yes, false},
-        {Way::CloseContainer, true, Answer::Close, false},
-        {Way::CloseContainer, true, Answer::No, true},
-        {Way::ExitToMenu, false, Answer::No, true},
-        {Way::ExitToMenu, true, Answer::Yes, false},
-        {Way::ExitToMenu, true, Answer::Close, false},
-        {Way::ExitToMenu, true, Answer::No, true},
+        {Way::CloseContainer, false, SaveReply::DontSave, true},
+        {Way::CloseContainer, true, SaveReply::Cancel, false},
+        {Way::CloseContainer, true, SaveReply::Close, false},
+        {Way::CloseContainer, true, SaveReply::DontSave, true},
+        {Way::ExitToMenu, false, SaveReply::DontSave, true},
+        {Way::ExitToMenu, true, SaveReply::Cancel, false},
+        {Way::ExitToMenu, true, SaveReply::Close, false},
+        {Way::ExitToMenu, true, SaveReply::DontSave, true},
     };
     ModalScripts::setEnabled(true);
     for (const Case& c : cases) {
@@ -714,9 +746,9 @@ TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedCha
             ModalScripts::push([&asked, answer = c.answer](QDialog& dialog) {
                 ++asked;
                 EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                          QStringLiteral("Untitled file in memory will be erased. Do you wish "
-                                         "to go back and save it to Disk?."));
-                answerYesNo(dialog, answer);
+                          QStringLiteral("The mortgage table has changes that are not saved. "
+                                         "Save them before leaving?"));
+                answerSaveChanges(dialog, answer);
             });
         }
         bool left = false;

@@ -4,7 +4,9 @@
 
 #include "dates.h"
 #include "localescope.h"
+#include "mortgagefixture.h"
 #include "mortgagestate.h"
+#include "numberformat.h"
 #include "schedulegridtexts.h"
 #include "sharedstate.h"
 
@@ -35,6 +37,36 @@ TEST(ScheduleGridTexts, DatesReadAsTheLocaleWritesThem) {
             EXPECT_EQ(texts.text(row, 0), formatShortDate(dates[row - 1]))
                 << locale.name().toStdString() << " row " << row;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The renewals follow the listing of the additional payments, or stand in its place.
+TEST(ScheduleGridTexts, RenewalsAreListedUnderTheTable) {
+    for (const bool prePays : {false, true}) {
+        SCOPED_TRACE(prePays);
+        MortgageFixture f;
+        f.state.SubMode = 1;
+        if (prePays) f.setExtra(2, "10000");
+        f.mortgage.Renewals = {{6, Money::fromDouble(6.5)}};
+        ASSERT_TRUE(f.calculate());
+        const ScheduleGridTexts texts(f.state, f.mortgage);
+        const int last = f.mortgage.LastRow;
+        const int titles = last + (prePays ? 8 : 4);
+        EXPECT_EQ(texts.rowCount(), std::max(23, last + 4 + (prePays ? 5 : 0) + 5));
+        EXPECT_EQ(texts.text(titles, 0), u"Renewals "_qs);
+        EXPECT_EQ(texts.text(titles, 2), u"New Payment  "_qs);
+        EXPECT_EQ(texts.text(titles + 2, 0), u"Year    6"_qs);
+        EXPECT_EQ(texts.text(titles + 2, 1), u"6.500%"_qs);
+        // 702.84 is worked out by hand (the renewal tests); the extra payment lowers it.
+        if (!prePays) EXPECT_EQ(texts.text(titles + 2, 2), u"702.84"_qs);
+        EXPECT_EQ(texts.text(titles + 2, 2),
+                  formatNumber(f.mortgage.RenewalPeriods[0].payment, u"###,,###.00"_qs));
+        EXPECT_TRUE(texts.text(titles + 3, 0).isEmpty());
+        if (prePays) EXPECT_EQ(texts.text(last + 6, 0), u"Year    2"_qs);
     }
 }
 

@@ -216,7 +216,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     const NetWorthStatement before = window->statement();
     const QStringList shown = screenTexts(*window);
     for (const char* name : {"short.nws", "text.nws"}) {
-        answerQuestion3(Answer::No);
+        answerQuestion3(SaveReply::DontSave);
         answerFile(QString::fromLatin1(name));
         expectMessage();
         click("Loadnet");
@@ -232,10 +232,10 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
 TEST_F(NetWorthFileTest, OpenAsksBeforeAnUnsavedStatementGoes) {
     writeBytes(path(QStringLiteral("home.nws")), exampleFile());
     typeAt(assets(), 1, 0, QStringLiteral("Typed"));
-    answerQuestion3(Answer::Yes);  // go back and save it: no file window
+    answerQuestion3(SaveReply::Cancel);  // stays: no file window
     click("Loadnet");
     EXPECT_EQ(window->statement().assets.row(1).name, "Typed");
-    answerQuestion3(Answer::No);
+    answerQuestion3(SaveReply::DontSave);
     answerFile(QStringLiteral("home.nws"));
     click("Loadnet");
     EXPECT_EQ(questions, 2);
@@ -247,7 +247,7 @@ TEST_F(NetWorthFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     typeExample();
     calculate();
     ASSERT_EQ(netChanged(), 1);
-    answerQuestion3(Answer::No);  // the calculated statement is thrown away
+    answerQuestion3(SaveReply::DontSave);  // the calculated statement is thrown away
     answerFile(QStringLiteral("NetSampl.NWS"));
     click("Loadnet");
     ASSERT_EQ(assets()->text(1, 0), "Cash");
@@ -263,7 +263,7 @@ TEST_F(NetWorthFileTest, AFileJustOpenedIsUnchangedUntilEdited) {
     // An edit does; leaving then asks.
     typeAt(assets(), 1, 1, QStringLiteral("5"));
     EXPECT_EQ(host.title, QStringLiteral("Net Worth Statement - NetSampl.NWS*"));
-    answerQuestion3(Answer::Yes);
+    answerQuestion3(SaveReply::Cancel);
     click("NExit");
     EXPECT_EQ(host.exits, 0);
     EXPECT_EQ(questions, 2);

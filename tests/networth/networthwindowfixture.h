@@ -13,6 +13,7 @@
 #include "modal.h"
 #include "networthwindow.h"
 #include "plannerwindowfixture.h"
+#include "savechangesanswer.h"
 #include "worthtestsupport.h"
 #include "yesnoanswer.h"
 
@@ -53,19 +54,10 @@ protected:
     }
 
     // The next dialog is question 3; it is answered with `answer`.
-    void answerQuestion3(Answer answer) {
+    void answerQuestion3(SaveReply answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
-            EXPECT_EQ(dialog.objectName(), QStringLiteral("AllYesNo"));
-            EXPECT_EQ(state.YesNo, 3);
             ++questions;
-            if (answer == Answer::Close) {
-                dialog.close();
-                return;
-            }
-            QTest::mouseClick(
-                dialog.findChild<QPushButton*>(answer == Answer::Yes ? QStringLiteral("AllYes")
-                                                                     : QStringLiteral("AllNo")),
-                Qt::LeftButton);
+            answerSaveChanges(dialog, answer);
         });
     }
     // The next dialog is the line-number window: `line` is typed and OK pressed, or it is

@@ -210,17 +210,17 @@ TEST_F(NetWorthWindowTest, ExitAsksOnlyWhenSomethingWouldBeLost) {
     EXPECT_EQ(questions, 0);
 }
 
-TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnNo) {
+TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnDontSave) {
     state.CurrentFileName = QStringLiteral("home.NWS");
     typeAt(assets(), 1, 0, QStringLiteral("Cash"));  // typed, not calculated
-    for (Answer answer : {Answer::Yes, Answer::Close}) {
+    for (SaveReply answer : {SaveReply::Cancel, SaveReply::Close}) {
         answerQuestion3(answer);
         click("NExit");
         EXPECT_EQ(host.exits, 0);
         EXPECT_EQ(window->statement().assets.row(1).name, "Cash");
     }
     calculate();
-    answerQuestion3(Answer::No);
+    answerQuestion3(SaveReply::DontSave);
     click("NExit");
     EXPECT_EQ(questions, 3);
     EXPECT_EQ(host.exits, 1);
@@ -233,9 +233,9 @@ TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnNo) {
 TEST_F(NetWorthWindowTest, ClosingTheWindowAsksTheSameQuestion) {
     typeRows(assets(), {{"Cash", "5"}});
     calculate();
-    answerQuestion3(Answer::Yes);
+    answerQuestion3(SaveReply::Cancel);
     EXPECT_FALSE(window->close());
-    answerQuestion3(Answer::No);
+    answerQuestion3(SaveReply::DontSave);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(netChanged(), 0);
 }
@@ -269,9 +269,9 @@ TEST(NetWorthInContainer, OpensFromTheMenuAndGoesBackToIt) {
     QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualRect(cell).center());
     QTest::keyClicks(assets, QStringLiteral("Cash"));
 
-    ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::Yes); });
-    EXPECT_FALSE(container.close());  // Yes: back to save it
-    ModalScripts::push([](QDialog& dialog) { answerYesNo(dialog, Answer::No); });
+    ModalScripts::push([](QDialog& dialog) { answerSaveChanges(dialog, SaveReply::Cancel); });
+    EXPECT_FALSE(container.close());  // Cancel: the statement stays
+    ModalScripts::push([](QDialog& dialog) { answerSaveChanges(dialog, SaveReply::DontSave); });
     QTest::mouseClick(child<QPushButton>(*window, "NExit"), Qt::LeftButton);
     shown.settle();
     EXPECT_NE(container.menu(), nullptr);

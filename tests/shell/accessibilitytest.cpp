@@ -124,6 +124,18 @@ TEST_F(Windows, QuestionWindowReadsItsQuestion) {
     EXPECT_EQ(accessibleText(&box, QAccessible::Description).toStdString(), question.toStdString());
 }
 
+TEST_F(Windows, SaveQuestionReadsItsQuestionFromItsFirstButton) {
+    state.MsgText = QStringLiteral("The budget");
+    SaveChanges box(state);
+    expectAccessible(box);
+    const QString question = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    EXPECT_TRUE(question.startsWith(QStringLiteral("The budget has changes")));
+    EXPECT_EQ(accessibleText(box.findChild<QWidget*>(QStringLiteral("SaveChangesSave")),
+                             QAccessible::Description)
+                  .toStdString(),
+              question.toStdString());
+}
+
 TEST_F(Windows, PrintHeaderDialog) {
     PrinterHeaderInput dialog(state);
     expectAccessible(dialog, {{"InFName", "FName"}});

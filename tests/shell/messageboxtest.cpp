@@ -76,3 +76,47 @@ TEST(AllYesNo, EnterAnswersNoWhereYesDestroys) {
     EXPECT_TRUE(askOwnQuestion(state, QStringLiteral("Go on?")));
     EXPECT_EQ(ModalScripts::pending(), 0);
 }
+
+// Question 3 names the work and answers with its three buttons; Enter saves (the focus
+// starts on Save), and Escape or the close box stay, as Cancel does.
+TEST(SaveChanges, EachButtonKeyAndTheCloseBoxGiveTheirAnswer) {
+    SharedState state;
+    state.MsgText = QStringLiteral("home.bgt");
+    const auto click = [](const char* button) {
+        return [button](QDialog& dialog) {
+            QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+        };
+    };
+    const auto key = [](Qt::Key pressed) {
+        return [pressed](QDialog& dialog) {
+            ASSERT_NE(dialog.focusWidget(), nullptr);
+            QTest::keyClick(dialog.focusWidget(), pressed);
+        };
+    };
+    struct Case {
+        const char* how;
+        ModalScript script;
+        SaveAnswer answer;
+    } const cases[] = {
+        {"Save", click("SaveChangesSave"), SaveAnswer::Save},
+        {"Don't Save", click("SaveChangesDontSave"), SaveAnswer::DontSave},
+        {"Cancel", click("SaveChangesCancel"), SaveAnswer::Cancel},
+        {"Enter", key(Qt::Key_Return), SaveAnswer::Save},
+        {"Escape", key(Qt::Key_Escape), SaveAnswer::Cancel},
+        {"close box", [](QDialog& dialog) { dialog.close(); }, SaveAnswer::Cancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ModalScripts::push([&c](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kestrova"));
+            EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(),
+                      QStringLiteral("home.bgt has changes that are not saved. Save them before "
+                                     "leaving?"));
+            EXPECT_EQ(dialog.focusWidget(), child<QPushButton>(dialog, "SaveChangesSave"));
+            c.script(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(askToSaveChanges(state), c.answer);
+    }
+    EXPECT_EQ(ModalScripts::pending(), 0);
+}

@@ -31,11 +31,11 @@ TEST(Messages, QuestionTexts) {
     state.MsgText = QStringLiteral("Rent");
     EXPECT_EQ(questionText(1, state), QStringLiteral(" Continue with Printout."));
     EXPECT_EQ(questionText(2, state), QStringLiteral(" Print in Color."));
-    EXPECT_EQ(questionText(3, state),
-              QStringLiteral("HOME.BGT file in memory will be erased. Do you wish to go back and "
-                             "save it to Disk?."));
     EXPECT_EQ(questionText(4, state),
               QStringLiteral("Are you sure you wish to delete the current record: Rent"));
+    state.MsgText = QStringLiteral("HOME.BGT");
+    EXPECT_EQ(questionText(3, state),
+              QStringLiteral("HOME.BGT has changes that are not saved. Save them before leaving?"));
     state.ChosenFileName = QStringLiteral("HOME.BGT");
     EXPECT_EQ(questionText(5, state),
               QStringLiteral("HOME.BGT was changed on disk since it was opened. Replace it with "

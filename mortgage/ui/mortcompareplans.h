@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+#include "plancomparison.h"
+#include "sharedstate.h"
+
+// "Two Plans": the plan kept as Plan A and the current plan side by side, the difference
+// of each figure, and a chart of both balances by year.
+class MortComparePlans : public QDialog {
+    Q_OBJECT
+public:
+    MortComparePlans(SharedState& state, const PlanFigures& planA, const PlanFigures& current,
+                     QWidget* parent = nullptr);
+};
