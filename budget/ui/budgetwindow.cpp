@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "budgetchart.h"
 #include "budgetentries.h"
 #include "budgetfile.h"
 #include "budgethelp.h"
@@ -102,6 +103,7 @@ void BudgetWindow::buildControls() {
          [this] { openFile(); }, Command::Open},
         {"FilSave", QStringLiteral("&Save File"), 6690, 6375, 1560, 375, Role::Own,
          [this] { saveFile(); }, Command::Save},
+        {"BudgetChart", QStringLiteral("Cha&rt"), 8340, 6375, 1080, 375, Role::Graph},
     });
     // The help text lies over the middle of the window, on top of both grids.
     QuickHelpPanel* help = c.helpPanel("HelpTxt", 1200, 1500, 7110, 3180);
@@ -117,6 +119,10 @@ void BudgetWindow::buildControls() {
         list->installEventFilter(this);
     }
     connect(mGaps, &QCheckBox::toggled, this, &BudgetWindow::gapsChosen);
+}
+
+ChartPoints BudgetWindow::chartPoints() {
+    return budgetExpenseChartPoints(mBudget, budgetPeriod(mPeriod->currentText()));
 }
 
 void BudgetWindow::load() {

@@ -38,7 +38,9 @@ protected:
     QString helpText() const override;
     QString printJobName() const override;
     void printResults(Printer& printer) override;
-    int graphSource() const override { return 0; }
+    int graphSource() const override { return kGraphFromBudget; }
+    // The expenses by line for the chosen period.
+    ChartPoints chartPoints() override;
     // Records, not a calculation, are what the printout shows.
     bool hasResults() const override;
     // Question 3 before a budget with unsaved changes is left.

@@ -10,9 +10,9 @@ class BarChart;
 class QPushButton;
 
 // The graph window: the chart points a planner handed it (the last calculation of the
-// savings or the mortgage and loan window) as a bar chart in two or three dimensions,
-// or, for the mortgage and loan window, as where each year's payments go; printed on
-// request; "E&xit to Menu" returns to the planner that opened it.
+// savings or the mortgage and loan window, or the budget's expenses by line) as a bar chart in two
+// or three dimensions, or, for the mortgage and loan window, as where each year's payments go;
+// printed on request; "E&xit to Menu" returns to the planner that opened it.
 class GraphsAll : public QWidget {
     Q_OBJECT
 public:

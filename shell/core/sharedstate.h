@@ -13,8 +13,9 @@ struct ChartColumn {
     enum : int { Label = 1, Value = 5 };
 };
 
-// GraphSource values of the two planners that open the graph window.
+// GraphSource values of the planners that open the graph window.
 constexpr int kGraphFromSavings = 1;
+constexpr int kGraphFromBudget = 2;
 constexpr int kGraphFromMortgage = 4;
 
 // The values the windows talk through. The application owns one instance and

@@ -320,7 +320,7 @@ void MDIContainer::resizeEvent(QResizeEvent* event) {
     mState.WindowSizeClass =
         windowSizeClassFor(pixelsToTwips(frameGeometry().height() - menuBar()->height()));
     if (QMdiSubWindow* active = mArea->activeSubWindow()) placeChild(active);
-    if ((mState.GraphSource == 1 || mState.GraphSource == 4) && mPlanner != nullptr) {
+    if (mState.GraphSource != 0 && mPlanner != nullptr) {
         placeChild(mPlanner);
     }
 }

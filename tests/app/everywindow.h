@@ -89,6 +89,9 @@ const Route kRoutes[] = {
     {"GraphPrintQuestion", {"Savings", "SCalc", "SGraphs", "Ptr"}, Opens::Dialog},
     {"LoanQuickHelp", {"LoanPmt", "MHelp"}},
     {"LoanGraph", {"LoanPmt", "MCalc", "MGraphs"}},
+    {"MortgageGraphSplit", {"Canadian", "MCalc", "MGraphs", "SplitBut"}},
+    {"BudgetGraph",
+     {"ToBudget", "InExpDesc=Rent", "InExpAmt=100", "InExpFreq=12", "AddExpense2", "BudgetChart"}},
 };
 
 class EveryWindow : public ::testing::TestWithParam<Route> {

@@ -72,6 +72,7 @@ TEST(BudgetAccessibility, EveryShortcutStoresTheTypedEntryFirst) {
             return *window;
         },
         u"12"_qs);
-    // The eight entry boxes; the eleven buttons shown and the gaps check box.
-    EXPECT_EQ(pairs, 8 * 12);
+    // The eight entry boxes; the twelve buttons shown (Chart among them) and the gaps
+    // check box.
+    EXPECT_EQ(pairs, 8 * 13);
 }

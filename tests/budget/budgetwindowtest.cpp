@@ -484,6 +484,35 @@ TEST_F(BudgetWindowTest, PeriodAndSortChoices) {
     EXPECT_EQ(find<QComboBox>("SortBy")->currentText(), QStringLiteral("Amounts Hi-Lo"));
 }
 
+// Cha&rt hands the graph window the expense lines as the grid shows them: in the list's
+// order, each for the chosen period.
+TEST_F(BudgetWindowTest, ChartShowsTheExpensesByLineForThePeriod) {
+    addIncome({"Salary", "1500", "26", "1500"});
+    addExpense({"Rent", "1000", "12", "950"});
+    addExpense({"Car", "1200", "1", "0"});
+    pick("FreqPeriod", QStringLiteral("      Weekly"));
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(host.graphs, 1);
+    EXPECT_EQ(state.GraphSource, kGraphFromBudget);
+    const ChartPoints& points = host.graphPoints;
+    EXPECT_EQ(points.title, QStringLiteral("Weekly expenses by line"));
+    EXPECT_EQ(points.count, 2);
+    EXPECT_EQ(points.labels, (QStringList{"Car", "Rent"}));
+    // 1,200 and 12,000 a year over 52 weeks, to the cent.
+    ASSERT_EQ(points.values.size(), 2U);
+    EXPECT_DOUBLE_EQ(points.values[0], 23.08);
+    EXPECT_DOUBLE_EQ(points.values[1], 230.77);
+    EXPECT_TRUE(points.years.empty());
+
+    pick("FreqPeriod", QStringLiteral("     Monthly"));
+    pick("SortBy", QStringLiteral("Amounts Hi-Lo"));
+    click("BudgetChart");
+    ASSERT_EQ(host.graphs, 2);
+    EXPECT_EQ(host.graphPoints.title, QStringLiteral("Monthly expenses by line"));
+    EXPECT_EQ(host.graphPoints.labels, (QStringList{"Rent", "Car"}));
+    EXPECT_EQ(host.graphPoints.values, (std::vector<double>{1000, 100}));
+}
+
 TEST_F(BudgetWindowTest, ANegativeNetBalanceIsRed) {
     addIncome({"Salary", "1000", "1", "2000"});
     addExpense({"Rent", "1500", "1", "1500"});
