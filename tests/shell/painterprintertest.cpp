@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <algorithm>
@@ -119,7 +120,11 @@ TEST(PainterPrinter, SetsTheFontOncePerChangeAndDrawsFixedPitchLinesInOnePiece) 
 // In the standard (proportional) font every line goes to the painter as one item, however
 // many texts it has; only a rule, stretched across its columns, is drawn on its own.
 TEST(PainterPrinter, DrawsEachProportionalLineInOnePiece) {
-    CountingPrinter printer;  // the standard font unless told
+    // Liberation Sans comes with the program's fonts; a machine's own standard font may be
+    // anything, even of fixed pitch.
+    CountingPrinter printer;
+    ASSERT_TRUE(printer.setFont(QStringLiteral("Liberation Sans"), 10));
+    ASSERT_FALSE(QFontInfo(QFont(QStringLiteral("Liberation Sans"))).fixedPitch());
     const PrintLine row = {PrintItem::text("31 Jan 2027"), PrintItem::column(13),
                            PrintItem::text("   843.75"),   PrintItem::column(25),
                            PrintItem::text("    73.78"),   PrintItem::column(40),
