@@ -83,6 +83,9 @@ public:
     bool isSaved() const { return mSaved; }
     // The budget now is what `path` holds: read from it or written to it.
     void setSavedAs(const QString& path);
+    // Whether the budget is what its file holds, as its undo history says after an undo
+    // or redo brought it back to (or away from) that state.
+    void setSaved(bool saved) { mSaved = saved; }
     int version() const { return mVersion; }
 
 private:

@@ -11,4 +11,6 @@ struct BudgetRecord {
     Money amount;         // field 3: annual amount
     Money payments;       // field 4: payments per year
     Money budgeted;       // field 5: annual budgeted amount
+
+    bool operator==(const BudgetRecord&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QUndoStack>
 #include <optional>
 
 #include "budgetchart.h"
@@ -119,6 +120,34 @@ void BudgetWindow::buildControls() {
         list->installEventFilter(this);
     }
     connect(mGaps, &QCheckBox::toggled, this, &BudgetWindow::gapsChosen);
+    connect(&undo().stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        mBudget.setSaved(clean);
+        refreshCaption();
+    });
+}
+
+BudgetWindow::Lists BudgetWindow::lists() const {
+    return {mBudget.records(BudgetList::Income), mBudget.records(BudgetList::Expense)};
+}
+
+void BudgetWindow::restore(const Lists& lists) {
+    mBudget.setLists(lists.income, lists.expense);
+    endPendingChanges();
+    refresh();
+}
+
+void BudgetWindow::recordChange(const QString& text, Lists before) {
+    undo().record<Lists>(text, std::move(before), lists(),
+                         [this](const Lists& state) { restore(state); });
+}
+
+void BudgetWindow::endPendingChanges() {
+    for (BudgetPanel* side : {mIncome, mExpense}) {
+        mPending.of(side->list()) = 0;
+        side->emptyBoxes();
+        side->setChangeMode(false);
+    }
+    updateEnterOrder();
 }
 
 ChartPoints BudgetWindow::chartPoints() {
@@ -172,11 +201,13 @@ void BudgetWindow::add(BudgetPanel& side) {
         report(kMsgBoxesOneAndThree);
         return;
     }
+    Lists before = lists();
     if (const std::optional<BudgetRefusal> refused =
             mBudget.add(side.list(), side.description(), side.entry())) {
         reportRefusal(*refused);
         return;
     }
+    recordChange(QStringLiteral("Add Record"), std::move(before));
     // The entry is used up: a box left untouched for the next record counts as 0.
     side.setEntry(BudgetEntry());
     mWhichList = static_cast<int>(side.list());
@@ -220,8 +251,10 @@ void BudgetWindow::addChanged(BudgetPanel& side) {
         return;
     }
     mWhichList = static_cast<int>(side.list());
+    Lists before = lists();
     const std::optional<BudgetRefusal> refused =
         mBudget.change(side.list(), mPending.of(side.list()), side.description(), side.entry());
+    if (!refused) recordChange(QStringLiteral("Change Record"), std::move(before));
     side.emptyBoxes();
     mPending.of(side.list()) = 0;
     if (refused) reportRefusal(*refused);
@@ -249,10 +282,12 @@ void BudgetWindow::remove(BudgetPanel& side) {
         mState.RecNum = 0;
         return;
     }
+    Lists before = lists();
     if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
         return;
     }
+    recordChange(QStringLiteral("Delete Record"), std::move(before));
     mWhichList = static_cast<int>(side.list());
     refresh();
 }
@@ -314,14 +349,10 @@ bool BudgetWindow::openPath(const QString& path, QString* reason) {
     if (!opened) return false;
     mState.CurrentFileName = mBudget.fileName();
     mOwnFile = path;  // watched on disk and locked while shown
+    undo().opened();
     Q_EMIT fileUsed(path);
     // A change waiting for its record ends with the budget it belonged to.
-    for (BudgetPanel* side : {mIncome, mExpense}) {
-        mPending.of(side->list()) = 0;
-        side->emptyBoxes();
-        side->setChangeMode(false);
-    }
-    updateEnterOrder();
+    endPendingChanges();
     refresh();
     return true;
 }
@@ -348,6 +379,7 @@ bool BudgetWindow::saveFile(SaveTarget target) {
     }
     mState.CurrentFileName = mState.ChosenFileName;
     mBudget.setSavedAs(path);
+    undo().saved();
     mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
     refreshCaption();
@@ -373,6 +405,7 @@ void BudgetWindow::release() {
         side->setEntry(BudgetEntry());
     }
     mBudget = Budget();
+    undo().opened();
     mPending = BudgetPending();
     mState.CurrentFileName.clear();
     mState.EditStarted = 0;

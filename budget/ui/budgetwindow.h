@@ -78,6 +78,19 @@ private:
     bool saveFile(SaveTarget target = SaveTarget::Choose);
     // Both lists and their entry values released, as when the window is left.
     void release();
+    // Both lists as they stand, for the undo history, and putting them back as opening a
+    // file does.
+    struct Lists {
+        std::vector<BudgetRecord> income;
+        std::vector<BudgetRecord> expense;
+        bool operator==(const Lists&) const = default;
+    };
+    Lists lists() const;
+    void restore(const Lists& lists);
+    // Records the change `text` made since `before`.
+    void recordChange(const QString& text, Lists before);
+    // A change waiting for its record ends: the panels show empty boxes again.
+    void endPendingChanges();
 
     Budget mBudget;
     BudgetPanel* mIncome = nullptr;

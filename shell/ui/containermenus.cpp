@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QUndoStack>
 
 #include "mdicontainer.h"
 #include "recentfiles.h"
@@ -22,6 +23,11 @@ bool takesEditKeys(const QWidget* w) {
            qobject_cast<const QAbstractItemView*>(w) != nullptr ||
            qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
            qobject_cast<const QTextEdit*>(w) != nullptr;
+}
+
+// "&Undo Add Record": the item named with the change it acts on.
+QString withCommand(const QString& item, const QString& command) {
+    return command.isEmpty() ? item : item + u' ' + command;
 }
 
 }  // namespace
@@ -56,9 +62,18 @@ ContainerMenus::ContainerMenus(MDIContainer& container)
     // reached from File with the arrow keys.
     QMenu* edit = bar->addMenu(tr("Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    // Present where users look for them; nothing can be undone yet.
-    add(edit, "EditUndo", tr("&Undo"), QKeySequence::Undo)->setEnabled(false);
-    add(edit, "EditRedo", tr("&Redo"), QKeySequence::Redo)->setEnabled(false);
+    // The open planner's history; its entry boxes keep the keys while they have text of
+    // their own to undo.
+    mUndo = add(edit, "EditUndo", tr("&Undo"), QKeySequence::Undo);
+    connect(mUndo, &QAction::triggered, this, [this] {
+        if (PlannerWindow* planner = activePlanner()) planner->undoStack().undo();
+        refresh();
+    });
+    mRedo = add(edit, "EditRedo", tr("&Redo"), QKeySequence::Redo);
+    connect(mRedo, &QAction::triggered, this, [this] {
+        if (PlannerWindow* planner = activePlanner()) planner->undoStack().redo();
+        refresh();
+    });
     edit->addSeparator();
     mCopy = add(edit, "EditCopy", tr("&Copy"), QKeySequence::Copy);
     connect(mCopy, &QAction::triggered, this, [this] { sendToFocus(QKeySequence::Copy); });
@@ -150,6 +165,11 @@ void ContainerMenus::refresh() {
         action->setEnabled(planner != nullptr && planner->canPerform(command));
     }
     mNew->setEnabled(planner != nullptr && planner->canPerform(PlannerWindow::Command::Close));
+    QUndoStack* history = planner != nullptr ? &planner->undoStack() : nullptr;
+    mUndo->setEnabled(history != nullptr && history->canUndo());
+    mUndo->setText(withCommand(tr("&Undo"), history != nullptr ? history->undoText() : QString()));
+    mRedo->setEnabled(history != nullptr && history->canRedo());
+    mRedo->setText(withCommand(tr("&Redo"), history != nullptr ? history->redoText() : QString()));
     const bool editable = takesEditKeys(QApplication::focusWidget());
     mCopy->setEnabled(editable);
     mSelectAll->setEnabled(editable);

@@ -39,4 +39,6 @@ private:
     QAction* mNew = nullptr;
     QAction* mCopy = nullptr;
     QAction* mSelectAll = nullptr;
+    QAction* mUndo = nullptr;
+    QAction* mRedo = nullptr;
 };

@@ -272,7 +272,21 @@ bool PlannerWindow::resultsOrRefuse(int refusalMsgNum) {
 
 void PlannerWindow::report(int msgNum) { mReporter.report(msgNum); }
 
+bool PlannerWindow::boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key) {
+    if (key->matches(QKeySequence::Undo)) return box->isUndoAvailable();
+    if (key->matches(QKeySequence::Redo)) return box->isRedoAvailable();
+    return true;
+}
+
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* box = qobject_cast<EntryBox*>(watched);
+        if (box != nullptr && mEntries.contains(box) &&
+            !boxTakesUndoKey(box, static_cast<QKeyEvent*>(event))) {
+            event->ignore();  // the key goes on to Edit > Undo or Redo
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == mHelpPanel) return helpKey(key);

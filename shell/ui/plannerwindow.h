@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "ownfile.h"
 #include "plannerhost.h"
+#include "plannerundo.h"
 #include "sharedstate.h"
 
 class EntryBox;
@@ -90,6 +91,9 @@ public:
     bool canPerform(Command command) const;
     void perform(Command command);
 
+    // The window's undo history, which Edit > Undo and Redo act on.
+    QUndoStack& undoStack() { return mUndo.stack(); }
+
 Q_SIGNALS:
     // The data file `path` was opened or saved (for the list of recent files).
     void fileUsed(const QString& path);
@@ -163,6 +167,10 @@ protected:
     void setPlannerCaption(const QString& caption);
     void refreshCaption();
 
+    // Each change to the window's document is recorded here (see PlannerUndo); while an
+    // entry box has text of its own to undo, the undo keys are the box's.
+    PlannerUndo& undo() { return mUndo; }
+
     Grid* grid() const { return mGrid; }
     QuickHelpPanel* helpPanel() const { return mHelpPanel; }
     // The first button of `role`; nullptr when the window has none.
@@ -184,10 +192,13 @@ protected:
 
 private:
     bool helpKey(QKeyEvent* key);
+    // Whether the box, not the window's history, takes the undo or redo key `key`.
+    static bool boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key);
     void watchOwnFile();
     void ownFileChangedOnDisk();
 
     MessageWindowReporter mReporter;
+    PlannerUndo mUndo;
     bool mPreviewNext = false;  // the next print() shows the preview
     QString mCaption;           // the planner's own part of the container's caption
     Grid* mGrid = nullptr;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "budgetpanel.h"
+#include "budgetwindow.h"
 #include "containermenus.h"
 #include "everywindow.h"
 #include "messages.h"
@@ -63,7 +65,7 @@ TEST_F(MenuBar, EveryItemHasTheDesktopsStandardKeys) {
     for (const char* name : {"FilePrintPreview", "FileOpenRecent", "HelpAbout", "ViewFit"}) {
         item(name);
     }
-    // Nothing can be undone yet.
+    // At the menu there is nothing to undo.
     EXPECT_FALSE(item("EditUndo")->isEnabled());
     EXPECT_FALSE(item("EditRedo")->isEnabled());
 }
@@ -125,6 +127,34 @@ TEST_F(MenuBar, TheKeysPressThePlannersButtons) {
     // Ctrl+Q leaves the program.
     type(QKeySequence::Quit);
     EXPECT_FALSE(container->isVisible());
+}
+
+// Undo and Redo act on the planner's history and name the change; an entry box with typing
+// of its own to undo keeps the keys.
+TEST_F(MenuBar, UndoAndRedoActOnThePlannersChanges) {
+    start({"ToBudget", "InIncDesc=Salary", "InIncAmt=1000", "InIncFreq=12", "InIncBgtAmt=1000",
+           "AddIncome1"});
+    auto* budget = qobject_cast<BudgetWindow*>(container->planner());
+    ASSERT_NE(budget, nullptr);
+    ASSERT_EQ(budget->budget().count(BudgetList::Income), 1);
+    container->menus()->refresh();
+    EXPECT_TRUE(item("EditUndo")->isEnabled());
+    EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("&Undo Add Record"));
+    EXPECT_FALSE(item("EditRedo")->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(press("InIncDesc=Rent"));
+    type(QKeySequence::Undo);
+    EXPECT_EQ(budget->panel(BudgetList::Income).description(), QString());
+    EXPECT_EQ(budget->budget().count(BudgetList::Income), 1);
+
+    type(QKeySequence::Undo);
+    EXPECT_EQ(budget->budget().count(BudgetList::Income), 0);
+    EXPECT_FALSE(item("EditUndo")->isEnabled());
+    EXPECT_EQ(item("EditRedo")->text(), QStringLiteral("&Redo Add Record"));
+    type(QKeySequence::Redo);
+    EXPECT_EQ(budget->budget().count(BudgetList::Income), 1);
+    item("EditUndo")->trigger();
+    EXPECT_EQ(budget->budget().count(BudgetList::Income), 0);
 }
 
 TEST_F(MenuBar, PrintPreviewShowsThePrintoutAfterTheHeaderQuestion) {

@@ -1,0 +1,46 @@
+#include "plannerundo.h"
+
+#include <QUndoCommand>
+#include <utility>
+
+namespace {
+
+// One recorded change. The change was made before it was pushed, so the push's own redo
+// does nothing.
+class SnapshotCommand : public QUndoCommand {
+public:
+    SnapshotCommand(const QString& text, std::function<void()> undo, std::function<void()> redo,
+                    bool& restoring)
+        : QUndoCommand(text),
+          mUndo(std::move(undo)),
+          mRedo(std::move(redo)),
+          mRestoring(restoring) {}
+
+    void undo() override { run(mUndo); }
+    void redo() override {
+        if (mPushed) run(mRedo);
+        mPushed = true;
+    }
+
+private:
+    void run(const std::function<void()>& restore) {
+        const bool was = std::exchange(mRestoring, true);
+        restore();
+        mRestoring = was;
+    }
+
+    std::function<void()> mUndo;
+    std::function<void()> mRedo;
+    bool& mRestoring;
+    bool mPushed = false;
+};
+
+}  // namespace
+
+PlannerUndo::PlannerUndo(QObject* parent) : QObject(parent) {}
+
+void PlannerUndo::push(const QString& text, std::function<void()> undo,
+                       std::function<void()> redo) {
+    if (mRestoring) return;
+    mStack.push(new SnapshotCommand(text, std::move(undo), std::move(redo), mRestoring));
+}

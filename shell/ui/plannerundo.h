@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+
+// The undo history of one planner window's document. Each change is recorded after it was
+// made, as the document's state before and after it (the documents are small, so whole
+// copies are simpler and safer than inverse operations); undo and redo hand the planner
+// one of those states to show as if it had been opened. The stack's clean state is the
+// document's saved state: opening a file starts a new history, saving marks it clean.
+class PlannerUndo : public QObject {
+    Q_OBJECT
+public:
+    explicit PlannerUndo(QObject* parent = nullptr);
+
+    QUndoStack& stack() { return mStack; }
+    const QUndoStack& stack() const { return mStack; }
+
+    // Records a change already made, named `text` ("Add Record"). Nothing is recorded
+    // when `before` equals `after`.
+    template <typename State>
+    void record(const QString& text, State before, State after,
+                std::function<void(const State&)> restore) {
+        if (before == after) return;
+        auto from = std::make_shared<const State>(std::move(before));
+        auto to = std::make_shared<const State>(std::move(after));
+        push(
+            text, [from, restore] { restore(*from); }, [to, restore] { restore(*to); });
+    }
+    // A file was opened (or the document started afresh): nothing before it can be undone.
+    void opened() { mStack.clear(); }
+    // The document was written: this is now its saved state.
+    void saved() { mStack.setClean(); }
+    bool isClean() const { return mStack.isClean(); }
+    // While an undo or redo restores a state: a change the planner makes then is no new one.
+    bool isRestoring() const { return mRestoring; }
+
+private:
+    void push(const QString& text, std::function<void()> undo, std::function<void()> redo);
+
+    QUndoStack mStack;
+    bool mRestoring = false;
+};
