@@ -32,4 +32,14 @@ void NetWorthDocument::setSavedAs(const QString& path) {
     mChanged = false;
 }
 
+void NetWorthDocument::restore(const NetWorthStatement& statement) {
+    mStatement = statement;
+    recalculate();
+}
+
+void NetWorthDocument::setUnsaved(bool unsaved) {
+    mEdited = unsaved;
+    mChanged = unsaved;
+}
+
 QString NetWorthDocument::fileName() const { return QFileInfo(mFilePath).fileName(); }

@@ -25,6 +25,11 @@ public:
     void open(const NetWorthStatement& read, const QString& path);
     // The statement was written to `path`: nothing unsaved.
     void setSavedAs(const QString& path);
+    // An earlier or later statement put back by undo or redo, calculated as an opened one.
+    void restore(const NetWorthStatement& statement);
+    // Whether the statement differs from its file, as its undo history says once an undo
+    // or redo reached (or left) the state last saved.
+    void setUnsaved(bool unsaved);
 
     // True once a key changed the sheets since the last open or save.
     bool isEdited() const { return mEdited; }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "accessiblename.h"
 #include "filedir.h"
@@ -116,6 +117,23 @@ void NetWorthWindow::buildControls() {
     }
     setTabChain({assets.grid, assets.insert, liabilities.grid, liabilities.insert, help,
                  button(Role::Exit)});
+    connect(&undo().stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        mDocument.setUnsaved(!clean);
+        refreshCaption();
+    });
+}
+
+void NetWorthWindow::recordChange(const QString& text, NetWorthStatement before, int run) {
+    undo().record<NetWorthStatement>(
+        text, std::move(before), statement(),
+        [this](const NetWorthStatement& state) { restore(state); }, run);
+}
+
+void NetWorthWindow::restore(const NetWorthStatement& state) {
+    mDocument.restore(state);
+    showCalculated();
+    mNetInfo->hide();
+    ++mTypingRun;  // what is typed next is a change of its own
 }
 
 void NetWorthWindow::load() {
@@ -171,6 +189,7 @@ void NetWorthWindow::refill(SheetView& view) {
 }
 
 void NetWorthWindow::cellChanged(SheetView& view, int row, int column) {
+    ++mTypingRun;
     if (row < 1) return;
     view.cursor.moveTo(row, column);
 }
@@ -182,7 +201,9 @@ void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
         typeKey(view, QChar(kWorthKeyBackspace));
     } else if (qtKey == Qt::Key_Delete) {
         WorthCursor& cursor = view.cursor;
+        NetWorthStatement before = statement();
         const bool changed = deleteWorthCell(mDocument.sheetToEdit(view.side), cursor);
+        if (changed) recordChange(QStringLiteral("Blank Cell"), std::move(before));
         view.grid->setText(cursor.row, cursor.column, QString());
         // An empty cell, or a total's text, leaves the statement as it was: nothing to save.
         mNetInfo->show();
@@ -194,6 +215,7 @@ void NetWorthWindow::keyPressed(SheetView& view, int qtKey) {
 void NetWorthWindow::typeKey(SheetView& view, QChar key) {
     WorthCursor& cursor = view.cursor;
     const QString shown = view.grid->text(cursor.row, cursor.column);
+    NetWorthStatement before = statement();
     const WorthKeyResult result =
         typeWorthKey(mDocument.sheetToEdit(view.side), cursor, key, shown);
     switch (result.outcome) {
@@ -211,6 +233,7 @@ void NetWorthWindow::typeKey(SheetView& view, QChar key) {
         case WorthKeyResult::Outcome::Written:
             view.grid->setText(cursor.row, cursor.column, result.cellText);
             edited();
+            recordChange(QStringLiteral("Typing"), std::move(before), mTypingRun);
             return;
     }
 }
@@ -226,9 +249,11 @@ void NetWorthWindow::insertLine(SheetView& view) {
     mState.SelRow = view.cursor.row;
     const int line = insertLineNumber(askLineNumber(mState));
     mState.SubMode = 0;
+    NetWorthStatement before = statement();
     if (!insertBlankLine(mDocument.sheetToEdit(view.side), view.side, line)) return;
     mDocument.edited();
     mDocument.recalculate();
+    recordChange(QStringLiteral("Insert Blank Line"), std::move(before));
     showCalculated();
 }
 
@@ -268,6 +293,7 @@ void NetWorthWindow::releaseTables() {
         view.cursor = WorthCursor();
     }
     mDocument = NetWorthDocument();
+    undo().opened();
     mState.EditStarted = 0;
     mState.CurrentFileName.clear();
     mLeft = true;
@@ -295,6 +321,7 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
     }
     // What was thrown away to open it is no longer in memory: nothing is unsaved.
     mDocument.open(*read.statement, path);
+    undo().opened();
     mState.CurrentFileName = mDocument.fileName();
     mOwnFile = path;  // watched on disk and locked while shown
     Q_EMIT fileUsed(path);
@@ -340,6 +367,7 @@ bool NetWorthWindow::saveFile(SaveTarget target) {
         } else {
             mState.CurrentFileName = mState.ChosenFileName;
             mDocument.setSavedAs(path);
+            undo().saved();
             mOwnFile = path;  // watched on disk and locked while shown
             Q_EMIT fileUsed(path);
             refreshCaption();

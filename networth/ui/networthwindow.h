@@ -72,6 +72,11 @@ private:
     void edited();
     // Insert blank line: the line asked for, then the sheet calculated again.
     void insertLine(SheetView& view);
+    // Records the change `text` made to the statement since `before`; `run` joins it to
+    // the change before it of the same run.
+    void recordChange(const QString& text, NetWorthStatement before, int run = -1);
+    // Undo and redo: the statement shown as an opened one is.
+    void restore(const NetWorthStatement& statement);
     // Reads the file whole; only a good one replaces the statement, which is calculated.
     bool openPath(const QString& path, QString* reason);
     void openFile();
@@ -91,6 +96,7 @@ private:
     QLabel* mNetInfo = nullptr;
     bool mHelpClosed = false;  // the help panel closed itself; the next click only notes it
     bool mLeft = false;        // the window was left by its Exit button
+    int mTypingRun = 0;        // the keys typed into one cell, undone together
 };
 
 // The net worth window for the container (PlannerFactories::netWorth).

@@ -10,11 +10,19 @@ namespace {
 class SnapshotCommand : public QUndoCommand {
 public:
     SnapshotCommand(const QString& text, std::function<void()> undo, std::function<void()> redo,
-                    bool& restoring)
+                    int run, bool& restoring)
         : QUndoCommand(text),
           mUndo(std::move(undo)),
           mRedo(std::move(redo)),
+          mRun(run),
           mRestoring(restoring) {}
+
+    int id() const override { return mRun; }
+    // The later change of the same run: its state after is now this one's.
+    bool mergeWith(const QUndoCommand* other) override {
+        mRedo = static_cast<const SnapshotCommand*>(other)->mRedo;
+        return true;
+    }
 
     void undo() override { run(mUndo); }
     void redo() override {
@@ -31,6 +39,7 @@ private:
 
     std::function<void()> mUndo;
     std::function<void()> mRedo;
+    int mRun;
     bool& mRestoring;
     bool mPushed = false;
 };
@@ -39,8 +48,8 @@ private:
 
 PlannerUndo::PlannerUndo(QObject* parent) : QObject(parent) {}
 
-void PlannerUndo::push(const QString& text, std::function<void()> undo,
-                       std::function<void()> redo) {
+void PlannerUndo::push(const QString& text, std::function<void()> undo, std::function<void()> redo,
+                       int run) {
     if (mRestoring) return;
-    mStack.push(new SnapshotCommand(text, std::move(undo), std::move(redo), mRestoring));
+    mStack.push(new SnapshotCommand(text, std::move(undo), std::move(redo), run, mRestoring));
 }

@@ -20,15 +20,16 @@ public:
     const QUndoStack& stack() const { return mStack; }
 
     // Records a change already made, named `text` ("Add Record"). Nothing is recorded
-    // when `before` equals `after`.
+    // when `before` equals `after`. Changes given the same `run` (0 or more) one after the
+    // other are one change, undone at once: the keys typed into one cell, say.
     template <typename State>
     void record(const QString& text, State before, State after,
-                std::function<void(const State&)> restore) {
+                std::function<void(const State&)> restore, int run = -1) {
         if (before == after) return;
         auto from = std::make_shared<const State>(std::move(before));
         auto to = std::make_shared<const State>(std::move(after));
         push(
-            text, [from, restore] { restore(*from); }, [to, restore] { restore(*to); });
+            text, [from, restore] { restore(*from); }, [to, restore] { restore(*to); }, run);
     }
     // A file was opened (or the document started afresh): nothing before it can be undone.
     void opened() { mStack.clear(); }
@@ -39,7 +40,7 @@ public:
     bool isRestoring() const { return mRestoring; }
 
 private:
-    void push(const QString& text, std::function<void()> undo, std::function<void()> redo);
+    void push(const QString& text, std::function<void()> undo, std::function<void()> redo, int run);
 
     QUndoStack mStack;
     bool mRestoring = false;

@@ -17,6 +17,13 @@
 #include "worthtestsupport.h"
 #include "yesnoanswer.h"
 
+// The texts of a grid's column from row `from` to row `to`.
+inline QStringList column(Grid* grid, int column, int from, int to) {
+    QStringList texts;
+    for (int row = from; row <= to; ++row) texts << grid->text(row, column);
+    return texts;
+}
+
 // One net worth window, shown and active, with helpers that act as a user would.
 class NetWorthWindowTest : public PlannerWindowTest<NetWorthWindow> {
 protected:

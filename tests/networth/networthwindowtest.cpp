@@ -12,12 +12,6 @@
 
 namespace {
 
-QStringList column(Grid* grid, int column, int from, int to) {
-    QStringList texts;
-    for (int row = from; row <= to; ++row) texts << grid->text(row, column);
-    return texts;
-}
-
 TEST_F(NetWorthWindowTest, OpensWithEmptySheetsAndZeroTotals) {
     EXPECT_EQ(host.title, "Net Worth Statement");
     EXPECT_EQ(window->objectName(), "NetWorthCalc");
