@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <iterator>
 #include <tuple>
 
@@ -146,6 +147,7 @@ void MortgageWindow::buildControls() {
     connect(mInTerm, &QComboBox::activated, this, [this] {
         erasePrePayments(mMortgage);
         clearResults();
+        noteChange(QStringLiteral("Term"));
     });
     for (QComboBox* list : {mComperiod, mFreqPmt}) {
         connect(list, &QComboBox::activated, this, &MortgageWindow::listPicked);
@@ -169,6 +171,25 @@ void MortgageWindow::buildControls() {
     connect(renewals, &QPushButton::clicked, this, &MortgageWindow::renewals);
     connect(keepPlanA, &QPushButton::clicked, this, &MortgageWindow::keepPlanA);
     connect(comparePlans, &QPushButton::clicked, this, &MortgageWindow::comparePlans);
+    connect(&undo().stack(), &QUndoStack::cleanChanged, this, &MortgageWindow::refreshCaption);
+}
+
+MortgageWindow::Snapshot MortgageWindow::snapshot() const {
+    return {currentWork(), mState.GraphPoints != 0};
+}
+
+void MortgageWindow::noteChange(const QString& text) {
+    Snapshot now = snapshot();
+    undo().record<Snapshot>(text, mUndoBase, now,
+                            [this](const Snapshot& earlier) { restore(earlier); });
+    mUndoBase = std::move(now);
+}
+
+void MortgageWindow::restore(const Snapshot& earlier) {
+    const bool calculated = earlier.calculated || mState.GraphPoints != 0;
+    showRecord(earlier.work);
+    if (calculated) calculate();
+    mUndoBase = snapshot();
 }
 
 void MortgageWindow::load() {
@@ -216,6 +237,7 @@ void MortgageWindow::load() {
     mFreqPmt->addItems(frequencyTexts());
     mState.EditStarted = 0;
     keepWork();
+    mUndoBase = snapshot();
     setPlannerCaption(mode.title);
 }
 
@@ -245,6 +267,8 @@ void MortgageWindow::storeAmount(EntryBox* box, size_t input,
         mState.PlanInputs[input] = Money::leadingNumber(box->text());
         box->setText(shown(mState));
         mState.EditStarted = 0;
+        noteChange(input == MortgageInput::Principal ? QStringLiteral("Principal")
+                                                     : QStringLiteral("Rate"));
     }
 }
 
@@ -261,12 +285,14 @@ void MortgageWindow::storeTerm() {
         mState.EditStarted = 0;
         erasePrePayments(mMortgage);
         keepRenewalsWithinTerm(mMortgage, entry.termYears);
+        noteChange(QStringLiteral("Term"));
     }
 }
 
 void MortgageWindow::listPicked() {
     clearResults();
     mState.EditStarted = 0;
+    noteChange(QStringLiteral("List Choice"));
 }
 
 bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -317,6 +343,7 @@ void MortgageWindow::calculate() {
                               frequencyFromText(mFreqPmt->currentText()), refusal)) {
             showSummary(true, true, true);
             fillGrid();
+            mUndoBase.calculated = true;
             refreshCaption();
             return;
         }
@@ -357,6 +384,7 @@ void MortgageWindow::viewDates() {
         mMortgage.ShowDates = 0;
     }
     mState.EditStarted = 0;
+    noteChange(QStringLiteral("First Payment Date"));
 }
 
 void MortgageWindow::additionalPayments() {
@@ -364,6 +392,7 @@ void MortgageWindow::additionalPayments() {
     mState.EditStarted = 0;
     MortPrePay dialog(mState, mMortgage, this);
     showModal(dialog);
+    noteChange(QStringLiteral("Additional Payments"));
 }
 
 void MortgageWindow::renewals() {
@@ -371,6 +400,7 @@ void MortgageWindow::renewals() {
     mState.EditStarted = 0;
     MortRenewals dialog(mState, mMortgage, this);
     showModal(dialog);
+    noteChange(QStringLiteral("Renewals"));
 }
 
 void MortgageWindow::keepPlanA() {
@@ -394,6 +424,7 @@ void MortgageWindow::comparePlans() {
 void MortgageWindow::daysInYear() {
     MortIrfTable dialog(mState, mMortgage, this);
     showModal(dialog);
+    noteChange(QStringLiteral("Days in Year"));
 }
 
 QString MortgageWindow::printJobName() const {
@@ -445,6 +476,8 @@ bool MortgageWindow::openPath(const QString& path, QString* reason) {
     Q_EMIT fileUsed(path);
     calculate();
     keepWork();
+    undo().opened();
+    mUndoBase = snapshot();
     return true;
 }
 
@@ -481,6 +514,7 @@ bool MortgageWindow::saveFile(SaveTarget target) {
             mOwnFile = path;
             Q_EMIT fileUsed(path);
             keepWork();
+            undo().saved();
             saved = true;
         }
     }
@@ -496,6 +530,7 @@ QString MortgageWindow::unsavedWorkName() const {
 
 void MortgageWindow::releaseTables() {
     mLeft = true;
+    undo().opened();
     releaseMortgageTables(mState, mMortgage);
 }
 

@@ -77,10 +77,25 @@ private:
     // The work is what was last opened or saved now.
     void keepWork();
 
+    // The work as the undo history keeps it, and whether a schedule was shown for it. Two
+    // are the same when they hold the same work.
+    struct Snapshot {
+        MortgageFileRecord work;
+        bool calculated = false;
+        bool operator==(const Snapshot& other) const { return holdsSameWork(work, other.work); }
+    };
+    Snapshot snapshot() const;
+    // Records the change `text` made since the last one (if it changed the work).
+    void noteChange(const QString& text);
+    // Undo and redo: the work shown as an opened file is, and calculated again when it was
+    // calculated or a schedule is shown now.
+    void restore(const Snapshot& earlier);
+
     MortgageState mMortgage;
     MortgageFileRecord mKeptWork;       // what was last opened or saved (at first: the opening)
     bool mLeft = false;                 // Exit has run: closing asks nothing more
     std::optional<PlanFigures> mPlanA;  // the plan kept to compare the current one with
+    Snapshot mUndoBase;                 // the work as the last recorded change left it
 
     QLabel* mInDays = nullptr;
     QLabel* mPeriodicR = nullptr;

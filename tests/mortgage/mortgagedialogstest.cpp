@@ -61,12 +61,6 @@ TEST_F(MortgageWindowTest, DateDialogRefusesTextThatIsNoDate) {
     EXPECT_EQ(state.FirstPayDate, u"6/15/2027"_qs);
 }
 
-// Clicks a body cell of a grid with the mouse.
-void clickCell(Grid& grid, int row, int column) {
-    const QRect rect = grid.visualRect(grid.model()->index(row - 1, column));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 // The additional payments dialog of the window, driven by `script`.
 class PrePayDialogTest : public MortgageWindowTest {
 protected:

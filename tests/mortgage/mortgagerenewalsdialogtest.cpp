@@ -6,11 +6,6 @@
 
 namespace {
 
-void clickCell(Grid& grid, int row, int column) {
-    const QRect rect = grid.visualRect(grid.model()->index(row - 1, column));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 // The renewals dialog of the window, driven by `script`.
 class RenewalsDialogTest : public MortgageWindowTest {
 protected:

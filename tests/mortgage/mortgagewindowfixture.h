@@ -16,6 +16,12 @@
 #include "plannerwindowfixture.h"
 #include "qstringprinter.h"
 
+// Clicks a body cell of a grid with the mouse.
+inline void clickCell(Grid& grid, int row, int column) {
+    const QRect rect = grid.visualRect(grid.model()->index(row - 1, column));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
 // One mortgage or loan window, shown and active, with helpers that act as a user would.
 class MortgageWindowTest : public PlannerWindowTest<MortgageWindow> {
 protected:
