@@ -16,6 +16,8 @@ struct GrowthInputs {
     Money years;             // a whole number
     Money inflationPercent;  // may be negative
     Money increasePercent;   // may be negative
+
+    bool operator==(const GrowthInputs&) const = default;
 };
 
 // One row of the growth table: a year, or the totals.

@@ -231,11 +231,28 @@ void SavingsWindow::storeEntry(Entry& entry) {
         entry.edit->setText(QString::number(kGrowthYearLimit));
     }
     if (mState.EditStarted == 1) {
+        GrowthInputs before = mPlan.inputs;
         const Money value = Money::leadingNumber(entry.edit->text());
         savingsEntry(mPlan.inputs, entry.box) = value;
         entry.edit->setText(savingsBoxText(entry.box, value, mState.settings.currencySymbol, true));
         mState.EditStarted = 0;
+        recordChange(QStringLiteral("Entry"), std::move(before));
     }
+}
+
+void SavingsWindow::recordChange(const QString& text, GrowthInputs before) {
+    undo().record<GrowthInputs>(text, std::move(before), mPlan.inputs,
+                                [this](const GrowthInputs& inputs) { restore(inputs); });
+}
+
+void SavingsWindow::restore(const GrowthInputs& inputs) {
+    mPlan.inputs = inputs;
+    for (Entry& entry : mEntries) {
+        entry.edit->setText(savingsBoxText(entry.box, savingsEntry(mPlan.inputs, entry.box),
+                                           mState.settings.currencySymbol, true));
+    }
+    clearResults();
+    mState.EditStarted = 0;
 }
 
 void SavingsWindow::showAnnualAmount() {
@@ -293,6 +310,7 @@ void SavingsWindow::showRows() {
 
 void SavingsWindow::releaseTables() {
     PlannerWindow::releaseTables();
+    undo().opened();
     mPlan = SavingsPlan();
     mPlan.table.release();
 }
@@ -310,6 +328,7 @@ void SavingsWindow::printResults(Printer& printer) {
 }
 
 void SavingsWindow::openYearDialog() {
+    GrowthInputs before = mPlan.inputs;
     YearSaveCalc dialog(
         mState,
         [this](Money amount) {
@@ -320,4 +339,5 @@ void SavingsWindow::openYearDialog() {
     showModal(dialog);
     clearResults();
     mState.EditStarted = 0;
+    recordChange(QStringLiteral("Annual Amount"), std::move(before));
 }

@@ -48,6 +48,10 @@ private:
     void storeEntry(Entry& entry);
     void showRows();
     void openYearDialog();
+    // Records the change `text` made to the entries since `before`.
+    void recordChange(const QString& text, GrowthInputs before);
+    // Undo and redo: the entries shown as stored, the results blanked as after an edit.
+    void restore(const GrowthInputs& inputs);
 
     SavingsPlan mPlan;
     std::array<Entry, 6> mEntries;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 #include <memory>
 
 #include "grid.h"
@@ -13,6 +14,7 @@
 #include "placement.h"
 #include "printjob.h"
 #include "rightalign.h"
+#include "savingsdisplay.h"
 #include "savingshelp.h"
 #include "savingstestsupport.h"
 #include "savingswindow.h"
@@ -488,4 +490,33 @@ TEST_F(SavingsWindowTest, TheWidestTableFitsItsColumns) {
     calculate();
     ASSERT_GT(state.GraphPoints, 0);
     textfit::expectTextsFitAndNothingOverlaps(*window);
+}
+
+// Each stored entry is a change of its own; undone, the entry before it is back and the
+// results are blanked as after an edit.
+TEST_F(SavingsWindowTest, AStoredEntryIsUndoneAndRedone) {
+    QUndoStack& history = window->undoStack();
+    type("InRate", "7");
+    leave();
+    type("InTerm", "10");
+    leave();
+    calculate();
+    ASSERT_FALSE(grid()->text(1, 1).isEmpty());
+    EXPECT_EQ(history.undoText(), QStringLiteral("Entry"));
+
+    history.undo();
+    EXPECT_EQ(window->plan().inputs.years, savingsStartValue(SavingsBox::Term));
+    EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
+    EXPECT_EQ(grid()->text(1, 1), QString());
+    EXPECT_EQ(state.GraphPoints, 0);
+    history.undo();
+    EXPECT_EQ(window->plan().inputs.ratePercent, savingsStartValue(SavingsBox::Rate));
+    EXPECT_FALSE(history.canUndo());
+
+    history.redo();
+    EXPECT_EQ(text("InRate"), QString(10, u' ') + QStringLiteral("7.00%"));
+    history.redo();
+    EXPECT_EQ(window->plan().inputs.years, Money::fromInt(10));
+    calculate();
+    EXPECT_EQ(grid()->text(10, 0), QStringLiteral("10"));
 }
