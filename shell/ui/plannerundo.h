@@ -15,6 +15,8 @@ class PlannerUndo : public QObject {
     Q_OBJECT
 public:
     explicit PlannerUndo(QObject* parent = nullptr);
+    // The stack says it is clean as it goes, when its window is already half gone.
+    ~PlannerUndo() override { mStack.blockSignals(true); }
 
     QUndoStack& stack() { return mStack; }
     const QUndoStack& stack() const { return mStack; }
