@@ -60,8 +60,8 @@ void BudgetWindow::buildControls() {
     setTwipsFixedSize(this, kWindowWidth, kWindowHeight);
     useWindowFont(this);
     WindowControls c(this);
-    mIncome = new BudgetPanel(mState, incomePanelSpec(), c, this);
-    mExpense = new BudgetPanel(mState, expensePanelSpec(), c, this);
+    mIncome = new BudgetPanel(editSession(), incomePanelSpec(), c, this);
+    mExpense = new BudgetPanel(editSession(), expensePanelSpec(), c, this);
 
     const auto heading = [&](const QString& caption, int left, int top, int width,
                              const char* name) {
@@ -155,7 +155,7 @@ ChartPoints BudgetWindow::chartPoints() {
 }
 
 void BudgetWindow::load() {
-    mState.EditStarted = 0;
+    editSession().end();
     mState.SelRow = 0;
     mState.SubMode = 0;
     mState.HelpOpen = 0;
@@ -239,7 +239,7 @@ void BudgetWindow::whatIf(BudgetPanel& side) {
         return;
     }
     side.showRecord(shown);
-    mState.EditStarted = 0;
+    editSession().end();
     mPending.of(side.list()) = record;
     side.setChangeMode(true);
     updateEnterOrder();
@@ -408,7 +408,7 @@ void BudgetWindow::release() {
     undo().opened();
     mPending = BudgetPending();
     mState.CurrentFileName.clear();
-    mState.EditStarted = 0;
+    editSession().end();
     mState.SubMode = 0;
 }
 

@@ -294,7 +294,7 @@ void NetWorthWindow::releaseTables() {
     }
     mDocument = NetWorthDocument();
     undo().opened();
-    mState.EditStarted = 0;
+    editSession().end();
     mState.CurrentFileName.clear();
     mLeft = true;
     PlannerWindow::releaseTables();

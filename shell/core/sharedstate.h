@@ -29,10 +29,7 @@ struct SharedState {
     int MortMode = 0;          // 1 mortgage, 2 personal loan
     int SubMode = 0;
     QString FirstPayDate;  // short date text of the first mortgage/loan payment
-    int EditStarted = 0;
     int HelpOpen = 0;
-    QString FilterText;
-    int FilterDecimals = 0;
 
     // Dialog protocol.
     int MsgNum = 0;

@@ -10,7 +10,7 @@
 
 NumberInputDialog::NumberInputDialog(SharedState& state, const QString& question, DialogKind kind,
                                      QWidget* parent)
-    : QDialog(parent), mState(state), mValue(new EntryBox(state, EntryKind::Digits, this)) {
+    : QDialog(parent), mState(state), mValue(new EntryBox(mEdit, EntryKind::Digits, this)) {
     setWindowTitle(QStringLiteral("Input "));
     auto* label = new QLabel(question, this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "editsession.h"
 #include "placement.h"
 #include "sharedstate.h"
 
@@ -30,5 +31,6 @@ protected:
     SharedState& mState;
 
 private:
+    EditSession mEdit;
     EntryBox* mValue;
 };

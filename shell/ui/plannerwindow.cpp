@@ -74,9 +74,9 @@ void PlannerWindow::ownFileChangedOnDisk() {
 
 void PlannerWindow::clearResults() {
     blankResults();
-    mState.EditStarted = 1;
+    mEdit.start();
     if (mState.HelpOpen == 1) return;  // the help text stays; the hidden grid is not touched
-    if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mState.EditStarted = 0;
+    if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mEdit.end();
     mState.HelpOpen = 0;
     mState.GraphPoints = 0;
     refreshCaption();

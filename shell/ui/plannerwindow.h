@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "editsession.h"
 #include "filelock.h"
 #include "messagebox.h"
 #include "ownfile.h"
@@ -74,8 +75,9 @@ public:
     PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
                   QWidget* parent = nullptr);
 
-    // ClearResults: the result fields blanked and EditStarted = 1; unless the help text
-    // is shown, the grid blanked, the help closed (EditStarted = 0 then) and GraphPoints 0.
+    // ClearResults: the result fields blanked and the edit session started; unless the help
+    // text is shown, the grid blanked, the help closed (the edit session ended then) and
+    // GraphPoints 0.
     void clearResults();
 
     // Opens the data file `path`, named from outside the program (its command line, a
@@ -93,6 +95,8 @@ public:
 
     // The window's undo history, which Edit > Undo and Redo act on.
     QUndoStack& undoStack() { return mUndo.stack(); }
+    // The edit session of the window's entry boxes.
+    EditSession& editSession() { return mEdit; }
 
 Q_SIGNALS:
     // The data file `path` was opened or saved (for the list of recent files).
@@ -199,6 +203,7 @@ private:
 
     MessageWindowReporter mReporter;
     PlannerUndo mUndo;
+    EditSession mEdit;
     bool mPreviewNext = false;  // the next print() shows the preview
     QString mCaption;           // the planner's own part of the container's caption
     Grid* mGrid = nullptr;

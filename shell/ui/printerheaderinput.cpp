@@ -26,7 +26,7 @@ bool askPrintHeader(SharedState& state) {
 PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
     : QDialog(parent),
       mState(state),
-      mHeader(new EntryBox(state, EntryKind::Text, this)),
+      mHeader(new EntryBox(mEdit, EntryKind::Text, this)),
       mAccept(new QPushButton(tr("Continue &Printout"), this)) {
     setObjectName(QStringLiteral("PrinterHeaderInput"));
     setWindowTitle(QStringLiteral("Input"));

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "editsession.h"
 #include "sharedstate.h"
 
 class EntryBox;
@@ -23,6 +24,7 @@ public:
 
 private:
     SharedState& mState;
+    EditSession mEdit;
     EntryBox* mHeader;
     QPushButton* mAccept;
 };

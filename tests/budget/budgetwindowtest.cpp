@@ -253,11 +253,11 @@ TEST_F(BudgetWindowTest, ClickingIntoAnAmountBoxStartsAFreshFigure) {
     EXPECT_EQ(entry(BudgetList::Income).amount, Money::fromInt(75));
     QTest::mouseClick(box("InIncAmt"), Qt::LeftButton);
     EXPECT_EQ(boxText("InIncAmt"), QString());
-    EXPECT_EQ(state.EditStarted, 1);
+    EXPECT_TRUE(window->editSession().started());
     box("InIncFreq")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(entry(BudgetList::Income).amount, Money());
     EXPECT_EQ(boxText("InIncAmt"), QString());
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
     // Leaving a box without typing changes nothing.
     type("InIncBgtAmt", QStringLiteral("5"));
     box("InIncAmt")->setFocus(Qt::TabFocusReason);

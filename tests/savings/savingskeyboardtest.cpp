@@ -125,7 +125,7 @@ TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), shown) << box;
-        EXPECT_EQ(state.EditStarted, 0) << box;
+        EXPECT_FALSE(dialog->editSession().started()) << box;
     }
     EXPECT_EQ(child<QLineEdit>(*dialog, "inDeposit")->text(), RightAlign(u"$100.00"_qs, 13));
     pressShortcut('i');

@@ -187,7 +187,7 @@ TEST_F(SavingsWindowTest, FirstKeyReplacesAndLeavingReformats) {
     leave();
     EXPECT_EQ(text("InRate"), QString(10, u' ') + QStringLiteral("7.00%"));
     EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
 
     // The after-edit formats of the two amount boxes.
     type("InLumpInv", "1234.5");

@@ -204,7 +204,7 @@ TEST_F(YearButtonTest, InsertBecomesTheAnnualAmount) {
     EXPECT_EQ(window->plan().inputs.annual, Money::fromInt(1278));
     EXPECT_EQ(annualText(), QStringLiteral("    $1,278.00"));
     EXPECT_EQ(state.GraphPoints, 0);
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
     EXPECT_EQ(child<Grid>(*window, "SGrid")->text(1, 1), QString());
 
     QTest::mouseClick(child<QPushButton>(*window, "SCalc"), Qt::LeftButton);

@@ -32,9 +32,9 @@ struct Form {
         showActive(&window);
         box->setFocus(Qt::MouseFocusReason);
     }
-    SharedState state;
+    EditSession edit;
     QWidget window;
-    EntryBox* box = new EntryBox(state, EntryKind::Amount, &window);
+    EntryBox* box = new EntryBox(edit, EntryKind::Amount, &window);
     QPushButton* ok = new QPushButton(QStringLiteral("&OK"), &window);
     QPushButton* other = new QPushButton(QStringLiteral("Ot&her"), &window);
     QStringList steps;
