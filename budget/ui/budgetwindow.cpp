@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <optional>
+#include <utility>
 
 #include "budgetchart.h"
 #include "budgetentries.h"
@@ -89,9 +90,9 @@ void BudgetWindow::buildControls() {
         connect(side->deleteButton(), &QPushButton::clicked, this, [this, side] { remove(*side); });
         // The row clicked, or moved to with the keys, is offered by the next record dialog.
         connect(side->grid(), &Grid::cellClicked, this,
-                [this](int row, int) { mState.SelRow = row; });
+                [this](int row, int) { mOfferedRow = row; });
         connect(side->grid(), &Grid::currentCellChanged, this,
-                [this](int row, int) { mState.SelRow = row; });
+                [this](int row, int) { mOfferedRow = row; });
     }
     updateEnterOrder();
 
@@ -156,7 +157,7 @@ ChartPoints BudgetWindow::chartPoints() {
 
 void BudgetWindow::load() {
     editSession().end();
-    mState.SelRow = 0;
+    mOfferedRow = 0;
     mState.SubMode = 0;
     mState.HelpOpen = 0;
     setPlannerCaption(QStringLiteral("Budget"));
@@ -216,8 +217,13 @@ void BudgetWindow::add(BudgetPanel& side) {
 }
 
 void BudgetWindow::reportRefusal(const BudgetRefusal& refusal) {
-    if (refusal.msgNum == kMsgWrongEntryOf) mState.MsgText = refusal.msgText;
-    report(refusal.msgNum);
+    report(refusal.msgNum, refusal.msgNum == kMsgWrongEntryOf ? refusal.msgText : QString());
+}
+
+RecordNumberRequest BudgetWindow::recordRequest(const BudgetPanel& side, bool deleting) {
+    // The row offered is used once: the next window offers none until another is chosen.
+    const int offered = std::exchange(mOfferedRow, 0);
+    return {deleting, side.list() == BudgetList::Expense, offered};
 }
 
 void BudgetWindow::whatIf(BudgetPanel& side) {
@@ -226,8 +232,7 @@ void BudgetWindow::whatIf(BudgetPanel& side) {
         report(kMsgNoRecordToChange);
         return;
     }
-    mState.RecNumList = static_cast<int>(side.list());
-    const int record = askRecordNumber(mState);
+    const int record = askRecordNumber(recordRequest(side, false)).value_or(0);
     if (record == 0) return;
     if (record > count) {
         report(kMsgNoSuchRecord);
@@ -269,19 +274,13 @@ void BudgetWindow::remove(BudgetPanel& side) {
         report(kMsgNoRecordsToDelete);
         return;
     }
-    mState.RecNumList = static_cast<int>(side.list());
-    mState.RecNumDelete = 1;
-    const int record = askRecordNumber(mState);
+    const int record = askRecordNumber(recordRequest(side, true)).value_or(0);
     if (record == 0) return;
     if (record > count) {
         report(kMsgNoSuchRecord);
         return;
     }
-    mState.MsgText = numberText(record);
-    if (!askQuestion(mState, kAskDeleteRecord)) {
-        mState.RecNum = 0;
-        return;
-    }
+    if (!askQuestion(kAskDeleteRecord, numberText(record))) return;
     Lists before = lists();
     if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
@@ -312,9 +311,8 @@ QString BudgetWindow::helpText() const { return budgetHelpText(); }
 
 QString BudgetWindow::printJobName() const { return QStringLiteral("Budget Statement"); }
 
-void BudgetWindow::printResults(Printer& printer) {
-    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), printSettings(mState), printer,
-                mGaps->isChecked());
+void BudgetWindow::printResults(Printer& printer, const PrintSettings& print) {
+    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), print, printer, mGaps->isChecked());
 }
 
 bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
@@ -330,7 +328,7 @@ void BudgetWindow::openFile() {
     const QString path = mState.ChosenPath + mState.ChosenFileName;
     QString reason;
     if (!openPath(path, &reason)) {
-        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+        showMessage(kMsgFileNotFound, readFailureLine(path, reason));
     }
 }
 
@@ -369,7 +367,7 @@ bool BudgetWindow::saveFile(SaveTarget target) {
     if (!chosen) return false;
     const QString path = mState.ChosenPath + mState.ChosenFileName;
     if (isBadSaveName(mState.ChosenFileName)) {
-        report(kMsgBadBudgetName);
+        report(kMsgBadBudgetName, mState.ChosenFileName);
         return false;
     }
     const WriteOutcome outcome = saveBudgetFile(mBudget, path);

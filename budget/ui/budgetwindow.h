@@ -4,6 +4,7 @@
 
 #include "budget.h"
 #include "budgetrefresh.h"
+#include "inrecnum.h"
 #include "plannerwindow.h"
 #include "savefilechoice.h"
 
@@ -31,13 +32,16 @@ public:
     bool openNamedFile(const QString& path, QString* reason) override;
     // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
+    // The row of a grid last clicked or moved to, which the next record-number window
+    // offers (0 none).
+    int offeredRow() const { return mOfferedRow; }
 
 protected:
     // The budget has nothing to calculate: its figures follow every change.
     void calculate() override { refresh(); }
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
+    void printResults(Printer& printer, const PrintSettings& print) override;
     int graphSource() const override { return kGraphFromBudget; }
     // The expenses by line for the chosen period.
     ChartPoints chartPoints() override;
@@ -63,6 +67,8 @@ private:
     void updateEnterOrder();
     // Shows the message of an edit the budget refused.
     void reportRefusal(const BudgetRefusal& refusal);
+    // What the record-number window asks for `panel`, offering the row chosen last.
+    RecordNumberRequest recordRequest(const BudgetPanel& panel, bool deleting);
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);
@@ -97,7 +103,8 @@ private:
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
-    bool mLeft = false;      // the window has been left by its Exit button
+    int mOfferedRow = 0;
+    bool mLeft = false;  // the window has been left by its Exit button
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;

@@ -21,7 +21,7 @@ MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(pare
                             1815, 495, "Label1");
     mInDate = c.entryBox(mEdit, EntryKind::Text, "InDate", 870, 660, 1185, 315, label);
     mOkExit = c.button(QStringLiteral("&OK"), "OkExit", 840, 1245, 1245, 390);
-    installPlacement(*this, DialogKind::FirstPaymentDate, state);
+    installPlacement(*this, DialogKind::FirstPaymentDate);
 
     mEdit.end();
     const QDate first = parseShortDate(mState.FirstPayDate);
@@ -38,7 +38,7 @@ void MortDateInput::storeDate() {
         mInDate->setText(formatShortDate(date));
         mState.FirstPayDate = mInDate->text();
     } else {
-        showMessage(mState, kMsgBadDate);
+        showMessage(kMsgBadDate);
         mInDate->setText(mState.FirstPayDate);
         mInDate->setFocus(Qt::OtherFocusReason);
     }

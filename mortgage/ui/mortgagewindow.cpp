@@ -435,8 +435,9 @@ QString MortgageWindow::printJobName() const {
                                 : QStringLiteral("Mortgage Table");
 }
 
-void MortgageWindow::printResults(Printer& printer) {
-    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer);
+void MortgageWindow::printResults(Printer& printer, const PrintSettings& print) {
+    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer,
+                  print.header);
 }
 
 QString& MortgageWindow::lastFileName() {
@@ -450,7 +451,7 @@ void MortgageWindow::openFile() {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
         if (!openPath(path, &reason)) {
-            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+            showMessage(kMsgFileNotFound, readFailureLine(path, reason));
             lastFileName().clear();
         }
     }

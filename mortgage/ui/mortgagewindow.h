@@ -30,7 +30,7 @@ public:
 protected:
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
+    void printResults(Printer& printer, const PrintSettings& print) override;
     int graphSource() const override { return kGraphFromMortgage; }
     ChartPoints chartPoints() override;
     void blankResults() override;

@@ -71,5 +71,5 @@ bool printWorth(const NetWorthStatement& statement, const PrintSettings& setting
     textAt(printer, 30,
            QStringLiteral("Net Worth = ") +
                RightAlign(symbol + formatNumber(statement.netWorth, kMoneyPattern), 14));
-    return PrintEnd(printer);
+    return endPrintout(printer);
 }

@@ -140,7 +140,6 @@ void NetWorthWindow::load() {
     setPlannerCaption(QStringLiteral("Net Worth Statement"));
     mDocument = NetWorthDocument();
     mDocument.recalculate();
-    mState.SelRow = 0;
     for (SheetView& view : mSheets) {
         Grid* grid = view.grid;
         grid->setColumns({{kNameWidthTwips, Qt::AlignLeft}, {kValueWidthTwips, Qt::AlignRight}});
@@ -246,9 +245,10 @@ void NetWorthWindow::edited() {
 
 void NetWorthWindow::insertLine(SheetView& view) {
     mState.SubMode = view.side == WorthSide::Assets ? 1 : 2;
-    mState.SelRow = view.cursor.row;
-    const int line = insertLineNumber(askLineNumber(mState));
+    const std::optional<QString> answer = askLineNumber(view.cursor.row);
     mState.SubMode = 0;
+    if (!answer) return;
+    const int line = insertLineNumber(*answer);
     NetWorthStatement before = statement();
     if (!insertBlankLine(mDocument.sheetToEdit(view.side), view.side, line)) return;
     mDocument.edited();
@@ -261,8 +261,8 @@ QString NetWorthWindow::helpText() const { return worthHelpText(); }
 
 QString NetWorthWindow::printJobName() const { return QStringLiteral("Net Worth Statement"); }
 
-void NetWorthWindow::printResults(Printer& printer) {
-    printWorth(statement(), printSettings(mState), printer);
+void NetWorthWindow::printResults(Printer& printer, const PrintSettings& print) {
+    printWorth(statement(), print, printer);
 }
 
 void NetWorthWindow::toggleHelp() {
@@ -344,7 +344,7 @@ void NetWorthWindow::openFile() {
         const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
         if (!openPath(path, &reason)) {
-            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+            showMessage(kMsgFileNotFound, readFailureLine(path, reason));
         }
     }
     mState.FileKind = 0;

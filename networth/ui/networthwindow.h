@@ -35,7 +35,7 @@ protected:
     void calculate() override;
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
+    void printResults(Printer& printer, const PrintSettings& print) override;
     int graphSource() const override { return 0; }
     // The statement prints even with both sheets empty.
     bool hasResults() const override { return true; }

@@ -78,7 +78,7 @@ bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, P
 
     const MoneyTable& table = plan.table;
     const int years = plan.years;
-    int lines = 22;  // lines of this page so far, the one PrintFontSetup opens it with included
+    int lines = 22;  // lines of this page so far, the one setUpPrintFont opens it with included
     for (int row = 1; row <= years; ++row) {
         tableLine(
             printer,
@@ -107,5 +107,5 @@ bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, P
               symbol + formatNumber(table.at(totals, GrowthColumn::Invested), kMoneyPattern),
               symbol + formatNumber(table.at(totals, GrowthColumn::Interest), kMoneyPattern),
               symbol + formatNumber(table.at(totals, GrowthColumn::Value), kMoneyPattern));
-    return PrintEnd(printer);
+    return endPrintout(printer);
 }

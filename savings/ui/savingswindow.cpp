@@ -323,8 +323,8 @@ QString SavingsWindow::printJobName() const {
     return QStringLiteral("Investment Growth Calculation");
 }
 
-void SavingsWindow::printResults(Printer& printer) {
-    printSavingsTable(mPlan, printSettings(mState), printer);
+void SavingsWindow::printResults(Printer& printer, const PrintSettings& print) {
+    printSavingsTable(mPlan, print, printer);
 }
 
 void SavingsWindow::openYearDialog() {

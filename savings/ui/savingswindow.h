@@ -27,7 +27,7 @@ protected:
     void calculate() override;
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
+    void printResults(Printer& printer, const PrintSettings& print) override;
     int graphSource() const override { return kGraphFromSavings; }
     ChartPoints chartPoints() override;
     // Exit: the plan is let go with the shared values.

@@ -20,7 +20,7 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void(Money)> insert
     setWindowTitle(QStringLiteral("Investments made during each Year"));
     setTwipsFixedSize(this, 5805, 2025);
     fillBackground(this, Palette::kLightGrey);
-    installPlacement(*this, DialogKind::YearSavings, mState);
+    installPlacement(*this, DialogKind::YearSavings);
     // The boxes start empty, and so do the figures behind them (mEdit has not started).
 
     WindowControls c(this);
@@ -116,7 +116,7 @@ void YearSaveCalc::calcYearAmount() {
     const YearAmount amount = CalcYearAmount(mAmount, mRatePercent, periods());
     if (amount.msgNum != 0) {
         mResult->clear();
-        showMessage(mState, amount.msgNum);
+        showMessage(amount.msgNum);
         return;
     }
     if (!amount.computed) return;  // a zero rate: the result keeps its text

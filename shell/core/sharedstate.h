@@ -22,31 +22,20 @@ constexpr int kGraphFromMortgage = 4;
 // hands it to every window; tests make a fresh one each. All start at 0 or empty.
 struct SharedState {
     PersonalSettings settings;  // read from the settings file at every menu load
-    int PageLen = 0;            // printable lines per page: 58 or 53
 
     // Window coordination.
-    long WindowSizeClass = 0;  // 8670 when the container is taller than 8500 twips, else 6810
-    int MortMode = 0;          // 1 mortgage, 2 personal loan
+    int MortMode = 0;  // 1 mortgage, 2 personal loan
     int SubMode = 0;
     QString FirstPayDate;  // short date text of the first mortgage/loan payment
     int HelpOpen = 0;
 
     // Dialog protocol.
-    int MsgNum = 0;
-    QString MsgText;
-    int YesNo = 0;       // question in, 6 = Yes out
     int FileKind = 0;    // 1 budget, 2 net worth, 3 mortgage, 4 personal loan; 6 = cancelled
     QString ChosenPath;  // ends in the native separator when a file was chosen
     QString ChosenFileName;
     QString CurrentFileName;
     QString LastMortFile;  // the last mortgage (.UMD) file opened or saved in this run
     QString LastLoanFile;  // the same for personal loan (.ULD) files
-    QString HeaderText;    // "1" = printout cancelled
-    int RecNum = 0;        // 0 = cancelled
-    int RecNumList = 0;    // 1 income, 2 expense
-    int RecNumDelete = 0;
-    QString InputValue;  // "" = cancelled
-    int SelRow = 0;
 
     // The open planner's figures and the hand-over to the graph window.
     std::vector<Money> PlanInputs;

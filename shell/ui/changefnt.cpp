@@ -113,7 +113,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     setTabOrder(mStandardFont, mCourierFont);
     setTabOrder(mCourierFont, mExit);
 
-    installPlacement(*this, DialogKind::Personalize, state);
+    installPlacement(*this, DialogKind::Personalize);
     mCurrency->setFocus();
 }
 

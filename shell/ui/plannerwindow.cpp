@@ -22,7 +22,7 @@
 
 PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
                              QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host), mReporter(state) {
+    : QWidget(parent), mState(state), mHost(host) {
     setObjectName(QString::fromLatin1(objectName));
     mOwnFile.setOnChange([this] { watchOwnFile(); });
 }
@@ -44,8 +44,8 @@ void PlannerWindow::watchOwnFile() {
 bool PlannerWindow::mayOpenFile(const QString& path) {
     const QString holder = mLock.otherHolder(path);
     if (holder.isEmpty()) return true;
-    mState.MsgText = QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')';
-    return askQuestion(mState, kAskOpenFileInUse);
+    return askQuestion(kAskOpenFileInUse,
+                       QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')');
 }
 
 void PlannerWindow::ownFileChangedOnDisk() {
@@ -64,11 +64,10 @@ void PlannerWindow::ownFileChangedOnDisk() {
     if (!isVisible() || !mOwnFile.hasUntoldChange()) return;
     mOwnFile.markChangeTold();
     const QString path = mOwnFile.path();
-    mState.MsgText = QFileInfo(path).fileName();
-    if (!askQuestion(mState, kAskReloadChangedFile)) return;
+    if (!askQuestion(kAskReloadChangedFile, QFileInfo(path).fileName())) return;
     QString reason;
     if (!openNamedFile(path, &reason)) {
-        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+        showMessage(kMsgFileNotFound, readFailureLine(path, reason));
     }
 }
 
@@ -84,8 +83,7 @@ void PlannerWindow::clearResults() {
 
 bool PlannerWindow::letUnsavedWorkGo() {
     const QString name = captionFileName();
-    mState.MsgText = name.isEmpty() ? unsavedWorkName() : name;
-    switch (askToSaveChanges(mState)) {
+    switch (askToSaveChanges(name.isEmpty() ? unsavedWorkName() : name)) {
         case SaveAnswer::Save:
             return saveWork();
         case SaveAnswer::DontSave:
@@ -239,15 +237,18 @@ void PlannerWindow::moveFocusOn(QWidget* from) {
 void PlannerWindow::print() {
     const bool preview = std::exchange(mPreviewNext, false);
     if (!resultsOrRefuse(kMsgNoPrintData)) return;
-    if (!askPrintHeader(mState)) return;
+    const std::optional<QString> header = askPrintHeader();
+    if (!header) return;
+    const PrintSettings settings = printSettings(*header, mState.settings);
     if (preview) {
-        previewPrintout(printJobName(), [this](Printer& pages) { printResults(pages); });
+        previewPrintout(printJobName(),
+                        [this, &settings](Printer& pages) { printResults(pages, settings); });
         return;
     }
-    std::unique_ptr<Printer> printer = startPrintJob(mState, printJobName());
+    std::unique_ptr<Printer> printer = startPrintJob(printJobName());
     if (!printer) return;
     WaitCursor busy;
-    printResults(*printer);
+    printResults(*printer, settings);
 }
 
 void PlannerWindow::showGraph() {
@@ -270,7 +271,9 @@ bool PlannerWindow::resultsOrRefuse(int refusalMsgNum) {
     return false;
 }
 
-void PlannerWindow::report(int msgNum) { mReporter.report(msgNum); }
+void PlannerWindow::report(int msgNum, const QString& subject) {
+    showMessage(msgNum, QString(), subject);
+}
 
 bool PlannerWindow::boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key) {
     if (key->matches(QKeySequence::Undo)) return box->isUndoAvailable();

@@ -11,6 +11,7 @@
 #include "ownfile.h"
 #include "plannerhost.h"
 #include "plannerundo.h"
+#include "printsetup.h"
 #include "sharedstate.h"
 
 class EntryBox;
@@ -108,8 +109,9 @@ protected:
     virtual QString helpText() const = 0;
     // The name of the print job ("Mortgage Table", ...).
     virtual QString printJobName() const = 0;
-    // Prints the results on an open job; print() has checked them and asked the header.
-    virtual void printResults(Printer& printer) = 0;
+    // Prints the results on an open job with the header the user typed and the user's
+    // settings; print() has checked that there are results.
+    virtual void printResults(Printer& printer, const PrintSettings& print) = 0;
     // GraphSource for the graph window: 1 savings, 4 mortgage/loan, 0 no graph.
     virtual int graphSource() const = 0;
     // The chart of the last calculation that Show Graph hands the graph window.
@@ -153,8 +155,8 @@ protected:
     // True when hasResults(); otherwise message `refusalMsgNum` is shown (print 1,
     // graph 2, save 15).
     bool resultsOrRefuse(int refusalMsgNum);
-    // Shows message `msgNum` in the message window.
-    void report(int msgNum);
+    // Shows message `msgNum` in the message window, naming `subject` where it names one.
+    void report(int msgNum, const QString& subject = QString());
     // Question 3 about the work in memory, named by its file or else by unsavedWorkName():
     // true when the window may be left, because the work was saved (Save, and the save
     // went through) or let go (Don't Save); Cancel, Escape and closing the question keep
@@ -201,7 +203,6 @@ private:
     void watchOwnFile();
     void ownFileChangedOnDisk();
 
-    MessageWindowReporter mReporter;
     PlannerUndo mUndo;
     EditSession mEdit;
     bool mPreviewNext = false;  // the next print() shows the preview

@@ -36,7 +36,7 @@ bool sameFile(const QString& first, const QString& second) {
 bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile) {
     if (!ownFile.changedOnDisk()) return true;
     ownFile.markChangeTold();  // the watch of the window need not say it again
-    return askQuestion(state, kAskReplaceChangedFile);
+    return askQuestion(kAskReplaceChangedFile, state.ChosenFileName);
 }
 
 bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile,
@@ -51,7 +51,7 @@ bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, 
         const QString path = state.ChosenPath + state.ChosenFileName;
         if (sameFile(path, ownFile)) return mayReplaceOwnFile(state, ownFile);
         if (!isRegularFile(path)) return true;
-        if (askOwnQuestion(state, replaceFileQuestion(state), YesNoFocus::No)) return true;
+        if (askOwnQuestion(replaceFileQuestion(state), YesNoFocus::No)) return true;
         // Back to the file window, in the same folder with the same name offered.
         offered = path;
         state.FileKind = fileKind;
@@ -59,7 +59,6 @@ bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, 
     return false;
 }
 
-void reportSaveFailure(SharedState& state, const QString& path, const WriteOutcome& outcome) {
-    state.MsgText = QDir::toNativeSeparators(path);
-    showMessage(state, kMsgFileNotSaved, outcome.reason);
+void reportSaveFailure(SharedState& /*state*/, const QString& path, const WriteOutcome& outcome) {
+    showMessage(kMsgFileNotSaved, outcome.reason, QDir::toNativeSeparators(path));
 }

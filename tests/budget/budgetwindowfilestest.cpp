@@ -440,7 +440,7 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
     });
     click("Ptr2");
     EXPECT_TRUE(texts.empty());
-    EXPECT_EQ(state.HeaderText, QStringLiteral("1"));
+    EXPECT_EQ(ModalScripts::pending(), 0);  // the header window was asked, and cancelled
 
     answerPrintHeader(QStringLiteral("Our home"));
     click("Ptr2");

@@ -291,13 +291,13 @@ TEST_F(BudgetWindowTest, AChangeLoadsTheRecordAndStoresItBack) {
     // A grid click offers its row in the record-number window.
     const QRect cell = grid("BGrid1")->visualRect(grid("BGrid1")->model()->index(0, 1));
     QTest::mouseClick(grid("BGrid1")->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(state.SelRow, 1);
+    EXPECT_EQ(window->offeredRow(), 1);
     // The keys move the offered row as a click does.
     grid("BGrid1")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(grid("BGrid1"), Qt::Key_Down);
-    EXPECT_EQ(state.SelRow, 2);
+    EXPECT_EQ(window->offeredRow(), 2);
     QTest::keyClick(grid("BGrid1"), Qt::Key_Up);
-    EXPECT_EQ(state.SelRow, 1);
+    EXPECT_EQ(window->offeredRow(), 1);
     answerRecordNumber(QString());  // the offered row, as it stands
     click("CorrectRec1");
     EXPECT_EQ(presets.back(), QStringLiteral("1"));
@@ -398,7 +398,6 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     answerQuestion(Answer::No);
     click("DelRecord2");
     EXPECT_EQ(expenses(), 4);
-    EXPECT_EQ(state.RecNum, 0);
     EXPECT_EQ(questions[0], QStringLiteral(" Type in record number  to delete "));
     EXPECT_EQ(questions[1],
               QStringLiteral("Are you sure you wish to delete the current record:  2"));
@@ -434,7 +433,7 @@ TEST_F(BudgetWindowTest, ARefilledGridHasOnlyItsFirstCellSelected) {
     Grid* expenses = grid("BGrid2");
     const QRect cell = expenses->visualRect(expenses->model()->index(2, 1));
     QTest::mouseClick(expenses->viewport(), Qt::LeftButton, {}, cell.center());
-    ASSERT_EQ(state.SelRow, 3);
+    ASSERT_EQ(window->offeredRow(), 3);
     answerRecordNumber(QString());
     answerQuestion(Answer::Yes);
     click("DelRecord2");

@@ -493,8 +493,8 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     calculateMortgage(f);
     const auto mortgagePrintout = [&f] {
         TextPrinter printer;
-        f.state.HeaderText = QStringLiteral("Plan");
-        PrintSchedule(f.state, f.mortgage, kCompMonthly, kFreqMonthly, printer);
+        PrintSchedule(f.state, f.mortgage, kCompMonthly, kFreqMonthly, printer,
+                      QStringLiteral("Plan"));
         return printer.text();
     };
     const QString schedule = mortgagePrintout();

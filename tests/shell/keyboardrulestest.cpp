@@ -102,16 +102,12 @@ TEST(KeyboardRules, EveryShortcutOfTheShellDialogsStoresTheTypedEntryFirst) {
                   [&]() -> QWidget& { return opened(new ChangeFnt(state, store)); }, u"kr"_qs),
               2);
     EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& { return opened(new PrinterHeaderInput(state)); }, u"Plan"_qs),
+                  [&]() -> QWidget& { return opened(new PrinterHeaderInput); }, u"Plan"_qs),
+              2);
+    EXPECT_EQ(expectShortcutsEndEditsFirst([&]() -> QWidget& { return opened(new InRecNum({})); },
+                                           u"3"_qs),
               2);
     EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& {
-                      state.RecNumList = 1;
-                      return opened(new InRecNum(state));
-                  },
-                  u"3"_qs),
-              2);
-    EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& { return opened(new FundCurValInput(state)); }, u"4"_qs),
+                  [&]() -> QWidget& { return opened(new FundCurValInput(0)); }, u"4"_qs),
               2);
 }

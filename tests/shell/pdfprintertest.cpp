@@ -138,22 +138,19 @@ TEST(PdfPrinter, LinesAppearAtTheirColumnsPageByPage) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.pdf"));
-    SharedState state;
-    state.settings.printerFontChoice = 1;
     {
         PdfPrinter printer(path, QStringLiteral("Table"));
-        PrintFontSetup(state, printer);
-        ASSERT_EQ(state.PageLen, 58);
+        ASSERT_EQ(setUpPrintFont(1, printer), 58);
         for (const PrintLine& line : kTable) printer.printLine(line);
         printer.printLine(
             {PrintItem::text("Page"), PrintItem::text(" " + QString::number(printer.page()))});
         printer.newPage();
-        PrintFontSetup(state, printer);
+        setUpPrintFont(1, printer);
         printer.printLine({PrintItem::column(5), PrintItem::text("second page")});
         printer.printLine(
             {PrintItem::text("Page"), PrintItem::text(" " + QString::number(printer.page()))});
         EXPECT_EQ(printer.page(), 2);
-        EXPECT_TRUE(PrintEnd(printer));
+        EXPECT_TRUE(endPrintout(printer));
     }
     const QStringList pages = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2);  // the new page right before the end adds no sheet
