@@ -159,7 +159,6 @@ void BudgetWindow::load() {
     editSession().end();
     mOfferedRow = 0;
     mState.SubMode = 0;
-    mState.HelpOpen = 0;
     setPlannerCaption(QStringLiteral("Budget"));
     for (const BudgetPeriod& period : budgetPeriods()) mPeriod->addItem(period.choice);
     for (const BudgetSortChoice& sort : budgetSortChoices()) mSort->addItem(sort.choice);

@@ -42,7 +42,6 @@ protected:
     QString helpText() const override;
     QString printJobName() const override;
     void printResults(Printer& printer, const PrintSettings& print) override;
-    int graphSource() const override { return kGraphFromBudget; }
     // The expenses by line for the chosen period.
     ChartPoints chartPoints() override;
     // Records, not a calculation, are what the printout shows.

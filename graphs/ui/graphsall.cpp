@@ -139,10 +139,7 @@ void GraphsAll::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void GraphsAll::exit() {
-    mState.GraphSource = 0;
-    mHost.closeGraph();
-}
+void GraphsAll::exit() { mHost.closeGraph(); }
 
 QWidget* createGraphsWindow(SharedState& state, PlannerHost& host, const ChartPoints& points) {
     return new GraphsAll(state, host, points);

@@ -197,7 +197,6 @@ void MortgageWindow::restore(const Snapshot& earlier) {
 
 void MortgageWindow::load() {
     sizeMortgageTables(mState, mMortgage);
-    mState.HelpOpen = 0;
     editSession().end();
     mMortgage.GridRows = 26;
     setupGrid();
@@ -335,8 +334,7 @@ void MortgageWindow::showSummary(bool rates, bool payment, bool schedule) {
 }
 
 void MortgageWindow::calculate() {
-    mState.HelpOpen = 0;
-    clearResults();
+    clearResultsClosingHelp();
     editSession().end();
     KeptMessage refusal;  // shown once the busy pointer is gone
     {

@@ -297,7 +297,6 @@ void NetWorthWindow::releaseTables() {
     editSession().end();
     mState.CurrentFileName.clear();
     mLeft = true;
-    PlannerWindow::releaseTables();
 }
 
 void NetWorthWindow::closeEvent(QCloseEvent* event) {

@@ -36,7 +36,6 @@ protected:
     QString helpText() const override;
     QString printJobName() const override;
     void printResults(Printer& printer, const PrintSettings& print) override;
-    int graphSource() const override { return 0; }
     // The statement prints even with both sheets empty.
     bool hasResults() const override { return true; }
     // The help panel closes itself when it loses the focus (see the window's file).

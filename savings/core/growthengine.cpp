@@ -88,5 +88,6 @@ bool calculatePlan(SavingsPlan& plan, MessageReporter& reporter) {
 }
 
 ChartPoints savingsChartPoints(const SavingsPlan& plan) {
-    return tableChartPoints(plan.table, plan.years, GrowthColumn::Value, kGrowthGraphTitle);
+    return tableChartPoints(plan.table, plan.years, GrowthColumn::Year, GrowthColumn::Value,
+                            kGrowthGraphTitle);
 }

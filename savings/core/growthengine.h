@@ -6,7 +6,7 @@
 #include "chartpoints.h"
 #include "messagereporter.h"
 #include "money.h"
-#include "sharedstate.h"
+#include "moneytable.h"
 
 // The six entries of the growth calculation, as typed (percent figures in percent).
 struct GrowthInputs {
@@ -53,12 +53,11 @@ GrowthResult growInvestment(const GrowthInputs& inputs);
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
-static_assert(int{GrowthColumn::Year} == int{ChartColumn::Label});
 
 // Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
-static_assert(kSavingsTableColumns > ChartColumn::Value);
+static_assert(kSavingsTableColumns > GrowthColumn::Value);
 
 // The savings plan the savings window owns: the six entries and the table of the last
 // calculation.

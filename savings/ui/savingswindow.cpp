@@ -173,7 +173,6 @@ void SavingsWindow::buildControls() {
 
 void SavingsWindow::load() {
     mPlan = SavingsPlan();
-    mState.HelpOpen = 0;
     editSession().end();
     setWindowTitle(QStringLiteral("Investment Growth Calculations"));
     mHost.setTitle(QStringLiteral("Investment Growth Calculations"));
@@ -261,9 +260,7 @@ void SavingsWindow::showAnnualAmount() {
 }
 
 void SavingsWindow::calculate() {
-    mState.HelpOpen = 0;
-    clearResults();
-    mState.GraphPoints = 0;
+    clearResultsClosingHelp();
     mPlan.years = 0;
     editSession().end();
 
@@ -274,7 +271,7 @@ void SavingsWindow::calculate() {
         grid()->setRowCount(std::max(kStartGridRows, std::min(years, kGrowthYearLimit) + 4));
         grid()->clearBody();
         if (calculatePlan(mPlan, refusal)) {
-            mState.GraphPoints = mPlan.years;
+            mResultYears = mPlan.years;
             showRows();
         }
     }
@@ -309,8 +306,8 @@ void SavingsWindow::showRows() {
 }
 
 void SavingsWindow::releaseTables() {
-    PlannerWindow::releaseTables();
     undo().opened();
+    mResultYears = 0;
     mPlan = SavingsPlan();
     mPlan.table.release();
 }

@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "placement.h"
 #include "savingsdisplay.h"
+#include "sharedstate.h"
 #include "windowcontrols.h"
 #include "yearamount.h"
 #include "zoom.h"

@@ -5,8 +5,8 @@
 
 #include "editsession.h"
 #include "money.h"
-#include "sharedstate.h"
 
+struct SharedState;
 class EntryBox;
 class QLabel;
 class QPushButton;

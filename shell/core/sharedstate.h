@@ -13,11 +13,6 @@ struct ChartColumn {
     enum : int { Label = 1, Value = 5 };
 };
 
-// GraphSource values of the planners that open the graph window.
-constexpr int kGraphFromSavings = 1;
-constexpr int kGraphFromBudget = 2;
-constexpr int kGraphFromMortgage = 4;
-
 // The values the windows talk through. The application owns one instance and
 // hands it to every window; tests make a fresh one each. All start at 0 or empty.
 struct SharedState {
@@ -27,7 +22,6 @@ struct SharedState {
     int MortMode = 0;  // 1 mortgage, 2 personal loan
     int SubMode = 0;
     QString FirstPayDate;  // short date text of the first mortgage/loan payment
-    int HelpOpen = 0;
 
     // Dialog protocol.
     int FileKind = 0;    // 1 budget, 2 net worth, 3 mortgage, 4 personal loan; 6 = cancelled
@@ -42,7 +36,6 @@ struct SharedState {
     MoneyTable ResultTable;
     int GraphPoints = 0;  // rows of the last successful calculation; 0 = none
     QString GraphTitle;
-    int GraphSource = 0;  // 1 savings, 4 mortgage/loan, 0 none
     MoneyTable GraphValues;
     int PaymentsPerYear = 0;
     float YearsToFinal = 0.0F;
@@ -59,6 +52,5 @@ inline void releasePlannerTables(SharedState& state) {
     state.GraphValues.release();
     state.PlanInputs.clear();
     state.GraphPoints = 0;
-    state.GraphSource = 0;
     state.SubMode = 0;
 }

@@ -71,13 +71,17 @@ void PlannerWindow::ownFileChangedOnDisk() {
     }
 }
 
-void PlannerWindow::clearResults() {
+void PlannerWindow::clearResults() { clearResultsAndHelp(false); }
+
+void PlannerWindow::clearResultsClosingHelp() { clearResultsAndHelp(true); }
+
+void PlannerWindow::clearResultsAndHelp(bool closeHelp) {
     blankResults();
     mEdit.start();
-    if (mState.HelpOpen == 1) return;  // the help text stays; the hidden grid is not touched
+    const bool helpShown = mHelpPanel != nullptr && mHelpPanel->isShown();
+    if (helpShown && !closeHelp) return;  // the help text stays; the hidden grid is untouched
     if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mEdit.end();
-    mState.HelpOpen = 0;
-    mState.GraphPoints = 0;
+    discardResults();
     refreshCaption();
 }
 
@@ -111,23 +115,18 @@ void PlannerWindow::refreshCaption() {
     mHost.setTitle(caption);
 }
 
-bool PlannerWindow::hasResults() const { return mState.GraphPoints != 0; }
-
 bool PlannerWindow::openNamedFile(const QString&, QString* reason) {
     if (reason != nullptr) *reason = QStringLiteral("this planner keeps no files");
     return false;
 }
 
 void PlannerWindow::toggleHelp() {
-    mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
     if (mHelpPanel->isShown()) {
-        clearResults();  // closing blanks the results: they must be calculated again
+        clearResultsClosingHelp();  // closing blanks the results: they must be calculated again
         return;
     }
     mHelpPanel->showHelp(helpText());
 }
-
-void PlannerWindow::releaseTables() { releasePlannerTables(mState); }
 
 QList<QWidget*> PlannerWindow::disabledWhileHelpShown() const {
     QList<QWidget*> disabled;
@@ -253,7 +252,6 @@ void PlannerWindow::print() {
 
 void PlannerWindow::showGraph() {
     if (!resultsOrRefuse(kMsgNoGraphData)) return;
-    mState.GraphSource = graphSource();
     mHost.openGraph(chartPoints());
 }
 

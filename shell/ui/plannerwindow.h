@@ -43,11 +43,13 @@ class QuickHelpPanel;
 //          whose help panel works otherwise overrides toggleHelp());
 //        - setEnterOrder() with its boxes in their Enter order, the main button last.
 //      Then it runs its load steps (tables sized, start values shown).
-//   2. It supplies its calculation (calculate()), its help text (helpText()), its printout
-//      (printJobName(), printResults()) and its graph source (graphSource(), 0 for none).
+//   2. It supplies its calculation (calculate(), which starts with
+//      clearResultsClosingHelp()), whether it has results to print or chart
+//      (hasResults(), from its own document), its help text (helpText()), its printout
+//      (printJobName(), printResults()) and, with a Graph button, its chart (chartPoints()).
 //   3. Where its rules differ from the common ones it overrides a hook: blankResults()
-//      for its own result fields, hasResults() when records rather than GraphPoints say
-//      whether there is something to print, readyToLeave() for a question before Exit
+//      for its own result fields, discardResults() for the results an edit makes
+//      outdated, readyToLeave() for a question before Exit
 //      (question 3 of a budget or net worth file), releaseTables() for its own tables,
 //      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
@@ -78,8 +80,11 @@ public:
 
     // ClearResults: the result fields blanked and the edit session started; unless the help
     // text is shown, the grid blanked, the help closed (the edit session ended then) and
-    // GraphPoints 0.
+    // the results discarded.
     void clearResults();
+    // Whether print and graph have something to show: the planner's last calculation, or
+    // its records.
+    virtual bool hasResults() const = 0;
 
     // Opens the data file `path`, named from outside the program (its command line, a
     // file manager), as if it had been chosen with Open. False, with the first fault
@@ -112,16 +117,15 @@ protected:
     // Prints the results on an open job with the header the user typed and the user's
     // settings; print() has checked that there are results.
     virtual void printResults(Printer& printer, const PrintSettings& print) = 0;
-    // GraphSource for the graph window: 1 savings, 4 mortgage/loan, 0 no graph.
-    virtual int graphSource() const = 0;
-    // The chart of the last calculation that Show Graph hands the graph window.
+    // The chart of the last calculation that the Graph button hands the graph window.
     virtual ChartPoints chartPoints() { return {}; }
 
     // Hooks, with what most planners do.
     // Blanks the planner's own result fields (the first step of ClearResults).
     virtual void blankResults() {}
-    // Whether print and graph have something to show: GraphPoints is not 0.
-    virtual bool hasResults() const;
+    // Forgets that the results shown were calculated (the last step of ClearResults), so
+    // that print and graph refuse until the next calculation.
+    virtual void discardResults() {}
     // Quick Help shown or closed; closing runs ClearResults.
     virtual void toggleHelp();
     // Asked before Exit; false keeps the window open.
@@ -131,8 +135,8 @@ protected:
     // the container's caption.
     virtual QString captionFileName() const { return {}; }
     virtual bool hasUnsavedWork() const { return false; }
-    // Exit: the shared tables the window sized are released.
-    virtual void releaseTables();
+    // Exit: the planner's tables are released.
+    virtual void releaseTables() {}
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
     virtual QList<QWidget*> disabledWhileHelpShown() const;
 
@@ -147,6 +151,10 @@ protected:
     void moveFocusOn(QWidget* from);
     // Tab and Shift+Tab go through `order` in turn.
     void setTabChain(const QList<QWidget*>& order);
+
+    // ClearResults that closes the help text when it is shown: the first step of a
+    // calculation.
+    void clearResultsClosingHelp();
 
     // The shared commands.
     void print();
@@ -197,6 +205,7 @@ protected:
     bool mayOpenFile(const QString& path);
 
 private:
+    void clearResultsAndHelp(bool closeHelp);
     bool helpKey(QKeyEvent* key);
     // Whether the box, not the window's history, takes the undo or redo key `key`.
     static bool boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key);

@@ -492,7 +492,6 @@ TEST_F(BudgetWindowTest, ChartShowsTheExpensesByLineForThePeriod) {
     pick("FreqPeriod", QStringLiteral("      Weekly"));
     QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
     ASSERT_EQ(host.graphs, 1);
-    EXPECT_EQ(state.GraphSource, kGraphFromBudget);
     const ChartPoints& points = host.graphPoints;
     EXPECT_EQ(points.title, QStringLiteral("Weekly expenses by line"));
     EXPECT_EQ(points.count, 2);

@@ -11,11 +11,7 @@
 
 namespace {
 
-ChartPoints savingsBars() {
-    SharedState state;
-    calculateSavings(state, 25);
-    return chartOf(state);
-}
+ChartPoints savingsBars() { return chartOf(calculatedSavings(25)); }
 
 }  // namespace
 
@@ -75,7 +71,7 @@ TEST(ChartPrintout, TheSplitChartPrintsAsLinesAndText) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     MortgageFixture f;
     calculateMortgage(f);
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("split.pdf"));
     {

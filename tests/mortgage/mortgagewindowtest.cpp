@@ -5,6 +5,7 @@
 #include "localefigures.h"
 #include "mortgagemode.h"
 #include "mortgagewindowfixture.h"
+#include "quickhelppanel.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ TEST_F(MortgageWindowTest, LoanHelpTextAndCalculateClosesTheHelp) {
     window->editSession().start();
     calculate();
     EXPECT_FALSE(find<QPlainTextEdit>("MTextBox")->isVisible());
-    EXPECT_EQ(state.HelpOpen, 0);
+    EXPECT_FALSE(find<QuickHelpPanel>("MTextBox")->isShown());
     EXPECT_FALSE(window->editSession().started());
     EXPECT_EQ(text("MHelp"), u"Quick &Help"_qs);
     EXPECT_EQ(text("InMonthPI"), u"     $508.45"_qs);
@@ -416,7 +417,6 @@ TEST_F(MortgageWindowTest, GraphNeedsACalculation) {
     EXPECT_EQ(messages, std::vector<int>{2});
     calculate();
     click("MGraphs");
-    EXPECT_EQ(state.GraphSource, 4);
     EXPECT_EQ(host.graphs, 1);
     // The graph window is handed the balances at the start of each year.
     EXPECT_EQ(host.graphPoints.title, QStringLiteral("Mortgage balance at start of each Year"));

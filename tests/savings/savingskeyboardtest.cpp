@@ -29,7 +29,6 @@ protected:
     QWidget& openWindow() {
         state = SharedState();
         state.settings.currencySymbol = QStringLiteral("$");
-        state.SubMode = 1;
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
         window->activateWindow();
@@ -140,7 +139,7 @@ TEST_F(SavingsKeyboardTest, EnterPressesTheFocusedButton) {
     openWindow();
     child<QPushButton>(*window, "SCalc")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->resultYears(), 25);
     child<QPushButton>(*window, "SExit")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(host.exits, 1);

@@ -263,7 +263,6 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
 
     // The graph window and the planner behind it both move.
     click(menuButton("Savings"));
-    state.GraphSource = 1;
     container->openGraph(ChartPoints());
     ASSERT_NE(container->graph(), nullptr);
     container->resize(container->width(), twipsToPixels(7230));

@@ -31,7 +31,7 @@ protected:
     QString helpText() const override { return {}; }
     QString printJobName() const override { return {}; }
     void printResults(Printer&, const PrintSettings&) override {}
-    int graphSource() const override { return 0; }
+    bool hasResults() const override { return false; }
 
 private:
     bool mAccept;
