@@ -158,7 +158,6 @@ ChartPoints BudgetWindow::chartPoints() {
 void BudgetWindow::load() {
     editSession().end();
     mOfferedRow = 0;
-    mState.SubMode = 0;
     setPlannerCaption(QStringLiteral("Budget"));
     for (const BudgetPeriod& period : budgetPeriods()) mPeriod->addItem(period.choice);
     for (const BudgetSortChoice& sort : budgetSortChoices()) mSort->addItem(sort.choice);
@@ -406,7 +405,6 @@ void BudgetWindow::release() {
     mPending = BudgetPending();
     mState.CurrentFileName.clear();
     editSession().end();
-    mState.SubMode = 0;
 }
 
 void BudgetWindow::closeEvent(QCloseEvent* event) {

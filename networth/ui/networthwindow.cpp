@@ -244,9 +244,7 @@ void NetWorthWindow::edited() {
 }
 
 void NetWorthWindow::insertLine(SheetView& view) {
-    mState.SubMode = view.side == WorthSide::Assets ? 1 : 2;
     const std::optional<QString> answer = askLineNumber(view.cursor.row);
-    mState.SubMode = 0;
     if (!answer) return;
     const int line = insertLineNumber(*answer);
     NetWorthStatement before = statement();
