@@ -124,7 +124,7 @@ void GraphsAll::print() {
     const std::unique_ptr<Printer> printer =
         startPrintJob(mChartKind == kChartSplit ? mPoints.splitTitle : mPoints.title);
     if (!printer) return;  // the print dialog was cancelled
-    PrintChart(*printer, mChart->points(), mChart->look());
+    printChart(*printer, mChart->points(), mChart->look());
 }
 
 void GraphsAll::keyPressEvent(QKeyEvent* event) {

@@ -42,7 +42,7 @@ constexpr int kGrowthYearLimit = 50;
 
 // Interest of a year: balance times the single-precision rate, formed in double
 // precision and rounded to a ten-thousandth. Throws MoneyOverflow out of range.
-Money InterestFor(double balance, float rate);
+Money interestFor(double balance, float rate);
 
 // Grows the investment year by year. A time beyond kGrowthYearLimit gives message 4;
 // a figure beyond the money range gives message 3; either way there are no rows.

@@ -114,7 +114,7 @@ int YearSaveCalc::periods() const {
 
 void YearSaveCalc::calcYearAmount() {
     mYearResult = Money();
-    const YearAmount amount = CalcYearAmount(mAmount, mRatePercent, periods());
+    const YearAmount amount = ::calcYearAmount(mAmount, mRatePercent, periods());
     if (amount.msgNum != 0) {
         mResult->clear();
         showMessage(amount.msgNum);

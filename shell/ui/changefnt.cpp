@@ -84,7 +84,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
 
     // Load: the font choice, the symbol right-aligned in two characters, the name.
     (state.settings.printerFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
-    mCurrency->setText(RightAlign(state.settings.currencySymbol, kSymbolLength));
+    mCurrency->setText(rightAlign(state.settings.currencySymbol, kSymbolLength));
     mName->setText(state.settings.userName);
 
     connect(mStandardFont, &QRadioButton::toggled, this, [this](bool on) {
@@ -100,7 +100,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
             [this] { mName->setFocus(Qt::TabFocusReason); });
     connect(mCurrency, &EntryBox::editEnded, this, [this] {
         if (!mEdit.started()) return;
-        mCurrency->setText(RightAlign(mCurrency->text(), kSymbolLength));
+        mCurrency->setText(rightAlign(mCurrency->text(), kSymbolLength));
         mEdit.end();
     });
     connect(mName, &EntryBox::enterPressed, this, [this] { mExit->setFocus(Qt::TabFocusReason); });

@@ -74,7 +74,7 @@ TEST_F(SavingsKeyboardTest, CalculateByItsShortcutUsesTheTypedRate) {
     typeInto(*window, "InRateText", "7");
     pressShortcut('c');
     EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
-    EXPECT_EQ(child<QLineEdit>(*window, "InRateText")->text(), RightAlign(u"7.00"_qs, 14) + u'%');
+    EXPECT_EQ(child<QLineEdit>(*window, "InRateText")->text(), rightAlign(u"7.00"_qs, 14) + u'%');
     // 1,000.00 a year for 25 years at 7 %, paid at the start of each year: the closed-form
     // future value 1,000 x 1.07 x (1.07^25 - 1) / 0.07 = 67,676.47.
     EXPECT_EQ(child<Grid>(*window, "SGrid")->text(27, 3), u"$67,676.47"_qs);
@@ -89,7 +89,7 @@ TEST_F(SavingsKeyboardTest, TheYearShortcutStoresTheTypedInflationFirst) {
     });
     pressShortcut('y');
     EXPECT_EQ(child<QLineEdit>(*window, "inInflatRateText")->text(),
-              RightAlign(u"3.00"_qs, 14) + u'%');
+              rightAlign(u"3.00"_qs, 14) + u'%');
 }
 
 TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
@@ -98,7 +98,7 @@ TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
     typeInto(*dialog, "inRate", "12");
     pressShortcut('c');
     // 100 monthly at 12 %: 1,200 + 78 interest, worked by hand in yearamounttest.cpp.
-    EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), RightAlign(u"$1,278.00"_qs, 13));
+    EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), rightAlign(u"$1,278.00"_qs, 13));
 }
 
 TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
@@ -115,7 +115,7 @@ TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
     typeInto(*dialog, "inDeposit", "100");
     typeInto(*dialog, "inRate", "12");
     pressShortcut('c');
-    const QString shown = RightAlign(u"$1,278.00"_qs, 13);
+    const QString shown = rightAlign(u"$1,278.00"_qs, 13);
     ASSERT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), shown);
     for (const char* box : {"inDeposit", "inRate"}) {
         QTest::mouseClick(child<QLineEdit>(*dialog, box), Qt::LeftButton);
@@ -126,7 +126,7 @@ TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
         EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), shown) << box;
         EXPECT_FALSE(dialog->editSession().started()) << box;
     }
-    EXPECT_EQ(child<QLineEdit>(*dialog, "inDeposit")->text(), RightAlign(u"$100.00"_qs, 13));
+    EXPECT_EQ(child<QLineEdit>(*dialog, "inDeposit")->text(), rightAlign(u"$100.00"_qs, 13));
     pressShortcut('i');
     EXPECT_EQ(inserted, 1);
     EXPECT_EQ(annual, Money::fromInt(1278));

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
     EXPECT_EQ(host.title, QStringLiteral("Investment Growth Calculations"));
-    EXPECT_EQ(text("InLumpInv"), RightAlign(QStringLiteral("$.00"), 16));
+    EXPECT_EQ(text("InLumpInv"), rightAlign(QStringLiteral("$.00"), 16));
     EXPECT_EQ(text("InInvest"), QStringLiteral("    $1,000.00"));
     EXPECT_EQ(text("InIncrRate"), QString(11, u' ') + QStringLiteral(".00%"));
     EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("20.00%"));

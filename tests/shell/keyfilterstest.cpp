@@ -62,7 +62,7 @@ TEST(RightAlign, PadsAndNeverCuts) {
         {"$999,999,999,999.99", 16, "$999,999,999,999.99"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RightAlign(QString::fromLatin1(c.text), c.width),
+        EXPECT_EQ(rightAlign(QString::fromLatin1(c.text), c.width),
                   QString::fromLatin1(c.expected));
     }
 }
