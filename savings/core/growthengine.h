@@ -48,13 +48,13 @@ Money interestFor(double balance, float rate);
 // a figure beyond the money range gives message 3; either way there are no rows.
 GrowthResult growInvestment(const GrowthInputs& inputs);
 
-// The columns of the savings ResultTable: one row a year, then the totals row. The chart
+// The columns of the savings table: one row a year, then the totals row. The chart
 // labels its points by the year.
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
 
-// Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
+// Rows and columns of the savings table (rows 0..101, columns 0..5).
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
 static_assert(kSavingsTableColumns > GrowthColumn::Value);

@@ -7,8 +7,7 @@
 #include "moneytable.h"
 #include "personalsettings.h"
 
-// The columns the graph window reads of each point's row: of GraphValues, and of the
-// savings planner's ResultTable, whose year column is the label.
+// The columns of GraphValues that the mortgage planner's chart points are read from.
 struct ChartColumn {
     enum : int { Label = 1, Value = 5 };
 };

@@ -423,6 +423,16 @@ TEST_F(SavingsWindowTest, PrintsTheTable) {
     QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
     setPrinterMaker({});
     EXPECT_TRUE(printed.isEmpty());
+
+    // "1" is a header like any other: the printout goes on with it.
+    setPrinterMaker([&printed](const QString&) { return std::make_unique<KeptText>(printed); });
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::keyClicks(child<QWidget>(dialog, "InFName"), "1");
+        QTest::keyClick(child<QWidget>(dialog, "InFName"), Qt::Key_Return);
+    });
+    QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
+    setPrinterMaker({});
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("\n 1\n"))) << printed.left(40).toStdString();
 }
 
 TEST_F(SavingsWindowTest, ExitToMenuReleasesTheTables) {
