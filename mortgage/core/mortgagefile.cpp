@@ -89,7 +89,9 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     }
     // The term box's limit: 40 years, or 480 months for a loan.
     const Money termInBoxUnits = r.mortMode == 2 ? r.term * 12 : r.term;
-    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode).termLimit)) {
+    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode == 2 ? MortgageMode::Loan
+                                                                          : MortgageMode::Mortgage)
+                                            .termLimit)) {
         return bad(r.mortMode == 2 ? "the term is longer than 480 months"
                                    : "the term is longer than 40 years");
     }
@@ -217,65 +219,4 @@ bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
            a.compounding == b.compounding && a.frequency == b.frequency &&
            a.firstPayDate == b.firstPayDate && a.daysChoice % 4 == b.daysChoice % 4 &&
            payments(a) == payments(b) && a.renewals == b.renewals;
-}
-
-MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
-                                     const QString& compoundingText, const QString& frequencyText) {
-    MortgageFileRecord r;
-    r.principal = planInput(state.PlanInputs, MortgageInput::Principal);
-    r.rate = planInput(state.PlanInputs, MortgageInput::Rate);
-    r.term = planInput(state.PlanInputs, MortgageInput::Term);
-    r.compounding = compoundingText;
-    r.frequency = frequencyText;
-    r.firstPayDate = parseShortDate(state.FirstPayDate);
-    if (!r.firstPayDate.isValid()) r.firstPayDate = QDate::currentDate();
-    r.showDates = mortgage.ShowDates;
-    r.daysChoice = mortgage.DaysChoice;
-    r.subMode = state.SubMode;
-    r.prePayCount = mortgage.PrePayCount;
-    r.mortMode = state.MortMode;
-    r.daysInYear = mortgage.DaysInYear;
-    r.renewals = mortgage.Renewals;
-    const int rows =
-        std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
-    for (int i = 1; i <= rows; ++i) {
-        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, PrePayColumn::Year),
-                                  mortgage.PrePayTable.at(i, PrePayColumn::Amount));
-    }
-    return r;
-}
-
-void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& r) {
-    if (state.PlanInputs.size() < 4) state.PlanInputs.resize(6);
-    state.PlanInputs[MortgageInput::Principal] = r.principal;
-    state.PlanInputs[MortgageInput::Rate] = r.rate;
-    state.PlanInputs[MortgageInput::Term] = r.term;
-    state.FirstPayDate = formatShortDate(r.firstPayDate);
-    mortgage.ShowDates = r.showDates;
-    applyDaysChoice(mortgage, r.daysChoice);
-    state.SubMode = r.subMode == 1 ? 1 : 2;
-    mortgage.PrePayYears = static_cast<int>(r.prePayRows.size());
-    mortgage.PrePayCount = r.prePayCount;
-    state.MortMode = r.mortMode;
-    if (mortgage.PrePayTable.rows() < kScheduleYears + 1)
-        mortgage.PrePayTable.resize(kScheduleYears + 1, PrePayColumn::Amount + 1);
-    mortgage.PrePayTable.clear();
-    for (int i = 1; i <= mortgage.PrePayYears; ++i) {
-        mortgage.PrePayTable.at(i, PrePayColumn::Year) = r.prePayRows[i - 1].first;
-        mortgage.PrePayTable.at(i, PrePayColumn::Amount) = r.prePayRows[i - 1].second;
-    }
-    mortgage.Renewals = r.renewals;
-    state.GraphPoints = 0;
-}
-
-std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
-                                                   const QString& path, int expectedMode,
-                                                   QString* reason) {
-    MortgageFileRead read = readMortgageFile(path, expectedMode);
-    if (!read.record) {
-        if (reason != nullptr) *reason = read.reason;
-        return std::nullopt;
-    }
-    applyRecord(state, mortgage, *read.record);
-    return read.record;
 }

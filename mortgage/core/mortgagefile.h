@@ -9,15 +9,14 @@
 
 #include "datafile.h"
 #include "money.h"
-#include "mortgagestate.h"
+#include "mortgagebasics.h"
 #include "safefilewriter.h"
-#include "sharedstate.h"
 
 // The inputs and settings a mortgage (.UMD) or personal loan (.ULD) file holds.
 struct MortgageFileRecord {
-    Money principal;      // PlanInputs 1
-    Money rate;           // PlanInputs 2, percent
-    Money term;           // PlanInputs 3, years (loans: months / 12)
+    Money principal;
+    Money rate;           // percent
+    Money term;           // years (loans: months / 12)
     QString compounding;  // the Comperiod text, leading blanks included
     QString frequency;    // the FreqPmt text
     QDate firstPayDate;
@@ -27,7 +26,7 @@ struct MortgageFileRecord {
     int prePayCount = 0;
     int mortMode = 1;  // 1 mortgage, 2 personal loan
     float daysInYear = 365.0F;
-    // Rows 1 to PrePayYears of PrePayTable: the year number and the amount.
+    // The additional payments of the years the dialog showed: the year number and the amount.
     std::vector<std::pair<Money, Money>> prePayRows;
     // Rate changes by year. Only a file that has some holds them: a sixteenth field on line 1
     // counts them, and one line each (year, rate) follows the additional-payment lines.
@@ -61,18 +60,3 @@ WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& re
 // list texts), the date of the first payment, the days-in-year choice and the additional
 // payments and renewals by year. How the table is shown (dates, annual totals) is no part of it.
 bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b);
-
-// The record of the planner's current inputs and settings (PrePayYears rows).
-MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
-                                     const QString& compoundingText, const QString& frequencyText);
-// Puts a record into the planner as Open does: inputs, date, settings (the days-in-year
-// row of the choice, SubMode 1 or 2), PrePayYears, PrePayCount, MortMode and PrePayTable.
-// Results are blanked (GraphPoints 0); the caller shows the two list texts and recalculates.
-void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& record);
-
-// Open: reads and checks the whole file, then puts it into the planner (applyRecord).
-// A file that cannot be read or is of the wrong format changes nothing and gives no record
-// (the caller shows message 13); `reason` says why.
-std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
-                                                   const QString& path, int expectedMode,
-                                                   QString* reason = nullptr);

@@ -3,7 +3,8 @@
 #include <QDialog>
 
 #include "plancomparison.h"
-#include "sharedstate.h"
+
+struct SharedState;
 
 // "Two Plans": the plan kept as Plan A and the current plan side by side, the difference
 // of each figure, and a chart of both balances by year.

@@ -2,21 +2,23 @@
 
 #include <QDialog>
 
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 class EntryBox;
 class QPushButton;
+struct SharedState;
 
-// "Date Input": the date of the first payment (FirstPayDate), in the short date form.
+// "Date Input": the plan's date of the first payment, in the short date form.
 class MortDateInput : public QDialog {
     Q_OBJECT
 public:
-    explicit MortDateInput(SharedState& state, QWidget* parent = nullptr);
+    MortDateInput(SharedState& state, MortgagePlan& plan, QWidget* parent = nullptr);
 
 private:
     void storeDate();
 
     SharedState& mState;
+    MortgagePlan& mPlan;
     EntryBox* mInDate;
     QPushButton* mOkExit;
 };

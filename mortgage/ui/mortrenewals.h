@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "money.h"
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 class Grid;
+struct SharedState;
 
 // "Renewals": a new annual rate from the start of any year after the first, typed like the
 // additional payments; a year without a rate keeps the rate before it.
 class MortRenewals : public QDialog {
     Q_OBJECT
 public:
-    MortRenewals(SharedState& state, MortgageState& mortgage, QWidget* parent = nullptr);
+    MortRenewals(SharedState& state, MortgagePlan& plan, QWidget* parent = nullptr);
 
     // Every way of closing keeps the rates typed, as "&OK" does.
     void done(int result) override;
@@ -25,7 +25,7 @@ private:
     void setRate(int row, Money rate);
     void eraseAll();
 
-    MortgageState& mMortgage;
+    MortgagePlan& mPlan;
     Grid* mGrid;
     int mLastYear;              // the last year a renewal can start in
     std::vector<Money> mRates;  // by year; 0: no renewal

@@ -56,11 +56,11 @@ TEST(ChartPoints, OnePointIsFollowedByTheNextRowWithTheValueZero) {
 TEST(ChartPoints, MortgageBarsAreTheBalancesAtTheStartOfEachYear) {
     MortgageFixture f;
     calculateMortgage(f);
-    const int rows = f.state.GraphPoints;
+    const int rows = f.result().graphPoints;
 
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     EXPECT_EQ(points.count, 25);
-    EXPECT_EQ(f.state.GraphPoints, rows);
+    EXPECT_EQ(f.result().graphPoints, rows);
     EXPECT_EQ(points.title, QStringLiteral("Mortgage balance at start of each Year"));
     EXPECT_EQ(points.labels, numbers(1, 25));
     ASSERT_EQ(points.values.size(), 25U);
@@ -78,8 +78,9 @@ TEST(ChartPoints, MortgageYearsCountAFractionFromOneHundredth) {
     for (const auto& c : cases) {
         MortgageFixture f;
         calculateMortgage(f);
-        f.state.YearsToFinal = c.yearsToFinal;
-        const ChartPoints points = chartOf(f.state);
+        MortgageChartInputs in = chartInputs(f.plan);
+        in.yearsToFinal = c.yearsToFinal;
+        const ChartPoints points = mortgageChartPoints(in, MortgageMode::Mortgage);
         EXPECT_EQ(points.count, c.bars) << c.yearsToFinal;
         EXPECT_EQ(points.labels, numbers(1, c.bars)) << c.yearsToFinal;
     }
@@ -90,7 +91,7 @@ TEST(ChartPoints, LoanOfOneYearShowsTheSecondBarAsZero) {
     f.setLoan("5000", "9", 6);
     calculateMortgage(f);
 
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     ASSERT_EQ(points.count, 1);
     EXPECT_EQ(points.title, QStringLiteral("Personal Loan balance at start of each Year"));
     EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QStringLiteral("2")}));

@@ -75,7 +75,7 @@ TEST(ChartPrintout, TheSplitChartPrintsAsLinesAndText) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     MortgageFixture f;
     calculateMortgage(f);
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("split.pdf"));
     {

@@ -40,24 +40,23 @@ inline void calculateSavings(SharedState& state, int years) {
 }
 
 // The mortgage planner after "&Calculate": 100,000 at 10.125 % over 25 years, one row
-// per payment (the fixture's figures); the planner's GraphSource for the chart.
-inline void calculateMortgage(MortgageFixture& f) {
-    ASSERT_TRUE(f.calculate());
-    f.state.GraphSource = 4;
+// per payment (the fixture's figures).
+inline void calculateMortgage(MortgageFixture& f) { ASSERT_TRUE(f.calculate()); }
+
+// What the mortgage planner hands the graph window.
+inline ChartPoints chartOf(const MortgageFixture& f) {
+    ChartPoints points = mortgageChartPoints(f.plan);
+    addPaymentSplit(points, f.plan);
+    return points;
 }
 
-// What the planner named by GraphSource hands the graph window; nothing for another source.
+// What the savings planner hands the graph window when GraphSource names it; else nothing.
 inline ChartPoints chartOf(SharedState& state) {
     if (state.GraphSource == kGraphFromSavings) {
         SavingsPlan plan;
         plan.table = state.ResultTable;
         plan.years = state.GraphPoints;
         return savingsChartPoints(plan);
-    }
-    if (state.GraphSource == kGraphFromMortgage) {
-        ChartPoints points = mortgageChartPoints(state);
-        addPaymentSplit(points, state);
-        return points;
     }
     return {};
 }

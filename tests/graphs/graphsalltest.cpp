@@ -102,8 +102,9 @@ protected:
         EXPECT_EQ(ModalScripts::unexpected(), 0) << "a question the test did not expect";
     }
 
-    void open() {
-        window = std::make_unique<GraphsAll>(state, host, chartOf(state));
+    void open() { open(chartOf(state)); }
+    void open(const ChartPoints& points) {
+        window = std::make_unique<GraphsAll>(state, host, points);
         showActive(window.get());
     }
     QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
@@ -400,8 +401,7 @@ TEST_F(GraphsAllTest, ExitReturnsToThePlanner) {
 TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
     MortgageFixture f;
     calculateMortgage(f);
-    state = f.state;
-    open();
+    open(chartOf(f));
     EXPECT_EQ(window->pointCount(), 25);
     EXPECT_EQ(bars().title, QStringLiteral("Mortgage balance at start of each Year"));
     ASSERT_EQ(bars().values.size(), 25U);
@@ -418,8 +418,7 @@ TEST_F(GraphsAllTest, TheMortgageChartShowsWhereThePaymentsGo) {
 
     MortgageFixture f;
     calculateMortgage(f);
-    state = f.state;
-    open();
+    open(chartOf(f));
     QPushButton* split = button("SplitBut");
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(split->text(), QStringLiteral("Show &Split"));
@@ -443,7 +442,7 @@ TEST_F(GraphsAllTest, TheMortgageChartShowsWhereThePaymentsGo) {
     const YearSplit& first = bars().years.front();
     const QString year1 = yearSplitText(bars(), 0);
     EXPECT_TRUE(chart->accessibleDescription().startsWith(year1 + QStringLiteral(", 2: ")));
-    EXPECT_NEAR(first.interest + first.principal, 12 * f.mortgage.Payment, 0.005);
+    EXPECT_NEAR(first.interest + first.principal, 12 * f.result().payment, 0.005);
     const SplitLayout layout = layOutSplitChart(bars(), chartSize());
     EXPECT_EQ(chart->barText((layout.interest[0].center() * chart->scale()).toPoint()), year1);
     EXPECT_NE(chart->image(), balances);
@@ -493,19 +492,18 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     calculateMortgage(f);
     const auto mortgagePrintout = [&f] {
         TextPrinter printer;
-        f.state.HeaderText = QStringLiteral("Plan");
-        PrintSchedule(f.state, f.mortgage, kCompMonthly, kFreqMonthly, printer);
+        printSchedule(f.plan, {QStringLiteral("Plan"), 0, QStringLiteral("$")}, printer);
         return printer.text();
     };
     const QString schedule = mortgagePrintout();
-    const int rows = f.state.GraphPoints;
+    const int rows = f.result().graphPoints;
     {
-        GraphsAll graph(f.state, host, chartOf(f.state));
+        GraphsAll graph(state, host, chartOf(f));
         showActive(&graph);
         QTest::mouseClick(child<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
     }
-    EXPECT_EQ(f.state.GraphPoints, rows);
+    EXPECT_EQ(f.result().graphPoints, rows);
     EXPECT_EQ(mortgagePrintout(), schedule);
 }
 

@@ -30,7 +30,7 @@ TEST_F(MortgageWindowTest, CalculateByItsShortcutUsesTheTypedPrincipal) {
     pressShortcut('c');
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("MCalc"));
     EXPECT_EQ(text("InPrincipal"), RightAlign(u"$50,000.00"_qs, 16));
-    EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"50000.0000"_qs);
+    EXPECT_EQ(window->plan().principal().toFixed4(), u"50000.0000"_qs);
     // 50,000.00 at 10.125 % over 25 years: half the payment of 100,000.00 (917.53).
     EXPECT_EQ(text("InMonthPI"), RightAlign(u"$458.76"_qs, 12));
     calculate();
@@ -126,10 +126,10 @@ TEST_F(MortgageWindowTest, TheDateDialogsShortcutStoresTheTypedDateFirst) {
         QTest::keyClick(date, Qt::Key_O, Qt::AltModifier);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(state.FirstPayDate, u"2/3/2028"_qs);
+        EXPECT_EQ(formatShortDate(window->plan().firstPaymentDate()), u"2/3/2028"_qs);
     });
     click("MDateNumber");
-    EXPECT_EQ(state.FirstPayDate, u"2/3/2028"_qs);
+    EXPECT_EQ(formatShortDate(window->plan().firstPaymentDate()), u"2/3/2028"_qs);
 }
 
 TEST_F(MortgageWindowTest, EnterPressesTheFocusedButton) {

@@ -19,9 +19,9 @@ TEST_F(MortgageZoom, EveryControlOfBothModesDoublesAtZoomTwo) {
 
 TEST_F(MortgageZoom, TheDialogsDoubleToo) {
     open(1);
-    MortDateInput date(state);
-    MortPrePay prePay(state, window->mortgage());
-    MortIrfTable days(state, window->mortgage());
+    MortDateInput date(state, window->plan());
+    MortPrePay prePay(state, window->plan());
+    MortIrfTable days(state, window->plan());
     for (QDialog* dialog : std::initializer_list<QDialog*>{&date, &prePay, &days}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
