@@ -96,8 +96,18 @@ void MortgageWindow::buildControls() {
     setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    addEntry(mInPrincipal, [this] { storePrincipal(); });
-    addEntry(mRateBox, [this] { storeRate(); });
+    addEntry(mInPrincipal, [this] {
+        storeAmount(mInPrincipal, QStringLiteral("Principal"), [this](Money principal) {
+            mPlan.setPrincipal(principal);
+            return principalBoxText(mPlan, mState.settings.currencySymbol);
+        });
+    });
+    addEntry(mRateBox, [this] {
+        storeAmount(mRateBox, QStringLiteral("Rate"), [this](Money rate) {
+            mPlan.setRatePercent(rate);
+            return rateBoxText(mPlan);
+        });
+    });
     addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
@@ -115,10 +125,16 @@ void MortgageWindow::buildControls() {
     connect(mFreqPmt, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { mPlan.setFrequencyText(text); });
     connect(mOption1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) tableModePicked(TableMode::EveryPayment);
+        if (!on) return;
+        mPlan.setTableMode(TableMode::EveryPayment);
+        clearResults();
+        mState.EditStarted = 0;
     });
     connect(mOption2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) tableModePicked(TableMode::AnnualTotals);
+        if (!on) return;
+        mPlan.setTableMode(TableMode::AnnualTotals);
+        clearResults();
+        mState.EditStarted = 0;
     });
     connect(mDateNumber, &QPushButton::clicked, this, &MortgageWindow::viewDates);
     connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
@@ -127,12 +143,6 @@ void MortgageWindow::buildControls() {
     connect(keepPlanA, &QPushButton::clicked, this, &MortgageWindow::keepPlanA);
     connect(comparePlans, &QPushButton::clicked, this, &MortgageWindow::comparePlans);
     connect(&undo().stack(), &QUndoStack::cleanChanged, this, &MortgageWindow::refreshCaption);
-}
-
-void MortgageWindow::tableModePicked(TableMode mode) {
-    mPlan.setTableMode(mode);
-    clearResults();
-    mState.EditStarted = 0;
 }
 
 MortgageWindow::Snapshot MortgageWindow::snapshot() const {
@@ -197,21 +207,12 @@ void MortgageWindow::blankResults() {
     if (mState.HelpOpen != 1) mPlan.clearSchedule();
 }
 
-void MortgageWindow::storePrincipal() {
+void MortgageWindow::storeAmount(EntryBox* box, const QString& change,
+                                 const std::function<QString(Money)>& store) {
     if (mState.EditStarted == 1) {
-        mPlan.setPrincipal(Money::leadingNumber(mInPrincipal->text()));
-        mInPrincipal->setText(principalBoxText(mPlan, mState.settings.currencySymbol));
+        box->setText(store(Money::leadingNumber(box->text())));
         mState.EditStarted = 0;
-        noteChange(QStringLiteral("Principal"));
-    }
-}
-
-void MortgageWindow::storeRate() {
-    if (mState.EditStarted == 1) {
-        mPlan.setRatePercent(Money::leadingNumber(mRateBox->text()));
-        mRateBox->setText(rateBoxText(mPlan));
-        mState.EditStarted = 0;
-        noteChange(QStringLiteral("Rate"));
+        noteChange(change);
     }
 }
 

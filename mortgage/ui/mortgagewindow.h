@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,12 +60,11 @@ protected:
 private:
     void buildControls();
     void load();
-    // The principal or the rate taken from its box, which is reformatted.
-    void storePrincipal();
-    void storeRate();
+    // The principal or the rate taken from its box: `store` puts the amount into the plan
+    // and gives the box's text for it.
+    void storeAmount(EntryBox* box, const QString& change,
+                     const std::function<QString(Money)>& store);
     void storeTerm();
-    // Annual totals or every payment, as the options say.
-    void tableModePicked(TableMode mode);
     void listPicked();
     void viewDates();
     void additionalPayments();
