@@ -13,9 +13,9 @@ bool sameRecord(const MortgageFileRecord& a, const MortgageFileRecord& b) {
     return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
            a.compounding == b.compounding && a.frequency == b.frequency &&
            a.firstPayDate == b.firstPayDate && a.showDates == b.showDates &&
-           a.daysChoice == b.daysChoice && a.subMode == b.subMode &&
-           a.prePayCount == b.prePayCount && a.mortMode == b.mortMode &&
-           a.daysInYear == b.daysInYear && a.prePayRows == b.prePayRows;
+           a.daysChoice == b.daysChoice && a.tableMode == b.tableMode &&
+           a.prePayCount == b.prePayCount && a.mode == b.mode && a.daysInYear == b.daysInYear &&
+           a.prePayRows == b.prePayRows;
 }
 
 }  // namespace

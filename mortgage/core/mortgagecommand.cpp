@@ -371,7 +371,10 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 // Reads a mortgage (.UMD) or loan (.ULD) file into a plan and calculates it; none, with the
 // reason on `err`, when the file or its calculation is refused.
 std::optional<MortgagePlan> openAndCalculate(const QString& path, QTextStream& err) {
-    const int mode = hasExtension(path, "UMD") ? 1 : hasExtension(path, "ULD") ? 2 : 0;
+    const std::optional<MortgageMode> mode =
+        hasExtension(path, "UMD")   ? std::optional(MortgageMode::Mortgage)
+        : hasExtension(path, "ULD") ? std::optional(MortgageMode::Loan)
+                                    : std::nullopt;
     const MortgageFileRead read = readMortgageFile(path, mode);
     if (!read.record) {
         err << readFailureText(path, read.reason) << '\n';

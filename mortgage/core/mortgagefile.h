@@ -21,10 +21,10 @@ struct MortgageFileRecord {
     QString frequency;    // the FreqPmt text
     QDate firstPayDate;
     int showDates = 0;
-    int daysChoice = 1;  // 0 to 3; 4 reads as 0
-    int subMode = 1;     // 1 annual totals, 2 every payment
+    int daysChoice = 1;                             // 0 to 3; 4 reads as 0
+    TableMode tableMode = TableMode::AnnualTotals;  // in the file: 1, or 2 every payment
     int prePayCount = 0;
-    int mortMode = 1;  // 1 mortgage, 2 personal loan
+    MortgageMode mode = MortgageMode::Mortgage;  // in the file: 1, or 2 personal loan
     float daysInYear = 365.0F;
     // The additional payments of the years the dialog showed: the year number and the amount.
     std::vector<std::pair<Money, Money>> prePayRows;
@@ -42,11 +42,13 @@ struct MortgageFileRead {
 // Largest file that is read: anything bigger is not a mortgage or loan file.
 constexpr qint64 kMortgageFileMaxBytes = kDataFileMaxBytes;
 
-// Checks a whole file's text. `expectedMode` 1 or 2 refuses a file of the other mode;
-// 0 takes either.
-MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode = 0);
+// Checks a whole file's text. An expected mode refuses a file of the other mode; none takes
+// either.
+MortgageFileRead parseMortgageFile(const QByteArray& bytes,
+                                   std::optional<MortgageMode> expected = std::nullopt);
 // Reads a regular file of at most 1 MiB and checks it all; nothing is changed on failure.
-MortgageFileRead readMortgageFile(const QString& path, int expectedMode = 0);
+MortgageFileRead readMortgageFile(const QString& path,
+                                  std::optional<MortgageMode> expected = std::nullopt);
 
 // The file text: line 1 with its fifteen fields (sixteen with renewals), then the
 // additional-payment lines and the renewal lines, CR LF.

@@ -101,9 +101,9 @@ MortgageFileRecord MortgagePlan::record() const {
     r.firstPayDate = mFirstDate.isValid() ? mFirstDate : QDate::currentDate();
     r.showDates = mShowDates ? 1 : 0;
     r.daysChoice = mDaysChoice;
-    r.subMode = everyPayment() ? 2 : 1;
+    r.tableMode = mTableMode;
     r.prePayCount = mAdditionalCount;
-    r.mortMode = isLoan() ? 2 : 1;
+    r.mode = mMode;
     r.daysInYear = days().daysInYear;
     r.renewals = mRenewals;
     for (int i = 1; i <= std::min(mAdditionalYears, kScheduleYears); ++i) {
@@ -114,7 +114,7 @@ MortgageFileRecord MortgagePlan::record() const {
 }
 
 void MortgagePlan::setRecord(const MortgageFileRecord& r) {
-    mMode = r.mortMode == 2 ? MortgageMode::Loan : MortgageMode::Mortgage;
+    mMode = r.mode;
     mPrincipal = r.principal;
     mRate = r.rate;
     mTerm = r.term;
@@ -123,7 +123,7 @@ void MortgagePlan::setRecord(const MortgageFileRecord& r) {
     mFirstDate = r.firstPayDate;
     mShowDates = r.showDates == 1;
     mDaysChoice = r.daysChoice < 0 || r.daysChoice > 3 ? 0 : r.daysChoice;
-    mTableMode = r.subMode == 1 ? TableMode::AnnualTotals : TableMode::EveryPayment;
+    mTableMode = r.tableMode;
     mAdditionalYears = std::min(static_cast<int>(r.prePayRows.size()), kScheduleYears);
     mAdditionalCount = r.prePayCount;
     mAdditional.clear();

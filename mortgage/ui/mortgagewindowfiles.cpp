@@ -44,7 +44,7 @@ bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
 bool MortgageWindow::openPath(const QString& path, QString* reason) {
     if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
     // The whole file is read and checked before anything of the window changes.
-    const MortgageFileRead read = readMortgageFile(path, mPlan.isLoan() ? 2 : 1);
+    const MortgageFileRead read = readMortgageFile(path, mPlan.mode());
     if (!read.record) {
         if (reason != nullptr) *reason = read.reason;
         return false;

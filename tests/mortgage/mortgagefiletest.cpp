@@ -210,13 +210,13 @@ TEST(MortgageFile, ReadingToleratesLineFeedsBlanksAndOtherDateForms) {
          {1999, 12, 31}},
     };
     for (const auto& c : cases) {
-        const MortgageFileRead read = parseMortgageFile(c.text, 1);
+        const MortgageFileRead read = parseMortgageFile(c.text, MortgageMode::Mortgage);
         ASSERT_TRUE(read.record.has_value()) << c.text << " " << read.reason.toStdString();
         EXPECT_EQ(read.record->firstPayDate, c.date);
         EXPECT_EQ(read.record->principal, Money::fromInt(100000));
         EXPECT_EQ(read.record->term, Money::fromInt(25));
     }
-    const MortgageFileRead first = parseMortgageFile(cases[0].text, 1);
+    const MortgageFileRead first = parseMortgageFile(cases[0].text, MortgageMode::Mortgage);
     ASSERT_EQ(first.record->prePayRows.size(), 1U);
     EXPECT_EQ(first.record->prePayRows[0].second, Money::fromInt(500));
 }
@@ -388,7 +388,7 @@ TEST(MortgageFile, TheLargestFiguresTheWindowTakesOpen) {
     const QByteArray line =
         "999999999999.99,999999999999.999,40,\"      Monthly\",\"      Monthly\",\"1/1/9999\","
         "1,4,1,1,1,1,365.25,\"O\",0\r\n1,999999999999.99\r\n";
-    const MortgageFileRead read = parseMortgageFile(line, 1);
+    const MortgageFileRead read = parseMortgageFile(line, MortgageMode::Mortgage);
     ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
     EXPECT_EQ(read.record->principal.toPlainString(), u"999999999999.99"_qs);
     EXPECT_EQ(read.record->firstPayDate, QDate(9999, 1, 1));
@@ -396,15 +396,16 @@ TEST(MortgageFile, TheLargestFiguresTheWindowTakesOpen) {
     const MortgageFileRead loan = parseMortgageFile(
         QByteArray(kGoodLine).replace(",25,", ",40,").replace(",1,365,", ",2,365,") +
             "1,0\r\n2,5\r\n",
-        2);
+        MortgageMode::Loan);
     EXPECT_TRUE(loan.record.has_value()) << loan.reason.toStdString();
 }
 
 TEST(MortgageFile, DatesOfOtherLocalesOpen) {
     for (const char* date : {"12/22/2026", "2026-12-22", "22.12.2026", "12/22/2026 "}) {
         SCOPED_TRACE(date);
-        const MortgageFileRead read = parseMortgageFile(
-            QByteArray(kGoodLine).replace("1/1/2026", date) + "1,0\r\n2,5\r\n", 1);
+        const MortgageFileRead read =
+            parseMortgageFile(QByteArray(kGoodLine).replace("1/1/2026", date) + "1,0\r\n2,5\r\n",
+                              MortgageMode::Mortgage);
         ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
         EXPECT_EQ(read.record->firstPayDate, QDate(2026, 12, 22));
     }
@@ -476,17 +477,18 @@ TEST(MortgageFile, ALoanTermBeyondTheBoxIsRefusedNotThrown) {
         "\"2027-01-15\",0,0,1,01,1,2,365,\"\xD0O\",0\r\n2,0\r";
     for (const int mode : {0, 2}) {
         MortgageFileRead read;
-        EXPECT_NO_THROW(read = parseMortgageFile(bytes, mode));
+        EXPECT_NO_THROW(read = parseMortgageFile(bytes, MortgageFixture::modeOf(mode)));
         EXPECT_FALSE(read.record.has_value());
         EXPECT_EQ(read.reason, QStringLiteral("line 1: the term is not a valid amount"));
     }
 }
 
 TEST(MortgageFile, TheGoodLineItselfOpens) {
-    const MortgageFileRead read = parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", 1);
+    const MortgageFileRead read =
+        parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", MortgageMode::Mortgage);
     ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
     EXPECT_EQ(read.record->prePayRows.size(), 2U);
-    EXPECT_EQ(read.record->subMode, 2);
+    EXPECT_EQ(read.record->tableMode, TableMode::EveryPayment);
     EXPECT_EQ(read.record->prePayCount, 1);
 }
 

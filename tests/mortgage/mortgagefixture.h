@@ -18,6 +18,11 @@ struct MortgageFixture {
         setInputs("100000", "10.125", "25");
     }
 
+    // 1 mortgage, 2 loan, 0 either.
+    static std::optional<MortgageMode> modeOf(int mortMode) {
+        if (mortMode == 0) return std::nullopt;
+        return mortMode == 2 ? MortgageMode::Loan : MortgageMode::Mortgage;
+    }
     static Money money(const char* text) {
         Money value;
         Money::parse(QString::fromLatin1(text), &value);
@@ -31,7 +36,7 @@ struct MortgageFixture {
     // Mortgage (1) or loan (2) tables, the rest of the plan as it was.
     void setMode(int mortMode) {
         MortgageFileRecord record = plan.record();
-        record.mortMode = mortMode;
+        record.mode = mortMode == 2 ? MortgageMode::Loan : MortgageMode::Mortgage;
         plan.setRecord(record);
     }
     // Loan mode with the term in months, held as months / 12 at four places.
@@ -48,11 +53,11 @@ struct MortgageFixture {
         plan.acceptAdditionalPayments(kScheduleYears);
     }
 
-    // Reads the file into the plan as Open does; none, and the reason, when it is refused
-    // (the plan is left as it was).
-    std::optional<MortgageFileRecord> open(const QString& path, int expectedMode,
+    // Reads the file of a mortgage (1) or loan (2) into the plan as Open does; none, and the
+    // reason, when it is refused (the plan is left as it was).
+    std::optional<MortgageFileRecord> open(const QString& path, int mortMode,
                                            QString* reason = nullptr) {
-        MortgageFileRead read = readMortgageFile(path, expectedMode);
+        MortgageFileRead read = readMortgageFile(path, modeOf(mortMode));
         if (!read.record) {
             if (reason != nullptr) *reason = read.reason;
             return std::nullopt;

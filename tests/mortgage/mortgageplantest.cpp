@@ -90,7 +90,7 @@ TEST(MortgagePlan, ItsRecordMakesTheSamePlan) {
     copy.setRecord(f.plan.record());
     EXPECT_TRUE(copy.isLoan());
     EXPECT_TRUE(holdsSameWork(copy.record(), f.plan.record()));
-    EXPECT_EQ(copy.record().subMode, 2);
+    EXPECT_EQ(copy.record().tableMode, TableMode::EveryPayment);
     EXPECT_EQ(copy.additionalYears(), 4);
     EXPECT_EQ(copy.additionalCount(), 1);
     EXPECT_FALSE(copy.hasSchedule());
