@@ -13,6 +13,7 @@ inline PlannerFactories plannerFactories() {
     factories.budget = createBudgetWindow;
     factories.savings = createSavingsWindow;
     factories.mortgage = createMortgageWindow;
+    factories.loan = createLoanWindow;
     factories.netWorth = createNetWorthWindow;
     factories.graphs = createGraphsWindow;
     return factories;

@@ -38,11 +38,11 @@ ScheduleInputs inputs(PaymentFrequency frequency, int years, const QDate& firstD
 bool measure(const Pairing& p, int batches, int calls) {
     ScheduleResult result;
     MoneyTable table(kScheduleRows + 1, ScheduleColumn::Date + 1);
-    calculateSchedule(p.engine, result);  // the tables are made once
+    result = calculateSchedule(p.engine);  // the tables are made once
     const PairedTimes times = pairedBatches(
         batches, calls,
         [&] {
-            calculateSchedule(p.engine, result);
+            result = calculateSchedule(p.engine, std::move(result));
             benchmark::DoNotOptimize(result.totalPaid);
         },
         [&] {

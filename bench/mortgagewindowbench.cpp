@@ -12,7 +12,6 @@
 #include <cstdio>
 
 #include "amortization.h"
-#include "dates.h"
 #include "grid.h"
 #include "modal.h"
 #include "mortgagewindow.h"
@@ -23,9 +22,7 @@ namespace {
 
 SharedState preparedState() {
     SharedState state;
-    state.MortMode = 1;
     state.settings.currencySymbol = QStringLiteral("$");
-    state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
     return state;
 }
 
@@ -38,14 +35,15 @@ int main(int argc, char** argv) {
 
     SharedState state = preparedState();
     QuietHost host;
-    MortgageWindow window(state, host);
+    MortgagePlan opening(MortgageMode::Mortgage);
+    opening.setFirstPaymentDate(QDate(2027, 1, 31));
+    MortgageWindow window(state, host, std::move(opening));
     window.show();
     // Every payment, once a week, over 40 years, with dates.
     window.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     window.findChild<QComboBox*>(QStringLiteral("FreqPmt"))->setCurrentText(kFreqOneWeek);
-    state.PlanInputs[3] = Money::fromInt(40);
-    state.SubMode = 2;
-    window.mortgage().ShowDates = 1;
+    window.plan().setTermYears(Money::fromInt(40));
+    window.plan().setShowDates(true);
     auto* calculate = window.findChild<QPushButton*>(QStringLiteral("MCalc"));
     auto* grid = window.findChild<Grid*>(QStringLiteral("MGrid"));
     PaintCounter counter;
@@ -53,9 +51,9 @@ int main(int argc, char** argv) {
 
     calculate->click();
     QApplication::processEvents();
-    if (state.GraphPoints != 1940) {
+    if (window.plan().schedule().graphPoints != 1940) {
         std::fprintf(stderr, "the largest schedule has 1,939 rows, not %d\n",
-                     state.GraphPoints - 1);
+                     window.plan().schedule().graphPoints - 1);
         return 2;
     }
     const int batches = 21;
@@ -73,8 +71,8 @@ int main(int argc, char** argv) {
         });
     const long expected = 2L * batches * calls;
     const int shown = grid->rowAt(grid->viewport()->height() - 1);
-    std::printf("rows %d, %d on screen, grid paints %ld of %ld\n", state.GraphPoints - 1, shown,
-                counter.paints, expected);
+    std::printf("rows %d, %d on screen, grid paints %ld of %ld\n",
+                window.plan().schedule().graphPoints - 1, shown, counter.paints, expected);
     std::printf(
         "click to painted %8.1f us  painting the same rows %8.1f us  ratio %.2f "
         "(goal: at most 1.5)\n",

@@ -13,7 +13,7 @@
 #include "civildays.h"
 #include "money.h"
 #include "moneytable.h"
-#include "mortgagestate.h"
+#include "mortgagebasics.h"
 
 struct ReferenceCase {
     double principal = 100000.0;

@@ -42,7 +42,7 @@ void checkDatesAndAmounts(const QString& text) {
     fuzzCheck(Money::parse(leading.toPlainString(), &shownLeading) && shownLeading == leading,
               "a leading number shown reads otherwise");
 
-    for (const int mode : {1, 2}) {
+    for (const MortgageMode mode : {MortgageMode::Mortgage, MortgageMode::Loan}) {
         const TermEntry term = termFromText(mode, text);
         fuzzCheck(term.termYears <= Money::fromInt(40), "a term above its limit");
     }

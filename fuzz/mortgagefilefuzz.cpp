@@ -3,11 +3,9 @@
 #include <QByteArray>
 
 #include "amortization.h"
-#include "dates.h"
 #include "fuzzcheck.h"
 #include "mortgagefile.h"
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 namespace {
 
@@ -15,9 +13,9 @@ bool sameRecord(const MortgageFileRecord& a, const MortgageFileRecord& b) {
     return a.principal == b.principal && a.rate == b.rate && a.term == b.term &&
            a.compounding == b.compounding && a.frequency == b.frequency &&
            a.firstPayDate == b.firstPayDate && a.showDates == b.showDates &&
-           a.daysChoice == b.daysChoice && a.subMode == b.subMode &&
-           a.prePayCount == b.prePayCount && a.mortMode == b.mortMode &&
-           a.daysInYear == b.daysInYear && a.prePayRows == b.prePayRows;
+           a.daysChoice == b.daysChoice && a.tableMode == b.tableMode &&
+           a.prePayCount == b.prePayCount && a.mode == b.mode && a.daysInYear == b.daysInYear &&
+           a.prePayRows == b.prePayRows;
 }
 
 }  // namespace
@@ -44,15 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzCheck(again.record.has_value(), "the file written back is refused");
     fuzzCheck(sameRecord(*again.record, record), "the file written back reads otherwise");
 
-    SharedState state;
-    MortgageState mortgage;
-    sizeMortgageTables(state, mortgage);
-    state.settings.currencySymbol = QStringLiteral("$");
-    state.FirstPayDate = formatShortDate(QDate(2024, 1, 1));
-    applyRecord(state, mortgage, record);
-    const ScheduleResult result =
-        calculateSchedule(scheduleInputs(state, mortgage, compoundingFromText(record.compounding),
-                                         frequencyFromText(record.frequency)));
+    MortgagePlan plan;
+    plan.setRecord(record);
+    plan.calculate();
+    const ScheduleResult& result = plan.schedule();
     fuzzCheck(result.msgNum == 0 || result.msgNum == 3 || result.msgNum == 5, "a message number");
     fuzzCheck(result.graphPoints >= 0 && result.graphPoints <= kScheduleRows + 1, "graph points");
     return 0;

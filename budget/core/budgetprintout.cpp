@@ -184,7 +184,6 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
 BudgetPrintOutcome printBudget(const Budget& budget, const BudgetPeriod& period,
                                const PrintSettings& settings, Printer& printer, bool gaps) {
     if (!budget.hasRecords()) return BudgetPrintOutcome::NoData;
-    if (settings.header == QStringLiteral("1")) return BudgetPrintOutcome::Cancelled;
     // Adding, changing, deleting and opening refuse a budget whose totals leave the money
     // range, so every budget the window shows has them.
     const std::optional<BudgetTotals> totals = budgetTotals(budget);

@@ -8,7 +8,6 @@
 enum class BudgetPrintOutcome {
     Printed,
     NoData,      // both lists empty: the caller shows message 1, nothing printed
-    Cancelled,   // the header is "1": the header dialog was cancelled, nothing printed
     NotWritten,  // printed, but the printer could not finish the job (a PDF not written)
 };
 

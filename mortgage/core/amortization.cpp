@@ -255,9 +255,9 @@ void Calculation::listPrePayments(int yearRows) {
         if (!mApplied[y]) continue;
         const AdditionalPayment& extra = mIn.additional[y];
         report += QStringLiteral(" Year   ") +
-                  RightAlign(formatNumber(extra.year, QStringLiteral("###")), 3) +
+                  rightAlign(formatNumber(extra.year, QStringLiteral("###")), 3) +
                   QStringLiteral("          ") +
-                  RightAlign(formatNumber(extra.amount, QStringLiteral("###,,###.00")), 12) +
+                  rightAlign(formatNumber(extra.amount, QStringLiteral("###,,###.00")), 12) +
                   QStringLiteral("\r\n");
         mOut.listedYears.push_back(y);
         ++listed;
@@ -453,11 +453,11 @@ QString renewalReport(const std::vector<RenewalPeriod>& periods) {
     QString report = QStringLiteral("Renewals         Rate       Payment\r\n\r\n");
     for (const RenewalPeriod& period : periods) {
         report += QStringLiteral(" Year   ") +
-                  RightAlign(
+                  rightAlign(
                       formatNumber(static_cast<long long>(period.year), QStringLiteral("###")), 3) +
-                  RightAlign(formatNumber(period.ratePercent, QStringLiteral("###.000")), 9) +
+                  rightAlign(formatNumber(period.ratePercent, QStringLiteral("###.000")), 9) +
                   QStringLiteral("%") +
-                  RightAlign(formatNumber(period.payment, QStringLiteral("###,,###.00")), 14) +
+                  rightAlign(formatNumber(period.payment, QStringLiteral("###,,###.00")), 14) +
                   QStringLiteral("\r\n");
     }
     return report;
@@ -496,142 +496,18 @@ std::optional<PaymentFrequency> frequencyFromText(const QString& text) {
     return std::nullopt;
 }
 
-ScheduleResult calculateSchedule(const ScheduleInputs& inputs) {
+ScheduleResult calculateSchedule(const ScheduleInputs& inputs, ScheduleResult previous) {
     ScheduleResult result;
-    calculateSchedule(inputs, result);
-    return result;
-}
-
-void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result) {
-    MoneyTable table = std::move(result.table);
-    MoneyTable annual = std::move(result.annual);
-    result = ScheduleResult();
-    result.table = std::move(table);
-    result.annual = std::move(annual);
+    result.table = std::move(previous.table);
+    result.annual = std::move(previous.annual);
     Calculation calculation(inputs, result);
     try {
-        if (calculation.run()) return;
+        if (calculation.run()) return result;
     } catch (const WrongEntry&) {
         result.msgNum = kMsgWrongEntry;
     } catch (const MoneyOverflow&) {
         result.msgNum = kMsgWrongEntry;
     }
     result.graphPoints = 0;
-}
-
-QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage) {
-    // The text is read once for as long as it and the locale stay the same.
-    const QLocale locale;
-    if (mortgage.FirstDateText != state.FirstPayDate || mortgage.FirstDateLocale != locale) {
-        mortgage.FirstDateText = state.FirstPayDate;
-        mortgage.FirstDateLocale = locale;
-        mortgage.FirstDate = parseShortDate(state.FirstPayDate);
-    }
-    return mortgage.FirstDate;
-}
-
-ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mortgage,
-                              std::optional<Compounding> compounding,
-                              std::optional<PaymentFrequency> frequency) {
-    ScheduleInputs in;
-    in.principal = state.PlanInputs[MortgageInput::Principal];
-    in.ratePercent = state.PlanInputs[MortgageInput::Rate];
-    in.termYears = state.PlanInputs[MortgageInput::Term];
-    in.loan = state.MortMode == 2;
-    in.everyPayment = state.SubMode == 2;
-    in.compounding = compounding;
-    in.frequency = frequency;
-    in.biweeklyFactor = mortgage.BiweeklyFactor;
-    in.weeklyFactor = mortgage.WeeklyFactor;
-    in.datesWanted = mortgage.ShowDates == 1;
-    if (in.datesWanted) in.firstDate = firstPaymentDate(state, mortgage);
-    for (int y = 1; y <= kScheduleYears; ++y) {
-        in.additional[static_cast<size_t>(y)] = {mortgage.PrePayTable.at(y, PrePayColumn::Year),
-                                                 mortgage.PrePayTable.at(y, PrePayColumn::Amount)};
-    }
-    in.additionalCount = mortgage.PrePayCount;
-    in.renewals = mortgage.Renewals;
-    return in;
-}
-
-namespace {
-
-bool tablesSized(const SharedState& state, const MortgageState& mortgage) {
-    return state.ResultTable.rows() >= kScheduleRows + 1 &&
-           state.ResultTable.columns() >= C::Date + 1 &&
-           mortgage.AnnualTable.rows() >= kScheduleYears + 1 &&
-           mortgage.AnnualTable.columns() >= C::SumPrincipal + 1 &&
-           mortgage.PrePayTable.rows() >= kScheduleYears + 1 &&
-           mortgage.PrePayTable.columns() >= PrePayColumn::Amount + 1 &&
-           state.PlanInputs.size() >= 4;
-}
-
-// Copies `result` into the planner's shared values; returns its message (0 for none).
-int applySchedule(ScheduleResult&& result, SharedState& state, MortgageState& mortgage) {
-    if (result.paymentsPerYear != 0) state.PaymentsPerYear = result.paymentsPerYear;
-    mortgage.RatesKnown = result.ratesKnown;
-    mortgage.PaymentKnown = result.paymentKnown;
-    mortgage.RateFactor = result.rateFactor;
-    mortgage.Payment = result.payment;
-    if (result.msgNum != 0) {
-        // The tables go back as the failed calculation left them; the yearly sums are empty.
-        state.ResultTable = std::move(result.table);
-        mortgage.AnnualTable = std::move(result.annual);
-        mortgage.AnnualTable.clear();
-        state.GraphPoints = 0;
-        return result.msgNum;
-    }
-    mortgage.NormalTotal = result.normalTotal;
-    mortgage.TotalPaid = result.totalPaid;
-    mortgage.Savings = result.savings;
-    state.YearsToFinal = result.yearsToFinal;
-    mortgage.ScheduleRows = result.scheduleRows;
-    mortgage.LastRow = result.lastRow;
-    mortgage.AppliedPrePays = result.appliedCount;
-    mortgage.PrePayListed = static_cast<int>(result.listedYears.size());
-    mortgage.ListedYears = std::move(result.listedYears);
-    mortgage.PrePayReport = std::move(result.additionalReport);
-    mortgage.RenewalPeriods = std::move(result.renewalPeriods);
-    mortgage.RenewalReport = std::move(result.renewalReport);
-    state.ResultTable = std::move(result.table);
-    mortgage.AnnualTable = std::move(result.annual);
-    state.GraphPoints = result.graphPoints;
-    state.GraphTitle = state.MortMode == 2
-                           ? QStringLiteral("Personal Loan balance at start of each Year")
-                           : QStringLiteral("Mortgage balance at start of each Year");
-    return 0;
-}
-
-}  // namespace
-
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
-                       std::optional<Compounding> compounding,
-                       std::optional<PaymentFrequency> frequency, MessageReporter& reporter) {
-    // What the last calculation left is gone before this one starts.
-    mortgage.AnnualTable.clear();
-    state.GraphPoints = 0;
-    mortgage.PrePayListed = 0;
-    mortgage.ListedYears.clear();
-    mortgage.PrePayReport.clear();
-    mortgage.RenewalPeriods.clear();
-    mortgage.RenewalReport.clear();
-    mortgage.AppliedPrePays = 0;
-    mortgage.LastRow = 0;
-    mortgage.ScheduleRows = 0;
-    mortgage.NormalTotal = 0.0;
-    mortgage.TotalPaid = Money();
-    mortgage.Savings = 0.0;
-    if (!tablesSized(state, mortgage)) {
-        reporter.report(kMsgWrongEntry);
-        return false;
-    }
-    // The engine writes into the planner's own tables, sized once when the window opened.
-    ScheduleResult result;
-    result.table = std::move(state.ResultTable);
-    result.annual = std::move(mortgage.AnnualTable);
-    calculateSchedule(scheduleInputs(state, mortgage, compounding, frequency), result);
-    const int msgNum = applySchedule(std::move(result), state, mortgage);
-    if (msgNum == 0) return true;
-    reporter.report(msgNum);
-    return false;
+    return result;
 }

@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "messagereporter.h"
 #include "money.h"
 #include "moneytable.h"
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgagebasics.h"
 
 // Frequency list texts, exactly as the window's FreqPmt list holds them.
 inline const QString kFreqMonthly = QStringLiteral("      Monthly");
@@ -102,29 +100,11 @@ struct ScheduleResult {
 };
 
 // Computes the schedule of `inputs`. Failures come back as msgNum, never as exceptions.
-ScheduleResult calculateSchedule(const ScheduleInputs& inputs);
-// The same into `result`, whose tables are used again when they have the schedule's size
-// (rows past the schedule then keep what they held).
-void calculateSchedule(const ScheduleInputs& inputs, ScheduleResult& result);
+// The tables of `previous` are used again when they have the schedule's size (rows past the
+// schedule then keep what they held), so a window that calculates again and again makes
+// them once.
+ScheduleResult calculateSchedule(const ScheduleInputs& inputs, ScheduleResult previous = {});
 
 // The listing of the renewals reached: a heading, an empty line and one line each (CR LF);
 // empty when there are none.
 QString renewalReport(const std::vector<RenewalPeriod>& periods);
-
-// FirstPayDate as a date (invalid when it is not one), read once while it stays the same.
-QDate firstPaymentDate(const SharedState& state, const MortgageState& mortgage);
-
-// The inputs of the mortgage window's planner: PlanInputs 1 to 3, MortMode, SubMode,
-// FirstPayDate, the days-in-year row and the additional payments, with the two choices.
-ScheduleInputs scheduleInputs(const SharedState& state, const MortgageState& mortgage,
-                              std::optional<Compounding> compounding,
-                              std::optional<PaymentFrequency> frequency);
-
-// Runs the amortization for the window and the command line and copies the result into
-// ResultTable, MortgageState's results, PaymentsPerYear, YearsToFinal, GraphPoints and
-// GraphTitle. The tables must have been sized (sizeMortgageTables). On a failure message
-// 5 or 3 goes to `reporter`, GraphPoints is 0, the figures known by then are kept
-// (RatesKnown, PaymentKnown) and false is returned.
-bool CalculateSchedule(SharedState& state, MortgageState& mortgage,
-                       std::optional<Compounding> compounding,
-                       std::optional<PaymentFrequency> frequency, MessageReporter& reporter);

@@ -13,9 +13,11 @@
 #include "chartoptions.h"
 #include "dates.h"
 #include "filekinds.h"
+#include "messagereporter.h"
 #include "messages.h"
 #include "mortgagefile.h"
 #include "mortgagemode.h"
+#include "mortgageplan.h"
 #include "mortgagepoints.h"
 #include "mortgageprintout.h"
 #include "mortgagetexts.h"
@@ -86,52 +88,36 @@ const NamedChoice<PaymentFrequency> kFrequencyNames[] = {
     {"biweekly-acc", PaymentFrequency::BiweeklyAcc}, {"weekly-acc", PaymentFrequency::WeeklyAcc},
 };
 
-// The planner of one command: state sized as the window sizes it.
-struct Planner {
-    Planner() {
-        sizeMortgageTables(state, mortgage);
-        state.settings.currencySymbol = QStringLiteral("$");
-        state.FirstPayDate = formatShortDate(QDate::currentDate());
-    }
-    SharedState state;
-    MortgageState mortgage;
-    // None for a text of a file that the lists do not hold: the calculation refuses it.
-    std::optional<Compounding> compounding = Compounding::Monthly;
-    std::optional<PaymentFrequency> frequency = PaymentFrequency::Monthly;
-    // The list texts the printout and the data file show, once a calculation took them.
-    const QString& compoundingText() const {
-        return compoundingTexts().at(static_cast<int>(compounding.value_or(Compounding::Monthly)));
-    }
-    const QString& frequencyText() const {
-        return frequencyTexts().at(static_cast<int>(frequency.value_or(PaymentFrequency::Monthly)));
-    }
-};
+// The commands' figures carry the dollar sign, whatever the settings say.
+const QString kCommandCurrency = QStringLiteral("$");
 
-bool calculate(Planner& p, QTextStream& err) {
-    StreamMessageReporter reporter(err);
-    return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
+// The plan of one command, calculated; false, with the message on `err`, when the
+// calculation is refused.
+bool calculate(MortgagePlan& plan, QTextStream& err) {
+    const int msgNum = plan.calculate();
+    if (msgNum == 0) return true;
+    StreamMessageReporter(err).report(msgNum);
+    return false;
 }
 
 // The printout on `out`, or into the PDF file of the options; a PDF that cannot be
 // written is reported with the system's reason under the name of `command`.
-int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err,
-                  const char* command) {
-    p.state.settings.printerFontChoice = print.fontChoice;
-    if (print.pdfPath.isEmpty()) {
+int printPlan(const MortgagePlan& plan, const PrintOptions& options, QTextStream& out,
+              QTextStream& err, const char* command) {
+    const PrintSettings print{options.header, options.fontChoice, kCommandCurrency};
+    if (options.pdfPath.isEmpty()) {
         TextPrinter printer;
-        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer,
-                      print.header);
+        printSchedule(plan, print, printer);
         out << printer.text();
         return 0;
     }
-    const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
-                                                : QStringLiteral("Mortgage Table");
-    const std::unique_ptr<PdfFile> printer = makePdfFile(print.pdfPath, title);
-    const PrintOutcome outcome = PrintSchedule(p.state, p.mortgage, p.compoundingText(),
-                                               p.frequencyText(), *printer, print.header);
+    const QString title =
+        plan.isLoan() ? QStringLiteral("Personal Loan Table") : QStringLiteral("Mortgage Table");
+    const std::unique_ptr<PdfFile> printer = makePdfFile(options.pdfPath, title);
+    const PrintOutcome outcome = printSchedule(plan, print, *printer);
     if (outcome == PrintOutcome::NotWritten) {
         err << "kestrova " << command << ": "
-            << writeFailureLine(print.pdfPath, printer->writeOutcome()) << '\n';
+            << writeFailureLine(options.pdfPath, printer->writeOutcome()) << '\n';
         return kExitRefused;
     }
     if (outcome != PrintOutcome::Printed) {
@@ -172,14 +158,14 @@ char* writeIsoDate(char* at, Money cell) {
 
 // The longest schedule has some 2,000 rows of six amounts: each line is put together in
 // one buffer, without a string made for every figure.
-void writeCsv(const Planner& p, QTextStream& out) {
+void writeCsv(const MortgagePlan& plan, QTextStream& out) {
     out << "row,year,date,interest,principal,balance,cumulative_interest,cumulative_principal\n";
-    const MoneyTable& t = p.state.ResultTable;
-    const bool years = p.state.SubMode == 2 && p.mortgage.ShowDates != 1;
-    const bool dates = p.mortgage.ShowDates == 1;
+    const MoneyTable& t = plan.schedule().table;
+    const bool years = plan.everyPayment() && !plan.showDates();
+    const bool dates = plan.showDates();
     constexpr int kWholeChars = 20;  // an int64_t with its sign
     char line[2 * (kWholeChars + 1) + kIsoDateChars + 6 * (1 + Money::kFixed4Chars) + 1];
-    for (int r = 1; r <= p.mortgage.LastRow; ++r) {
+    for (int r = 1; r <= plan.schedule().lastRow; ++r) {
         char* at = std::to_chars(line, line + kWholeChars, r).ptr;
         *at++ = ',';
         if (years) {
@@ -196,8 +182,8 @@ void writeCsv(const Planner& p, QTextStream& out) {
     }
 }
 
-void writeSummary(const Planner& p, QTextStream& out) {
-    const MortgageSummaryTexts t = summaryTexts(p.state, p.mortgage);
+void writeSummary(const MortgagePlan& plan, QTextStream& out) {
+    const MortgageSummaryTexts t = summaryTexts(plan, kCommandCurrency);
     const std::pair<const char*, const QString*> fields[] = {
         {"days", &t.InDays},
         {"factor", &t.PeriodicR},
@@ -208,7 +194,7 @@ void writeSummary(const Planner& p, QTextStream& out) {
         {"savings", &t.TotSavd},
     };
     for (const auto& [name, text] : fields) out << name << ": " << text->trimmed() << '\n';
-    for (const QString& renewal : renewalTexts(p.state, p.mortgage))
+    for (const QString& renewal : renewalTexts(plan, kCommandCurrency))
         out << "renewal: " << renewal << '\n';
 }
 
@@ -231,21 +217,21 @@ QString readYearAndFigure(const QString& value, const QString& option,
 }
 
 // The renewals of the options, in the order of their years, each within the term.
-QString takeRenewals(std::vector<std::pair<int, Money>> renewals, const SharedState& state,
-                     MortgageState& mortgage) {
+QString takeRenewals(std::vector<std::pair<int, Money>> renewals, MortgagePlan& plan) {
     std::sort(renewals.begin(), renewals.end());
-    const Money term = state.PlanInputs[MortgageInput::Term];
-    mortgage.Renewals.clear();
+    const Money term = plan.termYears();
+    std::vector<Renewal> taken;
     for (const auto& [year, rate] : renewals) {
         if (year < 2 || Money::fromInt(year - 1) >= term) {
             return QStringLiteral("--renew: year %1 is not within the term after the first year")
                 .arg(year);
         }
-        if (!mortgage.Renewals.empty() && mortgage.Renewals.back().year == year)
+        if (!taken.empty() && taken.back().year == year)
             return QStringLiteral("--renew: year %1 is given twice").arg(year);
         if (rate <= Money()) return QStringLiteral("--renew: the rate of year %1 is 0").arg(year);
-        mortgage.Renewals.push_back({year, rate});
+        taken.push_back({year, rate});
     }
+    plan.setRenewals(std::move(taken));
     return QString();
 }
 
@@ -254,7 +240,8 @@ bool hasExtension(const QString& path, const char* extension) {
 }
 
 int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    Planner p;
+    std::optional<Compounding> compounding = Compounding::Monthly;
+    std::optional<PaymentFrequency> frequency = PaymentFrequency::Monthly;
     bool loan = false;
     bool every = false;
     bool csv = false;
@@ -282,9 +269,9 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                                                [](auto& v) { return parseEntry(v, false, 3); }));
     reader.addOption(u"--term"_qs, parsedValue(u"--term"_qs, &term, parseWholeNumber));
     reader.addOption(u"--compounding"_qs,
-                     namedChoice(kCompoundingNames, u"--compounding"_qs, &p.compounding));
+                     namedChoice(kCompoundingNames, u"--compounding"_qs, &compounding));
     reader.addOption(u"--frequency"_qs,
-                     namedChoice(kFrequencyNames, u"--frequency"_qs, &p.frequency));
+                     namedChoice(kFrequencyNames, u"--frequency"_qs, &frequency));
     reader.addOption(u"--days"_qs, [&daysChoice](const QString& value) {
         const QStringList days{u"365.25"_qs, u"365"_qs, u"364"_qs, u"363"_qs};
         daysChoice = static_cast<int>(days.indexOf(value));
@@ -326,83 +313,78 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (chart.split && chart.path.isEmpty())
         return reader.fail(u"--split needs --chart OUT.png"_qs);
     if (chart.split && chart.threeD) return reader.fail(u"--split is drawn flat: drop --3d"_qs);
-    SharedState& s = p.state;
-    s.MortMode = loan ? 2 : 1;
-    s.SubMode = every ? 2 : 1;
+    MortgagePlan plan(loan ? MortgageMode::Loan : MortgageMode::Mortgage);
+    plan.setTableMode(every ? TableMode::EveryPayment : TableMode::AnnualTotals);
+    plan.setCompoundingText(compoundingTexts().at(static_cast<int>(*compounding)));
+    plan.setFrequencyText(frequencyTexts().at(static_cast<int>(*frequency)));
     // What is not given is what the window opens with.
-    const MortgageModeTexts& mode = mortgageModeTexts(s.MortMode);
-    s.PlanInputs[MortgageInput::Principal] = principal.value_or(mode.principal);
-    s.PlanInputs[MortgageInput::Rate] = rate.value_or(mode.rate);
-    if (!term) {
-        s.PlanInputs[MortgageInput::Term] = mode.termYears;
-    } else {
-        s.PlanInputs[MortgageInput::Term] =
-            loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term);
-    }
-    applyDaysChoice(p.mortgage, daysChoice);
+    if (principal) plan.setPrincipal(*principal);
+    if (rate) plan.setRatePercent(*rate);
+    if (term) plan.setTermYears(loan ? Money::fromDouble(*term / 12.0) : Money::fromInt(*term));
+    plan.setDaysChoice(daysChoice);
     if (firstDate) {
-        p.mortgage.ShowDates = 1;
-        s.FirstPayDate = formatShortDate(*firstDate);
+        plan.setShowDates(true);
+        plan.setFirstPaymentDate(*firstDate);
     }
     if (!extras.empty()) {
-        openPrePayments(s, p.mortgage);
+        plan.openAdditionalPayments();
         for (const auto& [year, amount] : extras) {
-            if (year < 1 || year > p.mortgage.PrePayYears) {
+            if (year < 1 || year > plan.additionalYears()) {
                 return reader.fail(
                     QStringLiteral("--extra: year %1 is not within the term (1 to %2)")
                         .arg(year)
-                        .arg(p.mortgage.PrePayYears));
+                        .arg(plan.additionalYears()));
             }
-            p.mortgage.PrePayTable.at(year, PrePayColumn::Year) = Money::fromInt(year);
-            p.mortgage.PrePayTable.at(year, PrePayColumn::Amount) = amount;
+            plan.setAdditionalPayment(year, amount);
         }
-        acceptPrePayments(p.mortgage);
+        plan.acceptAdditionalPayments(plan.additionalYears());
     }
-    if (const QString error = takeRenewals(renewals, s, p.mortgage); !error.isEmpty())
+    if (const QString error = takeRenewals(renewals, plan); !error.isEmpty())
         return reader.fail(error);
+    const int badName = loan ? kMsgBadLoanName : kMsgBadMortgageName;
     if (savePath && (isBadSaveName(*savePath) || !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
-        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName) << '\n';
+        err << messageText(badName) << '\n';
         return kExitRefused;
     }
 
-    if (!calculate(p, err)) return kExitRefused;
+    if (!calculate(plan, err)) return kExitRefused;
     if (savePath) {
-        const WriteOutcome outcome = writeMortgageFile(
-            *savePath, recordFromPlanner(s, p.mortgage, p.compoundingText(), p.frequencyText()));
+        const WriteOutcome outcome = writeMortgageFile(*savePath, plan.record());
         if (!outcome.ok) {
-            err << writeFailureText(messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName),
-                                    *savePath, outcome)
-                << '\n';
+            err << writeFailureText(messageText(badName), *savePath, outcome) << '\n';
             return kExitRefused;
         }
     }
     if (!chart.path.isEmpty()) {
-        ChartPoints points = mortgageChartPoints(s);
-        if (chart.split) addPaymentSplit(points, s);
+        ChartPoints points = mortgageChartPoints(plan);
+        if (chart.split) addPaymentSplit(points, plan);
         if (const int code = writeChart(points, chart, err); code != 0) return code;
     }
-    if (csv) writeCsv(p, out);
-    if (summary) writeSummary(p, out);
+    if (csv) writeCsv(plan, out);
+    if (summary) writeSummary(plan, out);
     if (!print.pdfPath.isEmpty() || (!csv && !summary && !savePath && chart.path.isEmpty())) {
-        return printSchedule(p, print, out, err, "mortgage");
+        return printPlan(plan, print, out, err, "mortgage");
     }
     return 0;
 }
 
-// Opens a mortgage (.UMD) or loan (.ULD) file into `p` and calculates it; false, with the
+// Reads a mortgage (.UMD) or loan (.ULD) file into a plan and calculates it; none, with the
 // reason on `err`, when the file or its calculation is refused.
-bool openAndCalculate(const QString& path, Planner& p, QTextStream& err) {
-    const int mode = hasExtension(path, "UMD") ? 1 : hasExtension(path, "ULD") ? 2 : 0;
-    QString reason;
-    const std::optional<MortgageFileRecord> record =
-        openMortgageFile(p.state, p.mortgage, path, mode, &reason);
-    if (!record) {
-        err << readFailureText(path, reason) << '\n';
-        return false;
+std::optional<MortgagePlan> openAndCalculate(const QString& path, QTextStream& err) {
+    const std::optional<MortgageMode> mode =
+        hasExtension(path, "UMD")   ? std::optional(MortgageMode::Mortgage)
+        : hasExtension(path, "ULD") ? std::optional(MortgageMode::Loan)
+                                    : std::nullopt;
+    const MortgageFileRead read = readMortgageFile(path, mode);
+    if (!read.record) {
+        err << readFailureText(path, read.reason) << '\n';
+        return std::nullopt;
     }
-    p.compounding = compoundingFromText(record->compounding);
-    p.frequency = frequencyFromText(record->frequency);
-    return calculate(p, err);
+    MortgagePlan plan;
+    plan.setRecord(*read.record);
+    plan.setSavedAs(path);
+    if (!calculate(plan, err)) return std::nullopt;
+    return plan;
 }
 
 int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -418,9 +400,9 @@ int printCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (const std::optional<int> ended = reader.readOrExit(args, out, kPrintUsage)) return *ended;
     if (!path) return reader.fail(QStringLiteral("print needs a file name"));
 
-    Planner p;
-    if (!openAndCalculate(*path, p, err)) return kExitRefused;
-    return printSchedule(p, print, out, err, "print");
+    const std::optional<MortgagePlan> plan = openAndCalculate(*path, err);
+    if (!plan) return kExitRefused;
+    return printPlan(*plan, print, out, err, "print");
 }
 
 int compareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -438,12 +420,12 @@ int compareCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
 
     PlanFigures plans[2];
     for (int i = 0; i < 2; ++i) {
-        Planner p;
-        if (!openAndCalculate(paths[i], p, err)) return kExitRefused;
-        plans[i] = planFigures(p.state, p.mortgage, QFileInfo(paths[i]).fileName());
+        const std::optional<MortgagePlan> plan = openAndCalculate(paths[i], err);
+        if (!plan) return kExitRefused;
+        plans[i] = planFigures(*plan, QFileInfo(paths[i]).fileName());
     }
     out << (csv ? comparisonCsv(plans[0], plans[1])
-                : comparisonTable(plans[0], plans[1], QStringLiteral("$")));
+                : comparisonTable(plans[0], plans[1], kCommandCurrency));
     return 0;
 }
 

@@ -41,7 +41,7 @@ MortgageFileRead failure(const QString& reason) {
 
 }  // namespace
 
-MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
+MortgageFileRead parseMortgageFile(const QByteArray& bytes, std::optional<MortgageMode> expected) {
     if (bytes.size() > kMortgageFileMaxBytes)
         return failure(QStringLiteral("the file is too large"));
     const std::optional<QStringList> text = dataFileLines(bytes);
@@ -75,23 +75,28 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     if (!r.firstPayDate.isValid()) return bad("the date of the first payment is not a date");
     if (!readWhole(f[6], 0, 1, &r.showDates)) return bad("the dates setting is not 0 or 1");
     if (!readWhole(f[7], 0, 4, &r.daysChoice)) return bad("the days-in-year choice is not 0 to 4");
-    if (!readWhole(f[8], 1, 2, &r.subMode)) return bad("the display mode is not 1 or 2");
+    int tableMode = 1;
+    if (!readWhole(f[8], 1, 2, &tableMode)) return bad("the display mode is not 1 or 2");
+    r.tableMode = tableMode == 2 ? TableMode::EveryPayment : TableMode::AnnualTotals;
     int prePayYears = 0;
     if (!readWhole(f[9], 0, kScheduleYears, &prePayYears))
         return bad("the number of additional payment lines is not 0 to 45");
     // The count is of the non-zero amounts among the lines.
     if (!readWhole(f[10], 0, prePayYears, &r.prePayCount))
         return bad("the count of additional payments is more than the lines");
-    if (!readWhole(f[11], 1, 2, &r.mortMode)) return bad("the mode is not 1 or 2");
-    if (expectedMode != 0 && r.mortMode != expectedMode) {
-        return failure(r.mortMode == 2 ? QStringLiteral("the file holds a personal loan")
-                                       : QStringLiteral("the file holds a mortgage"));
+    int mode = 1;
+    if (!readWhole(f[11], 1, 2, &mode)) return bad("the mode is not 1 or 2");
+    r.mode = mode == 2 ? MortgageMode::Loan : MortgageMode::Mortgage;
+    const bool loan = r.mode == MortgageMode::Loan;
+    if (expected && r.mode != *expected) {
+        return failure(loan ? QStringLiteral("the file holds a personal loan")
+                            : QStringLiteral("the file holds a mortgage"));
     }
     // The term box's limit: 40 years, or 480 months for a loan.
-    const Money termInBoxUnits = r.mortMode == 2 ? r.term * 12 : r.term;
-    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mortMode).termLimit)) {
-        return bad(r.mortMode == 2 ? "the term is longer than 480 months"
-                                   : "the term is longer than 40 years");
+    const Money termInBoxUnits = loan ? r.term * 12 : r.term;
+    if (termInBoxUnits > Money::fromInt(mortgageModeTexts(r.mode).termLimit)) {
+        return bad(loan ? "the term is longer than 480 months"
+                        : "the term is longer than 40 years");
     }
     Money days;
     if (!readDataNumber(f[12], &days) || !isDaysInYear(days))
@@ -160,10 +165,10 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode) {
     return read;
 }
 
-MortgageFileRead readMortgageFile(const QString& path, int expectedMode) {
+MortgageFileRead readMortgageFile(const QString& path, std::optional<MortgageMode> expected) {
     const DataFileBytes read = readDataFile(path, kMortgageFileMaxBytes);
     if (!read.bytes) return failure(read.reason);
-    return parseMortgageFile(*read.bytes, expectedMode);
+    return parseMortgageFile(*read.bytes, expected);
 }
 
 QByteArray formatMortgageFile(const MortgageFileRecord& r) {
@@ -177,10 +182,10 @@ QByteArray formatMortgageFile(const MortgageFileRecord& r) {
         quoted(formatFileDate(r.firstPayDate)),
         QString::number(r.showDates),
         QString::number(r.daysChoice),
-        QString::number(r.subMode),
+        QString::number(r.tableMode == TableMode::EveryPayment ? 2 : 1),
         QString::number(r.prePayRows.size()),
         QString::number(r.prePayCount),
-        QString::number(r.mortMode),
+        QString::number(r.mode == MortgageMode::Loan ? 2 : 1),
         Money::fromDouble(r.daysInYear).toPlainString(),
         quoted(QStringLiteral("O")),
         QStringLiteral("0"),
@@ -217,65 +222,4 @@ bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {
            a.compounding == b.compounding && a.frequency == b.frequency &&
            a.firstPayDate == b.firstPayDate && a.daysChoice % 4 == b.daysChoice % 4 &&
            payments(a) == payments(b) && a.renewals == b.renewals;
-}
-
-MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
-                                     const QString& compoundingText, const QString& frequencyText) {
-    MortgageFileRecord r;
-    r.principal = planInput(state.PlanInputs, MortgageInput::Principal);
-    r.rate = planInput(state.PlanInputs, MortgageInput::Rate);
-    r.term = planInput(state.PlanInputs, MortgageInput::Term);
-    r.compounding = compoundingText;
-    r.frequency = frequencyText;
-    r.firstPayDate = parseShortDate(state.FirstPayDate);
-    if (!r.firstPayDate.isValid()) r.firstPayDate = QDate::currentDate();
-    r.showDates = mortgage.ShowDates;
-    r.daysChoice = mortgage.DaysChoice;
-    r.subMode = state.SubMode;
-    r.prePayCount = mortgage.PrePayCount;
-    r.mortMode = state.MortMode;
-    r.daysInYear = mortgage.DaysInYear;
-    r.renewals = mortgage.Renewals;
-    const int rows =
-        std::min({mortgage.PrePayYears, kScheduleYears, mortgage.PrePayTable.rows() - 1});
-    for (int i = 1; i <= rows; ++i) {
-        r.prePayRows.emplace_back(mortgage.PrePayTable.at(i, PrePayColumn::Year),
-                                  mortgage.PrePayTable.at(i, PrePayColumn::Amount));
-    }
-    return r;
-}
-
-void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& r) {
-    if (state.PlanInputs.size() < 4) state.PlanInputs.resize(6);
-    state.PlanInputs[MortgageInput::Principal] = r.principal;
-    state.PlanInputs[MortgageInput::Rate] = r.rate;
-    state.PlanInputs[MortgageInput::Term] = r.term;
-    state.FirstPayDate = formatShortDate(r.firstPayDate);
-    mortgage.ShowDates = r.showDates;
-    applyDaysChoice(mortgage, r.daysChoice);
-    state.SubMode = r.subMode == 1 ? 1 : 2;
-    mortgage.PrePayYears = static_cast<int>(r.prePayRows.size());
-    mortgage.PrePayCount = r.prePayCount;
-    state.MortMode = r.mortMode;
-    if (mortgage.PrePayTable.rows() < kScheduleYears + 1)
-        mortgage.PrePayTable.resize(kScheduleYears + 1, PrePayColumn::Amount + 1);
-    mortgage.PrePayTable.clear();
-    for (int i = 1; i <= mortgage.PrePayYears; ++i) {
-        mortgage.PrePayTable.at(i, PrePayColumn::Year) = r.prePayRows[i - 1].first;
-        mortgage.PrePayTable.at(i, PrePayColumn::Amount) = r.prePayRows[i - 1].second;
-    }
-    mortgage.Renewals = r.renewals;
-    state.GraphPoints = 0;
-}
-
-std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
-                                                   const QString& path, int expectedMode,
-                                                   QString* reason) {
-    MortgageFileRead read = readMortgageFile(path, expectedMode);
-    if (!read.record) {
-        if (reason != nullptr) *reason = read.reason;
-        return std::nullopt;
-    }
-    applyRecord(state, mortgage, *read.record);
-    return read.record;
 }

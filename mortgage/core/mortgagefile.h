@@ -9,25 +9,24 @@
 
 #include "datafile.h"
 #include "money.h"
-#include "mortgagestate.h"
+#include "mortgagebasics.h"
 #include "safefilewriter.h"
-#include "sharedstate.h"
 
 // The inputs and settings a mortgage (.UMD) or personal loan (.ULD) file holds.
 struct MortgageFileRecord {
-    Money principal;      // PlanInputs 1
-    Money rate;           // PlanInputs 2, percent
-    Money term;           // PlanInputs 3, years (loans: months / 12)
+    Money principal;
+    Money rate;           // percent
+    Money term;           // years (loans: months / 12)
     QString compounding;  // the Comperiod text, leading blanks included
     QString frequency;    // the FreqPmt text
     QDate firstPayDate;
     int showDates = 0;
-    int daysChoice = 1;  // 0 to 3; 4 reads as 0
-    int subMode = 1;     // 1 annual totals, 2 every payment
+    int daysChoice = 1;                             // 0 to 3; 4 reads as 0
+    TableMode tableMode = TableMode::AnnualTotals;  // in the file: 1, or 2 every payment
     int prePayCount = 0;
-    int mortMode = 1;  // 1 mortgage, 2 personal loan
+    MortgageMode mode = MortgageMode::Mortgage;  // in the file: 1, or 2 personal loan
     float daysInYear = 365.0F;
-    // Rows 1 to PrePayYears of PrePayTable: the year number and the amount.
+    // The additional payments of the years the dialog showed: the year number and the amount.
     std::vector<std::pair<Money, Money>> prePayRows;
     // Rate changes by year. Only a file that has some holds them: a sixteenth field on line 1
     // counts them, and one line each (year, rate) follows the additional-payment lines.
@@ -43,11 +42,13 @@ struct MortgageFileRead {
 // Largest file that is read: anything bigger is not a mortgage or loan file.
 constexpr qint64 kMortgageFileMaxBytes = kDataFileMaxBytes;
 
-// Checks a whole file's text. `expectedMode` 1 or 2 refuses a file of the other mode;
-// 0 takes either.
-MortgageFileRead parseMortgageFile(const QByteArray& bytes, int expectedMode = 0);
+// Checks a whole file's text. An expected mode refuses a file of the other mode; none takes
+// either.
+MortgageFileRead parseMortgageFile(const QByteArray& bytes,
+                                   std::optional<MortgageMode> expected = std::nullopt);
 // Reads a regular file of at most 1 MiB and checks it all; nothing is changed on failure.
-MortgageFileRead readMortgageFile(const QString& path, int expectedMode = 0);
+MortgageFileRead readMortgageFile(const QString& path,
+                                  std::optional<MortgageMode> expected = std::nullopt);
 
 // The file text: line 1 with its fifteen fields (sixteen with renewals), then the
 // additional-payment lines and the renewal lines, CR LF.
@@ -61,18 +62,3 @@ WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& re
 // list texts), the date of the first payment, the days-in-year choice and the additional
 // payments and renewals by year. How the table is shown (dates, annual totals) is no part of it.
 bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b);
-
-// The record of the planner's current inputs and settings (PrePayYears rows).
-MortgageFileRecord recordFromPlanner(const SharedState& state, const MortgageState& mortgage,
-                                     const QString& compoundingText, const QString& frequencyText);
-// Puts a record into the planner as Open does: inputs, date, settings (the days-in-year
-// row of the choice, SubMode 1 or 2), PrePayYears, PrePayCount, MortMode and PrePayTable.
-// Results are blanked (GraphPoints 0); the caller shows the two list texts and recalculates.
-void applyRecord(SharedState& state, MortgageState& mortgage, const MortgageFileRecord& record);
-
-// Open: reads and checks the whole file, then puts it into the planner (applyRecord).
-// A file that cannot be read or is of the wrong format changes nothing and gives no record
-// (the caller shows message 13); `reason` says why.
-std::optional<MortgageFileRecord> openMortgageFile(SharedState& state, MortgageState& mortgage,
-                                                   const QString& path, int expectedMode,
-                                                   QString* reason = nullptr);

@@ -1,6 +1,6 @@
 #include "mortgagemode.h"
 
-#include "mortgagestate.h"
+#include "mortgagebasics.h"
 
 namespace {
 
@@ -101,12 +101,13 @@ QString joinHelp(const HelpEntry (&entries)[N]) {
 
 }  // namespace
 
-const MortgageModeTexts& mortgageModeTexts(int mortMode) {
-    return mortMode == 2 ? kLoan : kMortgage;
+const MortgageModeTexts& mortgageModeTexts(MortgageMode mode) {
+    return mode == MortgageMode::Loan ? kLoan : kMortgage;
 }
 
-QString openingPrincipalText(int mortMode, const QString& currencySymbol) {
-    return u"   "_qs + currencySymbol + (mortMode == 2 ? u"20,000.00"_qs : u"100,000.00"_qs);
+QString openingPrincipalText(MortgageMode mode, const QString& currencySymbol) {
+    return u"   "_qs + currencySymbol +
+           (mode == MortgageMode::Loan ? u"20,000.00"_qs : u"100,000.00"_qs);
 }
 
 const QStringList& rateList() {
@@ -114,8 +115,8 @@ const QStringList& rateList() {
     return list;
 }
 
-QString quickHelpText(int mortMode) {
-    return mortMode == 2 ? joinHelp(kLoanHelp) : joinHelp(kMortgageHelp);
+QString quickHelpText(MortgageMode mode) {
+    return mode == MortgageMode::Loan ? joinHelp(kLoanHelp) : joinHelp(kMortgageHelp);
 }
 
 const QStringList& scheduleHeadings() {
@@ -125,7 +126,8 @@ const QStringList& scheduleHeadings() {
     return list;
 }
 
-QString firstColumnHeading(int subMode, int showDates) {
-    if (showDates == 1 && subMode != 1) return u" Payment  Date"_qs;
-    return subMode == 2 ? u"  Payment   No.  Year"_qs : u" Payment  Year"_qs;
+QString firstColumnHeading(TableMode tableMode, bool showDates) {
+    const bool everyPayment = tableMode == TableMode::EveryPayment;
+    if (showDates && everyPayment) return u" Payment  Date"_qs;
+    return everyPayment ? u"  Payment   No.  Year"_qs : u" Payment  Year"_qs;
 }

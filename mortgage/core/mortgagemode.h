@@ -4,12 +4,12 @@
 #include <QStringList>
 
 #include "money.h"
+#include "mortgagebasics.h"
 
-// What the mortgage and loan window shows differently in its two modes
-// (MortMode 1 mortgage tables, 2 personal loan tables).
+// What the mortgage and loan window shows differently in its two modes.
 struct MortgageModeTexts {
     QString title;    // the container's caption
-    Money principal;  // PlanInputs 1, 2 and 3 when the window opens
+    Money principal;  // the entries when the window opens
     Money rate;
     Money termYears;
     QString rateText;  // InRate and InTerm when the window opens
@@ -24,17 +24,17 @@ struct MortgageModeTexts {
     int termLimit;         // kMortgageTermLimitYears, or kLoanTermLimitMonths
 };
 
-const MortgageModeTexts& mortgageModeTexts(int mortMode);
+const MortgageModeTexts& mortgageModeTexts(MortgageMode mode);
 
 // The principal box when the window opens: three blanks, the currency symbol, the amount.
-QString openingPrincipalText(int mortMode, const QString& currencySymbol);
+QString openingPrincipalText(MortgageMode mode, const QString& currencySymbol);
 
 // The rate box's drop-down list.
 const QStringList& rateList();
 
 // The Quick Help text of a mode, its lines separated by CR LF.
-QString quickHelpText(int mortMode);
+QString quickHelpText(MortgageMode mode);
 
 // The grid headings of columns 1 to 5 and of column 0 after a calculation.
 const QStringList& scheduleHeadings();
-QString firstColumnHeading(int subMode, int showDates);
+QString firstColumnHeading(TableMode tableMode, bool showDates);

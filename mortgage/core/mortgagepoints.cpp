@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mortgagestate.h"
-
 namespace {
 
+using Column = MortgagePointColumn;
+
 void setPoint(MoneyTable& graphValues, int point, Money value) {
-    if (point >= graphValues.rows() || graphValues.columns() <= ChartColumn::Value) return;
-    graphValues.at(point, ChartColumn::Label) = Money::fromInt(point);
-    graphValues.at(point, ChartColumn::Value) = value;
+    if (point >= graphValues.rows() || graphValues.columns() <= Column::Value) return;
+    graphValues.at(point, Column::Label) = Money::fromInt(point);
+    graphValues.at(point, Column::Value) = value;
 }
 
 }  // namespace
 
-int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
+int mortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
     const double years = std::nearbyint(static_cast<double>(in.yearsToFinal) + 0.49);
     if (!std::isfinite(years) || years < 0.0 || in.resultTable == nullptr) return 0;
     const int Y = static_cast<int>(years);
     const MoneyTable& table = *in.resultTable;
     const int lastRow = std::min(in.lastRow, table.rows() - 1);
     if (lastRow < 1) return 0;
-    if (in.subMode != 2) {
+    if (in.tableMode != TableMode::EveryPayment) {
         for (int j = 1; j <= Y; ++j) {
             setPoint(graphValues, j + 1, table.at(std::min(j, lastRow), ScheduleColumn::Balance));
         }
@@ -45,19 +45,35 @@ int MortgagePoints(const MortgageChartInputs& in, MoneyTable& graphValues) {
     return Y;
 }
 
-int MortgagePoints(SharedState& state) {
+MortgageChartInputs chartInputs(const MortgagePlan& plan) {
+    const ScheduleResult& schedule = plan.schedule();
     MortgageChartInputs in;
-    in.resultTable = &state.ResultTable;
-    in.principal = planInput(state.PlanInputs, MortgageInput::Principal);
-    in.subMode = state.SubMode;
-    in.yearsToFinal = state.YearsToFinal;
-    in.paymentsPerYear = state.PaymentsPerYear;
-    in.lastRow = state.SubMode == 2 ? state.GraphPoints - 1 : state.GraphPoints;
-    return MortgagePoints(in, state.GraphValues);
+    in.resultTable = &schedule.table;
+    in.principal = plan.principal();
+    in.tableMode = plan.tableMode();
+    in.yearsToFinal = schedule.yearsToFinal;
+    in.paymentsPerYear = schedule.paymentsPerYear;
+    in.lastRow = plan.hasSchedule() ? schedule.lastRow : 0;
+    return in;
 }
 
-ChartPoints mortgageChartPoints(SharedState& state) {
-    const int n = MortgagePoints(state);
-    return tableChartPoints(state.GraphValues, n, ChartColumn::Label, ChartColumn::Value,
-                            state.GraphTitle);
+ChartPoints mortgageChartPoints(const MortgagePlan& plan) {
+    return mortgageChartPoints(chartInputs(plan), plan.mode());
+}
+
+ChartPoints mortgageChartPoints(const MortgageChartInputs& inputs, MortgageMode mode) {
+    MoneyTable values(kScheduleYears + 1, Column::Value + 1);
+    const int n = mortgagePoints(inputs, values);
+    ChartPoints points;
+    points.title = mode == MortgageMode::Loan
+                       ? QStringLiteral("Personal Loan balance at start of each Year")
+                       : QStringLiteral("Mortgage balance at start of each Year");
+    points.count = std::max(n, 0);
+    if (n <= 0) return points;
+    // The chart needs two bars: a single point is followed by the next, worth nothing.
+    for (int point = 1; point <= std::max(n, 2); ++point) {
+        points.labels.append(QString::number(point));
+        points.values.push_back(point <= n ? values.at(point, Column::Value).toDouble() : 0.0);
+    }
+    return points;
 }

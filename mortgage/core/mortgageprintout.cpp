@@ -54,12 +54,11 @@ QString withoutLeadingBlanks(const QString& text) {
 
 class SchedulePrintout {
 public:
-    SchedulePrintout(SharedState& state, const MortgageState& mortgage, Printer& printer,
-                     const QString& header)
-        : mState(state), mMortgage(mortgage), mPrinter(printer), mHeader(header) {}
+    SchedulePrintout(const MortgagePlan& plan, const PrintSettings& print, Printer& printer)
+        : mPlan(plan), mSchedule(plan.schedule()), mPrint(print), mPrinter(printer) {}
 
     // False when the printer could not finish the job.
-    bool print(const QString& compoundingText, const QString& frequencyText);
+    bool print();
 
 private:
     void line(const PrintLine& items) { mPrinter.printLine(items); }
@@ -68,27 +67,29 @@ private:
     }
     void empty() { line({}); }
     QString money(Money value, const QString& pattern, int width) const {
-        return RightAlign(formatNumber(value, pattern), width);
+        return rightAlign(formatNumber(value, pattern), width);
     }
     QString headingB() const;
     void pageBreak();
-    void fontSetup() { mPageLen = setUpPrintFont(mState.settings.printerFontChoice, mPrinter); }
     void printRow(int row);
     // A listing under the table (CR LF lines, `entries` of them after its heading), on a new
     // page when it does not fit; its lines count for the listing after it.
     void listing(const QString& report, int entries);
 
-    SharedState& mState;
-    const MortgageState& mMortgage;
+    // Starts a page in the printout's font; its length is what the font gives.
+    void setFont() { mPageLength = setUpPrintFont(mPrint.fontChoice, mPrinter); }
+
+    const MortgagePlan& mPlan;
+    const ScheduleResult& mSchedule;
+    const PrintSettings& mPrint;
     Printer& mPrinter;
-    QString mHeader;
     int mCounter = 0;
-    int mPageLen = 53;  // printable lines per page of the font set up last
+    int mPageLength = 53;
 };
 
 QString SchedulePrintout::headingB() const {
-    if (mState.SubMode != 2) return kHeadingYear;
-    return mMortgage.ShowDates == 1 ? kHeadingDate : kHeadingNumber;
+    if (!mPlan.everyPayment()) return kHeadingYear;
+    return mPlan.showDates() ? kHeadingDate : kHeadingNumber;
 }
 
 void SchedulePrintout::pageBreak() {
@@ -96,7 +97,7 @@ void SchedulePrintout::pageBreak() {
     empty();
     at(40, QStringLiteral("Page ") + QString::number(mPrinter.page()));
     mPrinter.newPage();
-    fontSetup();
+    setFont();
     empty();
     at(2, kHeadingA);
     at(2, headingB());
@@ -106,11 +107,11 @@ void SchedulePrintout::pageBreak() {
 }
 
 void SchedulePrintout::printRow(int row) {
-    const MoneyTable& t = mState.ResultTable;
+    const MoneyTable& t = mSchedule.table;
     QString first;
-    if (mMortgage.ShowDates == 1) {
+    if (mPlan.showDates()) {
         first = formatShortDate(cellToDate(t.at(row, C::Date)));
-    } else if (mState.SubMode != 2) {
+    } else if (!mPlan.everyPayment()) {
         first = money(t.at(row, C::Payment), QStringLiteral("####"), 5);
     } else {
         first = money(t.at(row, C::Payment), QStringLiteral("####"), 4) +
@@ -125,13 +126,13 @@ void SchedulePrintout::printRow(int row) {
           PrintItem::text(money(t.at(row, C::SumPrincipal), pattern, 12))});
 }
 
-bool SchedulePrintout::print(const QString& compoundingText, const QString& frequencyText) {
-    const ModeTexts& texts = mState.MortMode == 2 ? kLoanTexts : kMortgageTexts;
-    const QString& symbol = mState.settings.currencySymbol;
-    const MortgageSummaryTexts summary = summaryTexts(mState, mMortgage);
+bool SchedulePrintout::print() {
+    const ModeTexts& texts = mPlan.isLoan() ? kLoanTexts : kMortgageTexts;
+    const QString& symbol = mPrint.currencySymbol;
+    const MortgageSummaryTexts summary = summaryTexts(mPlan, symbol);
 
-    fontSetup();
-    at(2, mHeader);
+    setFont();
+    at(2, mPrint.header);
     empty();
     mCounter = 3 + 21;
 
@@ -141,40 +142,39 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     for (const QString& caption : texts.inputCaptions) at(2, caption);
     empty();
 
-    const std::vector<Money>& inputs = mState.PlanInputs;
-    const Money term = inputs[MortgageInput::Term] * (mState.MortMode == 2 ? 12 : 1);
+    const Money term = mPlan.termYears() * (mPlan.isLoan() ? 12 : 1);
     line({PrintItem::column(2),
-          PrintItem::text(RightAlign(
-              symbol + formatNumber(inputs[MortgageInput::Principal], u"###,,###.00"_qs), 11)),
+          PrintItem::text(
+              rightAlign(symbol + formatNumber(mPlan.principal(), u"###,,###.00"_qs), 11)),
           PrintItem::column(15),
-          PrintItem::text(money(inputs[MortgageInput::Rate], u"###.000"_qs, 8) + u'%'),
+          PrintItem::text(money(mPlan.ratePercent(), u"###.000"_qs, 8) + u'%'),
           PrintItem::column(29), PrintItem::text(money(term, u"###"_qs, 4)), PrintItem::column(40),
-          PrintItem::text(RightAlign(withoutLeadingBlanks(compoundingText), 16)),
+          PrintItem::text(rightAlign(withoutLeadingBlanks(mPlan.compoundingText()), 16)),
           PrintItem::column(61),
-          PrintItem::text(RightAlign(withoutLeadingBlanks(frequencyText), 16))});
+          PrintItem::text(rightAlign(withoutLeadingBlanks(mPlan.frequencyText()), 16))});
 
     at(2, kRule);
     empty();
     for (const QString& caption : texts.resultCaptions) at(2, caption);
     empty();
 
-    const int n = mState.PaymentsPerYear;
-    double toFinal = static_cast<double>(mMortgage.ScheduleRows) / n;
-    if (mState.MortMode == 2) toFinal *= 12;
+    const int n = mSchedule.paymentsPerYear;
+    double toFinal = static_cast<double>(mSchedule.scheduleRows) / n;
+    if (mPlan.isLoan()) toFinal *= 12;
     line({PrintItem::column(2), PrintItem::text(summary.InDays.trimmed()), PrintItem::column(9),
-          PrintItem::text(RightAlign(summary.PeriodicR.trimmed(), 10)), PrintItem::column(19),
-          PrintItem::text(RightAlign(formatNumber(static_cast<long long>(n), u"###.00"_qs), 7)),
+          PrintItem::text(rightAlign(summary.PeriodicR.trimmed(), 10)), PrintItem::column(19),
+          PrintItem::text(rightAlign(formatNumber(static_cast<long long>(n), u"###.00"_qs), 7)),
           PrintItem::column(31),
-          PrintItem::text(RightAlign(formatNumber(toFinal, u"###.00"_qs), 6)),
+          PrintItem::text(rightAlign(formatNumber(toFinal, u"###.00"_qs), 6)),
           PrintItem::column(40),
           PrintItem::text(
-              RightAlign(symbol + formatNumber(mMortgage.Payment, u"##,,###.00"_qs), 10)),
+              rightAlign(symbol + formatNumber(mSchedule.payment, u"##,,###.00"_qs), 10)),
           PrintItem::column(53),
           PrintItem::text(
-              RightAlign(symbol + formatNumber(mMortgage.TotalPaid, u"###,,###.00"_qs), 12)),
+              rightAlign(symbol + formatNumber(mSchedule.totalPaid, u"###,,###.00"_qs), 12)),
           PrintItem::column(65),
           PrintItem::text(
-              RightAlign(symbol + formatNumber(mMortgage.Savings, u"####,,###.00"_qs), 12))});
+              rightAlign(symbol + formatNumber(mSchedule.savings, u"####,,###.00"_qs), 12))});
 
     at(2, kRule);
     empty();
@@ -184,30 +184,30 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     empty();
 
     const int rows =
-        mState.SubMode == 2
-            ? mState.GraphPoints - 1
-            : static_cast<int>(std::nearbyint(static_cast<double>(mState.YearsToFinal) + 0.49));
+        mPlan.everyPayment()
+            ? mSchedule.graphPoints - 1
+            : static_cast<int>(std::nearbyint(static_cast<double>(mSchedule.yearsToFinal) + 0.49));
     for (int i = 1; i <= rows; ++i) {
         printRow(i);
         ++mCounter;
-        if (mCounter % mPageLen == 0) pageBreak();
+        if (mCounter % mPageLength == 0) pageBreak();
     }
 
     at(2, kRule);
     empty();
-    const MoneyTable& t = mState.ResultTable;
+    const MoneyTable& t = mSchedule.table;
     const QString pattern = QStringLiteral("####,,###.00");
     line({PrintItem::column(2), PrintItem::text(QStringLiteral("Total:")), PrintItem::column(36),
-          PrintItem::text(RightAlign(symbol + formatNumber(t.at(rows, C::Balance), pattern), 12)),
+          PrintItem::text(rightAlign(symbol + formatNumber(t.at(rows, C::Balance), pattern), 12)),
           PrintItem::column(50),
           PrintItem::text(
-              RightAlign(symbol + formatNumber(t.at(rows, C::SumInterest), pattern), 12)),
+              rightAlign(symbol + formatNumber(t.at(rows, C::SumInterest), pattern), 12)),
           PrintItem::column(65),
           PrintItem::text(
-              RightAlign(symbol + formatNumber(t.at(rows, C::SumPrincipal), pattern), 12))});
+              rightAlign(symbol + formatNumber(t.at(rows, C::SumPrincipal), pattern), 12))});
 
-    listing(mMortgage.PrePayReport, mMortgage.PrePayListed);
-    listing(mMortgage.RenewalReport, static_cast<int>(mMortgage.RenewalPeriods.size()));
+    listing(mSchedule.additionalReport, static_cast<int>(mSchedule.listedYears.size()));
+    listing(mSchedule.renewalReport, static_cast<int>(mSchedule.renewalPeriods.size()));
     return endPrintout(mPrinter);
 }
 
@@ -223,14 +223,8 @@ void SchedulePrintout::listing(const QString& report, int entries) {
 
 }  // namespace
 
-PrintOutcome PrintSchedule(SharedState& state, const MortgageState& mortgage,
-                           const QString& compoundingText, const QString& frequencyText,
-                           Printer& printer, const QString& header) {
-    if (state.GraphPoints == 0 || state.PaymentsPerYear <= 0 || state.PlanInputs.size() < 4) {
-        return PrintOutcome::NoData;
-    }
-    if (header == QStringLiteral("1")) return PrintOutcome::Cancelled;
-    return SchedulePrintout(state, mortgage, printer, header).print(compoundingText, frequencyText)
-               ? PrintOutcome::Printed
-               : PrintOutcome::NotWritten;
+PrintOutcome printSchedule(const MortgagePlan& plan, const PrintSettings& print, Printer& printer) {
+    if (!plan.hasSchedule() || plan.schedule().paymentsPerYear <= 0) return PrintOutcome::NoData;
+    return SchedulePrintout(plan, print, printer).print() ? PrintOutcome::Printed
+                                                          : PrintOutcome::NotWritten;
 }

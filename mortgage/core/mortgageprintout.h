@@ -2,21 +2,19 @@
 
 #include <QString>
 
-#include "mortgagestate.h"
+#include "mortgageplan.h"
 #include "printer.h"
-#include "sharedstate.h"
+#include "printsetup.h"
 
 enum class PrintOutcome {
     Printed,
     NoData,      // nothing calculated since the last change: the caller shows message 1
-    Cancelled,   // the header is "1": the header dialog was cancelled, nothing printed
     NotWritten,  // printed, but the printer could not finish the job (a PDF not written)
 };
 
 // Prints the last calculated schedule as the " Mortgage Table" or " Personal Loan Table":
-// `header`, the inputs (with the two list texts the window shows), the result fields,
-// the table with its page breaks and repeated headings, the "Total:" line and the listing
-// of the applied additional payments. The caller asks for the header first.
-PrintOutcome PrintSchedule(SharedState& state, const MortgageState& mortgage,
-                           const QString& compoundingText, const QString& frequencyText,
-                           Printer& printer, const QString& header);
+// the header, the entries (with the two list texts), the result fields, the table with its
+// page breaks and repeated headings, the "Total:" line and the listings of the applied
+// additional payments and the renewals, in the font and currency of `print`. The caller
+// asks for the header first.
+PrintOutcome printSchedule(const MortgagePlan& plan, const PrintSettings& print, Printer& printer);

@@ -3,65 +3,54 @@
 #include "numberformat.h"
 #include "rightalign.h"
 
-MortgageSummaryTexts summaryTexts(const SharedState& state, const MortgageState& mortgage) {
+MortgageSummaryTexts summaryTexts(const MortgagePlan& plan, const QString& symbol) {
+    const ScheduleResult& schedule = plan.schedule();
     MortgageSummaryTexts t;
-    const int n = state.PaymentsPerYear;
+    const int n = schedule.paymentsPerYear;
+    const float daysInYear = plan.days().daysInYear;
     if (n == 12 || n == 24) {
         t.InDays = QStringLiteral("Normal");
     } else {
-        t.InDays = formatNumber(
-            static_cast<double>(mortgage.DaysInYear),
-            mortgage.DaysInYear == 365.25F ? QStringLiteral("###.##") : QStringLiteral("###"));
+        t.InDays =
+            formatNumber(static_cast<double>(daysInYear),
+                         daysInYear == 365.25F ? QStringLiteral("###.##") : QStringLiteral("###"));
     }
-    t.PeriodicR = formatNumber(mortgage.RateFactor, QStringLiteral("0.########"));
-    t.NumPmtsYear = RightAlign(formatNumber(static_cast<long long>(n), QStringLiteral("###")), 12);
-    const QString& symbol = state.settings.currencySymbol;
+    t.PeriodicR = formatNumber(schedule.rateFactor, QStringLiteral("0.########"));
+    t.NumPmtsYear = rightAlign(formatNumber(static_cast<long long>(n), QStringLiteral("###")), 12);
     t.InMonthPI =
-        RightAlign(symbol + formatNumber(mortgage.Payment, QStringLiteral("###,,###.00")), 12);
+        rightAlign(symbol + formatNumber(schedule.payment, QStringLiteral("###,,###.00")), 12);
     if (n > 0) {
-        double toFinal = static_cast<double>(mortgage.ScheduleRows) / n;
-        if (state.MortMode == 2) toFinal *= 12;
-        t.EndMortYear = RightAlign(formatNumber(toFinal, QStringLiteral("###.00")), 12);
+        double toFinal = static_cast<double>(schedule.scheduleRows) / n;
+        if (plan.isLoan()) toFinal *= 12;
+        t.EndMortYear = rightAlign(formatNumber(toFinal, QStringLiteral("###.00")), 12);
     }
     t.AllPayments =
-        RightAlign(symbol + formatNumber(mortgage.TotalPaid, QStringLiteral("###,,###.00")), 12);
+        rightAlign(symbol + formatNumber(schedule.totalPaid, QStringLiteral("###,,###.00")), 12);
     t.TotSavd =
-        RightAlign(symbol + formatNumber(mortgage.Savings, QStringLiteral("###,,###.00")), 12);
+        rightAlign(symbol + formatNumber(schedule.savings, QStringLiteral("###,,###.00")), 12);
     return t;
 }
 
-QStringList renewalTexts(const SharedState& state, const MortgageState& mortgage) {
+QStringList renewalTexts(const MortgagePlan& plan, const QString& symbol) {
     QStringList texts;
-    for (const RenewalPeriod& period : mortgage.RenewalPeriods) {
+    for (const RenewalPeriod& period : plan.schedule().renewalPeriods) {
         texts << QStringLiteral("year %1, %2%, payment %3")
                      .arg(period.year)
                      .arg(formatNumber(period.ratePercent, QStringLiteral("###.000")).trimmed(),
-                          state.settings.currencySymbol +
-                              formatNumber(period.payment, QStringLiteral("###,,###.00")));
+                          symbol + formatNumber(period.payment, QStringLiteral("###,,###.00")));
     }
     return texts;
 }
 
-namespace {
-
-Money input(const SharedState& state, size_t index) { return planInput(state.PlanInputs, index); }
-
-}  // namespace
-
-QString principalBoxText(const SharedState& state) {
-    return RightAlign(
-        state.settings.currencySymbol +
-            formatNumber(input(state, MortgageInput::Principal), QStringLiteral("####,,###.00")),
-        16);
+QString principalBoxText(const MortgagePlan& plan, const QString& symbol) {
+    return rightAlign(symbol + formatNumber(plan.principal(), QStringLiteral("####,,###.00")), 16);
 }
 
-QString rateBoxText(const SharedState& state) {
-    return RightAlign(formatNumber(input(state, MortgageInput::Rate), QStringLiteral("###.000")),
-                      14) +
-           u'%';
+QString rateBoxText(const MortgagePlan& plan) {
+    return rightAlign(formatNumber(plan.ratePercent(), QStringLiteral("###.000")), 14) + u'%';
 }
 
-QString termBoxText(const SharedState& state) {
-    const Money term = input(state, MortgageInput::Term) * (state.MortMode == 2 ? 12 : 1);
-    return RightAlign(formatNumber(term, QStringLiteral("###")), 16);
+QString termBoxText(const MortgagePlan& plan) {
+    const Money term = plan.termYears() * (plan.isLoan() ? 12 : 1);
+    return rightAlign(formatNumber(term, QStringLiteral("###")), 16);
 }

@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mortgagestate.h"
-
-std::vector<YearSplit> yearSplits(const SharedState& state) {
+std::vector<YearSplit> yearSplits(const MortgagePlan& plan) {
     std::vector<YearSplit> years;
-    const double rounded = std::nearbyint(static_cast<double>(state.YearsToFinal) + 0.49);
-    if (!std::isfinite(rounded) || rounded < 1 || state.GraphPoints <= 0) return years;
-    const MoneyTable& table = state.ResultTable;
-    const bool everyPayment = state.SubMode == 2;
-    // The payment rows end one before the chart's points; the yearly rows at them.
-    const int lastRow =
-        std::min(everyPayment ? state.GraphPoints - 1 : state.GraphPoints, table.rows() - 1);
-    const int perYear = everyPayment ? std::max(state.PaymentsPerYear, 1) : 1;
+    const ScheduleResult& schedule = plan.schedule();
+    const double rounded = std::nearbyint(static_cast<double>(schedule.yearsToFinal) + 0.49);
+    if (!std::isfinite(rounded) || rounded < 1 || !plan.hasSchedule()) return years;
+    const MoneyTable& table = schedule.table;
+    const bool everyPayment = plan.everyPayment();
+    const int lastRow = std::min(schedule.lastRow, table.rows() - 1);
+    const int perYear = everyPayment ? std::max(schedule.paymentsPerYear, 1) : 1;
     for (int y = 1; y <= static_cast<int>(rounded); ++y) {
         Money interest;
         Money principal;
@@ -30,9 +27,9 @@ std::vector<YearSplit> yearSplits(const SharedState& state) {
     return years;
 }
 
-void addPaymentSplit(ChartPoints& points, const SharedState& state) {
-    points.years = yearSplits(state);
-    points.splitTitle = state.MortMode == 2
+void addPaymentSplit(ChartPoints& points, const MortgagePlan& plan) {
+    points.years = yearSplits(plan);
+    points.splitTitle = plan.isLoan()
                             ? QStringLiteral("Where the Personal Loan payments go each Year")
                             : QStringLiteral("Where the Mortgage payments go each Year");
 }

@@ -66,27 +66,27 @@ Money valueOf(const PlanFigures& plan, const Figure& figure) {
 
 }  // namespace
 
-PlanFigures planFigures(const SharedState& state, const MortgageState& mortgage,
-                        const QString& name) {
+PlanFigures planFigures(const MortgagePlan& mortgage, const QString& name) {
+    const ScheduleResult& schedule = mortgage.schedule();
     PlanFigures plan;
     plan.name = name;
-    plan.payment = toCents(mortgage.Payment);
-    plan.paymentsPerYear = state.PaymentsPerYear;
-    const int n = state.PaymentsPerYear;
-    const int rows = mortgage.ScheduleRows;
+    plan.payment = toCents(schedule.payment);
+    plan.paymentsPerYear = schedule.paymentsPerYear;
+    const int n = schedule.paymentsPerYear;
+    const int rows = schedule.scheduleRows;
     if (n > 0) plan.yearsToFinal = toCents(static_cast<double>(rows) / n);
-    plan.totalPaid = toCents(mortgage.TotalPaid);
-    const int last = mortgage.LastRow;
-    if (last > 0 && last < state.ResultTable.rows())
-        plan.totalInterest = toCents(state.ResultTable.at(last, C::SumInterest));
-    plan.interestSaved = toCents(mortgage.Savings);
+    plan.totalPaid = toCents(schedule.totalPaid);
+    const int last = schedule.lastRow;
+    if (last > 0 && last < schedule.table.rows())
+        plan.totalInterest = toCents(schedule.table.at(last, C::SumInterest));
+    plan.interestSaved = toCents(schedule.savings);
     // The balance at the start of each year: the principal, then each year's last balance.
-    plan.balanceByYear.push_back(planInput(state.PlanInputs, MortgageInput::Principal));
-    const bool annual = state.SubMode != 2;
+    plan.balanceByYear.push_back(mortgage.principal());
+    const bool annual = !mortgage.everyPayment();
     const int years = annual ? last : (n > 0 ? (rows + n - 1) / n : 0);
     for (int y = 1; y <= years && y <= kScheduleYears; ++y) {
-        const Money balance = annual ? mortgage.AnnualTable.at(y, C::Balance)
-                                     : state.ResultTable.at(std::min(y * n, rows), C::Balance);
+        const Money balance = annual ? schedule.annual.at(y, C::Balance)
+                                     : schedule.table.at(std::min(y * n, rows), C::Balance);
         plan.balanceByYear.push_back(balance);
     }
     return plan;
@@ -115,8 +115,8 @@ QString comparisonTable(const PlanFigures& a, const PlanFigures& b, const QStrin
     constexpr int kFigure = 16;
     const auto row = [](const QString& caption, const QString& x, const QString& y,
                         const QString& z) {
-        QString line = caption.leftJustified(kCaption) + RightAlign(x, kFigure) +
-                       RightAlign(y, kFigure) + RightAlign(z, kFigure);
+        QString line = caption.leftJustified(kCaption) + rightAlign(x, kFigure) +
+                       rightAlign(y, kFigure) + rightAlign(z, kFigure);
         while (line.endsWith(u' ')) line.chop(1);
         return line + u'\n';
     };

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "money.h"
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 // The figures of one calculated plan that a comparison sets side by side, each rounded as
 // it is shown (cents; the years to two places), so that a difference is that of the shown
@@ -23,9 +22,8 @@ struct PlanFigures {
     std::vector<Money> balanceByYear;
 };
 
-// The figures of the last successful calculation in `state` and `mortgage`.
-PlanFigures planFigures(const SharedState& state, const MortgageState& mortgage,
-                        const QString& name);
+// The figures of the plan's last successful calculation.
+PlanFigures planFigures(const MortgagePlan& plan, const QString& name);
 
 // One line of the comparison: the figure of each plan and the difference B - A, as texts.
 struct ComparisonLine {

@@ -24,35 +24,39 @@ int scheduleGridRows(int gridRows, int prePayCount, int renewalCount) {
     return std::max(23, gridRows + 4 + extra + renewals);
 }
 
-ScheduleGridTexts::ScheduleGridTexts(const SharedState& state, const MortgageState& mortgage)
-    : mState(state),
-      mMortgage(mortgage),
-      mTableRows(mortgage.LastRow),
-      mRowCount(scheduleGridRows(mortgage.LastRow, mortgage.PrePayCount,
-                                 static_cast<int>(mortgage.RenewalPeriods.size()))),
+ScheduleGridTexts::ScheduleGridTexts(const MortgagePlan& plan, QString currencySymbol)
+    : ScheduleGridTexts(plan, plan.schedule(), std::move(currencySymbol)) {}
+
+ScheduleGridTexts::ScheduleGridTexts(const MortgagePlan& plan, const ScheduleResult& schedule,
+                                     QString currencySymbol)
+    : mPlan(plan),
+      mSchedule(schedule),
+      mCurrencySymbol(std::move(currencySymbol)),
+      mTableRows(mSchedule.lastRow),
+      mRowCount(scheduleGridRows(mSchedule.lastRow, plan.additionalCount(),
+                                 static_cast<int>(mSchedule.renewalPeriods.size()))),
       mDateFormat(shortDateFormat(mLocale)) {}
 
 QString ScheduleGridTexts::heading(int column) const {
-    if (column == 0) return firstColumnHeading(mState.SubMode, mMortgage.ShowDates);
+    if (column == 0) return firstColumnHeading(mPlan.tableMode(), mPlan.showDates());
     return column < kColumns ? scheduleHeadings().at(column - 1) : QString();
 }
 
 QString ScheduleGridTexts::tableText(int row, int column) const {
     using C = ScheduleColumn;
-    const MoneyTable& table = mState.ResultTable;
+    const MoneyTable& table = mSchedule.table;
     if (column > 0) return formatNumber(table.at(row, kTableColumn[column]), kAmountPattern);
-    if (mMortgage.ShowDates == 1)
-        return mLocale.toString(cellToDate(table.at(row, C::Date)), mDateFormat);
+    if (mPlan.showDates()) return mLocale.toString(cellToDate(table.at(row, C::Date)), mDateFormat);
     const QString number =
-        RightAlign(formatNumber(table.at(row, C::Payment), QStringLiteral("####")), 4);
-    if (mState.SubMode != 2) return number;
-    return number + RightAlign(formatNumber(table.at(row, C::Year), QStringLiteral("###")), 8);
+        rightAlign(formatNumber(table.at(row, C::Payment), QStringLiteral("####")), 4);
+    if (!mPlan.everyPayment()) return number;
+    return number + rightAlign(formatNumber(table.at(row, C::Year), QStringLiteral("###")), 8);
 }
 
 QString ScheduleGridTexts::text(int row, int column) const {
     // Nothing once the tables are released or smaller than the schedule.
     if (row < 1 || column < 0 || column >= kColumns || mTableRows < 1 ||
-        mTableRows >= mState.ResultTable.rows() || mMortgage.PrePayTable.rows() <= kScheduleYears) {
+        mTableRows >= mSchedule.table.rows()) {
         return QString();
     }
     if (row <= mTableRows) return tableText(row, column);
@@ -60,12 +64,11 @@ QString ScheduleGridTexts::text(int row, int column) const {
     if (below == 2) {
         if (column == 0) return QStringLiteral("Total:");
         if (column < 3) return QString();
-        return mState.settings.currencySymbol +
-               formatNumber(mState.ResultTable.at(mTableRows, kTableColumn[column]),
-                            kAmountPattern);
+        return mCurrencySymbol +
+               formatNumber(mSchedule.table.at(mTableRows, kTableColumn[column]), kAmountPattern);
     }
-    const std::vector<int>& listed = mMortgage.ListedYears;
-    const bool prePaysListed = mMortgage.PrePayCount > 0 && !listed.empty();
+    const std::vector<int>& listed = mSchedule.listedYears;
+    const bool prePaysListed = mPlan.additionalCount() > 0 && !listed.empty();
     // The renewals follow the additional payments, or take their place.
     const int renewalsAt = prePaysListed ? 7 + static_cast<int>(listed.size()) : 4;
     if (below >= renewalsAt) return renewalText(below - renewalsAt, column);
@@ -81,18 +84,18 @@ QString ScheduleGridTexts::text(int row, int column) const {
     const int year = listed[static_cast<size_t>(entry)];
     if (column == 0) {
         return QStringLiteral("Year  ") +
-               RightAlign(formatNumber(mMortgage.PrePayTable.at(year, PrePayColumn::Year),
+               rightAlign(formatNumber(mPlan.additionalPayments().at(year, PrePayColumn::Year),
                                        QStringLiteral("###")),
                           3);
     }
     if (column == 2)
-        return formatNumber(mMortgage.PrePayTable.at(year, PrePayColumn::Amount),
+        return formatNumber(mPlan.additionalPayments().at(year, PrePayColumn::Amount),
                             QStringLiteral("###,,###.00"));
     return QString();
 }
 
 QString ScheduleGridTexts::renewalText(int below, int column) const {
-    const std::vector<RenewalPeriod>& periods = mMortgage.RenewalPeriods;
+    const std::vector<RenewalPeriod>& periods = mSchedule.renewalPeriods;
     if (periods.empty() || column > 2) return QString();
     if (below == 0) {
         static const QString kTitles[] = {QStringLiteral("Renewals "), QStringLiteral("New Rate  "),
@@ -105,7 +108,7 @@ QString ScheduleGridTexts::renewalText(int below, int column) const {
     switch (column) {
         case 0:
             return QStringLiteral("Year  ") +
-                   RightAlign(
+                   rightAlign(
                        formatNumber(static_cast<long long>(period.year), QStringLiteral("###")), 3);
         case 1:
             return formatNumber(period.ratePercent, QStringLiteral("###.000")) + u'%';

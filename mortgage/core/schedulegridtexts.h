@@ -3,8 +3,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 // Rows of the schedule grid, the heading row included: GridRows + 4, plus PrePayCount + 4
 // when additional payments were made, plus the renewals reached + 4 when there are any,
@@ -14,13 +13,16 @@ int scheduleGridRows(int gridRows, int prePayCount, int renewalCount = 0);
 // The texts of the schedule grid after a calculation: the table rows, two rows below them
 // the "Total:" row and, with additional payments, their listing further down, then the
 // renewals with their rates and payments. Reads the
-// shared results when a cell is asked for, in any order; the window's grid asks only for
+// plan's schedule when a cell is asked for, in any order; the window's grid asks only for
 // the cells it shows.
 class ScheduleGridTexts {
 public:
     static constexpr int kColumns = 6;
 
-    ScheduleGridTexts(const SharedState& state, const MortgageState& mortgage);
+    // The texts of `schedule`, calculated from `plan` (the plan's own by default).
+    ScheduleGridTexts(const MortgagePlan& plan, QString currencySymbol);
+    ScheduleGridTexts(const MortgagePlan& plan, const ScheduleResult& schedule,
+                      QString currencySymbol);
 
     int rowCount() const { return mRowCount; }
     QString heading(int column) const;
@@ -32,8 +34,9 @@ private:
     // The renewals' listing, `below` rows under the last table row.
     QString renewalText(int below, int column) const;
 
-    const SharedState& mState;
-    const MortgageState& mMortgage;
+    const MortgagePlan& mPlan;
+    const ScheduleResult& mSchedule;
+    QString mCurrencySymbol;
     int mTableRows;
     int mRowCount;
     QLocale mLocale;

@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-MortComparePlans::MortComparePlans(SharedState& state, const PlanFigures& planA,
+MortComparePlans::MortComparePlans(const QString& currencySymbol, const PlanFigures& planA,
                                    const PlanFigures& current, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("MortComparePlans"));
@@ -45,8 +45,7 @@ MortComparePlans::MortComparePlans(SharedState& state, const PlanFigures& planA,
                       {200, Qt::AlignRight, planA.name},
                       {200, Qt::AlignRight, current.name},
                       {200, Qt::AlignRight, QStringLiteral("Difference")}});
-    const std::vector<ComparisonLine> lines =
-        comparisonLines(planA, current, state.settings.currencySymbol);
+    const std::vector<ComparisonLine> lines = comparisonLines(planA, current, currencySymbol);
     grid->setRowCount(static_cast<int>(lines.size()) + 1);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
@@ -57,7 +56,7 @@ MortComparePlans::MortComparePlans(SharedState& state, const PlanFigures& planA,
     }
     grid->selectCell(1, 0);
 
-    auto* chart = new BalanceChartView(planA, current, state.settings.currencySymbol, this);
+    auto* chart = new BalanceChartView(planA, current, currencySymbol, this);
     chart->setObjectName(QStringLiteral("BalanceChart"));
     chart->setAccessibleName(QStringLiteral("Balance at the start of each year of both plans"));
     setTwipsGeometry(chart, 120, 2520, 6960, 2760);

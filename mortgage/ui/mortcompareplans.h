@@ -3,13 +3,12 @@
 #include <QDialog>
 
 #include "plancomparison.h"
-#include "sharedstate.h"
 
 // "Two Plans": the plan kept as Plan A and the current plan side by side, the difference
 // of each figure, and a chart of both balances by year.
 class MortComparePlans : public QDialog {
     Q_OBJECT
 public:
-    MortComparePlans(SharedState& state, const PlanFigures& planA, const PlanFigures& current,
-                     QWidget* parent = nullptr);
+    MortComparePlans(const QString& currencySymbol, const PlanFigures& planA,
+                     const PlanFigures& current, QWidget* parent = nullptr);
 };

@@ -11,7 +11,7 @@
 #include "windowcontrols.h"
 #include "zoom.h"
 
-MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(parent), mState(state) {
+MortDateInput::MortDateInput(MortgagePlan& plan, QWidget* parent) : QDialog(parent), mPlan(plan) {
     setObjectName(QStringLiteral("MortDateInput"));
     setWindowTitle(QStringLiteral("Date Input"));
     setTwipsFixedSize(this, 2925, 1815);
@@ -24,8 +24,7 @@ MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(pare
     installPlacement(*this, DialogKind::FirstPaymentDate);
 
     mEdit.end();
-    const QDate first = parseShortDate(mState.FirstPayDate);
-    mInDate->setText(first.isValid() ? formatShortDate(first) : mState.FirstPayDate);
+    mInDate->setText(formatShortDate(mPlan.firstPaymentDate()));
     connect(mInDate, &EntryBox::enterPressed, this,
             [this] { mOkExit->setFocus(Qt::TabFocusReason); });
     connect(mInDate, &EntryBox::editEnded, this, &MortDateInput::storeDate);
@@ -36,10 +35,10 @@ void MortDateInput::storeDate() {
     const QDate date = parseShortDate(mInDate->text());
     if (date.isValid()) {
         mInDate->setText(formatShortDate(date));
-        mState.FirstPayDate = mInDate->text();
+        mPlan.setFirstPaymentDate(date);
     } else {
         showMessage(kMsgBadDate);
-        mInDate->setText(mState.FirstPayDate);
+        mInDate->setText(formatShortDate(mPlan.firstPaymentDate()));
         mInDate->setFocus(Qt::OtherFocusReason);
     }
     mEdit.end();

@@ -3,21 +3,21 @@
 #include <QDialog>
 
 #include "editsession.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 class EntryBox;
 class QPushButton;
 
-// "Date Input": the date of the first payment (FirstPayDate), in the short date form.
+// "Date Input": the plan's date of the first payment, in the short date form.
 class MortDateInput : public QDialog {
     Q_OBJECT
 public:
-    explicit MortDateInput(SharedState& state, QWidget* parent = nullptr);
+    MortDateInput(MortgagePlan& plan, QWidget* parent = nullptr);
 
 private:
     void storeDate();
 
-    SharedState& mState;
+    MortgagePlan& mPlan;
     EditSession mEdit;  // the date box's own
     EntryBox* mInDate;
     QPushButton* mOkExit;

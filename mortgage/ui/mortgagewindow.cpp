@@ -2,86 +2,43 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUndoStack>
-#include <iterator>
-#include <tuple>
 
-#include "amortization.h"
 #include "entrybox.h"
-#include "filedir.h"
-#include "filekinds.h"
 #include "grid.h"
 #include "messages.h"
-#include "modal.h"
-#include "mortcompareplans.h"
-#include "mortdateinput.h"
 #include "mortgageentries.h"
-#include "mortgagefile.h"
 #include "mortgagemode.h"
 #include "mortgagepoints.h"
 #include "mortgageprintout.h"
+#include "mortgagesummaryfields.h"
 #include "mortgagetexts.h"
-#include "mortirftable.h"
-#include "mortprepay.h"
-#include "mortrenewals.h"
 #include "paymentsplit.h"
-#include "placement.h"
+#include "printsetup.h"
 #include "quickhelppanel.h"
-#include "readfailure.h"
-#include "savefilechoice.h"
-#include "schedulegridtexts.h"
+#include "schedulegrid.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
 #include "zoom.h"
 
-namespace {
-
-const QString kViewDates = QStringLiteral("&View Payment dates");
-const QString kViewNumbers = QStringLiteral("&View Payment No.");
-
-}  // namespace
-
-MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent)
-    : PlannerWindow(state, host, "MortgageCalc", parent) {
+MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, MortgagePlan opening,
+                               QWidget* parent)
+    : PlannerWindow(state, host, "MortgageCalc", parent), mPlan(std::move(opening)) {
     buildControls();
     load();
 }
+
+MortgageWindow::~MortgageWindow() = default;
 
 void MortgageWindow::buildControls() {
     setTwipsFixedSize(this, 9510, 6825);
     useWindowFont(this);
     WindowControls c(this);
-    // The result fields under their captions; each is read out by its caption.
-    auto field = [&](const char* labelName, const char* caption, int l, int w, const char* name,
-                     int fl, int fw) {
-        QLabel* label = c.label(caption, l, 0, w, 735, labelName);
-        QLabel* result = c.resultField(name, fl, 450, fw, 240);
-        nameResultField(result, label->text());
-        return std::pair{label, result};
-    };
-    mInDays = field("Label15", " Days in     year.", 0, 735, "InDays", 45, 645).second;
-    mPeriodicR =
-        field("Label14", " Interest rate         factor.", 720, 1230, "PeriodicR", 765, 1140)
-            .second;
-    mNumPmtsYear =
-        field("Label9", " No. of payments        each year.", 1935, 1525, "NumPmtsYear", 2070, 1260)
-            .second;
-    std::tie(mLabel11, mEndMortYear) = field("Label11", " No. of years to           final payment.",
-                                             3420, 1530, "EndMortYear", 3555, 1260);
-    mInMonthPI = field("Label4", "  Principal+Interest          payment.", 4905, 1650, "InMonthPI",
-                       5040, 1410)
-                     .second;
-    std::tie(mLabel8, mAllPayments) = field("Label8", " Total paid over life    of mortgage.", 6525,
-                                            1500, "AllPayments", 6615, 1350);
-    mTotSavd =
-        field("Label5", " Total interest            savings.", 8010, 1455, "TotSavd", 8055, 1320)
-            .second;
+    mSummary = std::make_unique<MortgageSummaryFields>(c);
 
     mLabel1 = c.label("", 0, 720, 1950, 825, "Label1");
     mInPrincipal =
@@ -142,13 +99,22 @@ void MortgageWindow::buildControls() {
     setTabChain(tabOrder);
     setEnterOrder({mInPrincipal, mInRate, mInTerm, mComperiod, mFreqPmt, button(Role::Calculate)});
 
-    addEntry(mInPrincipal,
-             [this] { storeAmount(mInPrincipal, MortgageInput::Principal, principalBoxText); });
-    addEntry(mRateBox, [this] { storeAmount(mRateBox, MortgageInput::Rate, rateBoxText); });
+    addEntry(mInPrincipal, [this] {
+        storeAmount(mInPrincipal, QStringLiteral("Principal"), [this](Money principal) {
+            mPlan.setPrincipal(principal);
+            return principalBoxText(mPlan, mState.settings.currencySymbol);
+        });
+    });
+    addEntry(mRateBox, [this] {
+        storeAmount(mRateBox, QStringLiteral("Rate"), [this](Money rate) {
+            mPlan.setRatePercent(rate);
+            return rateBoxText(mPlan);
+        });
+    });
     addEntry(mTermBox, [this] { storeTerm(); });
     connect(mInRate, &QComboBox::activated, this, &MortgageWindow::clearResults);
     connect(mInTerm, &QComboBox::activated, this, [this] {
-        erasePrePayments(mMortgage);
+        mPlan.eraseAdditionalPayments();
         clearResults();
         noteChange(QStringLiteral("Term"));
     });
@@ -156,15 +122,20 @@ void MortgageWindow::buildControls() {
         connect(list, &QComboBox::activated, this, &MortgageWindow::listPicked);
         list->installEventFilter(this);
     }
+    // The plan keeps the list texts the window shows, however they change.
+    connect(mComperiod, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { mPlan.setCompoundingText(text); });
+    connect(mFreqPmt, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { mPlan.setFrequencyText(text); });
     connect(mOption1, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
-        mState.SubMode = 2;
+        mPlan.setTableMode(TableMode::EveryPayment);
         clearResults();
         editSession().end();
     });
     connect(mOption2, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
-        mState.SubMode = 1;
+        mPlan.setTableMode(TableMode::AnnualTotals);
         clearResults();
         editSession().end();
     });
@@ -178,7 +149,7 @@ void MortgageWindow::buildControls() {
 }
 
 MortgageWindow::Snapshot MortgageWindow::snapshot() const {
-    return {currentWork(), mState.GraphPoints != 0};
+    return {mPlan.record(), mPlan.hasSchedule()};
 }
 
 void MortgageWindow::noteChange(const QString& text) {
@@ -189,36 +160,27 @@ void MortgageWindow::noteChange(const QString& text) {
 }
 
 void MortgageWindow::restore(const Snapshot& earlier) {
-    const bool calculated = earlier.calculated || mState.GraphPoints != 0;
+    const bool calculated = earlier.calculated || mPlan.hasSchedule();
     showRecord(earlier.work);
     if (calculated) calculate();
     mUndoBase = snapshot();
 }
 
 void MortgageWindow::load() {
-    sizeMortgageTables(mState, mMortgage);
     editSession().end();
-    mMortgage.GridRows = 26;
-    setupGrid();
+    setUpScheduleGrid(*grid(), 26);
     mOption2->setChecked(true);
-    mState.SubMode = 1;
     clearResults();
-    mMortgage.ShowDates = 0;
 
-    const MortgageModeTexts& mode = mortgageModeTexts(mState.MortMode);
-    mState.PlanInputs[MortgageInput::Principal] = mode.principal;
-    mState.PlanInputs[MortgageInput::Rate] = mode.rate;
-    mState.PlanInputs[MortgageInput::Term] = mode.termYears;
-    mInPrincipal->setText(openingPrincipalText(mState.MortMode, mState.settings.currencySymbol));
+    const MortgageModeTexts& mode = mortgageModeTexts(mPlan.mode());
+    mInPrincipal->setText(openingPrincipalText(mPlan.mode(), mState.settings.currencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);
     mTermBox->setText(mode.termText);
-    const std::pair<QLabel*, QString> captions[] = {{mLabel1, mode.principalCaption},
-                                                    {mLabel2, mode.rateCaption},
-                                                    {mLabel3, mode.termCaption},
-                                                    {mLabel8, mode.totalPaidCaption},
-                                                    {mLabel11, mode.finalPaymentCaption}};
+    mSummary->showModeCaptions(mode);
+    const std::pair<QLabel*, QString> captions[] = {
+        {mLabel1, mode.principalCaption}, {mLabel2, mode.rateCaption}, {mLabel3, mode.termCaption}};
     for (const auto& [label, caption] : captions) {
         label->setText(caption);
         label->setAccessibleName(spokenCaption(caption));
@@ -232,8 +194,6 @@ void MortgageWindow::load() {
     mLabel1->setBuddy(mInPrincipal);
     mLabel2->setBuddy(mInRate);
     mLabel3->setBuddy(mInTerm);
-    nameResultField(mAllPayments, mode.totalPaidCaption);
-    nameResultField(mEndMortYear, mode.finalPaymentCaption);
     grid()->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
@@ -243,50 +203,33 @@ void MortgageWindow::load() {
     setPlannerCaption(mode.title);
 }
 
-void MortgageWindow::setupGrid() {
-    // Column 0's heading follows the mode and the options.
-    static constexpr int kWidthDeltas[] = {520, 550, 650, 700, 700, 700};
-    std::vector<Grid::Column> columns = {{kWidthDeltas[0], Qt::AlignHCenter}};
-    for (int column = 1; column < ScheduleGridTexts::kColumns; ++column) {
-        columns.push_back(
-            {kWidthDeltas[column], Qt::AlignRight, scheduleHeadings().at(column - 1)});
-    }
-    grid()->setColumns(columns);
-    grid()->setRowCount(mMortgage.GridRows);
-    grid()->setHeadingHeightTwips(500);
-}
+void MortgageWindow::blankResults() { mSummary->clear(); }
 
-void MortgageWindow::blankResults() {
-    for (QLabel* field :
-         {mInDays, mPeriodicR, mNumPmtsYear, mEndMortYear, mInMonthPI, mTotSavd, mAllPayments}) {
-        field->clear();
-    }
-}
+// While the help text is shown the schedule stays, as the grid behind it does.
+void MortgageWindow::discardResults() { mPlan.clearSchedule(); }
 
-void MortgageWindow::storeAmount(EntryBox* box, size_t input,
-                                 QString (*shown)(const SharedState&)) {
+void MortgageWindow::storeAmount(EntryBox* box, const QString& change,
+                                 const std::function<QString(Money)>& store) {
     if (editSession().started()) {
-        mState.PlanInputs[input] = Money::leadingNumber(box->text());
-        box->setText(shown(mState));
+        box->setText(store(Money::leadingNumber(box->text())));
         editSession().end();
-        noteChange(input == MortgageInput::Principal ? QStringLiteral("Principal")
-                                                     : QStringLiteral("Rate"));
+        noteChange(change);
     }
 }
 
 void MortgageWindow::storeTerm() {
-    const TermEntry entry = termFromText(mState.MortMode, mTermBox->text());
+    const TermEntry entry = termFromText(mPlan.mode(), mTermBox->text());
     if (entry.overLimit) {
         report(kMsgFortyYearLimit);
         mTermBox->setText(entry.limitText);
         editSession().start();
     }
     if (editSession().started()) {
-        mState.PlanInputs[MortgageInput::Term] = entry.termYears;
-        mTermBox->setText(termBoxText(mState));
+        mPlan.setTermYears(entry.termYears);
+        mTermBox->setText(termBoxText(mPlan));
         editSession().end();
-        erasePrePayments(mMortgage);
-        keepRenewalsWithinTerm(mMortgage, entry.termYears);
+        mPlan.eraseAdditionalPayments();
+        mPlan.setRenewals(renewalsWithinTerm(mPlan.renewals(), entry.termYears));
         noteChange(QStringLiteral("Term"));
     }
 }
@@ -316,251 +259,49 @@ bool MortgageWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void MortgageWindow::showSummary(bool rates, bool payment, bool schedule) {
-    const MortgageSummaryTexts texts = summaryTexts(mState, mMortgage);
-    if (rates) {
-        mInDays->setText(texts.InDays);
-        mPeriodicR->setText(texts.PeriodicR);
-    }
-    if (payment) {
-        mNumPmtsYear->setText(texts.NumPmtsYear);
-        mInMonthPI->setText(texts.InMonthPI);
-    }
-    if (schedule) {
-        mEndMortYear->setText(texts.EndMortYear);
-        mAllPayments->setText(texts.AllPayments);
-        mTotSavd->setText(texts.TotSavd);
-    }
-}
-
 void MortgageWindow::calculate() {
     clearResultsClosingHelp();
     editSession().end();
-    KeptMessage refusal;  // shown once the busy pointer is gone
+    int msgNum = 0;  // shown once the busy pointer is gone
     {
         WaitCursor busy;
-        // The list texts become the engine's choices here.
-        if (CalculateSchedule(mState, mMortgage, compoundingFromText(mComperiod->currentText()),
-                              frequencyFromText(mFreqPmt->currentText()), refusal)) {
-            showSummary(true, true, true);
-            fillGrid();
+        msgNum = mPlan.calculate();
+        if (msgNum == 0) {
+            mSummary->show(summaryTexts(mPlan, mState.settings.currencySymbol), true, true, true);
+            fillScheduleGrid(*grid(), mPlan, mState.settings.currencySymbol);
             mUndoBase.calculated = true;
             refreshCaption();
             return;
         }
     }
     // The fields filled before the message: what the calculation had found.
-    showSummary(mMortgage.RatesKnown, mMortgage.PaymentKnown, false);
-    report(refusal.msgNum());
+    const ScheduleResult& found = mPlan.schedule();
+    mSummary->show(summaryTexts(mPlan, mState.settings.currencySymbol), found.ratesKnown,
+                   found.paymentKnown, false);
+    report(msgNum);
 }
 
-void MortgageWindow::fillGrid() {
-    mMortgage.GridRows = mMortgage.LastRow;
-    const ScheduleGridTexts texts(mState, mMortgage);
-    Grid* g = grid();
-    g->setRowCount(texts.rowCount());
-    g->setText(0, 0, texts.heading(0));
-    // Cells are formatted when they are shown, so a long schedule fills at once.
-    g->setBodySource([texts](int row, int column) { return texts.text(row, column); });
-    g->selectCell(1, 0);
-}
-
-QString MortgageWindow::helpText() const { return quickHelpText(mState.MortMode); }
+QString MortgageWindow::helpText() const { return quickHelpText(mPlan.mode()); }
 
 ChartPoints MortgageWindow::chartPoints() {
-    ChartPoints points = mortgageChartPoints(mState);
-    addPaymentSplit(points, mState);
+    ChartPoints points = mortgageChartPoints(mPlan);
+    addPaymentSplit(points, mPlan);
     return points;
 }
 
-void MortgageWindow::viewDates() {
-    clearResults();
-    if (mDateNumber->text() == kViewDates) {
-        setCaption(mDateNumber, kViewNumbers);
-        mMortgage.ShowDates = 1;
-        MortDateInput dialog(mState, this);
-        showModal(dialog);
-    } else {
-        setCaption(mDateNumber, kViewDates);
-        mMortgage.ShowDates = 0;
-    }
-    editSession().end();
-    noteChange(QStringLiteral("First Payment Date"));
-}
-
-void MortgageWindow::additionalPayments() {
-    clearResults();
-    editSession().end();
-    MortPrePay dialog(mState, mMortgage, this);
-    showModal(dialog);
-    noteChange(QStringLiteral("Additional Payments"));
-}
-
-void MortgageWindow::renewals() {
-    clearResults();
-    editSession().end();
-    MortRenewals dialog(mState, mMortgage, this);
-    showModal(dialog);
-    noteChange(QStringLiteral("Renewals"));
-}
-
-void MortgageWindow::keepPlanA() {
-    if (mState.GraphPoints == 0) {
-        report(kMsgNoRecords);
-        return;
-    }
-    mPlanA = planFigures(mState, mMortgage, QStringLiteral("Plan A"));
-}
-
-void MortgageWindow::comparePlans() {
-    if (mState.GraphPoints == 0 || !mPlanA) {
-        report(kMsgNoRecords);
-        return;
-    }
-    MortComparePlans dialog(mState, *mPlanA,
-                            planFigures(mState, mMortgage, QStringLiteral("Current plan")), this);
-    showModal(dialog);
-}
-
-void MortgageWindow::daysInYear() {
-    MortIrfTable dialog(mState, mMortgage, this);
-    showModal(dialog);
-    noteChange(QStringLiteral("Days in Year"));
-}
-
 QString MortgageWindow::printJobName() const {
-    return mState.MortMode == 2 ? QStringLiteral("Personal Loan Table")
-                                : QStringLiteral("Mortgage Table");
+    return mPlan.isLoan() ? QStringLiteral("Personal Loan Table")
+                          : QStringLiteral("Mortgage Table");
 }
 
 void MortgageWindow::printResults(Printer& printer, const PrintSettings& print) {
-    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer,
-                  print.header);
-}
-
-QString& MortgageWindow::lastFileName() {
-    return mState.MortMode == 2 ? mState.LastLoanFile : mState.LastMortFile;
-}
-
-void MortgageWindow::openFile() {
-    if (!readyToLeave()) return;
-    const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, false, mOwnFile.isEmpty() ? lastFileName() : mOwnFile)) {
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
-        QString reason;
-        if (!openPath(path, &reason)) {
-            showMessage(kMsgFileNotFound, readFailureLine(path, reason));
-            lastFileName().clear();
-        }
-    }
-    activateWindow();
-    mState.FileKind = 0;
-}
-
-bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
-    setChosenFile(mState, path);
-    if (!openPath(path, reason)) return false;
-    mState.FileKind = 0;
-    return true;
-}
-
-bool MortgageWindow::openPath(const QString& path, QString* reason) {
-    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
-    // The whole file is read and checked before anything of the window changes.
-    const MortgageFileRead read = readMortgageFile(path, mState.MortMode);
-    if (!read.record) {
-        if (reason != nullptr) *reason = read.reason;
-        return false;
-    }
-    showRecord(*read.record);
-    lastFileName() = QFileInfo(path).fileName();
-    mOwnFile = path;
-    Q_EMIT fileUsed(path);
-    calculate();
-    keepWork();
-    undo().opened();
-    mUndoBase = snapshot();
-    return true;
-}
-
-void MortgageWindow::showRecord(const MortgageFileRecord& record) {
-    applyRecord(mState, mMortgage, record);
-    mInPrincipal->setText(principalBoxText(mState));
-    mRateBox->setText(rateBoxText(mState));
-    mTermBox->setText(termBoxText(mState));
-    mComperiod->setCurrentText(record.compounding);
-    mFreqPmt->setCurrentText(record.frequency);
-    setCaption(mDateNumber, mMortgage.ShowDates == 1 ? kViewNumbers : kViewDates);
-    const int subMode = mState.SubMode;
-    (subMode == 1 ? mOption2 : mOption1)->setChecked(true);
-    mState.SubMode = subMode;
-    clearResults();
-    editSession().end();
-}
-
-bool MortgageWindow::saveFile(SaveTarget target) {
-    if (!resultsOrRefuse(kMsgNoRecords)) return false;
-    const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    bool saved = false;
-    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile, target)) {
-        const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
-        const MortgageFileRecord record = recordFromPlanner(
-            mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-        if (isBadSaveName(mState.ChosenFileName)) {
-            report(failureMessage);
-        } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
-            reportSaveFailure(mState, path, outcome);
-        } else {
-            lastFileName() = mState.ChosenFileName;
-            mOwnFile = path;
-            Q_EMIT fileUsed(path);
-            keepWork();
-            undo().saved();
-            saved = true;
-        }
-    }
-    activateWindow();
-    mState.FileKind = 0;
-    return saved;
-}
-
-QString MortgageWindow::unsavedWorkName() const {
-    return mState.MortMode == 2 ? QStringLiteral("The loan table")
-                                : QStringLiteral("The mortgage table");
-}
-
-void MortgageWindow::releaseTables() {
-    mLeft = true;
-    undo().opened();
-    releaseMortgageTables(mState, mMortgage);
+    printSchedule(mPlan, print, printer);
 }
 
 QWidget* createMortgageWindow(SharedState& state, PlannerHost& host) {
-    return new MortgageWindow(state, host);
+    return new MortgageWindow(state, host, MortgagePlan(MortgageMode::Mortgage));
 }
 
-MortgageFileRecord MortgageWindow::currentWork() const {
-    return recordFromPlanner(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-}
-
-void MortgageWindow::keepWork() {
-    mKeptWork = currentWork();
-    refreshCaption();
-}
-
-QString MortgageWindow::captionFileName() const { return QFileInfo(mOwnFile).fileName(); }
-
-bool MortgageWindow::hasUnsavedWork() const {
-    return mState.GraphPoints != 0 && !holdsSameWork(currentWork(), mKeptWork);
-}
-
-bool MortgageWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
-
-void MortgageWindow::closeEvent(QCloseEvent* event) {
-    if (!mLeft && !readyToLeave()) {
-        event->ignore();
-        return;
-    }
-    PlannerWindow::closeEvent(event);
+QWidget* createLoanWindow(SharedState& state, PlannerHost& host) {
+    return new MortgageWindow(state, host, MortgagePlan(MortgageMode::Loan));
 }

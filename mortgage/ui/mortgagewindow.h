@@ -1,28 +1,41 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "mortgagefile.h"
-#include "mortgagestate.h"
+#include "mortgageplan.h"
 #include "plancomparison.h"
 #include "plannerwindow.h"
 #include "savefilechoice.h"
 
 class EntryBox;
+class MortgageSummaryFields;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
+// The captions of the dates button: what a click on it shows next.
+inline const QString kViewDates = QStringLiteral("&View Payment dates");
+inline const QString kViewNumbers = QStringLiteral("&View Payment No.");
+
 // The mortgage and loan window (`MortgageCalc`): five entries, seven result fields, the
-// schedule grid or the Quick Help text, and the buttons of the window. MortMode decides
-// between mortgage tables (1) and personal loan tables (2) when it opens.
+// schedule grid or the Quick Help text, and the buttons of the window, over the plan it
+// owns. The plan's mode, given when it opens, decides between mortgage and personal loan
+// tables.
 class MortgageWindow : public PlannerWindow {
     Q_OBJECT
 public:
-    MortgageWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    // `opening` is the plan it opens with, as MortgagePlan(mode) makes it (its first payment
+    // today, unless it was given another day).
+    MortgageWindow(SharedState& state, PlannerHost& host, MortgagePlan opening,
+                   QWidget* parent = nullptr);
+    ~MortgageWindow() override;
 
-    MortgageState& mortgage() { return mMortgage; }
+    MortgagePlan& plan() { return mPlan; }
+    const MortgagePlan& plan() const { return mPlan; }
     // Runs the calculation and shows its results (the "&Calculate" button).
     void calculate() override;
     bool openNamedFile(const QString& path, QString* reason) override;
@@ -33,8 +46,8 @@ protected:
     void printResults(Printer& printer, const PrintSettings& print) override;
     ChartPoints chartPoints() override;
     void blankResults() override;
-    bool hasResults() const override { return mState.GraphPoints != 0; }
-    void discardResults() override { mState.GraphPoints = 0; }
+    void discardResults() override;
+    bool hasResults() const override { return mPlan.hasSchedule(); }
     void releaseTables() override;
     // Exit, Open and closing the container ask question 3 first when a schedule was
     // calculated from entries, days or additional payments not kept in a file.
@@ -47,13 +60,12 @@ protected:
 private:
     void buildControls();
     void load();
-    // The principal or the rate (MortgageInput) taken from its box, which is reformatted.
-    void storeAmount(EntryBox* box, size_t input, QString (*shown)(const SharedState&));
+    // The principal or the rate taken from its box: `store` puts the amount into the plan
+    // and gives the box's text for it.
+    void storeAmount(EntryBox* box, const QString& change,
+                     const std::function<QString(Money)>& store);
     void storeTerm();
     void listPicked();
-    void showSummary(bool rates, bool payment, bool schedule);
-    void fillGrid();
-    void setupGrid();
     void viewDates();
     void additionalPayments();
     void renewals();
@@ -71,10 +83,9 @@ private:
     bool saveFile(SaveTarget target = SaveTarget::Choose);
     bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
     QString unsavedWorkName() const override;
-    // LastMortFile or LastLoanFile, by the mode.
+    // The file kind of the mode, and the name of the last file of that kind this run used.
+    int fileKind() const;
     QString& lastFileName();
-    // The work of the window as a file holds it.
-    MortgageFileRecord currentWork() const;
     // The work is what was last opened or saved now.
     void keepWork();
 
@@ -92,24 +103,15 @@ private:
     // calculated or a schedule is shown now.
     void restore(const Snapshot& earlier);
 
-    MortgageState mMortgage;
-    MortgageFileRecord mKeptWork;       // what was last opened or saved (at first: the opening)
+    MortgagePlan mPlan;
     bool mLeft = false;                 // Exit has run: closing asks nothing more
     std::optional<PlanFigures> mPlanA;  // the plan kept to compare the current one with
     Snapshot mUndoBase;                 // the work as the last recorded change left it
 
-    QLabel* mInDays = nullptr;
-    QLabel* mPeriodicR = nullptr;
-    QLabel* mNumPmtsYear = nullptr;
-    QLabel* mEndMortYear = nullptr;
-    QLabel* mInMonthPI = nullptr;
-    QLabel* mAllPayments = nullptr;
-    QLabel* mTotSavd = nullptr;
+    std::unique_ptr<MortgageSummaryFields> mSummary;
     QLabel* mLabel1 = nullptr;
     QLabel* mLabel2 = nullptr;
     QLabel* mLabel3 = nullptr;
-    QLabel* mLabel8 = nullptr;
-    QLabel* mLabel11 = nullptr;
     EntryBox* mInPrincipal = nullptr;
     QComboBox* mInRate = nullptr;
     EntryBox* mRateBox = nullptr;
@@ -122,5 +124,6 @@ private:
     QRadioButton* mOption2 = nullptr;
 };
 
-// The factory the container uses for "Planning your &Mortgage" and "Planning your &Loans".
+// The factories the container uses for "Planning your &Mortgage" and "Planning your &Loans".
 QWidget* createMortgageWindow(SharedState& state, PlannerHost& host);
+QWidget* createLoanWindow(SharedState& state, PlannerHost& host);

@@ -10,8 +10,8 @@
 #include "windowcontrols.h"
 #include "zoom.h"
 
-MortIrfTable::MortIrfTable(SharedState& /*state*/, MortgageState& mortgage, QWidget* parent)
-    : QDialog(parent), mMortgage(mortgage) {
+MortIrfTable::MortIrfTable(MortgagePlan& plan, QWidget* parent)
+    : QDialog(parent), mPlan(plan), mChoice(plan.daysChoice()) {
     setObjectName(QStringLiteral("MortIrfTable"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
     setTwipsFixedSize(this, 3495, 3330);
@@ -30,9 +30,9 @@ MortIrfTable::MortIrfTable(SharedState& /*state*/, MortgageState& mortgage, QWid
                                         1250, 360 + 500 * index, 915, 315, frame);
         group->addButton(option, index);
     }
-    if (QAbstractButton* chosen = group->button(mMortgage.DaysChoice)) chosen->setChecked(true);
+    if (QAbstractButton* chosen = group->button(mChoice)) chosen->setChecked(true);
     connect(group, &QButtonGroup::idToggled, this, [this](int index, bool on) {
-        if (on) mMortgage.DaysChoice = index;
+        if (on) mChoice = index;
     });
     c.label(QStringLiteral("Most Financial Institutions use 365"), 90, 2520, 3300, 285, "Label1");
     QPushButton* exit = c.button(QStringLiteral("E&xit"), "ExitMort", 1170, 2850, 1245, 375);
@@ -41,6 +41,6 @@ MortIrfTable::MortIrfTable(SharedState& /*state*/, MortgageState& mortgage, QWid
 }
 
 void MortIrfTable::done(int result) {
-    applyDaysChoice(mMortgage, mMortgage.DaysChoice);
+    mPlan.setDaysChoice(mChoice);
     QDialog::done(result);
 }

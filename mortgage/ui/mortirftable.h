@@ -2,18 +2,18 @@
 
 #include <QDialog>
 
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 // "Accelerated payments": the days in the year behind the weekly and two-weekly interest.
 class MortIrfTable : public QDialog {
     Q_OBJECT
 public:
-    MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget* parent = nullptr);
+    MortIrfTable(MortgagePlan& plan, QWidget* parent = nullptr);
 
-    // However the dialog closes, the days and both factors follow DaysChoice.
+    // However the dialog closes, the plan takes the days chosen.
     void done(int result) override;
 
 private:
-    MortgageState& mMortgage;
+    MortgagePlan& mPlan;
+    int mChoice;
 };

@@ -17,8 +17,7 @@ constexpr int kMinimumRows = 20;
 
 }  // namespace
 
-MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* parent)
-    : QDialog(parent), mMortgage(mortgage) {
+MortPrePay::MortPrePay(MortgagePlan& plan, QWidget* parent) : QDialog(parent), mPlan(plan) {
     setObjectName(QStringLiteral("MortPrePay"));
     setWindowTitle(QStringLiteral("Additional Payments"));
     setTwipsFixedSize(this, 2475, 5310);
@@ -31,13 +30,13 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     QPushButton* erase = c.button(QStringLiteral("&Erase all"), "DoNotUse", 1230, 4920, 1110, 330);
     installPlacement(*this, DialogKind::AdditionalPayments);
 
-    openPrePayments(state, mMortgage);
+    mPlan.openAdditionalPayments();
     mGrid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},
                        {490, Qt::AlignRight, QStringLiteral("Amount of Payment")}});
-    mGrid->setRowCount(std::max(kMinimumRows, mMortgage.GridRows));
+    mGrid->setRowCount(std::max(kMinimumRows, mPlan.additionalYears() + 1));
     mGrid->setHeadingHeightTwips(480);
-    const MoneyTable& table = mMortgage.PrePayTable;
-    for (int row = 1; row <= mMortgage.PrePayYears; ++row) {
+    const MoneyTable& table = mPlan.additionalPayments();
+    for (int row = 1; row <= mPlan.additionalYears(); ++row) {
         mGrid->setText(row, 0,
                        formatNumber(table.at(row, PrePayColumn::Year), QStringLiteral("###")));
         mGrid->setText(
@@ -52,19 +51,16 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
 }
 
 void MortPrePay::setAmount(int row, Money amount) {
-    mMortgage.PrePayTable.at(row, PrePayColumn::Amount) = amount;
-    mMortgage.PrePayTable.at(row, PrePayColumn::Year) = Money::fromInt(row);
+    mPlan.setAdditionalPayment(row, amount);
     mGrid->setText(row, 1, formatNumber(amount, kAmountPattern));
 }
 
 void MortPrePay::done(int) {
-    acceptPrePayments(mMortgage);
+    mPlan.acceptAdditionalPayments(mPlan.additionalYears());
     QDialog::done(QDialog::Accepted);
 }
 
 void MortPrePay::eraseAll() {
-    for (int row = 1; row <= mMortgage.PrePayYears; ++row)
-        mMortgage.PrePayTable.at(row, PrePayColumn::Amount) = Money();
-    mMortgage.PrePayCount = 0;
+    mPlan.eraseAdditionalPayments(true);
     accept();
 }

@@ -2,17 +2,16 @@
 
 #include <QDialog>
 
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 class Grid;
 
 // "Additional Payments": one additional payment of principal for each year of the term,
-// stored in PrePayTable while it is typed.
+// stored in the plan while it is typed.
 class MortPrePay : public QDialog {
     Q_OBJECT
 public:
-    MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* parent = nullptr);
+    MortPrePay(MortgagePlan& plan, QWidget* parent = nullptr);
 
     // Every way of closing the dialog acts as "&OK": the amounts are stored as they are
     // typed and there is no cancel, so Escape and the close box count them too.
@@ -20,9 +19,9 @@ public:
 
 private:
     void setAmount(int row, Money amount);
-    bool inTerm(int row) const { return row >= 1 && row <= mMortgage.PrePayYears; }
+    bool inTerm(int row) const { return row >= 1 && row <= mPlan.additionalYears(); }
     void eraseAll();
 
-    MortgageState& mMortgage;
+    MortgagePlan& mPlan;
     Grid* mGrid;
 };

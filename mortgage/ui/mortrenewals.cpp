@@ -17,10 +17,10 @@ constexpr int kShownRows = 20;
 
 }  // namespace
 
-MortRenewals::MortRenewals(SharedState& state, MortgageState& mortgage, QWidget* parent)
+MortRenewals::MortRenewals(MortgagePlan& plan, QWidget* parent)
     : QDialog(parent),
-      mMortgage(mortgage),
-      mLastYear(lastRenewalYear(planInput(state.PlanInputs, MortgageInput::Term))),
+      mPlan(plan),
+      mLastYear(lastRenewalYear(plan.termYears())),
       mRates(kScheduleYears + 1) {
     setObjectName(QStringLiteral("MortRenewals"));
     setWindowTitle(QStringLiteral("Renewals"));
@@ -35,7 +35,7 @@ MortRenewals::MortRenewals(SharedState& state, MortgageState& mortgage, QWidget*
         c.button(QStringLiteral("&Erase all"), "EraseRenewals", 1230, 4920, 1110, 330);
     installPlacement(*this, DialogKind::AdditionalPayments);
 
-    for (const Renewal& renewal : mMortgage.Renewals) {
+    for (const Renewal& renewal : mPlan.renewals()) {
         if (renewal.year >= 2 && renewal.year <= mLastYear)
             mRates[static_cast<size_t>(renewal.year)] = renewal.ratePercent;
     }
@@ -61,11 +61,12 @@ void MortRenewals::setRate(int row, Money rate) {
 }
 
 void MortRenewals::done(int) {
-    mMortgage.Renewals.clear();
+    std::vector<Renewal> renewals;
     for (int year = 2; year <= mLastYear; ++year) {
         const Money rate = mRates[static_cast<size_t>(year)];
-        if (rate > Money()) mMortgage.Renewals.push_back({year, rate});
+        if (rate > Money()) renewals.push_back({year, rate});
     }
+    mPlan.setRenewals(std::move(renewals));
     QDialog::done(QDialog::Accepted);
 }
 

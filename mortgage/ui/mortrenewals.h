@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "money.h"
-#include "mortgagestate.h"
-#include "sharedstate.h"
+#include "mortgageplan.h"
 
 class Grid;
 
@@ -14,7 +13,7 @@ class Grid;
 class MortRenewals : public QDialog {
     Q_OBJECT
 public:
-    MortRenewals(SharedState& state, MortgageState& mortgage, QWidget* parent = nullptr);
+    MortRenewals(MortgagePlan& plan, QWidget* parent = nullptr);
 
     // Every way of closing keeps the rates typed, as "&OK" does.
     void done(int result) override;
@@ -25,7 +24,7 @@ private:
     void setRate(int row, Money rate);
     void eraseAll();
 
-    MortgageState& mMortgage;
+    MortgagePlan& mPlan;
     Grid* mGrid;
     int mLastYear;              // the last year a renewal can start in
     std::vector<Money> mRates;  // by year; 0: no renewal

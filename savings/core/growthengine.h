@@ -64,7 +64,7 @@ static_assert(kSavingsTableColumns > GrowthColumn::Value);
 struct SavingsPlan {
     GrowthInputs inputs;
     MoneyTable table;  // by GrowthColumn: years 1 to T, then the totals row
-    int years = 0;     // year rows of the last calculation (GraphPoints); 0 = none
+    int years = 0;     // year rows of the last calculation ; 0 = none
 
     SavingsPlan() { table.resize(kSavingsTableRows, kSavingsTableColumns); }
 };

@@ -7,9 +7,6 @@ bool readPrintOption(const QString& option, const QString& value, PrintOptions& 
         // Headers are printed and saved like the window's, which refuses the quote.
         if (value.contains(u'"')) {
             *error = QStringLiteral("--header must not hold a double quote");
-        } else if (value == QStringLiteral("1")) {
-            // The header 1 is how the header window says Cancel: it would print nothing.
-            *error = QStringLiteral("--header 1 cancels a printout");
         } else {
             print.header = value;
         }

@@ -146,6 +146,7 @@ void MDIContainer::openPlanner(Planner planner) {
     const PlannerFactory& factory = planner == Planner::Budget     ? mFactories.budget
                                     : planner == Planner::Savings  ? mFactories.savings
                                     : planner == Planner::NetWorth ? mFactories.netWorth
+                                    : planner == Planner::Loan     ? mFactories.loan
                                                                    : mFactories.mortgage;
     removeChild(mMenu);
     mPlannerKind = planner;
@@ -170,9 +171,6 @@ void MDIContainer::openNamedFile(const QString& path) {
     QString reason = QStringLiteral("not a budget, net worth, mortgage or loan file");
     const int kind = fileKindOfPath(path);
     if (kind != 0) {
-        if (kind == kFileKindMortgage || kind == kFileKindLoan) {
-            mState.MortMode = kind == kFileKindLoan ? 2 : 1;
-        }
         openPlanner(kind == kFileKindBudget     ? Planner::Budget
                     : kind == kFileKindNetWorth ? Planner::NetWorth
                     : kind == kFileKindLoan     ? Planner::Loan
@@ -280,7 +278,8 @@ void MDIContainer::showHelp() { showHelpSection(QLatin1StringView(kHelpContents)
 QString MDIContainer::helpSectionOf(const QObject* object) const {
     // The nearest window around the control that has a section of its own.
     for (; object != nullptr; object = object->parent()) {
-        const QString section = helpSectionFor(object->objectName(), mState.MortMode);
+        const QString section =
+            helpSectionFor(object->objectName(), mPlannerKind == Planner::Loan ? 2 : 1);
         if (!section.isEmpty()) return section;
     }
     return QLatin1StringView(kHelpContents);

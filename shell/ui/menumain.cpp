@@ -1,6 +1,5 @@
 #include "menumain.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -11,7 +10,6 @@
 #include "aboutbox.h"
 #include "accessiblename.h"
 #include "changefnt.h"
-#include "dates.h"
 #include "modal.h"
 #include "paintedcolour.h"
 #include "palette.h"
@@ -90,18 +88,12 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
     };
     connect(button("ToBudget"), &QPushButton::clicked, this,
             [this] { Q_EMIT plannerChosen(Planner::Budget); });
-    connect(button("Savings"), &QPushButton::clicked, this, [this] {
-        mState.SubMode = 1;
-        Q_EMIT plannerChosen(Planner::Savings);
-    });
-    connect(button("LoanPmt"), &QPushButton::clicked, this, [this] {
-        mState.MortMode = 2;
-        Q_EMIT plannerChosen(Planner::Loan);
-    });
-    connect(button("Canadian"), &QPushButton::clicked, this, [this] {
-        mState.MortMode = 1;
-        Q_EMIT plannerChosen(Planner::Mortgage);
-    });
+    connect(button("Savings"), &QPushButton::clicked, this,
+            [this] { Q_EMIT plannerChosen(Planner::Savings); });
+    connect(button("LoanPmt"), &QPushButton::clicked, this,
+            [this] { Q_EMIT plannerChosen(Planner::Loan); });
+    connect(button("Canadian"), &QPushButton::clicked, this,
+            [this] { Q_EMIT plannerChosen(Planner::Mortgage); });
     connect(button("Networth"), &QPushButton::clicked, this,
             [this] { Q_EMIT plannerChosen(Planner::NetWorth); });
     connect(button("HowTo"), &QPushButton::clicked, this, &MenuMain::helpChosen);
@@ -140,7 +132,6 @@ void MenuMain::load() {
     QDir::setCurrent(mStore.folder());
     mStore.load(mState);
     showName();
-    mState.FirstPayDate = formatShortDate(QDate::currentDate());
 }
 
 void MenuMain::showName() {

@@ -12,8 +12,7 @@ class QListWidget;
 enum class Planner { Budget, Savings, Loan, Mortgage, NetWorth };
 
 // The main menu: the title, the two panels, nine commands, the user's name and the files
-// opened or saved last. Building it runs the menu's load steps (program folder, settings,
-// first payment date).
+// opened or saved last. Building it runs the menu's load steps (program folder, settings).
 class MenuMain : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +23,7 @@ public:
     void showRecentFiles(const QStringList& paths);
 
 Q_SIGNALS:
-    // A planner command: SubMode or MortMode is already set; the container opens it.
+    // A planner command: the container opens it.
     void plannerChosen(Planner planner);
     void helpChosen();
     void exitChosen();

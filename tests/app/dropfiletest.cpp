@@ -56,7 +56,10 @@ TEST_F(DropFile, EachKindOpensInItsPlanner) {
         EXPECT_TRUE(drop(sample(c.file)));
         EXPECT_EQ(plannerName(), QLatin1StringView(c.window));
         if (c.mortMode != 0) {
-            EXPECT_EQ(state.MortMode, c.mortMode);
+            const QString tables = c.mortMode == 2 ? QStringLiteral("Personal Loan Tables")
+                                                   : QStringLiteral("Mortgage Tables");
+            EXPECT_TRUE(container->windowTitle().startsWith(tables))
+                << qPrintable(container->windowTitle());
         }
         EXPECT_TRUE(container->windowTitle().contains(QLatin1StringView(c.file)))
             << qPrintable(container->windowTitle());

@@ -100,6 +100,7 @@ protected:
         factories.budget = createBudgetWindow;
         factories.savings = createSavingsWindow;
         factories.mortgage = createMortgageWindow;
+        factories.loan = createLoanWindow;
         factories.netWorth = createNetWorthWindow;
         factories.graphs = createGraphsWindow;
     }

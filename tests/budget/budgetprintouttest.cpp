@@ -149,9 +149,11 @@ TEST(BudgetPrintout, RefusalsPrintNothing) {
     EXPECT_TRUE(print(empty, "      Annual").pages.empty());
     BudgetFixture f;
     f.add(kIncome, "Pay", "1", "1", "1");
-    const Printed cancelled = print(f, "      Annual", QStringLiteral("1"));
-    EXPECT_EQ(cancelled.outcome, BudgetPrintOutcome::Cancelled);
-    EXPECT_TRUE(cancelled.pages.empty());
+    // A header of 1 is a header like any other.
+    const Printed one = print(f, "      Annual", QStringLiteral("1"));
+    EXPECT_EQ(one.outcome, BudgetPrintOutcome::Printed);
+    ASSERT_FALSE(one.pages.empty());
+    EXPECT_EQ(one.pages[0][1].trimmed(), QStringLiteral("1"));
     // An empty header prints an empty header line.
     EXPECT_TRUE(print(f, "      Annual", QString()).pages[0][1].trimmed().isEmpty());
 }

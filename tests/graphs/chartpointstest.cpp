@@ -52,11 +52,11 @@ TEST(ChartPoints, OnePointIsFollowedByTheNextRowWithTheValueZero) {
 TEST(ChartPoints, MortgageBarsAreTheBalancesAtTheStartOfEachYear) {
     MortgageFixture f;
     calculateMortgage(f);
-    const int rows = f.state.GraphPoints;
+    const int rows = f.result().graphPoints;
 
     const ChartPoints points = chartOf(f);
     EXPECT_EQ(points.count, 25);
-    EXPECT_EQ(f.state.GraphPoints, rows);
+    EXPECT_EQ(f.result().graphPoints, rows);
     EXPECT_EQ(points.title, QStringLiteral("Mortgage balance at start of each Year"));
     EXPECT_EQ(points.labels, numbers(1, 25));
     ASSERT_EQ(points.values.size(), 25U);
@@ -74,8 +74,9 @@ TEST(ChartPoints, MortgageYearsCountAFractionFromOneHundredth) {
     for (const auto& c : cases) {
         MortgageFixture f;
         calculateMortgage(f);
-        f.state.YearsToFinal = c.yearsToFinal;
-        const ChartPoints points = chartOf(f);
+        MortgageChartInputs in = chartInputs(f.plan);
+        in.yearsToFinal = c.yearsToFinal;
+        const ChartPoints points = mortgageChartPoints(in, MortgageMode::Mortgage);
         EXPECT_EQ(points.count, c.bars) << c.yearsToFinal;
         EXPECT_EQ(points.labels, numbers(1, c.bars)) << c.yearsToFinal;
     }

@@ -38,9 +38,9 @@ inline void calculateMortgage(MortgageFixture& f) { ASSERT_TRUE(f.calculate()); 
 inline ChartPoints chartOf(const SavingsPlan& plan) { return savingsChartPoints(plan); }
 
 // What the mortgage planner hands the graph window after the calculation of `f`.
-inline ChartPoints chartOf(MortgageFixture& f) {
-    ChartPoints points = mortgageChartPoints(f.state);
-    addPaymentSplit(points, f.state);
+inline ChartPoints chartOf(const MortgageFixture& f) {
+    ChartPoints points = mortgageChartPoints(f.plan);
+    addPaymentSplit(points, f.plan);
     return points;
 }
 

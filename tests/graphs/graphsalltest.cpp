@@ -440,7 +440,7 @@ TEST_F(GraphsAllTest, TheMortgageChartShowsWhereThePaymentsGo) {
     const YearSplit& first = bars().years.front();
     const QString year1 = yearSplitText(bars(), 0);
     EXPECT_TRUE(chart->accessibleDescription().startsWith(year1 + QStringLiteral(", 2: ")));
-    EXPECT_NEAR(first.interest + first.principal, 12 * f.mortgage.Payment, 0.005);
+    EXPECT_NEAR(first.interest + first.principal, 12 * f.result().payment, 0.005);
     const SplitLayout layout = layOutSplitChart(bars(), chartSize());
     EXPECT_EQ(chart->barText((layout.interest[0].center() * chart->scale()).toPoint()), year1);
     EXPECT_NE(chart->image(), balances);
@@ -487,19 +487,18 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     calculateMortgage(f);
     const auto mortgagePrintout = [&f] {
         TextPrinter printer;
-        PrintSchedule(f.state, f.mortgage, kCompMonthly, kFreqMonthly, printer,
-                      QStringLiteral("Plan"));
+        printSchedule(f.plan, {QStringLiteral("Plan"), 0, QStringLiteral("$")}, printer);
         return printer.text();
     };
     const QString schedule = mortgagePrintout();
-    const int rows = f.state.GraphPoints;
+    const int rows = f.result().graphPoints;
     {
-        GraphsAll graph(f.state, host, chartOf(f));
+        GraphsAll graph(state, host, chartOf(f));
         showActive(&graph);
         QTest::mouseClick(child<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
     }
-    EXPECT_EQ(f.state.GraphPoints, rows);
+    EXPECT_EQ(f.result().graphPoints, rows);
     EXPECT_EQ(mortgagePrintout(), schedule);
 }
 

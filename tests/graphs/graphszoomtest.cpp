@@ -6,6 +6,7 @@
 #include "graphsall.h"
 #include "modal.h"
 #include "recordinghost.h"
+#include "sharedstate.h"
 #include "zoomcheck.h"
 
 TEST(GraphsZoom, TheWindowDoublesAtZoomTwo) {

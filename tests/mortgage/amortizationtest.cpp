@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mortgagefixture.h"
+#include "mortgagepoints.h"
 #include "mortgagetexts.h"
 #include "numberformat.h"
 
@@ -69,20 +70,20 @@ TEST_P(Figures, MatchTheReferenceTables) {
     } else {
         f.setInputs(c.principal, c.rate, QByteArray::number(c.term).constData());
     }
-    applyDaysChoice(f.mortgage, c.daysChoice);
+    f.plan.setDaysChoice(c.daysChoice);
     if (c.extraYear > 0) f.setExtra(c.extraYear, c.extraAmount);
     ASSERT_TRUE(f.calculate(*c.frequency, *c.compounding));
     EXPECT_TRUE(f.reporter.messages.empty());
 
-    const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);
+    const MortgageSummaryTexts t = summaryTexts(f.plan, u"$"_qs);
     expectText(t.InMonthPI, c.payment, "payment");
     expectText(t.PeriodicR, c.factor, "factor");
     expectText(t.EndMortYear, c.toFinal, "to final");
     expectText(t.AllPayments, c.totalPaid, "total paid");
     expectText(t.TotSavd, c.savings, "savings");
-    EXPECT_EQ(f.mortgage.ScheduleRows, c.payments);
-    EXPECT_EQ(f.mortgage.LastRow, c.payments);
-    EXPECT_EQ(f.state.GraphPoints, c.payments + 1);
+    EXPECT_EQ(f.result().scheduleRows, c.payments);
+    EXPECT_EQ(f.result().lastRow, c.payments);
+    EXPECT_EQ(f.result().graphPoints, c.payments + 1);
 
     // The last row: balance exactly 0, its principal the balance before it, the cumulative
     // figures carried on, and the cumulative principal the whole principal.
@@ -90,9 +91,9 @@ TEST_P(Figures, MatchTheReferenceTables) {
     EXPECT_EQ(f.cell(k, 4), Money());
     EXPECT_EQ(f.cell(k, 3), f.cell(k - 1, 4));
     EXPECT_EQ(f.cell(k, 5), f.cell(k - 1, 5) + f.cell(k, 2));
-    EXPECT_EQ(f.cell(k, 6), f.state.PlanInputs[1]);
+    EXPECT_EQ(f.cell(k, 6), f.plan.principal());
     EXPECT_GT(f.cell(k, 2), Money());
-    EXPECT_EQ(f.mortgage.TotalPaid, f.cell(k, 5) + f.cell(k, 6));
+    EXPECT_EQ(f.result().totalPaid, f.cell(k, 5) + f.cell(k, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Amortization, Figures, ::testing::ValuesIn(kFigures),
@@ -100,19 +101,19 @@ INSTANTIATE_TEST_SUITE_P(Amortization, Figures, ::testing::ValuesIn(kFigures),
 
 TEST(Amortization, SummaryFieldsAsTheWindowShowsThem) {
     MortgageFixture f;
-    applyDaysChoice(f.mortgage, 0);
+    f.plan.setDaysChoice(0);
     ASSERT_TRUE(f.calculate(kFreqBiweeklyAcc));
-    const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);
+    const MortgageSummaryTexts t = summaryTexts(f.plan, u"$"_qs);
     EXPECT_EQ(t.InDays, QStringLiteral("365.25"));
     EXPECT_EQ(t.NumPmtsYear, QStringLiteral("          26"));
     EXPECT_EQ(t.InMonthPI.size(), 12);
     EXPECT_EQ(t.EndMortYear.size(), 12);
 
-    applyDaysChoice(f.mortgage, 2);
+    f.plan.setDaysChoice(2);
     ASSERT_TRUE(f.calculate(kFreqOneWeek));
-    EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("364"));
+    EXPECT_EQ(summaryTexts(f.plan, u"$"_qs).InDays, QStringLiteral("364"));
     ASSERT_TRUE(f.calculate(kFreqSemimonthly));
-    EXPECT_EQ(summaryTexts(f.state, f.mortgage).InDays, QStringLiteral("Normal"));
+    EXPECT_EQ(summaryTexts(f.plan, u"$"_qs).InDays, QStringLiteral("Normal"));
 }
 
 TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
@@ -120,32 +121,31 @@ TEST(Amortization, SummaryFiguresWiderThanTheirFieldKeepEveryDigit) {
     // 500,000 at 7 %: the last reference case above. 999,999,999,999.99 at 10.125 %: the
     // closed-form payment is 9,175,273,207.6276, and the independent row-by-row run totals
     // 2,752,581,962,288.2666.
-    f.state.settings.currencySymbol = QStringLiteral("kr");
     f.setInputs("500000", "7", "30");
     ASSERT_TRUE(f.calculate(kFreqMonthly));
-    EXPECT_EQ(summaryTexts(f.state, f.mortgage).AllPayments, QStringLiteral("kr1,197,544.49"));
+    EXPECT_EQ(summaryTexts(f.plan, u"kr"_qs).AllPayments, QStringLiteral("kr1,197,544.49"));
 
-    f.state.settings.currencySymbol = QStringLiteral("$");
     f.setInputs("999999999999.99", "10.125", "25");
     ASSERT_TRUE(f.calculate(kFreqMonthly));
-    const MortgageSummaryTexts t = summaryTexts(f.state, f.mortgage);
+    const MortgageSummaryTexts t = summaryTexts(f.plan, u"$"_qs);
     EXPECT_EQ(t.InMonthPI, QStringLiteral("$9,175,273,207.63"));
     EXPECT_EQ(t.AllPayments, QStringLiteral("$2,752,581,962,288.27"));
 }
 
-TEST(Amortization, SetsTheHandOverAndLeavesTheWindowsFlagsAlone) {
+TEST(Amortization, SetsTheHandOverFigures) {
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());
-    EXPECT_TRUE(f.mortgage.RatesKnown);
-    EXPECT_TRUE(f.mortgage.PaymentKnown);
-    // Resetting them is the window's part (MortgageWindowTest).
-    EXPECT_EQ(f.state.PaymentsPerYear, 12);
-    EXPECT_EQ(f.state.YearsToFinal, 25.0F);
-    EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_TRUE(f.result().ratesKnown);
+    EXPECT_TRUE(f.result().paymentKnown);
+    EXPECT_EQ(f.result().paymentsPerYear, 12);
+    EXPECT_EQ(f.result().yearsToFinal, 25.0F);
+    EXPECT_EQ(mortgageChartPoints(f.plan).title,
+              QStringLiteral("Mortgage balance at start of each Year"));
 
     f.setLoan("20000", "10.125", 48);
     ASSERT_TRUE(f.calculate());
-    EXPECT_EQ(f.state.GraphTitle, QStringLiteral("Personal Loan balance at start of each Year"));
+    EXPECT_EQ(mortgageChartPoints(f.plan).title,
+              QStringLiteral("Personal Loan balance at start of each Year"));
 }
 
 // The engine alone: plain values in, the schedule and how far it came out.
@@ -202,10 +202,10 @@ TEST(AdditionalPayments, AddedToThePrincipalOfTheFirstPaymentOfTheYear) {
     EXPECT_EQ(f.cell(12, 3), plain.cell(12, 3));
     EXPECT_EQ(f.cell(13, 3), plain.cell(13, 3) + Money::fromInt(10000));
     EXPECT_EQ(f.cell(13, 4), plain.cell(13, 4) - Money::fromInt(10000));
-    EXPECT_EQ(f.mortgage.AppliedPrePays, 1);
-    EXPECT_EQ(f.mortgage.PrePayListed, 1);
-    EXPECT_EQ(f.mortgage.PrePayReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
-                                                      " Year     2             10,000.00\r\n"));
+    EXPECT_EQ(f.result().appliedCount, 1);
+    EXPECT_EQ(static_cast<int>(f.result().listedYears.size()), 1);
+    EXPECT_EQ(f.result().additionalReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
+                                                          " Year     2             10,000.00\r\n"));
 }
 
 TEST(AdditionalPayments, NotSmallerThanTheBalanceLessThePreviousPrincipalIsIgnored) {
@@ -214,25 +214,25 @@ TEST(AdditionalPayments, NotSmallerThanTheBalanceLessThePreviousPrincipalIsIgnor
     const Money limit = plain.cell(12, 4) - plain.cell(12, 3);
 
     MortgageFixture equal;
-    equal.mortgage.PrePayTable.at(2, 1) = Money::fromInt(2);
-    equal.mortgage.PrePayTable.at(2, 2) = limit;
-    equal.mortgage.PrePayCount = 1;
+    equal.plan.setAdditionalPayment(2, limit);
+    equal.plan.acceptAdditionalPayments(kScheduleYears);
+    ASSERT_EQ(equal.plan.additionalCount(), 1);
     ASSERT_TRUE(equal.calculate());
-    EXPECT_EQ(equal.mortgage.AppliedPrePays, 0);
+    EXPECT_EQ(equal.result().appliedCount, 0);
     EXPECT_EQ(equal.cell(13, 3), plain.cell(13, 3));
-    EXPECT_EQ(equal.mortgage.ScheduleRows, 300);
-    EXPECT_EQ(equal.mortgage.PrePayReport,
+    EXPECT_EQ(equal.result().scheduleRows, 300);
+    EXPECT_EQ(equal.result().additionalReport,
               QStringLiteral("Additional  Payments     Applied\r\n\r\n"));
-    EXPECT_EQ(equal.mortgage.PrePayListed, 0);
+    EXPECT_EQ(static_cast<int>(equal.result().listedYears.size()), 0);
 
     MortgageFixture below;
-    below.mortgage.PrePayTable.at(2, 1) = Money::fromInt(2);
-    below.mortgage.PrePayTable.at(2, 2) = limit - Money::fromUnits(1);
-    below.mortgage.PrePayCount = 1;
+    below.plan.setAdditionalPayment(2, limit - Money::fromUnits(1));
+    below.plan.acceptAdditionalPayments(kScheduleYears);
+    ASSERT_EQ(below.plan.additionalCount(), 1);
     ASSERT_TRUE(below.calculate());
-    EXPECT_EQ(below.mortgage.AppliedPrePays, 1);
+    EXPECT_EQ(below.result().appliedCount, 1);
     // The payment then pays off all but the next principal, so it is the last one.
-    EXPECT_EQ(below.mortgage.ScheduleRows, 13);
+    EXPECT_EQ(below.result().scheduleRows, 13);
     EXPECT_EQ(below.cell(13, 3), plain.cell(12, 4));
     EXPECT_EQ(below.cell(13, 4), Money());
 }
@@ -243,27 +243,27 @@ TEST(AdditionalPayments, ListingNamesExactlyTheAppliedYears) {
     f.setExtra(3, "1234.5");
     f.setExtra(5, "500");
     ASSERT_TRUE(f.calculate());
-    EXPECT_EQ(f.mortgage.PrePayCount, 3);
-    EXPECT_EQ(f.mortgage.AppliedPrePays, 2);
-    EXPECT_EQ(f.mortgage.PrePayListed, 2);
-    EXPECT_EQ(f.mortgage.PrePayReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
-                                                      " Year     3              1,234.50\r\n"
-                                                      " Year     5                500.00\r\n"));
+    EXPECT_EQ(f.plan.additionalCount(), 3);
+    EXPECT_EQ(f.result().appliedCount, 2);
+    EXPECT_EQ(static_cast<int>(f.result().listedYears.size()), 2);
+    EXPECT_EQ(f.result().additionalReport, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
+                                                          " Year     3              1,234.50\r\n"
+                                                          " Year     5                500.00\r\n"));
 }
 
 TEST(AdditionalPayments, EveryStartOfYearRoundsThePrincipalToFourPlaces) {
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());
     // Payment 13's principal is A - I rounded at the start of year 2 (a zero amount added).
-    const double interest = f.mortgage.RateFactor * f.cell(12, 4).toDouble();
-    EXPECT_EQ(f.cell(13, 3), Money::fromDouble(f.mortgage.Payment - interest));
-    EXPECT_TRUE(f.mortgage.PrePayReport.isEmpty());
+    const double interest = f.result().rateFactor * f.cell(12, 4).toDouble();
+    EXPECT_EQ(f.cell(13, 3), Money::fromDouble(f.result().payment - interest));
+    EXPECT_TRUE(f.result().additionalReport.isEmpty());
 }
 
 TEST(PaymentDates, SemimonthlyAlternatesMonthsAndFourteenDays) {
     MortgageFixture f;
-    f.mortgage.ShowDates = 1;
-    f.state.FirstPayDate = QStringLiteral("3/5/2025");
+    f.plan.setShowDates(true);
+    f.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("3/5/2025")));
     ASSERT_TRUE(f.calculate(kFreqSemimonthly));
     const QDate expected[] = {{2025, 3, 5},  {2025, 3, 19}, {2025, 4, 5},
                               {2025, 4, 19}, {2025, 5, 5},  {2025, 5, 19}};
@@ -273,8 +273,8 @@ TEST(PaymentDates, SemimonthlyAlternatesMonthsAndFourteenDays) {
 
 TEST(PaymentDates, WeeklyAndTwoWeeklyCountDays) {
     MortgageFixture f;
-    f.mortgage.ShowDates = 1;
-    f.state.FirstPayDate = QStringLiteral("12/25/2025");
+    f.plan.setShowDates(true);
+    f.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("12/25/2025")));
     // Payment i falls 14 (i - 1) or 7 (i - 1) days after the first, counted on a calendar.
     ASSERT_TRUE(f.calculate(kFreqTwoWeeks));
     EXPECT_EQ(cellToDate(f.cell(1, 7)), QDate(2025, 12, 25));
@@ -289,8 +289,8 @@ TEST(PaymentDates, WeeklyAndTwoWeeklyCountDays) {
 
 TEST(PaymentDates, MonthlyCountsFromTheFirstDate) {
     MortgageFixture f;
-    f.mortgage.ShowDates = 1;
-    f.state.FirstPayDate = QStringLiteral("2024-01-31");
+    f.plan.setShowDates(true);
+    f.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("2024-01-31")));
     ASSERT_TRUE(f.calculate());
     EXPECT_EQ(cellToDate(f.cell(1, 7)), QDate(2024, 1, 31));
     EXPECT_EQ(cellToDate(f.cell(2, 7)), QDate(2024, 2, 29));
@@ -303,16 +303,16 @@ TEST(AnnualMode, SumsEachYearAndRewritesTheTable) {
     MortgageFixture every;
     ASSERT_TRUE(every.calculate(kFreqBiweeklyAcc));
     // The biweekly reference case above: 482 payments, 18.54 years, so 19 year rows.
-    ASSERT_EQ(every.mortgage.ScheduleRows, 482);
+    ASSERT_EQ(every.result().scheduleRows, 482);
 
     MortgageFixture f;
-    f.state.SubMode = 1;
-    f.mortgage.ShowDates = 1;
-    f.state.FirstPayDate = QStringLiteral("1/31/2024");
+    f.setEveryPayment(false);
+    f.plan.setShowDates(true);
+    f.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("1/31/2024")));
     ASSERT_TRUE(f.calculate(kFreqBiweeklyAcc));
-    EXPECT_EQ(f.mortgage.LastRow, 19);
-    EXPECT_EQ(f.mortgage.ScheduleRows, 482);
-    EXPECT_EQ(f.state.GraphPoints, 19);
+    EXPECT_EQ(f.result().lastRow, 19);
+    EXPECT_EQ(f.result().scheduleRows, 482);
+    EXPECT_EQ(f.result().graphPoints, 19);
     for (int y = 1; y <= 19; ++y) {
         Money interest;
         Money principal;
@@ -327,20 +327,20 @@ TEST(AnnualMode, SumsEachYearAndRewritesTheTable) {
         for (int c = 4; c <= 6; ++c) EXPECT_EQ(f.cell(y, c), every.cell(last, c)) << y;
         EXPECT_EQ(f.cell(y, 0), Money());
         EXPECT_EQ(cellToDate(f.cell(y, 7)), QDate(2024, 1, 31).addMonths(12 * (y - 1)));
-        EXPECT_EQ(f.mortgage.AnnualTable.at(y, 2), interest);
+        EXPECT_EQ(f.result().annual.at(y, 2), interest);
     }
     EXPECT_EQ(f.cell(19, 4), Money());
-    EXPECT_EQ(f.mortgage.TotalPaid, every.mortgage.TotalPaid);
-    EXPECT_EQ(summaryTexts(f.state, f.mortgage).EndMortYear.trimmed(), QStringLiteral("18.54"));
+    EXPECT_EQ(f.result().totalPaid, every.result().totalPaid);
+    EXPECT_EQ(summaryTexts(f.plan, u"$"_qs).EndMortYear.trimmed(), QStringLiteral("18.54"));
 }
 
 TEST(AnnualMode, NeverSumsRowsOfAnEarlierLongerSchedule) {
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());  // 300 rows stay behind
     f.setLoan("20000", "10.125", 2);
-    f.state.SubMode = 1;
+    f.setEveryPayment(false);
     ASSERT_TRUE(f.calculate());
-    EXPECT_EQ(f.mortgage.LastRow, 1);
+    EXPECT_EQ(f.result().lastRow, 1);
     EXPECT_EQ(f.cell(1, 3), Money::fromInt(20000));
     EXPECT_EQ(f.cell(1, 4), Money());
     EXPECT_EQ(f.cell(1, 6), Money::fromInt(20000));
@@ -357,11 +357,11 @@ TEST(LastRow, ShortLoansEndAtZero) {
         MortgageFixture f;
         f.setLoan(c.principal, "10.125", c.months);
         ASSERT_TRUE(f.calculate()) << c.months;
-        const int k = f.mortgage.ScheduleRows;
+        const int k = f.result().scheduleRows;
         EXPECT_EQ(k, c.months);
         EXPECT_EQ(f.cell(k, 4), Money()) << c.months;
-        EXPECT_EQ(f.cell(k, 6), f.state.PlanInputs[1]) << c.months;
-        EXPECT_EQ(f.cell(k, 3), k == 1 ? f.state.PlanInputs[1] : f.cell(k - 1, 4)) << c.months;
+        EXPECT_EQ(f.cell(k, 6), f.plan.principal()) << c.months;
+        EXPECT_EQ(f.cell(k, 3), k == 1 ? f.plan.principal() : f.cell(k - 1, 4)) << c.months;
     }
 }
 
@@ -376,30 +376,30 @@ TEST(Savings, BelowTenAndNegativeShowAsZero) {
         MortgageFixture f;
         f.setInputs("100000", c.rate, "25");
         ASSERT_TRUE(f.calculate());
-        const double difference = f.mortgage.NormalTotal - f.mortgage.TotalPaid.toDouble();
+        const double difference = f.result().normalTotal - f.result().totalPaid.toDouble();
         EXPECT_EQ(difference > 0.0, c.positive) << c.rate;
         EXPECT_LT(std::abs(difference), 10.0) << c.rate;
-        EXPECT_EQ(f.mortgage.Savings, 0.0) << c.rate;
-        EXPECT_EQ(summaryTexts(f.state, f.mortgage).TotSavd.trimmed(), QStringLiteral("$.00"));
+        EXPECT_EQ(f.result().savings, 0.0) << c.rate;
+        EXPECT_EQ(summaryTexts(f.plan, u"$"_qs).TotSavd.trimmed(), QStringLiteral("$.00"));
     }
 }
 
 TEST(DaysInYear, ActsOnlyOnWeeklyAndTwoWeeklyPayments) {
     MortgageFixture f;
     ASSERT_TRUE(f.calculate(kFreqSemimonthly));
-    const double semimonthly = f.mortgage.RateFactor;
+    const double semimonthly = f.result().rateFactor;
     ASSERT_TRUE(f.calculate(kFreqTwoWeeks));
-    const double twoWeeks365 = f.mortgage.RateFactor;
-    applyDaysChoice(f.mortgage, 2);
-    EXPECT_EQ(f.mortgage.DaysInYear, 364.0F);
+    const double twoWeeks365 = f.result().rateFactor;
+    f.plan.setDaysChoice(2);
+    EXPECT_EQ(f.plan.days().daysInYear, 364.0F);
     ASSERT_TRUE(f.calculate(kFreqTwoWeeks));
-    EXPECT_EQ(f.mortgage.RateFactor, std::pow(1.0 + 0.10125 / 12, 12.0 / 26.0) - 1.0);
-    EXPECT_NE(f.mortgage.RateFactor, twoWeeks365);
+    EXPECT_EQ(f.result().rateFactor, std::pow(1.0 + 0.10125 / 12, 12.0 / 26.0) - 1.0);
+    EXPECT_NE(f.result().rateFactor, twoWeeks365);
     ASSERT_TRUE(f.calculate(kFreqSemimonthly));
-    EXPECT_EQ(f.mortgage.RateFactor, semimonthly);
-    applyDaysChoice(f.mortgage, 4);
-    EXPECT_EQ(f.mortgage.DaysChoice, 0);
-    EXPECT_EQ(f.mortgage.WeeklyFactor, 52.17857143);  // the table's 365.25 row: 365.25 / 7
+    EXPECT_EQ(f.result().rateFactor, semimonthly);
+    f.plan.setDaysChoice(4);
+    EXPECT_EQ(f.plan.daysChoice(), 0);
+    EXPECT_EQ(f.plan.days().weeklyFactor, 52.17857143);  // the table's 365.25 row: 365.25 / 7
 }
 
 struct FailureCase {
@@ -441,12 +441,12 @@ TEST_P(Failures, ReportTheirMessageAndLeaveNoResults) {
     const FailureCase& c = GetParam();
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());
-    ASSERT_GT(f.state.GraphPoints, 0);
-    f.state.MortMode = c.mortMode;
+    ASSERT_GT(f.result().graphPoints, 0);
+    f.setMode(c.mortMode);
     f.setInputs(c.principal, c.rate, c.years);
     EXPECT_FALSE(f.calculate(*c.frequency, *c.compounding));
     EXPECT_EQ(f.reporter.messages, std::vector<int>{c.message});
-    EXPECT_EQ(f.state.GraphPoints, 0);
+    EXPECT_EQ(f.result().graphPoints, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amortization, Failures, ::testing::ValuesIn(kFailures),
@@ -458,17 +458,17 @@ TEST(Amortization, LimitsAreInclusive) {
     EXPECT_TRUE(f.calculate(kFreqWeeklyAcc));
     f.setLoan("20000", "10.125", 480);
     EXPECT_TRUE(f.calculate());
-    EXPECT_EQ(f.mortgage.ScheduleRows, 480);
+    EXPECT_EQ(f.result().scheduleRows, 480);
 }
 
 TEST(Amortization, BadFirstDateFailsOnlyWhenDatesAreWanted) {
     MortgageFixture f;
-    f.state.FirstPayDate = QStringLiteral("someday");
+    f.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("someday")));
     EXPECT_TRUE(f.calculate());
-    f.mortgage.ShowDates = 1;
+    f.plan.setShowDates(true);
     EXPECT_FALSE(f.calculate());
     EXPECT_EQ(f.reporter.messages, std::vector<int>{3});
-    f.state.SubMode = 1;
+    f.setEveryPayment(false);
     EXPECT_FALSE(f.calculate());
 }
 

@@ -11,7 +11,7 @@ namespace {
 PlanFigures plan(const QString& frequency, const QString& name) {
     MortgageFixture f;
     EXPECT_TRUE(f.calculate(frequency));
-    return planFigures(f.state, f.mortgage, name);
+    return planFigures(f.plan, name);
 }
 
 // Pixels of `colour` in the columns from `left` to `right`.

@@ -36,7 +36,7 @@ TEST_F(MortgageWindowTest, PlanAAndTheCurrentPlanSideBySide) {
     });
     click("MComparePlans");
     EXPECT_TRUE(shown);
-    EXPECT_GT(state.GraphPoints, 0);  // the results stay
+    EXPECT_GT(window->plan().schedule().graphPoints, 0);  // the results stay
 }
 
 TEST_F(MortgageWindowTest, ComparingNeedsPlanAAndACalculation) {

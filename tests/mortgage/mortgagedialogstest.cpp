@@ -33,8 +33,8 @@ TEST_F(MortgageWindowTest, DateDialogFirstKeyReplacesTheDateAndShowsFourDigits) 
         EXPECT_FALSE(dialog.isVisible());
     });
     click("MDateNumber");
-    EXPECT_EQ(state.FirstPayDate, u"2/3/2028"_qs);
-    EXPECT_EQ(window->mortgage().ShowDates, 1);
+    EXPECT_EQ(formatShortDate(window->plan().firstPaymentDate()), u"2/3/2028"_qs);
+    EXPECT_EQ((window->plan().showDates() ? 1 : 0), 1);
 }
 
 TEST_F(MortgageWindowTest, DateDialogRefusesTextThatIsNoDate) {
@@ -58,7 +58,7 @@ TEST_F(MortgageWindowTest, DateDialogRefusesTextThatIsNoDate) {
     });
     click("MDateNumber");
     EXPECT_EQ(messages, (std::vector<int>{10, 10}));
-    EXPECT_EQ(state.FirstPayDate, u"6/15/2027"_qs);
+    EXPECT_EQ(formatShortDate(window->plan().firstPaymentDate()), u"6/15/2027"_qs);
 }
 
 // The additional payments dialog of the window, driven by `script`.
@@ -73,7 +73,7 @@ protected:
         });
         click("MAddPrePay");
     }
-    Money amount(int year) { return window->mortgage().PrePayTable.at(year, 2); }
+    Money amount(int year) { return window->plan().additionalPayments().at(year, 2); }
 };
 
 TEST_F(PrePayDialogTest, MortgageTermGivesItsYears) {
@@ -88,7 +88,7 @@ TEST_F(PrePayDialogTest, MortgageTermGivesItsYears) {
         EXPECT_EQ(grid.text(25, 1), u".00"_qs);
         EXPECT_EQ(grid.text(26, 0), QString());
     });
-    EXPECT_EQ(window->mortgage().PrePayYears, 25);
+    EXPECT_EQ(window->plan().additionalYears(), 25);
 }
 
 TEST_F(PrePayDialogTest, LoanTermGivesFourYearsInTwentyRows) {
@@ -98,7 +98,7 @@ TEST_F(PrePayDialogTest, LoanTermGivesFourYearsInTwentyRows) {
         EXPECT_EQ(grid.text(4, 0), u"4"_qs);
         EXPECT_EQ(grid.text(5, 0), QString());
     });
-    EXPECT_EQ(window->mortgage().PrePayYears, 4);
+    EXPECT_EQ(window->plan().additionalYears(), 4);
 }
 
 TEST_F(PrePayDialogTest, RowsBeyondTheTermTakeNoAmount) {
@@ -110,7 +110,7 @@ TEST_F(PrePayDialogTest, RowsBeyondTheTermTakeNoAmount) {
         EXPECT_EQ(amount(8), Money());
         QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
-    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+    EXPECT_EQ(window->plan().additionalCount(), 0);
 }
 
 TEST_F(PrePayDialogTest, TypingStoresAmountsWithTwoDecimalsAndEnterMovesDown) {
@@ -139,9 +139,9 @@ TEST_F(PrePayDialogTest, TypingStoresAmountsWithTwoDecimalsAndEnterMovesDown) {
         EXPECT_EQ(amount(3), Money());
         QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
-    EXPECT_EQ(window->mortgage().PrePayCount, 2);  // years 2 and 5
+    EXPECT_EQ(window->plan().additionalCount(), 2);  // years 2 and 5
     EXPECT_EQ(amount(5).toFixed4(), u"25.0000"_qs);
-    EXPECT_EQ(window->mortgage().PrePayTable.at(5, 1), Money::fromInt(5));
+    EXPECT_EQ(window->plan().additionalPayments().at(5, 1), Money::fromInt(5));
 }
 
 TEST_F(PrePayDialogTest, EraseAllEmptiesEveryAmount) {
@@ -151,12 +151,12 @@ TEST_F(PrePayDialogTest, EraseAllEmptiesEveryAmount) {
         QTest::keyClicks(&grid, u"100"_qs);
         QTest::mouseClick(child<QPushButton>(dialog, "UsePrePay"), Qt::LeftButton);
     });
-    EXPECT_EQ(window->mortgage().PrePayCount, 1);
+    EXPECT_EQ(window->plan().additionalCount(), 1);
     run([](QDialog& dialog, Grid& grid) {
         EXPECT_EQ(grid.text(2, 1), u"100.00"_qs);
         QTest::mouseClick(child<QPushButton>(dialog, "DoNotUse"), Qt::LeftButton);
     });
-    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+    EXPECT_EQ(window->plan().additionalCount(), 0);
     EXPECT_EQ(amount(2), Money());
 }
 
@@ -175,12 +175,12 @@ TEST_F(PrePayDialogTest, EscapeAndTheCloseBoxActAsOk) {
             }
             EXPECT_FALSE(dialog.isVisible());
         });
-        EXPECT_EQ(window->mortgage().PrePayCount, escape ? 1 : 2);
+        EXPECT_EQ(window->plan().additionalCount(), escape ? 1 : 2);
     }
     // The next calculation lists every payment it applies.
     find<QRadioButton>("Option1")->click();
     calculate();
-    EXPECT_EQ(window->mortgage().PrePayListed, 2);
+    EXPECT_EQ(static_cast<int>(window->plan().schedule().listedYears.size()), 2);
 }
 
 TEST_F(PrePayDialogTest, AppliedPaymentsShowUnderTheTable) {
@@ -216,8 +216,8 @@ TEST_F(MortgageWindowTest, DaysInYearChangesTwoWeeklyResultsOnly) {
     calculate();
     const QString factor365 = text("PeriodicR");
     choose364();
-    EXPECT_EQ(window->mortgage().DaysChoice, 2);
-    EXPECT_EQ(window->mortgage().BiweeklyFactor, 26.0);
+    EXPECT_EQ(window->plan().daysChoice(), 2);
+    EXPECT_EQ(window->plan().days().biweeklyFactor, 26.0);
     EXPECT_EQ(text("PeriodicR"), factor365);  // the results stay until the next calculation
     calculate();
     EXPECT_EQ(text("InDays"), u"364"_qs);
@@ -235,11 +235,11 @@ TEST_F(MortgageWindowTest, DaysInYearChangesTwoWeeklyResultsOnly) {
 
 TEST_F(MortgageWindowTest, DaysInYearClosedAnyWayTakesTheChoice) {
     open(1);
-    window->mortgage().DaysChoice = 0;
+    window->plan().setDaysChoice(0);
     ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
     click("MShowIRF");
-    EXPECT_EQ(window->mortgage().DaysInYear, 365.25F);
-    EXPECT_EQ(window->mortgage().WeeklyFactor, 52.17857143);
+    EXPECT_EQ(window->plan().days().daysInYear, 365.25F);
+    EXPECT_EQ(window->plan().days().weeklyFactor, 52.17857143);
 }
 
 }  // namespace

@@ -17,17 +17,20 @@
 namespace {
 
 // Everything a file can change in a planner, as texts.
-QStringList snapshot(const SharedState& s, const MortgageState& m) {
+QStringList snapshot(const MortgagePlan& p) {
     QStringList v;
-    for (int i = 1; i <= 3; ++i) v << s.PlanInputs[i].toFixed4();
-    v << s.FirstPayDate << QString::number(m.ShowDates) << QString::number(m.DaysChoice)
-      << QString::number(static_cast<double>(m.DaysInYear)) << QString::number(m.BiweeklyFactor)
-      << QString::number(s.SubMode) << QString::number(m.PrePayYears)
-      << QString::number(m.PrePayCount) << QString::number(s.MortMode);
+    for (const Money entry : {p.principal(), p.ratePercent(), p.termYears()}) v << entry.toFixed4();
+    v << formatShortDate(p.firstPaymentDate()) << QString::number(p.showDates())
+      << QString::number(p.daysChoice())
+      << QString::number(static_cast<double>(p.days().daysInYear))
+      << QString::number(p.days().biweeklyFactor) << QString::number(p.everyPayment())
+      << QString::number(p.additionalYears()) << QString::number(p.additionalCount())
+      << QString::number(p.isLoan());
     for (int y = 0; y <= kScheduleYears; ++y) {
-        v << m.PrePayTable.at(y, 1).toFixed4() << m.PrePayTable.at(y, 2).toFixed4();
+        v << p.additionalPayments().at(y, 1).toFixed4()
+          << p.additionalPayments().at(y, 2).toFixed4();
     }
-    for (const Renewal& renewal : m.Renewals)
+    for (const Renewal& renewal : p.renewals())
         v << QString::number(renewal.year) << renewal.ratePercent.toFixed4();
     return v;
 }
@@ -37,31 +40,29 @@ struct RoundTrip : ::testing::Test {
     void saveAndOpen(const QString& frequency = kFreqMonthly,
                      const QString& compounding = kCompMonthly) {
         ASSERT_TRUE(saved.calculate(frequency, compounding));
-        path = dir.filePath(saved.state.MortMode == 2 ? QStringLiteral("LOAN.ULD")
-                                                      : QStringLiteral("HOUSE.UMD"));
-        const WriteOutcome written = writeMortgageFile(
-            path, recordFromPlanner(saved.state, saved.mortgage, compounding, frequency));
+        path = dir.filePath(saved.plan.isLoan() ? QStringLiteral("LOAN.ULD")
+                                                : QStringLiteral("HOUSE.UMD"));
+        const WriteOutcome written = writeMortgageFile(path, saved.plan.record());
         ASSERT_TRUE(written.ok) << written.reason.toStdString();
         QString reason;
-        const auto record =
-            openMortgageFile(opened.state, opened.mortgage, path, saved.state.MortMode, &reason);
+        const auto record = opened.open(path, saved.plan.isLoan() ? 2 : 1, &reason);
         ASSERT_TRUE(record.has_value()) << reason.toStdString();
         EXPECT_EQ(record->compounding, compounding);
         EXPECT_EQ(record->frequency, frequency);
-        EXPECT_EQ(opened.state.GraphPoints, 0);
-        EXPECT_EQ(snapshot(opened.state, opened.mortgage), snapshot(saved.state, saved.mortgage));
+        EXPECT_EQ(opened.result().graphPoints, 0);
+        EXPECT_EQ(snapshot(opened.plan), snapshot(saved.plan));
         ASSERT_TRUE(opened.calculate(record->frequency, record->compounding));
-        EXPECT_EQ(opened.state.GraphPoints, saved.state.GraphPoints);
-        for (int row = 1; row <= saved.mortgage.LastRow; ++row) {
+        EXPECT_EQ(opened.result().graphPoints, saved.result().graphPoints);
+        for (int row = 1; row <= saved.result().lastRow; ++row) {
             for (int c = 0; c <= 7; ++c)
                 ASSERT_EQ(opened.cell(row, c), saved.cell(row, c)) << row << c;
         }
-        const MortgageSummaryTexts a = summaryTexts(saved.state, saved.mortgage);
-        const MortgageSummaryTexts b = summaryTexts(opened.state, opened.mortgage);
+        const MortgageSummaryTexts a = summaryTexts(saved.plan, u"$"_qs);
+        const MortgageSummaryTexts b = summaryTexts(opened.plan, u"$"_qs);
         EXPECT_EQ(a.AllPayments, b.AllPayments);
         EXPECT_EQ(a.EndMortYear, b.EndMortYear);
-        EXPECT_EQ(opened.mortgage.PrePayReport, saved.mortgage.PrePayReport);
-        EXPECT_EQ(opened.mortgage.RenewalReport, saved.mortgage.RenewalReport);
+        EXPECT_EQ(opened.result().additionalReport, saved.result().additionalReport);
+        EXPECT_EQ(opened.result().renewalReport, saved.result().renewalReport);
     }
 
     QTemporaryDir dir;
@@ -86,18 +87,19 @@ TEST_F(RoundTrip, RandomInputsComeBackWithTheSameSchedule) {
         if (between(0, 2) == 0) {
             saved.setLoan("0", "0", static_cast<int>(between(6, 480)));
         } else {
-            saved.state.PlanInputs[3] = Money::fromInt(between(1, 40));
+            saved.plan.setTermYears(Money::fromInt(between(1, 40)));
         }
-        saved.state.PlanInputs[1] = principal;
-        saved.state.PlanInputs[2] = rate;
-        saved.state.SubMode = static_cast<int>(between(1, 2));
-        saved.mortgage.ShowDates = static_cast<int>(between(0, 1));
-        saved.state.FirstPayDate =
-            formatShortDate(QDate(2000, 1, 1).addDays(static_cast<int>(between(0, 20000))));
-        applyDaysChoice(saved.mortgage, static_cast<int>(between(0, 3)));
-        openPrePayments(saved.state, saved.mortgage);
+        saved.plan.setPrincipal(principal);
+        saved.plan.setRatePercent(rate);
+        saved.setEveryPayment(between(1, 2) == 2);
+        saved.plan.setShowDates(between(0, 1) == 1);
+        saved.plan.setFirstPaymentDate(
+            QDate(2000, 1, 1).addDays(static_cast<int>(between(0, 20000))));
+        saved.plan.setDaysChoice(static_cast<int>(between(0, 3)));
+        saved.plan.openAdditionalPayments();
         for (int extra = static_cast<int>(between(0, 3)); extra > 0; --extra) {
-            const int year = static_cast<int>(between(1, std::max(1, saved.mortgage.PrePayYears)));
+            const int year =
+                static_cast<int>(between(1, std::max(1, saved.plan.additionalYears())));
             saved.setExtra(year,
                            QByteArray::number(static_cast<int>(between(1, 50'000))).constData());
         }
@@ -109,8 +111,8 @@ TEST_F(RoundTrip, RandomInputsComeBackWithTheSameSchedule) {
 }
 
 TEST_F(RoundTrip, DefaultMortgageIsOneLine) {
-    saved.state.SubMode = 1;
-    saved.state.FirstPayDate = formatShortDate(QDate(2026, 12, 22));
+    saved.setEveryPayment(false);
+    saved.plan.setFirstPaymentDate(QDate(2026, 12, 22));
     opened.setInputs("1", "2", "3");
     saveAndOpen();
     EXPECT_EQ(readAll(path), QByteArray("100000,10.125,25,\"      Monthly\",\"      Monthly\","
@@ -119,55 +121,58 @@ TEST_F(RoundTrip, DefaultMortgageIsOneLine) {
 
 TEST_F(RoundTrip, LoanOfFiftyMonths) {
     saved.setLoan("20000", "10.125", 50);
-    saved.state.SubMode = 1;
+    saved.setEveryPayment(false);
     saveAndOpen();
     EXPECT_TRUE(readAll(path).startsWith("20000,10.125,4.1667,"));
-    EXPECT_EQ(opened.state.MortMode, 2);
-    EXPECT_EQ(termBoxText(opened.state).trimmed(), QStringLiteral("50"));
+    EXPECT_EQ((opened.plan.isLoan() ? 2 : 1), 2);
+    EXPECT_EQ(termBoxText(opened.plan).trimmed(), QStringLiteral("50"));
 }
 
 TEST_F(RoundTrip, EveryPaymentWithDates) {
-    saved.state.SubMode = 2;
-    saved.mortgage.ShowDates = 1;
-    saved.state.FirstPayDate = QStringLiteral("1/31/2025");
-    applyDaysChoice(saved.mortgage, 0);
+    saved.setEveryPayment(true);
+    saved.plan.setShowDates(true);
+    saved.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("1/31/2025")));
+    saved.plan.setDaysChoice(0);
     saveAndOpen(kFreqBiweeklyAcc);
     EXPECT_TRUE(readAll(path).contains("\" Biweekly(Acc)\",\"1/31/2025\",1,0,2,0,0,1,365.25,"));
-    EXPECT_EQ(opened.state.SubMode, 2);
-    EXPECT_EQ(opened.mortgage.ShowDates, 1);
+    EXPECT_EQ((opened.plan.everyPayment() ? 2 : 1), 2);
+    EXPECT_EQ((opened.plan.showDates() ? 1 : 0), 1);
     EXPECT_EQ(cellToDate(opened.cell(2, 7)), QDate(2025, 2, 14));
 }
 
 TEST_F(RoundTrip, AdditionalPayments) {
-    saved.state.SubMode = 2;
-    openPrePayments(saved.state, saved.mortgage);
-    Money::parse(QStringLiteral("10000"), &saved.mortgage.PrePayTable.at(2, 2));
-    Money::parse(QStringLiteral("1234.56"), &saved.mortgage.PrePayTable.at(7, 2));
-    acceptPrePayments(saved.mortgage);
-    ASSERT_EQ(saved.mortgage.PrePayCount, 2);
+    saved.setEveryPayment(true);
+    saved.plan.openAdditionalPayments();
+    saved.plan.setAdditionalPayment(2, MortgageFixture::money("10000"));
+    saved.plan.setAdditionalPayment(7, MortgageFixture::money("1234.56"));
+    saved.plan.acceptAdditionalPayments(saved.plan.additionalYears());
+    ASSERT_EQ(saved.plan.additionalCount(), 2);
     saveAndOpen();
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.contains(",0,1,2,25,2,1,365,\"O\",0\r\n1,0\r\n2,10000\r\n3,0\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n7,1234.56\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n25,0\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 26);
-    EXPECT_EQ(opened.mortgage.PrePayListed, 2);
+    EXPECT_EQ(static_cast<int>(opened.result().listedYears.size()), 2);
 }
 
 TEST_F(RoundTrip, RenewalsFollowTheAdditionalPaymentsAndCountInASixteenthField) {
-    saved.state.SubMode = 2;
-    saved.state.FirstPayDate = formatShortDate(QDate(2026, 12, 22));
-    saved.setExtra(2, "5000");
-    saved.mortgage.PrePayYears = 2;
-    saved.mortgage.Renewals = {{5, Money::fromDouble(6.5)}, {10, Money::fromDouble(7.125)}};
+    saved.setEveryPayment(true);
+    saved.plan.setFirstPaymentDate(QDate(2026, 12, 22));
+    // A file of two additional-payment lines, the second of them 5000.
+    MortgageFileRecord twoLines = saved.plan.record();
+    twoLines.prePayRows = {{Money(), Money()}, {Money::fromInt(2), Money::fromInt(5000)}};
+    twoLines.prePayCount = 1;
+    saved.plan.setRecord(twoLines);
+    saved.plan.setRenewals({{5, Money::fromDouble(6.5)}, {10, Money::fromDouble(7.125)}});
     saveAndOpen();
     const QByteArray bytes = readAll(path);
     EXPECT_EQ(bytes.toStdString(),
               std::string("100000,10.125,25,\"      Monthly\",\"      Monthly\","
                           "\"12/22/2026\",0,1,2,2,1,1,365,\"O\",0,2\r\n"
                           "0,0\r\n2,5000\r\n5,6.5\r\n10,7.125\r\n"));
-    EXPECT_EQ(opened.mortgage.Renewals, saved.mortgage.Renewals);
-    EXPECT_EQ(opened.mortgage.RenewalPeriods.size(), 2U);
+    EXPECT_EQ(opened.plan.renewals(), saved.plan.renewals());
+    EXPECT_EQ(opened.result().renewalPeriods.size(), 2U);
     // A reader of the plain format takes fifteen fields only: it refuses this file.
     EXPECT_EQ(bytes.left(bytes.indexOf("\r\n")).count(','), 15);
 }
@@ -179,12 +184,12 @@ TEST(MortgageFile, DaysChoiceFourOpensWith365AndAQuarter) {
                            "100000,10.125,25,\"      Monthly\",\"      2 Weeks\",\"3/1/2024\","
                            "0,4,1,0,0,1,365,\"O\",0\r\n"));
     MortgageFixture f;
-    const auto record = openMortgageFile(f.state, f.mortgage, path, 1);
+    const auto record = f.open(path, 1);
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(f.mortgage.DaysChoice, 0);
-    EXPECT_EQ(f.mortgage.DaysInYear, 365.25F);
-    EXPECT_EQ(f.mortgage.BiweeklyFactor, 26.08928571);
-    EXPECT_EQ(f.state.SubMode, 1);
+    EXPECT_EQ(f.plan.daysChoice(), 0);
+    EXPECT_EQ(f.plan.days().daysInYear, 365.25F);
+    EXPECT_EQ(f.plan.days().biweeklyFactor, 26.08928571);
+    EXPECT_EQ((f.plan.everyPayment() ? 2 : 1), 1);
 }
 
 TEST(MortgageFile, ReadingToleratesLineFeedsBlanksAndOtherDateForms) {
@@ -205,13 +210,13 @@ TEST(MortgageFile, ReadingToleratesLineFeedsBlanksAndOtherDateForms) {
          {1999, 12, 31}},
     };
     for (const auto& c : cases) {
-        const MortgageFileRead read = parseMortgageFile(c.text, 1);
+        const MortgageFileRead read = parseMortgageFile(c.text, MortgageMode::Mortgage);
         ASSERT_TRUE(read.record.has_value()) << c.text << " " << read.reason.toStdString();
         EXPECT_EQ(read.record->firstPayDate, c.date);
         EXPECT_EQ(read.record->principal, Money::fromInt(100000));
         EXPECT_EQ(read.record->term, Money::fromInt(25));
     }
-    const MortgageFileRead first = parseMortgageFile(cases[0].text, 1);
+    const MortgageFileRead first = parseMortgageFile(cases[0].text, MortgageMode::Mortgage);
     ASSERT_EQ(first.record->prePayRows.size(), 1U);
     EXPECT_EQ(first.record->prePayRows[0].second, Money::fromInt(500));
 }
@@ -224,8 +229,7 @@ TEST(MortgageFile, FailedSaveLeavesTheOldFile) {
     ASSERT_TRUE(writeBytes(path, "old contents\r\n"));
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());
-    const MortgageFileRecord record =
-        recordFromPlanner(f.state, f.mortgage, kCompMonthly, kFreqMonthly);
+    const MortgageFileRecord record = f.plan.record();
     {
         LockedFolder lock(folder);
         ASSERT_TRUE(lock.locked()) << "the folder could not be made read-only";
@@ -364,17 +368,17 @@ TEST_P(BadFiles, LeaveThePlannerAsItWas) {
     GetParam().make(path);
     MortgageFixture f;
     f.setExtra(3, "777");
-    f.mortgage.PrePayYears = 25;
-    f.mortgage.ShowDates = 1;
-    f.state.FirstPayDate = QStringLiteral("6/30/2024");
-    applyDaysChoice(f.mortgage, 3);
+    f.plan.openAdditionalPayments();  // the 25 years of the term
+    f.plan.setShowDates(true);
+    f.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("6/30/2024")));
+    f.plan.setDaysChoice(3);
     ASSERT_TRUE(f.calculate(kFreqTwoWeeks));
-    const QStringList before = snapshot(f.state, f.mortgage);
+    const QStringList before = snapshot(f.plan);
     QString reason;
-    EXPECT_FALSE(openMortgageFile(f.state, f.mortgage, path, 1, &reason).has_value());
+    EXPECT_FALSE(f.open(path, 1, &reason).has_value());
     EXPECT_EQ(reason, QLatin1StringView(GetParam().reason));
-    EXPECT_EQ(snapshot(f.state, f.mortgage), before);
-    EXPECT_GT(f.state.GraphPoints, 0);  // the results stay
+    EXPECT_EQ(snapshot(f.plan), before);
+    EXPECT_GT(f.result().graphPoints, 0);  // the results stay
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageFile, BadFiles, ::testing::ValuesIn(kBadFiles),
@@ -384,7 +388,7 @@ TEST(MortgageFile, TheLargestFiguresTheWindowTakesOpen) {
     const QByteArray line =
         "999999999999.99,999999999999.999,40,\"      Monthly\",\"      Monthly\",\"1/1/9999\","
         "1,4,1,1,1,1,365.25,\"O\",0\r\n1,999999999999.99\r\n";
-    const MortgageFileRead read = parseMortgageFile(line, 1);
+    const MortgageFileRead read = parseMortgageFile(line, MortgageMode::Mortgage);
     ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
     EXPECT_EQ(read.record->principal.toPlainString(), u"999999999999.99"_qs);
     EXPECT_EQ(read.record->firstPayDate, QDate(9999, 1, 1));
@@ -392,15 +396,16 @@ TEST(MortgageFile, TheLargestFiguresTheWindowTakesOpen) {
     const MortgageFileRead loan = parseMortgageFile(
         QByteArray(kGoodLine).replace(",25,", ",40,").replace(",1,365,", ",2,365,") +
             "1,0\r\n2,5\r\n",
-        2);
+        MortgageMode::Loan);
     EXPECT_TRUE(loan.record.has_value()) << loan.reason.toStdString();
 }
 
 TEST(MortgageFile, DatesOfOtherLocalesOpen) {
     for (const char* date : {"12/22/2026", "2026-12-22", "22.12.2026", "12/22/2026 "}) {
         SCOPED_TRACE(date);
-        const MortgageFileRead read = parseMortgageFile(
-            QByteArray(kGoodLine).replace("1/1/2026", date) + "1,0\r\n2,5\r\n", 1);
+        const MortgageFileRead read =
+            parseMortgageFile(QByteArray(kGoodLine).replace("1/1/2026", date) + "1,0\r\n2,5\r\n",
+                              MortgageMode::Mortgage);
         ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
         EXPECT_EQ(read.record->firstPayDate, QDate(2026, 12, 22));
     }
@@ -436,30 +441,28 @@ TEST(MortgageFile, DatesMeanTheSameUnderEveryLocale) {
         MortgageFixture saved;
         {
             const DefaultLocale guard(saving);
-            saved.state.SubMode = 2;
-            saved.mortgage.ShowDates = 1;
-            saved.state.FirstPayDate = formatShortDate(first);  // as the window holds it
+            saved.setEveryPayment(true);
+            saved.plan.setShowDates(true);
+            saved.plan.setFirstPaymentDate(first);  // as the window holds it
             ASSERT_TRUE(saved.calculate());
-            ASSERT_TRUE(writeMortgageFile(path, recordFromPlanner(saved.state, saved.mortgage,
-                                                                  kCompMonthly, kFreqMonthly))
-                            .ok);
+            ASSERT_TRUE(writeMortgageFile(path, saved.plan.record()).ok);
         }
         EXPECT_TRUE(readAll(path).contains(",\"3/5/2027\",1,")) << saving.name().toStdString();
         for (const QLocale& opening : locales) {
             SCOPED_TRACE((saving.name() + QStringLiteral(" to ") + opening.name()).toStdString());
             const DefaultLocale guard(opening);
             MortgageFixture opened;
-            ASSERT_TRUE(openMortgageFile(opened.state, opened.mortgage, path, 1).has_value());
-            EXPECT_EQ(opened.state.FirstPayDate, formatShortDate(first, opening));
+            ASSERT_TRUE(opened.open(path, 1).has_value());
+            EXPECT_EQ(formatShortDate(opened.plan.firstPaymentDate()),
+                      formatShortDate(first, opening));
             ASSERT_TRUE(opened.calculate());
-            ASSERT_EQ(opened.state.GraphPoints, saved.state.GraphPoints);
+            ASSERT_EQ(opened.result().graphPoints, saved.result().graphPoints);
             EXPECT_EQ(cellToDate(opened.cell(2, 7)), QDate(2027, 4, 5));
-            for (int row = 1; row <= saved.mortgage.LastRow; ++row) {
+            for (int row = 1; row <= saved.result().lastRow; ++row) {
                 ASSERT_EQ(opened.cell(row, 7), saved.cell(row, 7)) << row;
             }
             TextPrinter printer;
-            ASSERT_EQ(PrintSchedule(opened.state, opened.mortgage, kCompMonthly, kFreqMonthly,
-                                    printer, QStringLiteral("Dates")),
+            ASSERT_EQ(printSchedule(opened.plan, {QStringLiteral("Dates"), 0, u"$"_qs}, printer),
                       PrintOutcome::Printed);
             EXPECT_TRUE(printer.text().contains(u' ' + formatShortDate(first, opening) + u' '));
         }
@@ -474,17 +477,18 @@ TEST(MortgageFile, ALoanTermBeyondTheBoxIsRefusedNotThrown) {
         "\"2027-01-15\",0,0,1,01,1,2,365,\"\xD0O\",0\r\n2,0\r";
     for (const int mode : {0, 2}) {
         MortgageFileRead read;
-        EXPECT_NO_THROW(read = parseMortgageFile(bytes, mode));
+        EXPECT_NO_THROW(read = parseMortgageFile(bytes, MortgageFixture::modeOf(mode)));
         EXPECT_FALSE(read.record.has_value());
         EXPECT_EQ(read.reason, QStringLiteral("line 1: the term is not a valid amount"));
     }
 }
 
 TEST(MortgageFile, TheGoodLineItselfOpens) {
-    const MortgageFileRead read = parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", 1);
+    const MortgageFileRead read =
+        parseMortgageFile(kGoodLine + "1,0\r\n2,5\r\n", MortgageMode::Mortgage);
     ASSERT_TRUE(read.record.has_value()) << read.reason.toStdString();
     EXPECT_EQ(read.record->prePayRows.size(), 2U);
-    EXPECT_EQ(read.record->subMode, 2);
+    EXPECT_EQ(read.record->tableMode, TableMode::EveryPayment);
     EXPECT_EQ(read.record->prePayCount, 1);
 }
 

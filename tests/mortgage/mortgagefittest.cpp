@@ -57,7 +57,7 @@ TEST_F(MortgageWindowTest, TheWidestFiguresFitTheirFieldsAndColumns) {
         ModalScripts::push([](QDialog& dialog) { dialog.accept(); });
         click("MDateNumber");  // the dates of the payments
         calculate();
-        ASSERT_GT(state.GraphPoints, 0);
+        ASSERT_GT(window->plan().schedule().graphPoints, 0);
         ASSERT_TRUE(text("AllPayments").startsWith(u"kr"_qs));
         textfit::expectTextsFitAndNothingOverlaps(*window);
     }

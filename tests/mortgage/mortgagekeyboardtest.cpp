@@ -30,12 +30,12 @@ TEST_F(MortgageWindowTest, CalculateByItsShortcutUsesTheTypedPrincipal) {
     QTest::keyClicks(box("InPrincipal"), u"50000"_qs);
     pressShortcut('c');
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("MCalc"));
-    EXPECT_EQ(text("InPrincipal"), RightAlign(u"$50,000.00"_qs, 16));
-    EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"50000.0000"_qs);
+    EXPECT_EQ(text("InPrincipal"), rightAlign(u"$50,000.00"_qs, 16));
+    EXPECT_EQ(window->plan().principal().toFixed4(), u"50000.0000"_qs);
     // 50,000.00 at 10.125 % over 25 years: half the payment of 100,000.00 (917.53).
-    EXPECT_EQ(text("InMonthPI"), RightAlign(u"$458.76"_qs, 12));
+    EXPECT_EQ(text("InMonthPI"), rightAlign(u"$458.76"_qs, 12));
     calculate();
-    EXPECT_EQ(text("InMonthPI"), RightAlign(u"$458.76"_qs, 12));
+    EXPECT_EQ(text("InMonthPI"), rightAlign(u"$458.76"_qs, 12));
 }
 
 TEST_F(MortgageWindowTest, ATermOverTheLimitIsReportedBeforeTheShortcutCalculates) {
@@ -49,10 +49,10 @@ TEST_F(MortgageWindowTest, ATermOverTheLimitIsReportedBeforeTheShortcutCalculate
     });
     pressShortcut('c');
     EXPECT_EQ(messages, std::vector<int>{5});
-    EXPECT_EQ(text("InTerm"), RightAlign(u"40"_qs, 16));
+    EXPECT_EQ(text("InTerm"), rightAlign(u"40"_qs, 16));
     // 100,000.00 at 10.125 % over 40 years, monthly: the closed-form annuity
     // P i / (1 - (1 + i)^-480), i = 0.10125 / 12, gives 858.9718.
-    EXPECT_EQ(text("InMonthPI"), RightAlign(u"$858.97"_qs, 12));
+    EXPECT_EQ(text("InMonthPI"), rightAlign(u"$858.97"_qs, 12));
 }
 
 TEST_F(MortgageWindowTest, APointIsTakenWhereverItIsTyped) {
@@ -127,10 +127,10 @@ TEST_F(MortgageWindowTest, TheDateDialogsShortcutStoresTheTypedDateFirst) {
         QTest::keyClick(date, Qt::Key_O, Qt::AltModifier);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(state.FirstPayDate, u"2/3/2028"_qs);
+        EXPECT_EQ(formatShortDate(window->plan().firstPaymentDate()), u"2/3/2028"_qs);
     });
     click("MDateNumber");
-    EXPECT_EQ(state.FirstPayDate, u"2/3/2028"_qs);
+    EXPECT_EQ(formatShortDate(window->plan().firstPaymentDate()), u"2/3/2028"_qs);
 }
 
 TEST_F(MortgageWindowTest, EnterPressesTheFocusedButton) {
@@ -138,7 +138,7 @@ TEST_F(MortgageWindowTest, EnterPressesTheFocusedButton) {
     find<QWidget>("MCalc")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The default mortgage's payment (amortizationtest.cpp): it was calculated.
-    EXPECT_EQ(text("InMonthPI"), RightAlign(u"$917.53"_qs, 12));
+    EXPECT_EQ(text("InMonthPI"), rightAlign(u"$917.53"_qs, 12));
     find<QWidget>("MExit")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(host.exits, 1);

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(QuickHelp, MortgageTextHasItsLineBreaks) {
-    const QStringList lines = quickHelpText(1).split(u"\r\n"_qs);
+    const QStringList lines = quickHelpText(MortgageMode::Mortgage).split(u"\r\n"_qs);
     // 13 entries followed by 28 breaks in all.
     ASSERT_EQ(lines.size(), 29);
     EXPECT_EQ(
@@ -19,11 +19,11 @@ TEST(QuickHelp, MortgageTextHasItsLineBreaks) {
     EXPECT_EQ(lines[14], u"Click down arrow to select different compound interest periods."_qs);
     EXPECT_EQ(lines[26],
               u"Show payments. Click option to show All payments or just the Annual totals."_qs);
-    EXPECT_TRUE(quickHelpText(1).endsWith(u"totals.\r\n\r\n"_qs));
+    EXPECT_TRUE(quickHelpText(MortgageMode::Mortgage).endsWith(u"totals.\r\n\r\n"_qs));
 }
 
 TEST(QuickHelp, LoanTextHasItsLineBreaks) {
-    const QStringList lines = quickHelpText(2).split(u"\r\n"_qs);
+    const QStringList lines = quickHelpText(MortgageMode::Loan).split(u"\r\n"_qs);
     ASSERT_EQ(lines.size(), 31);  // 30 breaks
     EXPECT_EQ(lines[3], u"10,000.00"_qs);
     EXPECT_EQ(lines[7], u"      6.125"_qs);
@@ -39,23 +39,23 @@ TEST(QuickHelp, LoanTextHasItsLineBreaks) {
 }
 
 TEST(ModeTexts, DifferByMode) {
-    const MortgageModeTexts& mortgage = mortgageModeTexts(1);
-    const MortgageModeTexts& loan = mortgageModeTexts(2);
+    const MortgageModeTexts& mortgage = mortgageModeTexts(MortgageMode::Mortgage);
+    const MortgageModeTexts& loan = mortgageModeTexts(MortgageMode::Loan);
     EXPECT_EQ(mortgage.title, u"Mortgage Tables"_qs);
     EXPECT_EQ(loan.title, u"Personal Loan Tables"_qs);
     EXPECT_EQ(mortgage.termList, (QStringList{u"25"_qs, u"30"_qs, u"40"_qs}));
     EXPECT_EQ(loan.termList, (QStringList{u"24"_qs, u"36"_qs, u"48"_qs, u"60"_qs}));
     EXPECT_EQ(loan.termYears.toFixed4(), u"4.0000"_qs);
-    EXPECT_EQ(openingPrincipalText(1, u"$"_qs), u"   $100,000.00"_qs);
-    EXPECT_EQ(openingPrincipalText(2, u"\u00a3"_qs), u"   \u00a320,000.00"_qs);
+    EXPECT_EQ(openingPrincipalText(MortgageMode::Mortgage, u"$"_qs), u"   $100,000.00"_qs);
+    EXPECT_EQ(openingPrincipalText(MortgageMode::Loan, u"\u00a3"_qs), u"   \u00a320,000.00"_qs);
     EXPECT_EQ(loan.firstHeading, u" Year Number"_qs);
 }
 
 TEST(ModeTexts, FirstColumnHeadingFollowsModeAndDates) {
-    EXPECT_EQ(firstColumnHeading(2, 0), u"  Payment   No.  Year"_qs);
-    EXPECT_EQ(firstColumnHeading(1, 0), u" Payment  Year"_qs);
-    EXPECT_EQ(firstColumnHeading(2, 1), u" Payment  Date"_qs);
-    EXPECT_EQ(firstColumnHeading(1, 1), u" Payment  Year"_qs);
+    EXPECT_EQ(firstColumnHeading(TableMode::EveryPayment, false), u"  Payment   No.  Year"_qs);
+    EXPECT_EQ(firstColumnHeading(TableMode::AnnualTotals, false), u" Payment  Year"_qs);
+    EXPECT_EQ(firstColumnHeading(TableMode::EveryPayment, true), u" Payment  Date"_qs);
+    EXPECT_EQ(firstColumnHeading(TableMode::AnnualTotals, true), u" Payment  Year"_qs);
 }
 
 }  // namespace

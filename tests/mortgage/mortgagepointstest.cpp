@@ -7,12 +7,12 @@ namespace {
 
 MortgageChartInputs chartOf(const MortgageFixture& f) {
     MortgageChartInputs in;
-    in.resultTable = &f.state.ResultTable;
-    in.principal = f.state.PlanInputs[1];
-    in.subMode = f.state.SubMode;
-    in.yearsToFinal = f.state.YearsToFinal;
-    in.paymentsPerYear = f.state.PaymentsPerYear;
-    in.lastRow = f.mortgage.LastRow;
+    in.resultTable = &f.result().table;
+    in.principal = f.plan.principal();
+    in.tableMode = f.plan.tableMode();
+    in.yearsToFinal = f.result().yearsToFinal;
+    in.paymentsPerYear = f.result().paymentsPerYear;
+    in.lastRow = f.result().lastRow;
     return in;
 }
 
@@ -26,20 +26,20 @@ TEST(MortgagePoints, CountsAFractionalLastYearFromOneHundredth) {
     for (const auto& c : cases) {
         MortgageChartInputs in;
         in.resultTable = &table;
-        in.subMode = 2;
+        in.tableMode = TableMode::EveryPayment;
         in.yearsToFinal = c.years;
         in.lastRow = 300;
         MoneyTable values(kScheduleYears + 1, 7);
-        EXPECT_EQ(MortgagePoints(in, values), c.points) << c.years;
+        EXPECT_EQ(mortgagePoints(in, values), c.points) << c.years;
     }
 }
 
 TEST(MortgagePoints, EveryPaymentTableGivesTheBalanceAtTheStartOfEachYear) {
     MortgageFixture f;
     ASSERT_TRUE(f.calculate());
-    const int n = MortgagePoints(f.state);
+    MoneyTable v(kScheduleYears + 1, 7);
+    const int n = mortgagePoints(chartInputs(f.plan), v);
     EXPECT_EQ(n, 25);
-    const MoneyTable& v = f.state.GraphValues;
     EXPECT_EQ(v.at(1, 5), Money::fromInt(100000));
     EXPECT_EQ(v.at(2, 5), f.cell(12, 4));
     EXPECT_EQ(v.at(3, 5), f.cell(24, 4));
@@ -48,12 +48,38 @@ TEST(MortgagePoints, EveryPaymentTableGivesTheBalanceAtTheStartOfEachYear) {
     EXPECT_EQ(v.at(26, 5), Money());
 }
 
+// The graph window's bars: the points, labelled 1 to n; a single point gets a second bar.
+TEST(MortgagePoints, ChartOfThePlanHasABarAForEachPoint) {
+    MortgageFixture f;
+    EXPECT_EQ(mortgageChartPoints(f.plan).count, 0);  // nothing calculated
+    ASSERT_TRUE(f.calculate());
+    const ChartPoints points = mortgageChartPoints(f.plan);
+    EXPECT_EQ(points.title, u"Mortgage balance at start of each Year"_qs);
+    EXPECT_EQ(points.count, 25);
+    ASSERT_EQ(points.values.size(), 25U);
+    ASSERT_EQ(points.labels.size(), 25);
+    EXPECT_EQ(points.values[0], 100000.0);
+    EXPECT_EQ(points.values[1], f.cell(12, 4).toDouble());
+    EXPECT_EQ(points.values[24], f.cell(288, 4).toDouble());
+    EXPECT_EQ(points.labels[0], u"1"_qs);
+    EXPECT_EQ(points.labels[24], u"25"_qs);
+
+    f.setLoan("1000", "10", 6);
+    ASSERT_TRUE(f.calculate());
+    const ChartPoints single = mortgageChartPoints(f.plan);
+    EXPECT_EQ(single.count, 1);
+    EXPECT_EQ(single.labels, (QStringList{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(single.values, (std::vector<double>{1000.0, 0.0}));
+    f.plan.clearSchedule();
+    EXPECT_EQ(mortgageChartPoints(f.plan).count, 0);
+}
+
 TEST(MortgagePoints, AnnualTableGivesTheBalanceOfEachYearRow) {
     MortgageFixture f;
-    f.state.SubMode = 1;
+    f.setEveryPayment(false);
     ASSERT_TRUE(f.calculate(kFreqBiweeklyAcc));
     MoneyTable values(kScheduleYears + 1, 7);
-    EXPECT_EQ(MortgagePoints(chartOf(f), values), 19);
+    EXPECT_EQ(mortgagePoints(chartOf(f), values), 19);
     EXPECT_EQ(values.at(1, 5), Money::fromInt(100000));
     for (int j = 1; j <= 19; ++j) EXPECT_EQ(values.at(j + 1, 5), f.cell(j, 4)) << j;
 }
@@ -65,12 +91,12 @@ TEST(MortgagePoints, ScanOfAYearStopsAtTheFirstBalanceOfOneOrLess) {
     MortgageChartInputs in;
     in.resultTable = &table;
     in.principal = Money::fromInt(1000);
-    in.subMode = 2;
+    in.tableMode = TableMode::EveryPayment;
     in.paymentsPerYear = 2;
     in.yearsToFinal = 2.0F;
     in.lastRow = 4;
     MoneyTable values(kScheduleYears + 1, 7);
-    EXPECT_EQ(MortgagePoints(in, values), 2);
+    EXPECT_EQ(mortgagePoints(in, values), 2);
     EXPECT_EQ(values.at(1, 5), Money::fromInt(1000));
     EXPECT_EQ(values.at(2, 5), Money::fromInt(500));
     EXPECT_EQ(values.at(3, 5), Money::fromInt(1));
@@ -81,11 +107,11 @@ TEST(MortgagePoints, StaysInsideTheChartTable) {
     for (int row = 1; row <= 45; ++row) table.at(row, 4) = Money::fromInt(45 - row);
     MortgageChartInputs in;
     in.resultTable = &table;
-    in.subMode = 1;
+    in.tableMode = TableMode::AnnualTotals;
     in.yearsToFinal = 45.0F;
     in.lastRow = 45;
     MoneyTable values(kScheduleYears + 1, 7);
-    EXPECT_EQ(MortgagePoints(in, values), 45);
+    EXPECT_EQ(mortgagePoints(in, values), 45);
     EXPECT_EQ(values.at(45, 5), Money::fromInt(1));  // after year 44
 }
 

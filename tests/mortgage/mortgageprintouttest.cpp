@@ -32,9 +32,8 @@ QString pageLine(int page) { return columns({{40, QStringLiteral("Page %1").arg(
 
 struct Printout : MortgageFixture {
     PrintOutcome print(int fontChoice = 0) {
-        state.settings.printerFontChoice = fontChoice;
-        return PrintSchedule(state, mortgage, kCompMonthly, frequency, printer,
-                             QStringLiteral("Our first house"));
+        return printSchedule(plan, {QStringLiteral("Our first house"), fontChoice, u"$"_qs},
+                             printer);
     }
     const QStringList& page(size_t i) const { return printer.pages().at(i); }
     // Index of the row that starts with payment `number` on a page, -1 when absent.
@@ -46,13 +45,12 @@ struct Printout : MortgageFixture {
         return -1;
     }
 
-    QString frequency = kFreqMonthly;
     TextPrinter printer;
 };
 
 TEST(MortgagePrintout, HeaderInputsAndResultsOfTheDefaultMortgage) {
     Printout p;
-    p.state.SubMode = 1;
+    p.setEveryPayment(false);
     ASSERT_TRUE(p.calculate());
     ASSERT_EQ(p.print(), PrintOutcome::Printed);
     ASSERT_EQ(p.printer.pages().size(), 1U);
@@ -206,8 +204,8 @@ TEST(MortgagePrintout, PageBreaksWithFiftyEightLines) {
 
 TEST(MortgagePrintout, DatesInTheFirstColumn) {
     Printout every;
-    every.mortgage.ShowDates = 1;
-    every.state.FirstPayDate = QStringLiteral("1/15/2025");
+    every.plan.setShowDates(true);
+    every.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("1/15/2025")));
     ASSERT_TRUE(every.calculate());
     ASSERT_EQ(every.print(), PrintOutcome::Printed);
     EXPECT_EQ(every.page(0)[21], columns({{2, kHeadingDate}}));
@@ -216,9 +214,9 @@ TEST(MortgagePrintout, DatesInTheFirstColumn) {
     EXPECT_EQ(every.page(1)[3], columns({{2, kHeadingDate}}));
 
     Printout annual;
-    annual.state.SubMode = 1;
-    annual.mortgage.ShowDates = 1;
-    annual.state.FirstPayDate = QStringLiteral("1/15/2025");
+    annual.setEveryPayment(false);
+    annual.plan.setShowDates(true);
+    annual.plan.setFirstPaymentDate(parseShortDate(QStringLiteral("1/15/2025")));
     ASSERT_TRUE(annual.calculate());
     ASSERT_EQ(annual.print(), PrintOutcome::Printed);
     EXPECT_EQ(annual.page(0)[21], columns({{2, kHeadingYear}}));
@@ -248,8 +246,8 @@ TEST(MortgagePrintout, AdditionalPaymentsBlockMovesToANewPageWhenItWouldNotFit) 
     p.setExtra(1, ".01");
     p.setExtra(2, ".01");
     ASSERT_TRUE(p.calculate());
-    ASSERT_EQ(p.mortgage.ScheduleRows, 28);
-    ASSERT_EQ(p.mortgage.PrePayListed, 2);
+    ASSERT_EQ(p.result().scheduleRows, 28);
+    ASSERT_EQ(static_cast<int>(p.result().listedYears.size()), 2);
     ASSERT_EQ(p.print(), PrintOutcome::Printed);
     ASSERT_EQ(p.printer.pages().size(), 2U);
     const QStringList& first = p.page(0);
@@ -267,17 +265,17 @@ TEST(MortgagePrintout, AdditionalPaymentsBlockMovesToANewPageWhenItWouldNotFit) 
     fits.setExtra(1, ".01");
     fits.setExtra(2, ".01");
     ASSERT_TRUE(fits.calculate());
-    ASSERT_EQ(fits.mortgage.ScheduleRows, 27);
+    ASSERT_EQ(fits.result().scheduleRows, 27);
     ASSERT_EQ(fits.print(), PrintOutcome::Printed);
     EXPECT_EQ(fits.printer.pages().size(), 1U);
 }
 
 TEST(MortgagePrintout, RenewalsAreListedAfterTheAdditionalPayments) {
     Printout p;
-    p.state.SubMode = 1;  // one page of year rows
+    p.setEveryPayment(false);  // one page of year rows
     p.setLoan("20000", "10.125", 48);
     p.setExtra(2, "1000");
-    p.mortgage.Renewals = {{2, Money::fromInt(7)}, {3, Money::fromDouble(5.25)}};
+    p.plan.setRenewals({{2, Money::fromInt(7)}, {3, Money::fromDouble(5.25)}});
     ASSERT_TRUE(p.calculate());
     ASSERT_EQ(p.print(), PrintOutcome::Printed);
     ASSERT_EQ(p.printer.pages().size(), 1U);
@@ -285,14 +283,14 @@ TEST(MortgagePrintout, RenewalsAreListedAfterTheAdditionalPayments) {
     ASSERT_GE(last.size(), 10);
     const QStringList tail = last.mid(last.size() - 5);
     EXPECT_EQ(last[last.size() - 6], QStringLiteral(" Year     2              1,000.00"));
-    ASSERT_EQ(p.mortgage.RenewalPeriods.size(), 2U);
+    ASSERT_EQ(p.result().renewalPeriods.size(), 2U);
     const QString secondPayment =
-        formatNumber(p.mortgage.RenewalPeriods[1].payment, QStringLiteral("###,,###.00"));
+        formatNumber(p.result().renewalPeriods[1].payment, QStringLiteral("###,,###.00"));
     EXPECT_EQ(tail[0], QString());
     EXPECT_EQ(tail[1], QStringLiteral(" Renewals         Rate       Payment"));
     EXPECT_EQ(tail[2], QString());
     EXPECT_TRUE(tail[3].startsWith(QStringLiteral(" Year     2    7.000%")));
-    EXPECT_EQ(tail[4], QStringLiteral(" Year     3    5.250%") + RightAlign(secondPayment, 14));
+    EXPECT_EQ(tail[4], QStringLiteral(" Year     3    5.250%") + rightAlign(secondPayment, 14));
 }
 
 TEST(MortgagePrintout, RenewalsMoveToANewPageWhenTheyWouldNotFit) {
@@ -302,7 +300,7 @@ TEST(MortgagePrintout, RenewalsMoveToANewPageWhenTheyWouldNotFit) {
     p.setLoan("20000", "10.125", 27);
     p.setExtra(1, ".01");
     p.setExtra(2, ".01");
-    p.mortgage.Renewals = {{2, Money::fromInt(9)}};
+    p.plan.setRenewals({{2, Money::fromInt(9)}});
     ASSERT_TRUE(p.calculate());
     ASSERT_EQ(p.print(), PrintOutcome::Printed);
     ASSERT_EQ(p.printer.pages().size(), 2U);
@@ -310,7 +308,7 @@ TEST(MortgagePrintout, RenewalsMoveToANewPageWhenTheyWouldNotFit) {
     EXPECT_EQ(p.page(1)[7], QStringLiteral(" Renewals         Rate       Payment"));
 }
 
-TEST(MortgagePrintout, RefusesWithoutDataOrHeader) {
+TEST(MortgagePrintout, RefusesWithoutDataAndPrintsAnyHeader) {
     Printout none;
     EXPECT_EQ(none.print(), PrintOutcome::NoData);
     EXPECT_TRUE(none.printer.pages().empty());
@@ -321,13 +319,14 @@ TEST(MortgagePrintout, RefusesWithoutDataOrHeader) {
     EXPECT_EQ(failed.print(), PrintOutcome::NoData);
     EXPECT_TRUE(failed.printer.pages().empty());
 
-    Printout cancelled;
-    ASSERT_TRUE(cancelled.calculate());
-    EXPECT_EQ(PrintSchedule(cancelled.state, cancelled.mortgage, kCompMonthly, kFreqMonthly,
-                            cancelled.printer, QStringLiteral("1")),
-              PrintOutcome::Cancelled);
-    EXPECT_TRUE(cancelled.printer.pages().empty());
-    EXPECT_FALSE(cancelled.printer.ended());
+    // A header of 1 is printed like any other header.
+    Printout one;
+    ASSERT_TRUE(one.calculate());
+    EXPECT_EQ(printSchedule(one.plan, {QStringLiteral("1"), 0, u"$"_qs}, one.printer),
+              PrintOutcome::Printed);
+    ASSERT_FALSE(one.printer.pages().empty());
+    EXPECT_EQ(one.page(0).at(1), QStringLiteral(" 1"));
+    EXPECT_TRUE(one.printer.ended());
 }
 
 }  // namespace

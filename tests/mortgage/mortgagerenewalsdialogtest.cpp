@@ -18,7 +18,7 @@ protected:
         });
         click("MRenewals");
     }
-    const std::vector<Renewal>& renewals() { return window->mortgage().Renewals; }
+    const std::vector<Renewal>& renewals() { return window->plan().renewals(); }
 };
 
 TEST_F(RenewalsDialogTest, TypedRatesBecomeRenewalsInTheOrderOfTheirYears) {
@@ -48,7 +48,7 @@ TEST_F(RenewalsDialogTest, TypedRatesBecomeRenewalsInTheOrderOfTheirYears) {
     // The table lists them with the payment worked out by hand (the renewal tests).
     calculate();
     EXPECT_EQ(text("InMonthPI").trimmed(), u"$917.53"_qs);
-    const int last = window->mortgage().LastRow;
+    const int last = window->plan().schedule().lastRow;
     EXPECT_EQ(cell(last + 4, 0), u"Renewals "_qs);
     EXPECT_EQ(cell(last + 6, 0), u"Year    6"_qs);
     EXPECT_EQ(cell(last + 6, 1), u"6.500%"_qs);
@@ -58,7 +58,7 @@ TEST_F(RenewalsDialogTest, TypedRatesBecomeRenewalsInTheOrderOfTheirYears) {
 
 TEST_F(RenewalsDialogTest, EraseAllAndAShorterTermDropThem) {
     open(1);
-    window->mortgage().Renewals = {{5, Money::fromInt(6)}, {20, Money::fromInt(7)}};
+    window->plan().setRenewals({{5, Money::fromInt(6)}, {20, Money::fromInt(7)}});
     run([](QDialog& dialog, Grid& grid) {
         EXPECT_EQ(grid.text(4, 1), u"6.000"_qs);
         EXPECT_EQ(grid.text(19, 1), u"7.000"_qs);
@@ -80,7 +80,7 @@ TEST_F(RenewalsDialogTest, EraseAllAndAShorterTermDropThem) {
 TEST_F(RenewalsDialogTest, OpeningTheDialogBlanksTheResults) {
     open(2);  // a 48-month loan renews in years 2 to 4
     calculate();
-    ASSERT_GT(state.GraphPoints, 0);
+    ASSERT_GT(window->plan().schedule().graphPoints, 0);
     run([](QDialog& dialog, Grid& grid) {
         EXPECT_EQ(grid.text(3, 0), u"4"_qs);
         EXPECT_EQ(grid.text(4, 0), QString());
@@ -89,7 +89,7 @@ TEST_F(RenewalsDialogTest, OpeningTheDialogBlanksTheResults) {
         EXPECT_EQ(grid.text(4, 1), QString());
         dialog.accept();
     });
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
     EXPECT_TRUE(renewals().empty());
 }
 

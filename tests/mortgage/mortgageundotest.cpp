@@ -57,19 +57,19 @@ TEST_F(MortgageUndoTest, APrincipalIsUndoneAndRedone) {
 TEST_F(MortgageUndoTest, AdditionalPaymentsAreUndoneWithTheEntriesBefore) {
     open(1);
     addPayment(2, QStringLiteral("5000"));
-    ASSERT_EQ(window->mortgage().PrePayTable.at(2, 2), Money::fromInt(5000));
+    ASSERT_EQ(window->plan().additionalPayments().at(2, 2), Money::fromInt(5000));
     addPayment(3, QStringLiteral("700"));
     EXPECT_EQ(history().undoText(), QStringLiteral("Additional Payments"));
 
     history().undo();
-    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money::fromInt(5000));
-    EXPECT_EQ(window->mortgage().PrePayTable.at(3, 2), Money());
+    EXPECT_EQ(window->plan().additionalPayments().at(2, 2), Money::fromInt(5000));
+    EXPECT_EQ(window->plan().additionalPayments().at(3, 2), Money());
     history().undo();
-    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money());
-    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+    EXPECT_EQ(window->plan().additionalPayments().at(2, 2), Money());
+    EXPECT_EQ(window->plan().additionalCount(), 0);
     EXPECT_FALSE(history().canUndo());
     history().redo();
     calculate();
-    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money::fromInt(5000));
+    EXPECT_EQ(window->plan().additionalPayments().at(2, 2), Money::fromInt(5000));
     EXPECT_TRUE(marked());
 }

@@ -113,9 +113,9 @@ TEST_F(WindowFileTest, DefaultMortgageSavesAsOneLine) {
     EXPECT_EQ(read(u"house.umd"_qs),
               QByteArray("100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
                          "0,1,1,0,0,1,365,\"O\",0\r\n"));
-    EXPECT_EQ(state.LastMortFile, u"house.umd"_qs);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindMortgage), u"house.umd"_qs);
     EXPECT_EQ(state.FileKind, 0);
-    EXPECT_EQ(state.GraphPoints, 25);  // the results stay shown
+    EXPECT_EQ(window->plan().schedule().graphPoints, 25);  // the results stay shown
 }
 
 TEST_F(WindowFileTest, SavingNeedsACalculation) {
@@ -134,17 +134,17 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     open(2);
     calculate();
     saveAs(u"car.uld"_qs);
-    ASSERT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    ASSERT_EQ(host.lastFileNames().of(kFileKindLoan), u"car.uld"_qs);
     answerFile(QString());  // cancelled
     click("MSaveFile");
-    EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"car.uld"_qs);
     EXPECT_EQ(state.FileKind, 0);
 
     saveAs(u"*.uld"_qs, true);  // the file window hands a pattern back
     ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));  // not a file to replace
     saveAs(u"null.uld"_qs, true);
     EXPECT_EQ(messages, (std::vector<int>{38, 40}));
-    EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"car.uld"_qs);
 }
 
 // Every way a save can fail keeps the old file, the window's data and its remembered
@@ -183,8 +183,8 @@ TEST_F(WindowFileTest, FailedSavesKeepTheOldFileAndSayWhy) {
                                            u" could not be saved.\n"_qs + QLatin1String(c.reason));
         EXPECT_EQ(read(u"house.umd"_qs), QByteArray("old contents"));
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"house.umd"});
-        EXPECT_EQ(state.LastMortFile, QString());
-        EXPECT_EQ(state.GraphPoints, 25);
+        EXPECT_EQ(host.lastFileNames().of(kFileKindMortgage), QString());
+        EXPECT_EQ(window->plan().schedule().graphPoints, 25);
         EXPECT_EQ(text("InMonthPI"), payment);
     }
 
@@ -262,7 +262,9 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
             }
             EXPECT_EQ(read(file), QByteArray("old contents"));
             EXPECT_EQ(folderEntries(dirPath()), (QStringList{file, directory}));
-            EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, QString());
+            EXPECT_EQ(p.mode == 1 ? host.lastFileNames().of(kFileKindMortgage)
+                                  : host.lastFileNames().of(kFileKindLoan),
+                      QString());
             EXPECT_EQ(text("InMonthPI"), payment);
             EXPECT_EQ(host.title, title);  // still marked unsaved
         }
@@ -310,14 +312,14 @@ TEST_F(WindowFileTest, ReplacingAnotherFileIsAskedFirst) {
     ModalScripts::push([](QDialog& dialog) { dialog.reject(); });
     click("MSaveFile");
     EXPECT_EQ(read(u"other.umd"_qs), QByteArray("someone else's"));
-    EXPECT_EQ(state.LastMortFile, QString());
+    EXPECT_EQ(host.lastFileNames().of(kFileKindMortgage), QString());
 
     // Yes replaces it, and the file is then this window's own: saving again asks nothing.
     answerFile(u"other.umd"_qs);
     answerReplace(Answer::Yes);
     click("MSaveFile");
     EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
-    EXPECT_EQ(state.LastMortFile, u"other.umd"_qs);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindMortgage), u"other.umd"_qs);
     saveAs(u"other.umd"_qs);
     EXPECT_TRUE(read(u"other.umd"_qs).startsWith("100000,10.125,25,"));
     // Unless someone else changed it since: then the save asks, and No keeps their version.
@@ -377,7 +379,9 @@ TEST_F(WindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
         saveAs(QString::fromLatin1(p.typed));
         const QString stored = QString::fromLatin1(p.stored);
         EXPECT_EQ(read(stored), saved);
-        EXPECT_EQ(p.mode == 1 ? state.LastMortFile : state.LastLoanFile, stored);
+        EXPECT_EQ(p.mode == 1 ? host.lastFileNames().of(kFileKindMortgage)
+                              : host.lastFileNames().of(kFileKindLoan),
+                  stored);
         EXPECT_TRUE(host.title.endsWith(u" - "_qs + stored)) << host.title.toStdString();
     }
     EXPECT_TRUE(messages.empty());
@@ -391,13 +395,10 @@ TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
     ModalScripts::push([](QDialog& dialog) { dialog.accept(); });
     click("MDateNumber");
     pick("FreqPmt", 4);
-    window->mortgage().PrePayYears = 4;
-    window->mortgage().PrePayTable.at(2, 1) = Money::fromInt(2);
-    window->mortgage().PrePayTable.at(2, 2) = Money::fromInt(500);
-    window->mortgage().PrePayCount = 1;
-    applyDaysChoice(window->mortgage(), 3);
+    setAdditionalPayments(4, 2, Money::fromInt(500));
+    window->plan().setDaysChoice(3);
     calculate();
-    const QString lastDate = cell(state.GraphPoints - 1, 0);
+    const QString lastDate = cell(window->plan().schedule().graphPoints - 1, 0);
     const QString payment = text("InMonthPI");
     saveAs(u"car.uld"_qs);
     EXPECT_TRUE(
@@ -409,17 +410,17 @@ TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
     EXPECT_EQ(text("InTerm"), u"              50"_qs);
     EXPECT_EQ(text("FreqPmt"), u" Biweekly(Acc)"_qs);
     EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
-    EXPECT_EQ(state.SubMode, 2);
+    EXPECT_EQ((window->plan().everyPayment() ? 2 : 1), 2);
     EXPECT_EQ(text("MDateNumber"), u"&View Payment No."_qs);
-    EXPECT_EQ(window->mortgage().DaysChoice, 3);
-    EXPECT_EQ(window->mortgage().PrePayCount, 1);
-    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money::fromInt(500));
-    EXPECT_GT(state.GraphPoints, 0);  // recalculated
+    EXPECT_EQ(window->plan().daysChoice(), 3);
+    EXPECT_EQ(window->plan().additionalCount(), 1);
+    EXPECT_EQ(window->plan().additionalPayments().at(2, 2), Money::fromInt(500));
+    EXPECT_GT(window->plan().schedule().graphPoints, 0);  // recalculated
     EXPECT_EQ(text("InMonthPI"), payment);
     EXPECT_EQ(text("InDays"), u"363"_qs);
     EXPECT_EQ(cell(1, 0), u"1/31/2027"_qs);
-    EXPECT_EQ(cell(state.GraphPoints - 1, 0), lastDate);
-    EXPECT_EQ(state.LastLoanFile, u"car.uld"_qs);
+    EXPECT_EQ(cell(window->plan().schedule().graphPoints - 1, 0), lastDate);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"car.uld"_qs);
     EXPECT_EQ(state.FileKind, 0);
 }
 
@@ -429,8 +430,8 @@ TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
           "100000,10.125,25,\"      Monthly\",\"      1 Week\",\"1/31/2027\","
           "0,4,1,0,0,1,365.25,\"O\",0\r\n");
     openFile(u"quarter.umd"_qs);
-    EXPECT_EQ(window->mortgage().DaysChoice, 0);
-    EXPECT_EQ(window->mortgage().DaysInYear, 365.25F);
+    EXPECT_EQ(window->plan().daysChoice(), 0);
+    EXPECT_EQ(window->plan().days().daysInYear, 365.25F);
     EXPECT_EQ(text("InDays"), u"365.25"_qs);
 }
 
@@ -462,7 +463,7 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
     const QStringList shown = screenTexts(*window);
     for (const auto& [name, bytes, fault] : files) {
         write(QString::fromLatin1(name), bytes);
-        state.LastMortFile = u"before.umd"_qs;
+        host.lastFileNames().of(kFileKindMortgage) = u"before.umd"_qs;
         messages.clear();
         messageTexts.clear();
         openFile(QString::fromLatin1(name), true);
@@ -474,16 +475,16 @@ TEST_F(WindowFileTest, FilesOfTheWrongFormatChangeNothing) {
                                        QDir::toNativeSeparators(path(QString::fromLatin1(name))) +
                                        u" could not be read: "_qs + QString::fromLatin1(fault)})
             << name;
-        EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"100000.0000"_qs) << name;
-        EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"25.0000"_qs) << name;
+        EXPECT_EQ(window->plan().principal().toFixed4(), u"100000.0000"_qs) << name;
+        EXPECT_EQ(window->plan().termYears().toFixed4(), u"25.0000"_qs) << name;
         EXPECT_EQ(text("InPrincipal"), u"   $100,000.00"_qs) << name;
-        EXPECT_EQ(state.SubMode, 2) << name;
-        EXPECT_EQ(state.GraphPoints, 301) << name;  // the results stay
+        EXPECT_EQ((window->plan().everyPayment() ? 2 : 1), 2) << name;
+        EXPECT_EQ(window->plan().schedule().graphPoints, 301) << name;  // the results stay
         // The default mortgage's worked figures (amortizationtest.cpp).
         EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs) << name;
         EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs) << name;
         EXPECT_EQ(cell(300, 0), u" 300      25"_qs) << name;
-        EXPECT_EQ(state.LastMortFile, QString()) << name;
+        EXPECT_EQ(host.lastFileNames().of(kFileKindMortgage), QString()) << name;
         EXPECT_EQ(screenTexts(*window), shown) << name;
     }
 }
@@ -499,8 +500,9 @@ TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
     ASSERT_TRUE(window->openNamedFile(sample, &reason)) << reason.toStdString();
     EXPECT_EQ(text("InPrincipal").trimmed(), u"$28,000.00"_qs);
     EXPECT_EQ(text("InTerm").trimmed(), u"48"_qs);
-    EXPECT_EQ(state.GraphPoints, 49);  // calculated: 48 payments and the heading row
-    EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs);
+    EXPECT_EQ(window->plan().schedule().graphPoints,
+              49);  // calculated: 48 payments and the heading row
+    EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"Sample.ULD"_qs);
     // The next file window opens in the file's folder.
     EXPECT_EQ(state.ChosenPath,
               QDir::toNativeSeparators(QFileInfo(sample).absolutePath()) + QDir::separator());
@@ -520,8 +522,8 @@ TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
         EXPECT_FALSE(window->openNamedFile(path(QString::fromLatin1(name)), &reason)) << name;
         EXPECT_EQ(reason, QString::fromLatin1(fault)) << name;
         EXPECT_EQ(text("InPrincipal").trimmed(), u"$28,000.00"_qs) << name;
-        EXPECT_EQ(state.GraphPoints, 49) << name;
-        EXPECT_EQ(state.LastLoanFile, u"Sample.ULD"_qs) << name;
+        EXPECT_EQ(window->plan().schedule().graphPoints, 49) << name;
+        EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"Sample.ULD"_qs) << name;
     }
 }
 
@@ -599,15 +601,12 @@ TEST_F(UnsavedWork, EachWayOutAsksOnlyAboutACalculatedChange) {
 TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
     open(1);
     calculate();
-    applyDaysChoice(window->mortgage(), 0);  // as the days in year window leaves it
+    window->plan().setDaysChoice(0);  // as the days in year window leaves it
     calculate();
     EXPECT_FALSE(leave(WayOut::Exit, true, SaveReply::Cancel));
 
     open(1);
-    window->mortgage().PrePayTable.at(2, 1) = Money::fromInt(2);
-    window->mortgage().PrePayTable.at(2, 2) = Money::fromInt(5000);
-    window->mortgage().PrePayYears = 25;
-    window->mortgage().PrePayCount = 1;
+    setAdditionalPayments(25, 2, Money::fromInt(5000));
     calculate();
     EXPECT_FALSE(leave(WayOut::Exit, true, SaveReply::Cancel));
     // Saved, the same work leaves without a question; changed again, the question
@@ -616,7 +615,7 @@ TEST_F(UnsavedWork, TheDaysSettingAndAdditionalPaymentsCountAndASaveKeepsThem) {
     EXPECT_TRUE(leave(WayOut::Close, false));
     open(1);
     openFile(u"house.umd"_qs);
-    EXPECT_EQ(state.GraphPoints, window->mortgage().LastRow);
+    EXPECT_EQ(window->plan().schedule().graphPoints, window->plan().schedule().lastRow);
     pick("FreqPmt", 4);
     calculate();
     EXPECT_FALSE(leave(WayOut::Close, true, SaveReply::Close));
@@ -729,6 +728,7 @@ TEST(UnsavedWorkInTheContainer, ClosingTheContainerOrExitAsksAboutACalculatedCha
                                           << static_cast<int>(c.answer));
         PlannerFactories factories;
         factories.mortgage = createMortgageWindow;
+        factories.loan = createLoanWindow;
         auto shown = std::make_unique<ShownContainer>(factories);
         MDIContainer* container = &shown->container;
         ASSERT_TRUE(QTest::qWaitForWindowActive(container));

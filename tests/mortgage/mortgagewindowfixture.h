@@ -11,6 +11,7 @@
 
 #include "dates.h"
 #include "entrybox.h"
+#include "filekinds.h"
 #include "grid.h"
 #include "mortgagewindow.h"
 #include "plannerwindowfixture.h"
@@ -26,10 +27,24 @@ inline void clickCell(Grid& grid, int row, int column) {
 class MortgageWindowTest : public PlannerWindowTest<MortgageWindow> {
 protected:
     void open(int mortMode) {
-        state.MortMode = mortMode;
         state.settings.currencySymbol = QStringLiteral("$");
-        state.FirstPayDate = formatShortDate(QDate(2027, 1, 31));
-        openWindow();
+        ModalScripts::setEnabled(true);
+        MortgagePlan opening(mortMode == 2 ? MortgageMode::Loan : MortgageMode::Mortgage);
+        // The worked dates start from this first payment, as if the window opened that day.
+        opening.setFirstPaymentDate(QDate(2027, 1, 31));
+        window = std::make_unique<MortgageWindow>(state, host, std::move(opening));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Additional payment lines for years 1 to `years` as a file holds them, all 0 (their
+    // year numbers too) but `amount` in `year`.
+    void setAdditionalPayments(int years, int year, Money amount) {
+        MortgageFileRecord record = window->plan().record();
+        record.prePayRows.assign(static_cast<size_t>(years), {Money(), Money()});
+        record.prePayRows[static_cast<size_t>(year - 1)] = {Money::fromInt(year), amount};
+        record.prePayCount = 1;
+        window->plan().setRecord(record);
     }
 
     EntryBox* box(const char* name) { return find<EntryBox>(name); }

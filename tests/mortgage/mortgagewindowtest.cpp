@@ -21,7 +21,7 @@ TEST_F(MortgageWindowTest, ThePrincipalTakesTheLocalesDecimalSeparator) {
                             leaveTo("InRateText");
                             EXPECT_EQ(text("InPrincipal").trimmed(), u"$1,234.56"_qs);
                             calculate();
-                            EXPECT_EQ(state.PlanInputs[1], Money::fromUnits(12345600));
+                            EXPECT_EQ(window->plan().principal(), Money::fromUnits(12345600));
                         });
 }
 
@@ -36,11 +36,11 @@ TEST_F(MortgageWindowTest, OpensWithTheMortgageDefaults) {
     EXPECT_EQ(text("Label1"), u" Principal amount of             mortgage."_qs);
     EXPECT_EQ(text("Label3"), u" Amortization period in          years."_qs);
     EXPECT_EQ(text("Label11"), u" No. of years to           final payment."_qs);
-    EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"100000.0000"_qs);
-    EXPECT_EQ(state.PlanInputs[2].toFixed4(), u"10.1250"_qs);
-    EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"25.0000"_qs);
+    EXPECT_EQ(window->plan().principal().toFixed4(), u"100000.0000"_qs);
+    EXPECT_EQ(window->plan().ratePercent().toFixed4(), u"10.1250"_qs);
+    EXPECT_EQ(window->plan().termYears().toFixed4(), u"25.0000"_qs);
     EXPECT_TRUE(find<QRadioButton>("Option2")->isChecked());
-    EXPECT_EQ(state.SubMode, 1);
+    EXPECT_EQ((window->plan().everyPayment() ? 2 : 1), 1);
     EXPECT_EQ(find<QComboBox>("InTerm")->count(), 3);
     EXPECT_EQ(find<QComboBox>("InRate")->itemText(4), u"10 "_qs);
     EXPECT_EQ(find<QComboBox>("FreqPmt")->itemText(4), u" Biweekly(Acc)"_qs);
@@ -60,7 +60,7 @@ TEST_F(MortgageWindowTest, OpensWithTheLoanDefaults) {
     EXPECT_EQ(text("InTerm"), u"            48"_qs);
     EXPECT_EQ(text("Label8"), u" Total paid over life     of the loan."_qs);
     EXPECT_EQ(text("Label11"), u" No. months to final     payment."_qs);
-    EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"4.0000"_qs);
+    EXPECT_EQ(window->plan().termYears().toFixed4(), u"4.0000"_qs);
     EXPECT_EQ(find<QComboBox>("InTerm")->itemText(3), u"60"_qs);
     EXPECT_EQ(cell(0, 0), u" Year Number"_qs);
 }
@@ -86,7 +86,7 @@ TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
     EXPECT_EQ(text("InPrincipal"), u"150000"_qs);
     leaveTo("InRateText");
     EXPECT_EQ(text("InPrincipal"), u"     $150,000.00"_qs);
-    EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"150000.0000"_qs);
+    EXPECT_EQ(window->plan().principal().toFixed4(), u"150000.0000"_qs);
     EXPECT_FALSE(window->editSession().started());
 }
 
@@ -98,7 +98,7 @@ TEST_F(MortgageWindowTest, DeleteBlanksTheResultsEvenWithNothingToDelete) {
     rate->end(false);
     QTest::keyClick(rate, Qt::Key_Delete);
     EXPECT_EQ(rate->text(), u"        10.125%"_qs);
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
     EXPECT_EQ(cell(1, 1), QString());
     leaveTo("InPrincipal");
     EXPECT_EQ(text("InRate"), u"        10.125%"_qs);  // stored again and shown in 14 + "%"
@@ -112,7 +112,7 @@ TEST_F(MortgageWindowTest, EmptiedPrincipalStoresZero) {
     QTest::keyClick(principal, Qt::Key_Delete);
     EXPECT_EQ(principal->text(), QString());
     leaveTo("InRateText");
-    EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"0.0000"_qs);
+    EXPECT_EQ(window->plan().principal().toFixed4(), u"0.0000"_qs);
     EXPECT_EQ(principal->text(), u"            $.00"_qs);
 }
 
@@ -124,8 +124,8 @@ TEST_F(MortgageWindowTest, RateTakesThreeDecimalsAndPrincipalTwo) {
     EXPECT_EQ(text("InPrincipal"), u"1234.56"_qs);
     leaveTo("InTermText");
     EXPECT_EQ(text("InRate"), u"         7.125%"_qs);
-    EXPECT_EQ(state.PlanInputs[2].toFixed4(), u"7.1250"_qs);
-    EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"1234.5600"_qs);
+    EXPECT_EQ(window->plan().ratePercent().toFixed4(), u"7.1250"_qs);
+    EXPECT_EQ(window->plan().principal().toFixed4(), u"1234.5600"_qs);
 }
 
 struct LimitCase {
@@ -151,35 +151,35 @@ TEST_F(MortgageWindowTest, TermKeepsTheLimitOfItsMode) {
         leaveTo("InPrincipal");
         EXPECT_EQ(messages, c.message ? std::vector<int>{5} : std::vector<int>{}) << c.typed;
         EXPECT_EQ(text("InTerm"), QString::fromLatin1(c.shown)) << c.typed;
-        EXPECT_EQ(state.PlanInputs[3].toFixed4(), QLatin1String(c.years)) << c.typed;
+        EXPECT_EQ(window->plan().termYears().toFixed4(), QLatin1String(c.years)) << c.typed;
     }
 }
 
 TEST_F(MortgageWindowTest, TermChangesEraseTheAdditionalPaymentsOtherChangesDoNot) {
     open(1);
     auto givePrePayments = [this] {
-        window->mortgage().PrePayTable.at(2, 2) = Money::fromInt(1000);
-        window->mortgage().PrePayCount = 1;
+        window->plan().setAdditionalPayment(2, Money::fromInt(1000));
+        window->plan().acceptAdditionalPayments(kScheduleYears);
     };
     givePrePayments();
     typeInto(box("InRateText"), u"8"_qs);
     leaveTo("InPrincipal");
     pick("Comperiod", 3);
     pick("InRate", 1);
-    EXPECT_EQ(window->mortgage().PrePayCount, 1);
+    EXPECT_EQ(window->plan().additionalCount(), 1);
     EXPECT_EQ(text("InRate"), u"7 "_qs);
 
     typeInto(box("InTermText"), u"20"_qs);
     leaveTo("InPrincipal");
-    EXPECT_EQ(window->mortgage().PrePayCount, 0);
-    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money());
+    EXPECT_EQ(window->plan().additionalCount(), 0);
+    EXPECT_EQ(window->plan().additionalPayments().at(2, 2), Money());
 
     givePrePayments();
     pick("InTerm", 1);
-    EXPECT_EQ(window->mortgage().PrePayCount, 0);
-    EXPECT_EQ(window->mortgage().PrePayTable.at(2, 2), Money());
+    EXPECT_EQ(window->plan().additionalCount(), 0);
+    EXPECT_EQ(window->plan().additionalPayments().at(2, 2), Money());
     leaveTo("InPrincipal");
-    EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"30.0000"_qs);
+    EXPECT_EQ(window->plan().termYears().toFixed4(), u"30.0000"_qs);
 }
 
 TEST_F(MortgageWindowTest, CalculatesTheDefaultMortgageInAnnualMode) {
@@ -192,7 +192,7 @@ TEST_F(MortgageWindowTest, CalculatesTheDefaultMortgageInAnnualMode) {
     EXPECT_EQ(text("EndMortYear"), u"       25.00"_qs);
     EXPECT_EQ(text("AllPayments"), u" $275,258.20"_qs);
     EXPECT_EQ(text("TotSavd"), u"        $.00"_qs);
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 25);
     EXPECT_EQ(cell(0, 0), u" Payment  Year"_qs);
     EXPECT_EQ(cell(1, 0), u"   1"_qs);
     EXPECT_EQ(cell(25, 0), u"  25"_qs);
@@ -208,8 +208,8 @@ TEST_F(MortgageWindowTest, EveryPaymentModeShowsPaymentNumbersAndYears) {
     open(1);
     calculate();
     find<QRadioButton>("Option1")->click();
-    EXPECT_EQ(state.SubMode, 2);
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ((window->plan().everyPayment() ? 2 : 1), 2);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
     EXPECT_EQ(text("InMonthPI"), QString());
     EXPECT_EQ(cell(1, 1), QString());
     calculate();
@@ -221,7 +221,7 @@ TEST_F(MortgageWindowTest, EveryPaymentModeShowsPaymentNumbersAndYears) {
     EXPECT_EQ(cell(302, 0), u"Total:"_qs);
     EXPECT_EQ(cell(302, 3), u"$.00"_qs);
     EXPECT_EQ(grid()->rowCount(), 304);
-    EXPECT_EQ(state.GraphPoints, 301);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 301);
 }
 
 TEST_F(MortgageWindowTest, DatesReplaceTheNumbers) {
@@ -248,10 +248,9 @@ TEST_F(MortgageWindowTest, DatesReplaceTheNumbers) {
 TEST_F(MortgageWindowTest, GridHasRoomForTheAdditionalPayments) {
     open(1);
     find<QRadioButton>("Option1")->click();
-    for (int year : {2, 3, 4}) window->mortgage().PrePayTable.at(year, 2) = Money::fromInt(1);
-    for (int year = 1; year <= 25; ++year)
-        window->mortgage().PrePayTable.at(year, 1) = Money::fromInt(year);
-    window->mortgage().PrePayCount = 3;
+    for (int year : {2, 3, 4}) window->plan().setAdditionalPayment(year, Money::fromInt(1));
+    window->plan().acceptAdditionalPayments(kScheduleYears);
+    ASSERT_EQ(window->plan().additionalCount(), 3);
     calculate();
     EXPECT_EQ(cell(300, 0), u" 300      25"_qs);
     EXPECT_EQ(grid()->rowCount(), 311);
@@ -269,7 +268,7 @@ TEST_F(MortgageWindowTest, ShortScheduleStillHasTwentyThreeRows) {
     typeInto(box("InTermText"), u"6"_qs);
     leaveTo("InPrincipal");
     calculate();
-    EXPECT_EQ(state.GraphPoints, 1);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 1);
     EXPECT_EQ(grid()->rowCount(), 23);
     EXPECT_EQ(text("EndMortYear"), u"        6.00"_qs);
 }
@@ -281,7 +280,8 @@ TEST_F(MortgageWindowTest, QuickHelpSwapsTheTableForTheTextAndClosingBlanksIt) {
     auto* panel = find<QPlainTextEdit>("MTextBox");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(grid()->isVisible());
-    EXPECT_EQ(panel->toPlainText(), quickHelpText(1).replace(u"\r\n"_qs, u"\n"_qs));
+    EXPECT_EQ(panel->toPlainText(),
+              quickHelpText(MortgageMode::Mortgage).replace(u"\r\n"_qs, u"\n"_qs));
     EXPECT_EQ(text("MHelp"), u"Close &Help"_qs);
     EXPECT_EQ(find<QPushButton>("MHelp")->accessibleName(), u"Close Help"_qs);
     EXPECT_FALSE(find<QPushButton>("MPrinter")->isEnabled());
@@ -289,7 +289,8 @@ TEST_F(MortgageWindowTest, QuickHelpSwapsTheTableForTheTextAndClosingBlanksIt) {
     EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs);
     EXPECT_EQ(QApplication::focusWidget(), panel);
     QTest::keyClicks(panel, u"abc"_qs);
-    EXPECT_EQ(panel->toPlainText(), quickHelpText(1).replace(u"\r\n"_qs, u"\n"_qs));
+    EXPECT_EQ(panel->toPlainText(),
+              quickHelpText(MortgageMode::Mortgage).replace(u"\r\n"_qs, u"\n"_qs));
     QTest::keyClick(panel, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), box("InPrincipal"));
 
@@ -299,7 +300,7 @@ TEST_F(MortgageWindowTest, QuickHelpSwapsTheTableForTheTextAndClosingBlanksIt) {
     EXPECT_EQ(text("MHelp"), u"Quick &Help"_qs);
     EXPECT_EQ(cell(1, 1), QString());
     EXPECT_EQ(text("InMonthPI"), QString());
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
     expectMessage();
     click("MGraphs");
     EXPECT_EQ(messages, std::vector<int>{2});
@@ -310,7 +311,7 @@ TEST_F(MortgageWindowTest, LoanHelpTextAndCalculateClosesTheHelp) {
     open(2);
     click("MHelp");
     EXPECT_EQ(find<QPlainTextEdit>("MTextBox")->toPlainText(),
-              quickHelpText(2).replace(u"\r\n"_qs, u"\n"_qs));
+              quickHelpText(MortgageMode::Loan).replace(u"\r\n"_qs, u"\n"_qs));
     window->editSession().start();
     calculate();
     EXPECT_FALSE(find<QPlainTextEdit>("MTextBox")->isVisible());
@@ -330,7 +331,7 @@ TEST_F(MortgageWindowTest, ListsRefuseTypedKeysAndEnterMovesOn) {
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(list, u"2w"_qs);
     EXPECT_EQ(list->currentText(), u"      Monthly"_qs);
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
     EXPECT_FALSE(window->editSession().started());
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("MCalc"));
@@ -342,14 +343,16 @@ TEST_F(MortgageWindowTest, ListsRefuseTypedKeysAndEnterMovesOn) {
 
 TEST_F(MortgageWindowTest, ListsAreChosenFromByTheKeyboardToo) {
     open(1);
-    window->mortgage().PrePayCount = 1;
+    window->plan().setAdditionalPayment(2, Money::fromInt(1));
+    window->plan().acceptAdditionalPayments(kScheduleYears);
+    ASSERT_EQ(window->plan().additionalCount(), 1);
     auto* term = find<QComboBox>("InTerm");
     term->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(term->currentText(), u"30"_qs);
-    EXPECT_EQ(window->mortgage().PrePayCount, 0);
+    EXPECT_EQ(window->plan().additionalCount(), 0);
     leaveTo("Comperiod");
-    EXPECT_EQ(state.PlanInputs[3].toFixed4(), u"30.0000"_qs);
+    EXPECT_EQ(window->plan().termYears().toFixed4(), u"30.0000"_qs);
     QTest::keyClick(find<QComboBox>("Comperiod"), Qt::Key_Down);
     EXPECT_EQ(text("Comperiod"), u"    Bimonthly"_qs);
     calculate();
@@ -381,7 +384,7 @@ TEST_F(MortgageWindowTest, LeavingAnEntryKeepsWhatTheUserCopied) {
     typeInto(box("InPrincipal"), QString());
     QTest::keyClick(box("InPrincipal"), Qt::Key_V, Qt::ControlModifier);
     leaveTo("FreqPmt");
-    EXPECT_EQ(state.PlanInputs[1], Money::fromInt(12345));
+    EXPECT_EQ(window->plan().principal(), Money::fromInt(12345));
 }
 
 TEST_F(MortgageWindowTest, WhichButtonsBlankTheResults) {
@@ -389,7 +392,7 @@ TEST_F(MortgageWindowTest, WhichButtonsBlankTheResults) {
     calculate();
     ModalScripts::push([](QDialog& dialog) { dialog.accept(); });  // days in year
     click("MShowIRF");
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 25);
     EXPECT_EQ(text("InMonthPI"), u"     $917.53"_qs);
 
     struct Step {
@@ -401,13 +404,13 @@ TEST_F(MortgageWindowTest, WhichButtonsBlankTheResults) {
         calculate();
         if (step.dialog) ModalScripts::push([](QDialog& dialog) { dialog.accept(); });
         click(step.button);
-        EXPECT_EQ(state.GraphPoints, 0) << step.button;
+        EXPECT_EQ(window->plan().schedule().graphPoints, 0) << step.button;
         EXPECT_EQ(text("InMonthPI"), QString()) << step.button;
         EXPECT_EQ(cell(1, 1), QString()) << step.button;
     }
     calculate();
     find<QRadioButton>("Option1")->click();
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
 }
 
 TEST_F(MortgageWindowTest, GraphNeedsACalculation) {
@@ -430,10 +433,9 @@ TEST_F(MortgageWindowTest, ExitEmptiesTheTablesAndShowsTheMenu) {
     calculate();
     click("MExit");
     EXPECT_EQ(host.exits, 1);
-    EXPECT_EQ(state.SubMode, 0);
-    EXPECT_EQ(state.GraphPoints, 0);
-    EXPECT_EQ(state.ResultTable.rows(), 0);
-    EXPECT_TRUE(state.PlanInputs.empty());
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().table.rows(), 0);
+    EXPECT_EQ(window->plan().schedule().annual.rows(), 0);
 }
 
 TEST_F(MortgageWindowTest, FailedCalculationLeavesNothingToShow) {
@@ -443,7 +445,7 @@ TEST_F(MortgageWindowTest, FailedCalculationLeavesNothingToShow) {
     expectMessage();
     calculate();
     EXPECT_EQ(messages, std::vector<int>{3});
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->plan().schedule().graphPoints, 0);
     EXPECT_EQ(cell(1, 1), QString());
     // The rates were found before the payment failed, and their fields show them.
     EXPECT_EQ(text("InDays"), u"Normal"_qs);
@@ -461,7 +463,7 @@ TEST_F(MortgageWindowTest, AnEmptyPrincipalIsAMissingEntry) {
         expectMessage();
         calculate();
         EXPECT_EQ(messages, std::vector<int>{3});
-        EXPECT_EQ(state.GraphPoints, 0);
+        EXPECT_EQ(window->plan().schedule().graphPoints, 0);
         EXPECT_EQ(cell(1, 1), QString());
         EXPECT_EQ(cell(1, 4), QString());
     }

@@ -19,9 +19,9 @@ TEST_F(MortgageZoom, EveryControlOfBothModesDoublesAtZoomTwo) {
 
 TEST_F(MortgageZoom, TheDialogsDoubleToo) {
     open(1);
-    MortDateInput date(state);
-    MortPrePay prePay(state, window->mortgage());
-    MortIrfTable days(state, window->mortgage());
+    MortDateInput date(window->plan());
+    MortPrePay prePay(window->plan());
+    MortIrfTable days(window->plan());
     for (QDialog* dialog : std::initializer_list<QDialog*>{&date, &prePay, &days}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();

@@ -24,9 +24,9 @@ TEST(PaymentSplit, EachYearPaysItsPaymentsAndLeavesTheAnnuityBalance) {
     for (const int subMode : {1, 2}) {
         SCOPED_TRACE(subMode);
         MortgageFixture f;
-        f.state.SubMode = subMode;
+        f.setEveryPayment(subMode == 2);
         ASSERT_TRUE(f.calculate());
-        const std::vector<YearSplit> years = yearSplits(f.state);
+        const std::vector<YearSplit> years = yearSplits(f.plan);
         ASSERT_EQ(years.size(), 25U);
         double paid = 0;
         for (int y = 1; y <= 25; ++y) {
@@ -41,7 +41,7 @@ TEST(PaymentSplit, EachYearPaysItsPaymentsAndLeavesTheAnnuityBalance) {
             EXPECT_GT(year.principal, 0);
         }
         EXPECT_NEAR(years.back().balance, 0, 0.005);
-        EXPECT_NEAR(paid, f.mortgage.TotalPaid.toDouble(), 0.005);
+        EXPECT_NEAR(paid, f.result().totalPaid.toDouble(), 0.005);
         // Principal paid over the term is what was borrowed.
         double principal = 0;
         for (const YearSplit& year : years) principal += year.principal;
@@ -63,46 +63,46 @@ TEST(PaymentSplit, AnnualAndEveryPaymentTablesAgree) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<YearSplit> bySubMode[2];
+        std::vector<YearSplit> byTableMode[2];
         for (const int subMode : {1, 2}) {
             MortgageFixture f;
             c.set(f);
-            f.state.SubMode = subMode;
+            f.setEveryPayment(subMode == 2);
             ASSERT_TRUE(f.calculate(c.frequency));
-            bySubMode[subMode - 1] = yearSplits(f.state);
+            byTableMode[subMode - 1] = yearSplits(f.plan);
             // Year 1 from the payment rows themselves.
             if (subMode == 2) {
                 double interest = 0;
-                for (int row = 1; row <= f.state.PaymentsPerYear; ++row) {
+                for (int row = 1; row <= f.result().paymentsPerYear; ++row) {
                     interest += f.cell(row, ScheduleColumn::Interest).toDouble();
                 }
-                EXPECT_NEAR(bySubMode[1][0].interest, interest, 1e-6);
-                EXPECT_NEAR(bySubMode[1][0].balance,
-                            f.cell(f.state.PaymentsPerYear, ScheduleColumn::Balance).toDouble(),
+                EXPECT_NEAR(byTableMode[1][0].interest, interest, 1e-6);
+                EXPECT_NEAR(byTableMode[1][0].balance,
+                            f.cell(f.result().paymentsPerYear, ScheduleColumn::Balance).toDouble(),
                             1e-6);
             }
         }
-        ASSERT_EQ(bySubMode[0].size(), bySubMode[1].size());
-        ASSERT_FALSE(bySubMode[0].empty());
-        for (size_t y = 0; y < bySubMode[0].size(); ++y) {
+        ASSERT_EQ(byTableMode[0].size(), byTableMode[1].size());
+        ASSERT_FALSE(byTableMode[0].empty());
+        for (size_t y = 0; y < byTableMode[0].size(); ++y) {
             SCOPED_TRACE(y + 1);
-            EXPECT_NEAR(bySubMode[0][y].interest, bySubMode[1][y].interest, 1e-6);
-            EXPECT_NEAR(bySubMode[0][y].principal, bySubMode[1][y].principal, 1e-6);
-            EXPECT_NEAR(bySubMode[0][y].balance, bySubMode[1][y].balance, 1e-6);
+            EXPECT_NEAR(byTableMode[0][y].interest, byTableMode[1][y].interest, 1e-6);
+            EXPECT_NEAR(byTableMode[0][y].principal, byTableMode[1][y].principal, 1e-6);
+            EXPECT_NEAR(byTableMode[0][y].balance, byTableMode[1][y].balance, 1e-6);
         }
     }
 }
 
 TEST(PaymentSplit, NoYearsWithoutACalculationAndTheTitleOfEachMode) {
     MortgageFixture f;
-    EXPECT_TRUE(yearSplits(f.state).empty());
+    EXPECT_TRUE(yearSplits(f.plan).empty());
     ChartPoints points;
-    addPaymentSplit(points, f.state);
+    addPaymentSplit(points, f.plan);
     EXPECT_TRUE(points.years.empty());
     EXPECT_EQ(points.splitTitle, QStringLiteral("Where the Mortgage payments go each Year"));
     f.setLoan("20000", "12", 48);
     ASSERT_TRUE(f.calculate());
-    addPaymentSplit(points, f.state);
+    addPaymentSplit(points, f.plan);
     EXPECT_EQ(points.years.size(), 4U);
     EXPECT_EQ(points.splitTitle, QStringLiteral("Where the Personal Loan payments go each Year"));
 }

@@ -92,9 +92,9 @@ TEST(PlanFigures, BalancesByYearAreTheSameInEitherMode) {
     std::vector<Money> balances[2];
     for (int subMode : {1, 2}) {
         MortgageFixture f;
-        f.state.SubMode = subMode;
+        f.setEveryPayment(subMode == 2);
         ASSERT_TRUE(f.calculate(kFreqBiweeklyAcc));
-        balances[subMode - 1] = planFigures(f.state, f.mortgage, u"B"_qs).balanceByYear;
+        balances[subMode - 1] = planFigures(f.plan, u"B"_qs).balanceByYear;
     }
     EXPECT_EQ(balances[0], balances[1]);
     ASSERT_EQ(balances[0].size(), 20U);  // 482 payments: 19 years

@@ -114,21 +114,21 @@ TEST(Renewals, PaymentOfTheRenewedPeriodIsTheAnnuityOfTheBalanceOwing) {
     // Worked apart from the engine: 917.5273 a month at 0.10125 / 12 leaves
     // 94,267.99 after 60 payments; 6.5 % / 12 over the 240 months left gives 702.84.
     MortgageFixture f;
-    f.mortgage.Renewals = {{6, percent("6.5")}};
+    f.plan.setRenewals({{6, percent("6.5")}});
     ASSERT_TRUE(f.calculate());
     EXPECT_EQ(formatNumber(f.cell(60, C::Balance), QStringLiteral("###,,###.00")),
               QStringLiteral("94,267.99"));
-    ASSERT_EQ(f.mortgage.RenewalPeriods.size(), 1U);
-    EXPECT_EQ(formatNumber(f.mortgage.RenewalPeriods[0].payment, QStringLiteral("###,,###.00")),
+    ASSERT_EQ(f.result().renewalPeriods.size(), 1U);
+    EXPECT_EQ(formatNumber(f.result().renewalPeriods[0].payment, QStringLiteral("###,,###.00")),
               QStringLiteral("702.84"));
     // The first period keeps its payment; the rows of the new period use the new rate.
-    EXPECT_EQ(formatNumber(f.mortgage.Payment, QStringLiteral("###,,###.00")),
+    EXPECT_EQ(formatNumber(f.result().payment, QStringLiteral("###,,###.00")),
               QStringLiteral("917.53"));
     EXPECT_EQ(formatNumber(f.cell(61, C::Interest), QStringLiteral("###,,###.00")),
               QStringLiteral("510.62"));  // 94,267.99 x 0.065 / 12
-    EXPECT_EQ(f.mortgage.ScheduleRows, 300);
+    EXPECT_EQ(f.result().scheduleRows, 300);
     EXPECT_EQ(f.cell(300, C::Balance), Money());
-    EXPECT_EQ(f.mortgage.RenewalReport, QStringLiteral("Renewals         Rate       Payment\r\n\r\n"
+    EXPECT_EQ(f.result().renewalReport, QStringLiteral("Renewals         Rate       Payment\r\n\r\n"
                                                        " Year     6    6.500%        702.84\r\n"));
 }
 

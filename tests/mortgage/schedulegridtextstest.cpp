@@ -4,11 +4,10 @@
 
 #include "dates.h"
 #include "localescope.h"
+#include "mortgagebasics.h"
 #include "mortgagefixture.h"
-#include "mortgagestate.h"
 #include "numberformat.h"
 #include "schedulegridtexts.h"
-#include "sharedstate.h"
 
 namespace {
 
@@ -24,15 +23,14 @@ TEST(ScheduleGridTexts, DatesReadAsTheLocaleWritesThem) {
     const QDate dates[] = {QDate(2027, 1, 31), QDate(2027, 12, 5), QDate(2099, 7, 14)};
     for (const QLocale& locale : locales) {
         LocaleScope scope(locale);
-        SharedState state;
-        MortgageState mortgage;
-        sizeMortgageTables(state, mortgage);
-        state.SubMode = 2;
-        mortgage.ShowDates = 1;
-        mortgage.LastRow = 3;
-        for (int row = 1; row <= 3; ++row)
-            state.ResultTable.at(row, 7) = dateToCell(dates[row - 1]);
-        const ScheduleGridTexts texts(state, mortgage);
+        MortgagePlan plan;
+        plan.setTableMode(TableMode::EveryPayment);
+        plan.setShowDates(true);
+        ScheduleResult schedule;
+        schedule.table = MoneyTable(kScheduleRows + 1, 8);
+        schedule.lastRow = 3;
+        for (int row = 1; row <= 3; ++row) schedule.table.at(row, 7) = dateToCell(dates[row - 1]);
+        const ScheduleGridTexts texts(plan, schedule, u"$"_qs);
         for (int row = 1; row <= 3; ++row) {
             EXPECT_EQ(texts.text(row, 0), formatShortDate(dates[row - 1]))
                 << locale.name().toStdString() << " row " << row;
@@ -49,12 +47,12 @@ TEST(ScheduleGridTexts, RenewalsAreListedUnderTheTable) {
     for (const bool prePays : {false, true}) {
         SCOPED_TRACE(prePays);
         MortgageFixture f;
-        f.state.SubMode = 1;
+        f.setEveryPayment(false);
         if (prePays) f.setExtra(2, "10000");
-        f.mortgage.Renewals = {{6, Money::fromDouble(6.5)}};
+        f.plan.setRenewals({{6, Money::fromDouble(6.5)}});
         ASSERT_TRUE(f.calculate());
-        const ScheduleGridTexts texts(f.state, f.mortgage);
-        const int last = f.mortgage.LastRow;
+        const ScheduleGridTexts texts(f.plan, u"$"_qs);
+        const int last = f.result().lastRow;
         const int titles = last + (prePays ? 8 : 4);
         EXPECT_EQ(texts.rowCount(), std::max(23, last + 4 + (prePays ? 5 : 0) + 5));
         EXPECT_EQ(texts.text(titles, 0), u"Renewals "_qs);
@@ -64,7 +62,7 @@ TEST(ScheduleGridTexts, RenewalsAreListedUnderTheTable) {
         // 702.84 is worked out by hand (the renewal tests); the extra payment lowers it.
         if (!prePays) EXPECT_EQ(texts.text(titles + 2, 2), u"702.84"_qs);
         EXPECT_EQ(texts.text(titles + 2, 2),
-                  formatNumber(f.mortgage.RenewalPeriods[0].payment, u"###,,###.00"_qs));
+                  formatNumber(f.result().renewalPeriods[0].payment, u"###,,###.00"_qs));
         EXPECT_TRUE(texts.text(titles + 3, 0).isEmpty());
         if (prePays) EXPECT_EQ(texts.text(last + 6, 0), u"Year    2"_qs);
     }

@@ -77,7 +77,6 @@ TEST_F(Container, StartsWithTheMenuAndDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_FALSE(nameLabel()->isVisible());
     EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
     EXPECT_EQ(state.settings.printerFontChoice, 0);
-    EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
     EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.path()).absolutePath());
     auto* title = container->menu()->findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(title, nullptr);
@@ -126,26 +125,24 @@ TEST_F(Container, PlannerCommandsCloseTheMenuAndOpenTheirWindow) {
     struct Case {
         const char* button;
         const char* window;
-        int mortMode;
-        int subMode;
+        const char* title;  // loan or mortgage tables: the mode the window opens in
     };
     const Case cases[] = {
-        {"ToBudget", "Budget", 0, 0},       {"Savings", "SavingsCalc", 0, 1},
-        {"LoanPmt", "MortgageCalc", 2, 0},  {"Canadian", "MortgageCalc", 1, 0},
-        {"Networth", "NetWorthCalc", 0, 0},
+        {"ToBudget", "Budget", "Budget Planner"},
+        {"Savings", "SavingsCalc", "Savings and Investment Growth"},
+        {"LoanPmt", "MortgageCalc", "Personal Loan Tables"},
+        {"Canadian", "MortgageCalc", "Mortgage Tables"},
+        {"Networth", "NetWorthCalc", "Net Worth Statement"},
     };
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        state.MortMode = 0;
-        state.SubMode = 0;
         click(menuButton(c.button));
         EXPECT_EQ(container->menu(), nullptr);
         ASSERT_NE(container->planner(), nullptr);
         EXPECT_EQ(container->planner()->objectName(), QLatin1StringView(c.window));
         EXPECT_EQ(container->area()->subWindowList().size(), 1);
-        EXPECT_EQ(state.MortMode, c.mortMode);
-        EXPECT_EQ(state.SubMode, c.subMode);
+        EXPECT_EQ(container->windowTitle(), QLatin1StringView(c.title));
         click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
         ASSERT_NE(container->menu(), nullptr);
         EXPECT_EQ(container->planner(), nullptr);
@@ -155,10 +152,9 @@ TEST_F(Container, PlannerCommandsCloseTheMenuAndOpenTheirWindow) {
 
 TEST_F(Container, AFactoryBuildsThePlannerWindowWithTheHost) {
     PlannerHost* seenHost = nullptr;
-    factories.mortgage = [&](SharedState& s, PlannerHost& host) -> QWidget* {
+    factories.mortgage = [&](SharedState&, PlannerHost& host) -> QWidget* {
         seenHost = &host;
-        host.setTitle(s.MortMode == 1 ? QStringLiteral("Mortgage Tables")
-                                      : QStringLiteral("Loans"));
+        host.setTitle(QStringLiteral("Mortgage Tables"));
         auto* window = new QWidget;
         window->setObjectName(QStringLiteral("MortgageCalc"));
         return window;
@@ -172,15 +168,13 @@ TEST_F(Container, AFactoryBuildsThePlannerWindowWithTheHost) {
     EXPECT_NE(container->menu(), nullptr);
 }
 
-TEST_F(Container, ReturningFromAPlannerRereadsSettingsAndResetsTheFirstPayDate) {
+TEST_F(Container, ReturningFromAPlannerRereadsSettings) {
     writeSettings("\"$\",0,\"First\"\r\n");
     start();
     click(menuButton("Canadian"));
-    state.FirstPayDate = QStringLiteral("1/15/2001");
     state.settings.userName = QStringLiteral("changed in memory");
     writeSettings("\"kr\",1,\"Second\"\r\n");
     click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
-    EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
     EXPECT_EQ(state.settings.userName, QStringLiteral("Second"));
     EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("kr"));
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Second"));

@@ -48,14 +48,16 @@ protected:
         EXPECT_EQ(ModalScripts::unexpected(), 0);
     }
     void start(bool accept) {
-        const auto factory = [this, accept](const char* name) {
-            return [this, accept, name](SharedState& s, PlannerHost& host) -> QWidget* {
+        const auto factory = [this, accept](const char* name, int mode = 0) {
+            return [this, accept, name, mode](SharedState& s, PlannerHost& host) -> QWidget* {
+                mortMode = mode;
                 return new FilePlanner(s, host, name, accept, opened);
             };
         };
         factories.budget = factory("Budget");
         factories.netWorth = factory("NetWorthCalc");
-        factories.mortgage = factory("MortgageCalc");
+        factories.mortgage = factory("MortgageCalc", 1);
+        factories.loan = factory("MortgageCalc", 2);
         container = std::make_unique<MDIContainer>(state, store, factories);
         showActive(container.get());
     }
@@ -77,6 +79,7 @@ protected:
     PlannerFactories factories;
     std::unique_ptr<MDIContainer> container;
     QStringList opened;
+    int mortMode = 0;  // 1 or 2: the mortgage or the loan factory built the window
     int msgNum = 0;
     QString message;
     bool menuUnderMessage = false;
@@ -88,7 +91,7 @@ TEST_F(OpenNamedFile, EachKindOpensInItsPlannerInAnyLetterCase) {
     struct Case {
         const char* name;
         const char* window;
-        int mortMode;  // 0: left as the menu left it
+        int mortMode;  // 0: neither mortgage factory
     };
     const Case cases[] = {
         {"home.BGT", "Budget", 0},        {"Worth.nws", "NetWorthCalc", 0},
@@ -98,14 +101,14 @@ TEST_F(OpenNamedFile, EachKindOpensInItsPlannerInAnyLetterCase) {
     start(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state.MortMode = 0;
+        mortMode = 0;
         const QString path = dir.filePath(QLatin1StringView(c.name));
         opened.clear();
         container->openNamedFile(path);
         EXPECT_EQ(plannerName(), QLatin1StringView(c.window));
         EXPECT_EQ(container->menu(), nullptr);
         EXPECT_EQ(opened, QStringList{path});
-        EXPECT_EQ(state.MortMode, c.mortMode);
+        EXPECT_EQ(mortMode, c.mortMode);
         container->exitToMenu();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

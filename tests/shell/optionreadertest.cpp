@@ -65,7 +65,6 @@ TEST(OptionReader, ReportsTheFirstWrongWord) {
         {{"--colour", "blue"}, "kestrova try: bad value 'blue' for --colour (try --help)\n"},
         {{"--font", "serif"}, "kestrova try: bad value 'serif' for --font (try --help)\n"},
         // A printout whose header reads 1 is a cancelled one: the command would print nothing.
-        {{"--header", "1"}, "kestrova try: --header 1 cancels a printout (try --help)\n"},
     };
     for (const auto& c : cases) {
         Command command;
