@@ -216,8 +216,7 @@ void BudgetWindow::add(BudgetPanel& side) {
 }
 
 void BudgetWindow::reportRefusal(const BudgetRefusal& refusal) {
-    if (refusal.msgNum == kMsgWrongEntryOf) mState.MsgText = refusal.msgText;
-    report(refusal.msgNum);
+    showMessageAbout(mState, refusal.msgNum, refusal.msgText);
 }
 
 void BudgetWindow::whatIf(BudgetPanel& side) {
@@ -277,8 +276,7 @@ void BudgetWindow::remove(BudgetPanel& side) {
         report(kMsgNoSuchRecord);
         return;
     }
-    mState.MsgText = numberText(record);
-    if (!askQuestion(mState, kAskDeleteRecord)) {
+    if (!askQuestion(mState, kAskDeleteRecord, numberText(record))) {
         mState.RecNum = 0;
         return;
     }
@@ -369,7 +367,7 @@ bool BudgetWindow::saveFile(SaveTarget target) {
     if (!chosen) return false;
     const QString path = mState.ChosenPath + mState.ChosenFileName;
     if (isBadSaveName(mState.ChosenFileName)) {
-        report(kMsgBadBudgetName);
+        showMessageAbout(mState, kMsgBadBudgetName, mState.ChosenFileName);
         return false;
     }
     const WriteOutcome outcome = saveBudgetFile(mBudget, path);

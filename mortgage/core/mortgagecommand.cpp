@@ -361,7 +361,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     if (const QString error = takeRenewals(renewals, s, p.mortgage); !error.isEmpty())
         return reader.fail(error);
     if (savePath && (isBadSaveName(*savePath) || !hasExtension(*savePath, loan ? "ULD" : "UMD"))) {
-        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s) << '\n';
+        err << messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName) << '\n';
         return kExitRefused;
     }
 
@@ -370,7 +370,7 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         const WriteOutcome outcome = writeMortgageFile(
             *savePath, recordFromPlanner(s, p.mortgage, p.compoundingText(), p.frequencyText()));
         if (!outcome.ok) {
-            err << writeFailureText(messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName, s),
+            err << writeFailureText(messageText(loan ? kMsgBadLoanName : kMsgBadMortgageName),
                                     *savePath, outcome)
                 << '\n';
             return kExitRefused;

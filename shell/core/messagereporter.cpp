@@ -3,6 +3,6 @@
 #include "messages.h"
 
 void StreamMessageReporter::report(int msgNum) {
-    mErr << (mState != nullptr ? messageText(msgNum, *mState) : messageText(msgNum)) << Qt::endl;
+    mErr << messageText(msgNum) << Qt::endl;
     mReported = true;
 }

@@ -1,6 +1,6 @@
 #include "messages.h"
 
-QString messageText(int msgNum, const SharedState& state) {
+QString messageText(int msgNum, const QString& subject) {
     switch (msgNum) {
         case kMsgNoPrintData:
             return QStringLiteral("No data to print. Calculate.");
@@ -22,8 +22,7 @@ QString messageText(int msgNum, const SharedState& state) {
             return QStringLiteral(
                 "File not found or wrong format. Check Filename and/or Directory.");
         case kMsgBadBudgetName:
-            return state.ChosenFileName +
-                   QStringLiteral(" Bad filename, must be in the form MYFILE.BGT");
+            return subject + QStringLiteral(" Bad filename, must be in the form MYFILE.BGT");
         case kMsgNoRecords:
             return QStringLiteral("No records.");
         case kMsgBoxesOneAndThree:
@@ -31,7 +30,7 @@ QString messageText(int msgNum, const SharedState& state) {
         case kMsgNoSuchRecord:
             return QStringLiteral("Record Number does not exist.");
         case kMsgWrongEntryOf:
-            return QStringLiteral("Wrong entry ") + state.MsgText;
+            return QStringLiteral("Wrong entry ") + subject;
         case kMsgNoRecordToChange:
             return QStringLiteral("No record to change.");
         case kMsgNoRecordsToSave:
@@ -45,37 +44,34 @@ QString messageText(int msgNum, const SharedState& state) {
         case kMsgBadLoanName:
             return QStringLiteral("Bad Filename. Must be in the form MYFILE.ULD");
         case kMsgFileNotSaved:
-            return state.MsgText + QStringLiteral(" could not be saved.");
+            return subject + QStringLiteral(" could not be saved.");
         default:
             return QString();
     }
 }
 
-QString messageText(int msgNum) { return messageText(msgNum, SharedState()); }
-
-QString questionText(int yesNo, const SharedState& state) {
+QString questionText(int yesNo, const QString& subject) {
     switch (yesNo) {
         case kAskContinuePrintout:
             return QStringLiteral(" Continue with Printout.");
         case kAskPrintInColour:
             return QStringLiteral(" Print in Color.");
         case kAskSaveFileInMemory:
-            return state.MsgText +
+            return subject +
                    QStringLiteral(" has changes that are not saved. Save them before leaving?");
         case kAskDeleteRecord:
-            return QStringLiteral("Are you sure you wish to delete the current record: ") +
-                   state.MsgText;
+            return QStringLiteral("Are you sure you wish to delete the current record: ") + subject;
         case kAskReplaceChangedFile:
-            return state.ChosenFileName +
+            return subject +
                    QStringLiteral(
                        " was changed on disk since it was opened. Replace it with this version?");
         case kAskReloadChangedFile:
-            return state.MsgText +
+            return subject +
                    QStringLiteral(
                        " was changed on disk by another program. Do you wish to open the "
                        "version on disk? What was changed here since it was saved is lost.");
         case kAskOpenFileInUse:
-            return state.MsgText +
+            return subject +
                    QStringLiteral(
                        " is open in another copy of Kestrova. Do you wish to open it anyway?");
         default:

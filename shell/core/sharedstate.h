@@ -36,7 +36,6 @@ struct SharedState {
 
     // Dialog protocol.
     int MsgNum = 0;
-    QString MsgText;
     int YesNo = 0;       // question in, 6 = Yes out
     int FileKind = 0;    // 1 budget, 2 net worth, 3 mortgage, 4 personal loan; 6 = cancelled
     QString ChosenPath;  // ends in the native separator when a file was chosen

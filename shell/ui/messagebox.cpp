@@ -15,8 +15,13 @@
 #include "zoom.h"
 
 void showMessage(SharedState& state, int msgNum, const QString& detail) {
+    showMessageAbout(state, msgNum, QString(), detail);
+}
+
+void showMessageAbout(SharedState& state, int msgNum, const QString& subject,
+                      const QString& detail) {
     state.MsgNum = msgNum;
-    Amsgbox box(state, placementContainer(), detail);
+    Amsgbox box(state, placementContainer(), detail, subject);
     showModal(box);
 }
 
@@ -25,9 +30,10 @@ bool destroysOnYes(int question) {
            question == kAskOpenFileInUse;
 }
 
-bool askQuestion(SharedState& state, int question) {
+bool askQuestion(SharedState& state, int question, const QString& subject) {
     state.YesNo = question;
-    AllYesNo box(state, placementContainer());
+    AllYesNo box(state, questionText(question, subject), placementContainer(),
+                 destroysOnYes(question) ? YesNoFocus::No : YesNoFocus::Yes);
     showModal(box);
     return state.YesNo == kAnswerYes;
 }
@@ -39,18 +45,18 @@ bool askOwnQuestion(SharedState& state, const QString& question, YesNoFocus focu
     return state.YesNo == kAnswerYes;
 }
 
-SaveAnswer askToSaveChanges(SharedState& state) {
-    SaveChanges box(state, placementContainer());
+SaveAnswer askToSaveChanges(SharedState& state, const QString& work) {
+    SaveChanges box(state, work, placementContainer());
     showModal(box);
     return box.answer();
 }
 
-Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail)
+Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail, const QString& subject)
     : QDialog(parent), mText(new QPlainTextEdit(this)), mExit(new QPushButton(tr("E&xit"), this)) {
     setObjectName(QStringLiteral("Amsgbox"));
     setWindowTitle(programName());
     mText->setObjectName(QStringLiteral("Textmsg"));
-    const QString message = messageText(state.MsgNum, state);
+    const QString message = messageText(state.MsgNum, subject);
     mText->setPlainText(detail.isEmpty() ? message : message + u'\n' + detail);
     // Named for what it is: a screen reader reads its text after its name.
     mText->setAccessibleName(QStringLiteral("Message"));
@@ -123,7 +129,7 @@ QPushButton* QuestionWindow::addAnswer(const QString& caption, const char* objec
 }
 
 AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
-    : AllYesNo(state, questionText(state.YesNo, state), parent,
+    : AllYesNo(state, questionText(state.YesNo), parent,
                destroysOnYes(state.YesNo) ? YesNoFocus::No : YesNoFocus::Yes) {}
 
 AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent, YesNoFocus focus)
@@ -141,8 +147,8 @@ AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent,
     (focus == YesNoFocus::No ? no : yes)->setFocus();
 }
 
-SaveChanges::SaveChanges(SharedState& state, QWidget* parent)
-    : QuestionWindow(state, questionText(kAskSaveFileInMemory, state), "SaveChanges", parent) {
+SaveChanges::SaveChanges(SharedState& state, const QString& work, QWidget* parent)
+    : QuestionWindow(state, questionText(kAskSaveFileInMemory, work), "SaveChanges", parent) {
     QPushButton* save = addAnswer(tr("&Save"), "SaveChangesSave", QStringLiteral("Save"));
     QPushButton* dontSave =
         addAnswer(tr("&Don't Save"), "SaveChangesDontSave", QStringLiteral("Don't Save"));

@@ -13,6 +13,10 @@ class QPushButton;
 // Shows message `msgNum` of the catalogue in the message window (MsgNum is set); a
 // `detail` (such as why a file could not be written) goes on a line under it.
 void showMessage(SharedState& state, int msgNum, const QString& detail = QString());
+// The same for a message that names something (`subject`: the file of message 14 and 40,
+// the record of message 19).
+void showMessageAbout(SharedState& state, int msgNum, const QString& subject,
+                      const QString& detail = QString());
 // The button of the confirmation window that has the focus, and so answers Enter, when
 // it opens: No for a question whose Yes destroys something (a record, a file).
 enum class YesNoFocus { Yes, No };
@@ -21,9 +25,10 @@ enum class YesNoFocus { Yes, No };
 // record, replacing a file changed on disk, opening a file another copy has open), so
 // that the question opens on No.
 bool destroysOnYes(int question);
-// Asks yes/no question `question` (YesNo is set, then read back); true for Yes. The
-// questions whose Yes destroys open on No.
-bool askQuestion(SharedState& state, int question);
+// Asks yes/no question `question` (YesNo is set, then read back), naming `subject` where
+// the question names something (the record of question 4, the file of 5 to 7); true for
+// Yes. The questions whose Yes destroys open on No.
+bool askQuestion(SharedState& state, int question, const QString& subject = QString());
 // Asks a question of the program's own that the catalogue does not hold, in the same
 // window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).
 bool askOwnQuestion(SharedState& state, const QString& question,
@@ -31,9 +36,9 @@ bool askOwnQuestion(SharedState& state, const QString& question,
 
 // The answers to question 3, asked before work that is not saved would be lost.
 enum class SaveAnswer { Save, DontSave, Cancel };
-// Asks question 3 (MsgText names the work) with "&Save", "&Don't Save" and "Cancel", the
-// focus on Save; Escape and closing the window answer Cancel.
-SaveAnswer askToSaveChanges(SharedState& state);
+// Asks question 3 about `work` (a file's name, or "The budget") with "&Save", "&Don't
+// Save" and "Cancel", the focus on Save; Escape and closing the window answer Cancel.
+SaveAnswer askToSaveChanges(SharedState& state, const QString& work);
 
 // The windows' reporter: each message is shown in the message window.
 class MessageWindowReporter : public MessageReporter {
@@ -45,12 +50,13 @@ private:
     SharedState& mState;
 };
 
-// The message window: the catalogue text for MsgNum, read-only, and "E&xit".
+// The message window: the catalogue text for MsgNum (naming `subject` where the message
+// names something), read-only, and "E&xit".
 class Amsgbox : public QDialog {
     Q_OBJECT
 public:
     explicit Amsgbox(SharedState& state, QWidget* parent = nullptr,
-                     const QString& detail = QString());
+                     const QString& detail = QString(), const QString& subject = QString());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,11 +94,11 @@ public:
              YesNoFocus focus = YesNoFocus::Yes);
 };
 
-// Question 3: save the work before it is left, leave it unsaved, or stay with it.
+// Question 3 about `work`: save it before it is left, leave it unsaved, or stay with it.
 class SaveChanges : public QuestionWindow {
     Q_OBJECT
 public:
-    explicit SaveChanges(SharedState& state, QWidget* parent = nullptr);
+    SaveChanges(SharedState& state, const QString& work, QWidget* parent = nullptr);
     SaveAnswer answer() const { return mAnswer; }
 
 private:

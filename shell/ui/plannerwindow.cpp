@@ -44,8 +44,8 @@ void PlannerWindow::watchOwnFile() {
 bool PlannerWindow::mayOpenFile(const QString& path) {
     const QString holder = mLock.otherHolder(path);
     if (holder.isEmpty()) return true;
-    mState.MsgText = QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')';
-    return askQuestion(mState, kAskOpenFileInUse);
+    return askQuestion(mState, kAskOpenFileInUse,
+                       QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')');
 }
 
 void PlannerWindow::ownFileChangedOnDisk() {
@@ -64,8 +64,7 @@ void PlannerWindow::ownFileChangedOnDisk() {
     if (!isVisible() || !mOwnFile.hasUntoldChange()) return;
     mOwnFile.markChangeTold();
     const QString path = mOwnFile.path();
-    mState.MsgText = QFileInfo(path).fileName();
-    if (!askQuestion(mState, kAskReloadChangedFile)) return;
+    if (!askQuestion(mState, kAskReloadChangedFile, QFileInfo(path).fileName())) return;
     QString reason;
     if (!openNamedFile(path, &reason)) {
         showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
@@ -84,8 +83,7 @@ void PlannerWindow::clearResults() {
 
 bool PlannerWindow::letUnsavedWorkGo() {
     const QString name = captionFileName();
-    mState.MsgText = name.isEmpty() ? unsavedWorkName() : name;
-    switch (askToSaveChanges(mState)) {
+    switch (askToSaveChanges(mState, name.isEmpty() ? unsavedWorkName() : name)) {
         case SaveAnswer::Save:
             return saveWork();
         case SaveAnswer::DontSave:

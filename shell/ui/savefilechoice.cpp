@@ -36,7 +36,7 @@ bool sameFile(const QString& first, const QString& second) {
 bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile) {
     if (!ownFile.changedOnDisk()) return true;
     ownFile.markChangeTold();  // the watch of the window need not say it again
-    return askQuestion(state, kAskReplaceChangedFile);
+    return askQuestion(state, kAskReplaceChangedFile, state.ChosenFileName);
 }
 
 bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile,
@@ -60,6 +60,5 @@ bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, 
 }
 
 void reportSaveFailure(SharedState& state, const QString& path, const WriteOutcome& outcome) {
-    state.MsgText = QDir::toNativeSeparators(path);
-    showMessage(state, kMsgFileNotSaved, outcome.reason);
+    showMessageAbout(state, kMsgFileNotSaved, QDir::toNativeSeparators(path), outcome.reason);
 }

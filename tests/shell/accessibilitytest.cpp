@@ -125,8 +125,7 @@ TEST_F(Windows, QuestionWindowReadsItsQuestion) {
 }
 
 TEST_F(Windows, SaveQuestionReadsItsQuestionFromItsFirstButton) {
-    state.MsgText = QStringLiteral("The budget");
-    SaveChanges box(state);
+    SaveChanges box(state, QStringLiteral("The budget"));
     expectAccessible(box);
     const QString question = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
     EXPECT_TRUE(question.startsWith(QStringLiteral("The budget has changes")));

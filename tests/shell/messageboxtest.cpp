@@ -26,6 +26,32 @@ TEST(Amsgbox, ShowsTheCatalogueTextAndRefusesTyping) {
     EXPECT_EQ(ModalScripts::pending(), 0);
 }
 
+// A message or question that names something shows the name it was given, and the reason
+// under a message on its own line.
+TEST(Amsgbox, NamesTheSubjectItIsGiven) {
+    SharedState state;
+    QString shown;
+    const auto keep = [&](const char* text) {
+        return [&shown, text](QDialog& dialog) {
+            if (auto* plain = dialog.findChild<QPlainTextEdit*>(QLatin1StringView(text))) {
+                shown = plain->toPlainText();
+            } else {
+                shown = child<QLabel>(dialog, text)->text();
+            }
+        };
+    };
+    ModalScripts::push(keep("Textmsg"));
+    showMessageAbout(state, 40, QStringLiteral("/home/ana/a.bgt"), QStringLiteral("Disk full"));
+    EXPECT_EQ(shown, QStringLiteral("/home/ana/a.bgt could not be saved.\nDisk full"));
+    ModalScripts::push(keep("Textmsg"));
+    showMessageAbout(state, 19, QStringLiteral("Rent"));
+    EXPECT_EQ(shown, QStringLiteral("Wrong entry Rent"));
+    ModalScripts::push(keep("Label1"));
+    EXPECT_FALSE(askQuestion(state, 4, QStringLiteral(" 3")));
+    EXPECT_EQ(shown, QStringLiteral("Are you sure you wish to delete the current record:  3"));
+    EXPECT_EQ(ModalScripts::pending(), 0);
+}
+
 TEST(AllYesNo, AnswersThroughYesNo) {
     SharedState state;
     ModalScripts::push([](QDialog& dialog) {
@@ -52,7 +78,6 @@ TEST(AllYesNo, AnswersThroughYesNo) {
 // Enter answers with the button that has the focus: No where Yes would destroy something.
 TEST(AllYesNo, EnterAnswersNoWhereYesDestroys) {
     SharedState state;
-    state.MsgText = QStringLiteral("2");
     const auto pressEnter = [](QDialog& dialog) {
         QWidget* focus = dialog.focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -65,7 +90,7 @@ TEST(AllYesNo, EnterAnswersNoWhereYesDestroys) {
     } const cases[] = {{1, true}, {2, true}, {3, true}, {4, false}};
     for (const Case& c : cases) {
         ModalScripts::push(pressEnter);
-        EXPECT_EQ(askQuestion(state, c.question), c.yes) << c.question;
+        EXPECT_EQ(askQuestion(state, c.question, QStringLiteral("2")), c.yes) << c.question;
     }
     ModalScripts::push(pressEnter);
     EXPECT_FALSE(askOwnQuestion(state,
@@ -81,7 +106,6 @@ TEST(AllYesNo, EnterAnswersNoWhereYesDestroys) {
 // starts on Save), and Escape or the close box stay, as Cancel does.
 TEST(SaveChanges, EachButtonKeyAndTheCloseBoxGiveTheirAnswer) {
     SharedState state;
-    state.MsgText = QStringLiteral("home.bgt");
     const auto click = [](const char* button) {
         return [button](QDialog& dialog) {
             QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
@@ -116,7 +140,7 @@ TEST(SaveChanges, EachButtonKeyAndTheCloseBoxGiveTheirAnswer) {
             c.script(dialog);
             EXPECT_FALSE(dialog.isVisible());
         });
-        EXPECT_EQ(askToSaveChanges(state), c.answer);
+        EXPECT_EQ(askToSaveChanges(state, QStringLiteral("home.bgt")), c.answer);
     }
     EXPECT_EQ(ModalScripts::pending(), 0);
 }
