@@ -22,6 +22,7 @@
 #include "entrybox.h"
 #include "filedir.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "grid.h"
 #include "inrecnum.h"
 #include "messages.h"
@@ -319,21 +320,19 @@ bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
 
 void BudgetWindow::openFile() {
     if (!readyToLeave()) return;
-    const bool chosen =
+    const std::optional<QString> path =
         chooseFile(mState, kFileKindBudget, false,
                    mBudget.filePath().isEmpty() ? mState.CurrentFileName : mBudget.filePath());
-    mState.FileKind = 0;
     activateWindow();
-    if (!chosen) return;
-    const QString path = mState.ChosenPath + mState.ChosenFileName;
+    if (!path) return;
     QString reason;
-    if (!openPath(path, &reason)) {
-        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+    if (!openPath(*path, &reason)) {
+        showMessage(mState, kMsgFileNotFound, readFailureLine(*path, reason));
     }
 }
 
 bool BudgetWindow::openNamedFile(const QString& path, QString* reason) {
-    setChosenFile(mState, path);
+    rememberChosenFile(path);
     return openPath(path, reason);
 }
 
@@ -360,14 +359,14 @@ bool BudgetWindow::saveFile(SaveTarget target) {
         report(kMsgNoRecordsToSave);
         return false;
     }
-    const bool chosen =
+    const std::optional<QString> chosen =
         chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile, target);
-    mState.FileKind = 0;
     activateWindow();
     if (!chosen) return false;
-    const QString path = mState.ChosenPath + mState.ChosenFileName;
-    if (isBadSaveName(mState.ChosenFileName)) {
-        showMessageAbout(mState, kMsgBadBudgetName, mState.ChosenFileName);
+    const QString path = *chosen;
+    const QString name = QFileInfo(path).fileName();
+    if (isBadSaveName(name)) {
+        showMessageAbout(mState, kMsgBadBudgetName, name);
         return false;
     }
     const WriteOutcome outcome = saveBudgetFile(mBudget, path);
@@ -375,7 +374,7 @@ bool BudgetWindow::saveFile(SaveTarget target) {
         reportSaveFailure(mState, path, outcome);
         return false;
     }
-    mState.CurrentFileName = mState.ChosenFileName;
+    mState.CurrentFileName = name;
     mBudget.setSavedAs(path);
     undo().saved();
     mOwnFile = path;  // watched on disk and locked while shown

@@ -443,23 +443,20 @@ QString& MortgageWindow::lastFileName() {
 void MortgageWindow::openFile() {
     if (!readyToLeave()) return;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
-    if (chooseFile(mState, kind, false, mOwnFile.isEmpty() ? lastFileName() : mOwnFile)) {
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
+    if (const std::optional<QString> path =
+            chooseFile(mState, kind, false, mOwnFile.isEmpty() ? lastFileName() : mOwnFile)) {
         QString reason;
-        if (!openPath(path, &reason)) {
-            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+        if (!openPath(*path, &reason)) {
+            showMessage(mState, kMsgFileNotFound, readFailureLine(*path, reason));
             lastFileName().clear();
         }
     }
     activateWindow();
-    mState.FileKind = 0;
 }
 
 bool MortgageWindow::openNamedFile(const QString& path, QString* reason) {
-    setChosenFile(mState, path);
-    if (!openPath(path, reason)) return false;
-    mState.FileKind = 0;
-    return true;
+    rememberChosenFile(path);
+    return openPath(path, reason);
 }
 
 bool MortgageWindow::openPath(const QString& path, QString* reason) {
@@ -500,17 +497,19 @@ bool MortgageWindow::saveFile(SaveTarget target) {
     if (!resultsOrRefuse(kMsgNoRecords)) return false;
     const int kind = mState.MortMode == 2 ? kFileKindLoan : kFileKindMortgage;
     bool saved = false;
-    if (chooseSaveFile(mState, kind, lastFileName(), mOwnFile, target)) {
+    if (const std::optional<QString> chosen =
+            chooseSaveFile(mState, kind, lastFileName(), mOwnFile, target)) {
         const int failureMessage = kind == kFileKindLoan ? kMsgBadLoanName : kMsgBadMortgageName;
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
+        const QString path = *chosen;
+        const QString name = QFileInfo(path).fileName();
         const MortgageFileRecord record = recordFromPlanner(
             mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText());
-        if (isBadSaveName(mState.ChosenFileName)) {
+        if (isBadSaveName(name)) {
             report(failureMessage);
         } else if (const WriteOutcome outcome = writeMortgageFile(path, record); !outcome.ok) {
             reportSaveFailure(mState, path, outcome);
         } else {
-            lastFileName() = mState.ChosenFileName;
+            lastFileName() = name;
             mOwnFile = path;
             Q_EMIT fileUsed(path);
             keepWork();
@@ -519,7 +518,6 @@ bool MortgageWindow::saveFile(SaveTarget target) {
         }
     }
     activateWindow();
-    mState.FileKind = 0;
     return saved;
 }
 

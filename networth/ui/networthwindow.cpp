@@ -12,6 +12,7 @@
 #include "accessiblename.h"
 #include "filedir.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "fundcurvalinput.h"
 #include "grid.h"
 #include "messagebox.h"
@@ -330,24 +331,20 @@ bool NetWorthWindow::openPath(const QString& path, QString* reason) {
 }
 
 bool NetWorthWindow::openNamedFile(const QString& path, QString* reason) {
-    setChosenFile(mState, path);
-    if (!openPath(path, reason)) return false;
-    mState.FileKind = 0;
-    return true;
+    rememberChosenFile(path);
+    return openPath(path, reason);
 }
 
 void NetWorthWindow::openFile() {
     if (hasUnsavedWork() && !letUnsavedWorkGo()) return;
-    if (chooseFile(
+    if (const std::optional<QString> path = chooseFile(
             mState, kFileKindNetWorth, false,
             mDocument.filePath().isEmpty() ? mState.CurrentFileName : mDocument.filePath())) {
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
         QString reason;
-        if (!openPath(path, &reason)) {
-            showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+        if (!openPath(*path, &reason)) {
+            showMessage(mState, kMsgFileNotFound, readFailureLine(*path, reason));
         }
     }
-    mState.FileKind = 0;
     activateWindow();
 }
 
@@ -357,15 +354,16 @@ bool NetWorthWindow::saveFile(SaveTarget target) {
         return false;
     }
     bool saved = false;
-    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile, target) &&
-        !mState.ChosenFileName.isEmpty()) {
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
-        if (isBadSaveName(mState.ChosenFileName)) {
+    if (const std::optional<QString> chosen =
+            chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile, target)) {
+        const QString path = *chosen;
+        const QString name = QFileInfo(path).fileName();
+        if (isBadSaveName(name)) {
             report(kMsgBadNetWorthName);
         } else if (const WriteOutcome outcome = writeWorthFile(path, statement()); !outcome.ok) {
             reportSaveFailure(mState, path, outcome);
         } else {
-            mState.CurrentFileName = mState.ChosenFileName;
+            mState.CurrentFileName = name;
             mDocument.setSavedAs(path);
             undo().saved();
             mOwnFile = path;  // watched on disk and locked while shown
@@ -374,7 +372,6 @@ bool NetWorthWindow::saveFile(SaveTarget target) {
             saved = true;
         }
     }
-    mState.FileKind = 0;
     activateWindow();
     return saved;
 }

@@ -36,10 +36,7 @@ struct SharedState {
 
     // Dialog protocol.
     int MsgNum = 0;
-    int YesNo = 0;       // question in, 6 = Yes out
-    int FileKind = 0;    // 1 budget, 2 net worth, 3 mortgage, 4 personal loan; 6 = cancelled
-    QString ChosenPath;  // ends in the native separator when a file was chosen
-    QString ChosenFileName;
+    int YesNo = 0;  // question in, 6 = Yes out
     QString CurrentFileName;
     QString LastMortFile;  // the last mortgage (.UMD) file opened or saved in this run
     QString LastLoanFile;  // the same for personal loan (.ULD) files

@@ -39,7 +39,7 @@ protected:
     }
     // The next file window gets `name` typed and its first button pressed; an empty name
     // cancels it.
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
+    void answerFile(const QString& name) { answerNextFileWindow(folder(), name); }
     void enterSalaryAndRent() {
         addIncome({"Salary", "1500", "26", "1500"});
         addExpense({"Rent", "1000", "12", "950"});
@@ -56,7 +56,6 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     EXPECT_EQ(read(QStringLiteral("HOME.BGT")), kSalaryAndRent);
     EXPECT_EQ(budgetChanged(), 0);
     EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
-    EXPECT_EQ(state.FileKind, 0);
 
     // Saved: leaving or opening asks nothing, after a new sort too (it edits no record).
     // The file comes back sorted by the choice.
@@ -83,7 +82,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
 TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     write(QStringLiteral("Home.BGT"), kSalaryAndRent);
     expectSaveOffersTheFileInMemory(
-        state, path(QStringLiteral("Home.BGT")),
+        path(QStringLiteral("Home.BGT")),
         [this](bool fromOutside) {
             QString reason;
             if (fromOutside) {
@@ -91,7 +90,7 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                 return;
             }
             // The whole path typed, in a file window that opened elsewhere.
-            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.BGT")));
+            answerNextFileWindow(QDir::rootPath(), path(QStringLiteral("Home.BGT")));
             click("FilOpen");
         },
         [this] { click("FilSave"); });

@@ -33,7 +33,7 @@ protected:
         NetWorthWindowTest::SetUp();
     }
     // The next file window gets `name` typed and its first button pressed.
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
+    void answerFile(const QString& name) { answerNextFileWindow(folder(), name); }
     void typeExample() {
         typeRows(assets(), {{"Cash", "100"}, {"Bank", "250"}, {"Sub Total", ""}});
         typeRows(liabilities(), {{"Loan", "5000"}});
@@ -51,7 +51,6 @@ TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), exampleFile());
     EXPECT_EQ(state.CurrentFileName, "home.nws");
     EXPECT_EQ(netChanged(), 0);
-    EXPECT_EQ(state.FileKind, 0);
     click("NExit");  // saved: nothing to ask
     EXPECT_EQ(host.exits, 1);
 }
@@ -62,7 +61,7 @@ TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
 TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     writeBytes(path(QStringLiteral("Home.NWS")), exampleFile());
     expectSaveOffersTheFileInMemory(
-        state, path(QStringLiteral("Home.NWS")),
+        path(QStringLiteral("Home.NWS")),
         [this](bool fromOutside) {
             QString reason;
             if (fromOutside) {
@@ -70,7 +69,7 @@ TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                 return;
             }
             // The whole path typed, in a file window that opened elsewhere.
-            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.NWS")));
+            answerNextFileWindow(QDir::rootPath(), path(QStringLiteral("Home.NWS")));
             click("Loadnet");
         },
         [this] { click("SaveNet"); });
@@ -184,7 +183,6 @@ TEST_F(NetWorthFileTest, OpenShowsTheCalculatedFile) {
     EXPECT_EQ(liabilities()->text(1, 0), "Loan");
     EXPECT_EQ(label("Net"), "$-4,650.00");
     EXPECT_EQ(state.CurrentFileName, "stale.nws");
-    EXPECT_EQ(state.FileKind, 0);
 }
 
 TEST_F(NetWorthFileTest, AFileNamedOnTheCommandLineOpensAsOpenWould) {
@@ -197,7 +195,6 @@ TEST_F(NetWorthFileTest, AFileNamedOnTheCommandLineOpensAsOpenWould) {
     ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.NWS")), &reason));
     EXPECT_EQ(assets()->text(3, 1), "350.00");
     EXPECT_EQ(state.CurrentFileName, "home.NWS");
-    EXPECT_EQ(state.FileKind, 0);
     clickCell(assets(), 6, 0);
     QTest::keyClick(assets(), Qt::Key_Delete);  // only the total's text goes
     EXPECT_EQ(assets()->text(6, 0), "");

@@ -84,11 +84,10 @@ TEST(ShellFit, EveryTextFitsItsControl) {
         FundCurValInput dialog(state);
         expectFits(dialog);
     }
-    state.ChosenPath = dir.path() + u'/';
+    setLastChosenFolder(dir.path() + u'/');
     for (bool saveAs : {false, true}) {
         SCOPED_TRACE(saveAs);
-        state.FileKind = kFileKindMortgage;
-        FileDir dialog(state, saveAs, QString());
+        FileDir dialog(state, kFileKindMortgage, saveAs, QString());
         expectFits(dialog);
     }
 }

@@ -264,9 +264,8 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     s.MsgNum = 13;
     s.YesNo = 3;
     s.CurrentFileName = QStringLiteral("HOUSE.BGT");
-    s.FileKind = kFileKindBudget;
     s.RecNumList = 1;
-    s.ChosenPath = dir.path() + u'/';  // the file window lists a folder of the test's own
+    setLastChosenFolder(dir.path() + u'/');  // the file window lists a folder of the test's own
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
         [&] {
             return std::make_unique<Amsgbox>(s, nullptr,
@@ -275,7 +274,7 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
         [&] { return std::make_unique<AllYesNo>(s); },
         [&] { return std::make_unique<AboutBox>(s); },
         [&] { return std::make_unique<ChangeFnt>(s, store); },
-        [&] { return std::make_unique<FileDir>(s, false, QString()); },
+        [&] { return std::make_unique<FileDir>(s, kFileKindBudget, false, QString()); },
         [&] { return std::make_unique<PrinterHeaderInput>(s); },
         [&] { return std::make_unique<InRecNum>(s); },
         [&] { return std::make_unique<FundCurValInput>(s); },
