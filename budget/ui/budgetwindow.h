@@ -5,7 +5,6 @@
 #include "budget.h"
 #include "budgetrefresh.h"
 #include "plannerwindow.h"
-#include "savefilechoice.h"
 
 class BudgetNetBalances;
 class BudgetPanel;
@@ -28,7 +27,6 @@ public:
     // The budget the window shows. A change made from outside is shown at the next refresh.
     const Budget& budget() const { return mBudget; }
     Budget& budget() { return mBudget; }
-    bool openNamedFile(const QString& path, QString* reason) override;
     // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
 
@@ -43,18 +41,14 @@ protected:
     ChartPoints chartPoints() override;
     // Records, not a calculation, are what the printout shows.
     bool hasResults() const override;
-    // Question 3 before a budget with unsaved changes is left.
-    bool readyToLeave() override;
-    // A changed budget with records, and the file it came from.
-    bool hasUnsavedWork() const override;
-    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
     QString unsavedWorkName() const override { return QStringLiteral("The budget"); }
-    QString captionFileName() const override;
+    // An opened budget is shown sorted; a change waiting for its record ends with the
+    // budget it belonged to.
+    void showOpenedDocument() override;
     void releaseTables() override;
     // Printing stays possible while the help is shown.
     QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
 
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,12 +64,6 @@ private:
     void choiceMade();
     // The gaps check box: both grids gain or lose their difference and share columns.
     void gapsChosen();
-    void openFile();
-    // Reads the budget file `path` whole and only then shows it; false with the reason,
-    // the budget in memory unchanged, when it cannot be read.
-    bool openPath(const QString& path, QString* reason);
-    // True when the budget was written.
-    bool saveFile(SaveTarget target = SaveTarget::Choose);
     // Both lists and their entry values released, as when the window is left.
     void release();
     // Both lists as they stand, for the undo history, and putting them back as opening a
@@ -97,7 +85,6 @@ private:
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
-    bool mLeft = false;      // the window has been left by its Exit button
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;

@@ -36,8 +36,7 @@ struct SharedState {
 
     // Dialog protocol.
     int MsgNum = 0;
-    int YesNo = 0;  // question in, 6 = Yes out
-    QString CurrentFileName;
+    int YesNo = 0;         // question in, 6 = Yes out
     QString LastMortFile;  // the last mortgage (.UMD) file opened or saved in this run
     QString LastLoanFile;  // the same for personal loan (.ULD) files
     QString HeaderText;    // "1" = printout cancelled

@@ -3,17 +3,20 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "filelock.h"
 #include "messagebox.h"
 #include "ownfile.h"
+#include "plannerfiles.h"
 #include "plannerhost.h"
 #include "plannerundo.h"
 #include "sharedstate.h"
 
 class EntryBox;
 class Grid;
+class PlannerDocument;
 class Printer;
 class QFileSystemWatcher;
 class QKeyEvent;
@@ -40,6 +43,9 @@ class QuickHelpPanel;
 //        - its Quick Help panel, given to useHelpPanel() once the buttons exist (a planner
 //          whose help panel works otherwise overrides toggleHelp());
 //        - setEnterOrder() with its boxes in their Enter order, the main button last.
+//      A planner that keeps its document in files hands it to useDocument() (see
+//      PlannerDocument) and wires its Open and Save buttons to files().open() and
+//      files().save(); it shows an opened document in showOpenedDocument().
 //      Then it runs its load steps (tables sized, start values shown).
 //   2. It supplies its calculation (calculate()), its help text (helpText()), its printout
 //      (printJobName(), printResults()) and its graph source (graphSource(), 0 for none).
@@ -73,6 +79,7 @@ public:
 
     PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
                   QWidget* parent = nullptr);
+    ~PlannerWindow() override;
 
     // ClearResults: the result fields blanked and EditStarted = 1; unless the help text
     // is shown, the grid blanked, the help closed (EditStarted = 0 then) and GraphPoints 0.
@@ -82,7 +89,8 @@ public:
     // file manager), as if it had been chosen with Open. False, with the first fault
     // found in `reason`, when the file cannot be read or is not of this planner's kind:
     // then the window is left as it was and no message is shown (the caller shows
-    // message 13). A planner that keeps no files answers false.
+    // message 13). A planner that keeps no files answers false; one with a document opens
+    // it through its files().
     virtual bool openNamedFile(const QString& path, QString* reason);
 
     // Whether the menu item `command` can act now: the button it presses is there, shown
@@ -118,13 +126,14 @@ protected:
     virtual bool hasResults() const;
     // Quick Help shown or closed; closing runs ClearResults.
     virtual void toggleHelp();
-    // Asked before Exit; false keeps the window open.
-    virtual bool readyToLeave() { return true; }
+    // Asked before Exit, Open and closing; false keeps the window as it is. Question 3
+    // while hasUnsavedWork().
+    virtual bool readyToLeave();
     // The name of the data file the window shows (empty: none), and whether its work
     // differs from that file (or, without one, from what it opened with): both shown in
-    // the container's caption.
-    virtual QString captionFileName() const { return {}; }
-    virtual bool hasUnsavedWork() const { return false; }
+    // the container's caption. With a document, its file and its answer.
+    virtual QString captionFileName() const;
+    virtual bool hasUnsavedWork() const;
     // Exit: the shared tables the window sized are released.
     virtual void releaseTables();
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
@@ -158,7 +167,16 @@ protected:
     bool letUnsavedWorkGo();
     // Saves the work as the Save button does, but straight to the window's own file when
     // it has one; true when the file was written.
-    virtual bool saveWork() { return false; }
+    virtual bool saveWork();
+    // The planner's document, kept in files through the shared open/save flow; handed
+    // once, from the constructor. files() is that flow.
+    void useDocument(PlannerDocument& document);
+    PlannerFiles& files() const { return *mFiles; }
+    // A file was read into the document: the planner shows it.
+    virtual void showOpenedDocument() {}
+    // Closing the window (its close box, the container) leaves the document as Exit does,
+    // asking question 3 first; a window without a document just closes.
+    void closeEvent(QCloseEvent* event) override;
     // What question 3 calls work that has no file yet ("The budget").
     virtual QString unsavedWorkName() const { return QStringLiteral("The work"); }
     // The container's caption: `caption` ("Mortgage Tables"), then " - " and the file's
@@ -191,6 +209,8 @@ protected:
     bool mayOpenFile(const QString& path);
 
 private:
+    friend class PlannerFiles;
+
     bool helpKey(QKeyEvent* key);
     // Whether the box, not the window's history, takes the undo or redo key `key`.
     static bool boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key);
@@ -213,4 +233,6 @@ private:
     QFileSystemWatcher* mDiskWatch = nullptr;
     DataFileLock mLock;
     bool mDiskCheckWaiting = false;  // a check waits for a dialog to close
+    std::unique_ptr<PlannerFiles> mFiles;
+    bool mLeft = false;  // left by Exit: closing asks nothing more
 };

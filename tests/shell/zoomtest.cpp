@@ -263,7 +263,6 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     s.settings.currencySymbol = QStringLiteral("$");
     s.MsgNum = 13;
     s.YesNo = 3;
-    s.CurrentFileName = QStringLiteral("HOUSE.BGT");
     s.RecNumList = 1;
     setLastChosenFolder(dir.path() + u'/');  // the file window lists a folder of the test's own
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
