@@ -51,8 +51,9 @@ class QuickHelpPanel;
 //      (printJobName(), printResults()) and its graph source (graphSource(), 0 for none).
 //   3. Where its rules differ from the common ones it overrides a hook: blankResults()
 //      for its own result fields, hasResults() when records rather than GraphPoints say
-//      whether there is something to print, readyToLeave() for a question before Exit
-//      (question 3 of a budget or net worth file), releaseTables() for its own tables,
+//      whether there is something to print, readyToLeave() for a question of its own
+//      before Exit (with a document, question 3 is asked already), releaseTables() for its
+//      own tables (a planner with a document calls files().letGo() there),
 //      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
 // PlannerWindow::eventFilter.
@@ -198,10 +199,10 @@ protected:
 
     SharedState& mState;
     PlannerHost& mHost;
-    // The data file the window last opened or saved (a planner that keeps files assigns
-    // it the path after each open and save). While the window shows it, a change someone
-    // else makes to it on disk is said once, with the offer to open it again, and a lock
-    // beside it tells other running copies that it is open here.
+    // The data file the window last opened or saved (files() assigns it the path after
+    // each open and save; a planner with a flow of its own does). While the window shows
+    // it, a change someone else makes to it on disk is said once, with the offer to open
+    // it again, and a lock beside it tells other running copies that it is open here.
     OwnFile mOwnFile;
     // Asked before a planner reads `path`: when another running copy has it open,
     // question 7 names that copy; false when the user answers No (the window then stays
