@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "entrybox.h"
 #include "fileanswer.h"
 #include "filekinds.h"
+#include "filelock.h"
 #include "findchild.h"
 #include "grid.h"
 #include "messages.h"
@@ -23,6 +26,7 @@
 #include "savechangesanswer.h"
 #include "screentexts.h"
 #include "testfolder.h"
+#include "yesnoanswer.h"
 
 // The planners that keep files share one open/save flow: the same answers, whichever
 // planner's window it serves.
@@ -220,6 +224,45 @@ TEST_P(PlannerFilesTest, DontSaveLetsTheWorkGoAndExitAsksOnlyOnce) {
     EXPECT_EQ(host.exits, 1);
     EXPECT_TRUE(window->close()) << "left by Exit: closing asks nothing";
     EXPECT_TRUE(QDir(dirPath()).isEmpty());
+}
+
+// A file another running copy has open (its lock beside the file, held by a live process)
+// is opened only after question 7, which names that copy; No leaves everything as it was.
+TEST_P(PlannerFilesTest, AFileOpenInAnotherCopyIsOpenedOnlyAfterQuestion7) {
+    edit();
+    const QString ours = QStringLiteral("ours") + QString::fromLatin1(GetParam().ending);
+    const QString theirs = QStringLiteral("theirs") + QString::fromLatin1(GetParam().ending);
+    saveAs(ours);
+    ASSERT_TRUE(QFile::copy(path(ours), path(theirs)));
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    // The lock as a copy of the program running as that process leaves it.
+    QFile lock(DataFileLock::lockPathOf(path(theirs)));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(other.processId()) + "\nsleep\n" +
+               QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+               QSysInfo::bootUniqueId() + '\n');
+    lock.close();
+    const QString title = host.title;
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        answerNextFileWindow(folder(), theirs);
+        ModalScripts::push([&](QDialog& dialog) {
+            question = child<QLabel>(dialog, "Label1")->text();
+            answerYesNo(dialog, answer);
+        });
+        click(GetParam().open);
+        EXPECT_TRUE(
+            question.startsWith(theirs + QStringLiteral(" (process %1 on ").arg(other.processId())))
+            << question.toStdString();
+        EXPECT_TRUE(question.endsWith(QStringLiteral(
+            " is open in another copy of Kestrova. Do you wish to open it anyway?")));
+        if (answer == Answer::No) EXPECT_EQ(host.title, title);
+    }
+    EXPECT_EQ(host.title, caption(QStringLiteral(" - ") + theirs));
+    EXPECT_EQ(used->count(), 2);  // the save and the open
+    other.kill();
+    other.waitForFinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Planners, PlannerFilesTest, ::testing::ValuesIn(kPlanners),
