@@ -2,39 +2,21 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
 
-struct FileMemory {
-    QString folder;
-    QHash<int, QString> names;
-};
-
-FileMemory& memory() {
-    static FileMemory kept;
+QString& folder() {
+    static QString kept;
     return kept;
 }
 
 }  // namespace
 
-QString lastChosenFolder() { return memory().folder; }
+QString lastChosenFolder() { return folder(); }
 
 void rememberChosenFile(const QString& path) {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    memory().folder = folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    folder() = native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
-void setLastChosenFolder(const QString& folder) { memory().folder = folder; }
-
-QString fileNameInMemory(int fileKind) { return memory().names.value(fileKind); }
-
-void setFileNameInMemory(int fileKind, const QString& name) {
-    if (name.isEmpty()) {
-        memory().names.remove(fileKind);
-    } else {
-        memory().names.insert(fileKind, name);
-    }
-}
-
-void forgetChosenFiles() { memory() = FileMemory(); }
+void setLastChosenFolder(const QString& chosen) { folder() = chosen; }

@@ -14,9 +14,13 @@
 PlannerFiles::PlannerFiles(PlannerWindow& window, PlannerDocument& document)
     : mWindow(window), mDocument(document) {}
 
+QString& PlannerFiles::lastFileName() const {
+    return mWindow.mHost.lastFileNames().of(mDocument.fileKind());
+}
+
 QString PlannerFiles::offeredFile() const {
     const QString& own = mDocument.filePath();
-    return own.isEmpty() ? fileNameInMemory(mDocument.fileKind()) : own;
+    return own.isEmpty() ? lastFileName() : own;
 }
 
 void PlannerFiles::open() {
@@ -44,7 +48,7 @@ bool PlannerFiles::openPath(const QString& path, QString* reason) {
         read = mDocument.readFile(path, reason);
     }
     if (!read) return false;
-    setFileNameInMemory(mDocument.fileKind(), QFileInfo(path).fileName());
+    lastFileName() = QFileInfo(path).fileName();
     mWindow.mOwnFile = path;  // watched on disk and locked while shown
     // What was let go to open it can no longer be undone.
     mWindow.undo().opened();
@@ -62,7 +66,7 @@ bool PlannerFiles::save(SaveTarget target) {
     SharedState& state = mWindow.mState;
     const int kind = mDocument.fileKind();
     const std::optional<QString> path =
-        chooseSaveFile(state, kind, fileNameInMemory(kind), mWindow.mOwnFile, target);
+        chooseSaveFile(state, kind, lastFileName(), mWindow.mOwnFile, target);
     mWindow.activateWindow();
     if (!path) return false;
     const QString name = QFileInfo(*path).fileName();
@@ -74,7 +78,7 @@ bool PlannerFiles::save(SaveTarget target) {
         reportSaveFailure(state, *path, outcome);
         return false;
     }
-    setFileNameInMemory(kind, name);
+    lastFileName() = name;
     mWindow.undo().saved();
     mWindow.mOwnFile = *path;  // watched on disk and locked while shown
     Q_EMIT mWindow.fileUsed(*path);
@@ -82,4 +86,4 @@ bool PlannerFiles::save(SaveTarget target) {
     return true;
 }
 
-void PlannerFiles::letGo() { setFileNameInMemory(mDocument.fileKind(), QString()); }
+void PlannerFiles::letGo() { lastFileName().clear(); }

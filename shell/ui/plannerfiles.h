@@ -16,7 +16,8 @@ public:
     PlannerFiles(PlannerWindow& window, PlannerDocument& document);
 
     // Open File: question 3 first when work would be lost, then the file window offering
-    // the document's file (or the name of its kind in memory), then the file read.
+    // the document's file (or the name of the file of its kind last opened or saved while
+    // the container ran), then the file read.
     void open();
     // Opens `path`, named from outside the program, as if it had been chosen with Open;
     // false with the first fault in `reason` and no message (the caller shows message 13).
@@ -35,7 +36,9 @@ private:
     // Reads `path` into the document unless the user keeps it from a file another copy
     // has open; a read that went through makes it the window's own file.
     bool openPath(const QString& path, QString* reason);
-    // What the file window offers: the document's file, or the name of its kind in memory.
+    // The name of the document's kind the container keeps for the windows of that kind.
+    QString& lastFileName() const;
+    // What the file window offers: the document's file, or else that name.
     QString offeredFile() const;
 
     PlannerWindow& mWindow;

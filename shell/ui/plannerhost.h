@@ -2,16 +2,30 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 
 #include "chartpoints.h"
 
 class QWidget;
 struct SharedState;
 
+// The name of the file of each kind (filekinds.h) last opened or saved in this run, which
+// Open and Save offer first.
+class LastFileNames {
+public:
+    QString& of(int fileKind) { return mNames[fileKind]; }
+
+private:
+    std::map<int, QString> mNames;
+};
+
 // What a planner window asks of the container it lives in.
 class PlannerHost {
 public:
     virtual ~PlannerHost() = default;
+
+    // The container outlives its planner windows: it remembers their last files.
+    LastFileNames& lastFileNames() { return mLastFileNames; }
 
     // Sets the container's caption ("Mortgage Tables", ...).
     virtual void setTitle(const QString& title) = 0;
@@ -23,6 +37,9 @@ public:
     virtual void closeGraph() = 0;
     // Shows the program's help file in the maximized help window.
     virtual void showHelp() = 0;
+
+private:
+    LastFileNames mLastFileNames;
 };
 
 // Builds a planner window; the container owns the result.

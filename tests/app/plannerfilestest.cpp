@@ -155,7 +155,7 @@ TEST_P(PlannerFilesTest, SaveNamesTheFileInTheCaption) {
     EXPECT_EQ(host.title, caption(QStringLiteral(" - ") + name));
     ASSERT_EQ(used->count(), 1);
     EXPECT_EQ(used->at(0).at(0).toString(), QDir::toNativeSeparators(path(name)));
-    EXPECT_EQ(fileNameInMemory(GetParam().kind), name);
+    EXPECT_EQ(host.lastFileNames().of(GetParam().kind), name);
     edit();
     EXPECT_EQ(host.title, caption(QStringLiteral(" - ") + name + u'*'));
 }
@@ -182,7 +182,7 @@ TEST_P(PlannerFilesTest, ABadFileIsToldWithItsReasonAndChangesNothing) {
     EXPECT_EQ(screenTexts(*window), shown);
     EXPECT_EQ(host.title, title);
     EXPECT_EQ(used->count(), 1);  // the save only
-    EXPECT_EQ(fileNameInMemory(GetParam().kind), name);
+    EXPECT_EQ(host.lastFileNames().of(GetParam().kind), name);
 
     // Named from outside, the same file is refused with its reason and no message.
     QString reason;
@@ -213,7 +213,7 @@ TEST_P(PlannerFilesTest, ClosingAsksQuestion3AboutUnsavedWork) {
                                               "before leaving?"));
     EXPECT_NE(read(name), before);
     EXPECT_EQ(used->count(), 2);
-    EXPECT_TRUE(fileNameInMemory(GetParam().kind).isEmpty()) << "let go with the window";
+    EXPECT_TRUE(host.lastFileNames().of(GetParam().kind).isEmpty()) << "let go with the window";
     EXPECT_TRUE(window->close()) << "closed already: nothing more is asked";
 }
 

@@ -2,7 +2,6 @@
 
 #include "accessibility.h"
 #include "filekinds.h"
-#include "filememory.h"
 #include "localefigures.h"
 #include "mdicontainer.h"
 #include "networthwindowfixture.h"
@@ -207,7 +206,7 @@ TEST_F(NetWorthWindowTest, ExitAsksOnlyWhenSomethingWouldBeLost) {
 }
 
 TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnDontSave) {
-    setFileNameInMemory(kFileKindNetWorth, QStringLiteral("home.NWS"));
+    host.lastFileNames().of(kFileKindNetWorth) = QStringLiteral("home.NWS");
     typeAt(assets(), 1, 0, QStringLiteral("Cash"));  // typed, not calculated
     for (SaveReply answer : {SaveReply::Cancel, SaveReply::Close}) {
         answerQuestion3(answer);
@@ -221,7 +220,7 @@ TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnDontS
     EXPECT_EQ(questions, 3);
     EXPECT_EQ(host.exits, 1);
     EXPECT_EQ(netChanged(), 0);
-    EXPECT_TRUE(fileNameInMemory(kFileKindNetWorth).isEmpty());
+    EXPECT_TRUE(host.lastFileNames().of(kFileKindNetWorth).isEmpty());
     EXPECT_EQ(window->statement(), NetWorthStatement());
     EXPECT_EQ(assets()->text(1, 0), "");
 }

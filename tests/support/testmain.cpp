@@ -18,7 +18,7 @@ namespace {
 
 // Each test starts with the file window remembering nothing, as the program does.
 class FreshFileMemory : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { forgetChosenFiles(); }
+    void OnTestStart(const ::testing::TestInfo&) override { setLastChosenFolder(QString()); }
 };
 
 }  // namespace
