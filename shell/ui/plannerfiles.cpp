@@ -50,10 +50,10 @@ bool PlannerFiles::openPath(const QString& path, QString* reason) {
     if (!read) return false;
     lastFileName() = QFileInfo(path).fileName();
     mWindow.mOwnFile = path;  // watched on disk and locked while shown
-    // What was let go to open it can no longer be undone.
-    mWindow.undo().opened();
     Q_EMIT mWindow.fileUsed(path);
     mWindow.showOpenedDocument();
+    // What was let go to open it, and what showing it took, can no longer be undone.
+    mWindow.undo().opened();
     mWindow.refreshCaption();
     return true;
 }

@@ -173,7 +173,8 @@ protected:
     // once, from the constructor. files() is that flow.
     void useDocument(PlannerDocument& document);
     PlannerFiles& files() const { return *mFiles; }
-    // A file was read into the document: the planner shows it.
+    // A file was read into the document: the planner shows it (its undo history is
+    // started afresh after this).
     virtual void showOpenedDocument() {}
     // Closing the window (its close box, the container) leaves the document as Exit does,
     // asking question 3 first; a window without a document just closes.
