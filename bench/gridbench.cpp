@@ -28,7 +28,7 @@ std::vector<QString> formatTexts(int rows) {
         texts.push_back(formatNumber(static_cast<long long>(r), QStringLiteral("###")));
         for (int c = 1; c < kColumns; ++c) {
             const Money amount = Money::fromDouble(123456.789 / (r + c) + r * 17.25);
-            texts.push_back(RightAlign(formatNumber(amount, QStringLiteral("###,,###.00")), 14));
+            texts.push_back(rightAlign(formatNumber(amount, QStringLiteral("###,,###.00")), 14));
         }
     }
     return texts;

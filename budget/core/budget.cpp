@@ -199,8 +199,8 @@ RecordForChange recordForChange(const Budget& budget, BudgetList list, int recor
         return out;
     }
     out.description = r.description;
-    out.amount = RightAlign(formatNumber(out.entry.amount, QStringLiteral("###,,###.00")), 10);
-    out.payments = RightAlign(formatNumber(r.payments, QStringLiteral("###")), 8);
-    out.budgeted = RightAlign(formatNumber(out.entry.budgeted, QStringLiteral("###,,###.00")), 10);
+    out.amount = rightAlign(formatNumber(out.entry.amount, QStringLiteral("###,,###.00")), 10);
+    out.payments = rightAlign(formatNumber(r.payments, QStringLiteral("###")), 8);
+    out.budgeted = rightAlign(formatNumber(out.entry.budgeted, QStringLiteral("###,,###.00")), 10);
     return out;
 }

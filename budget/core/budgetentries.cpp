@@ -19,8 +19,8 @@ QString storeBudgetEntry(BudgetEntry& entry, BudgetBox box, const QString& text)
             return text;
     }
     if (text.isEmpty()) return QString();
-    if (box == BudgetBox::Payments) return RightAlign(formatNumber(value, QStringLiteral("##")), 8);
-    return RightAlign(formatNumber(value, QStringLiteral("###,,###.00")), 10);
+    if (box == BudgetBox::Payments) return rightAlign(formatNumber(value, QStringLiteral("##")), 8);
+    return rightAlign(formatNumber(value, QStringLiteral("###,,###.00")), 10);
 }
 
 bool paymentsReadAsZero(const QString& text) { return Money::leadingNumber(text) == Money(); }

@@ -23,10 +23,10 @@ BudgetGap budgetGap(BudgetList list, const BudgetRecord& record, Money annualInc
 
 QString gapDifferenceText(const BudgetGap& gap, int width, const QString& symbol) {
     if (!gap.difference) return QString(width, u' ');
-    return RightAlign(symbol + formatNumber(*gap.difference, QStringLiteral("###,,###.00")), width);
+    return rightAlign(symbol + formatNumber(*gap.difference, QStringLiteral("###,,###.00")), width);
 }
 
 QString gapShareText(const BudgetGap& gap, int width) {
     if (!gap.share) return QString(width, u' ');
-    return RightAlign(QString::number(*gap.share, 'f', 1) + u'%', width);
+    return rightAlign(QString::number(*gap.share, 'f', 1) + u'%', width);
 }

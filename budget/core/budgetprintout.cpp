@@ -176,7 +176,7 @@ bool BudgetPrintout::print(const BudgetTotals& totals) {
           PrintItem::column(35),
           PrintItem::text(
               periodText(totals.netBudgeted, mPeriod.divisor, kTotalPattern, 11, symbol))});
-    return PrintEnd(mPrinter);
+    return endPrintout(mPrinter);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Money perPeriod(Money annual, int divisor) {
 
 QString periodText(Money annual, int divisor, const QString& pattern, int width,
                    const QString& symbol) {
-    return RightAlign(symbol + formatNumber(perPeriod(annual, divisor), pattern), width);
+    return rightAlign(symbol + formatNumber(perPeriod(annual, divisor), pattern), width);
 }
 
 QString budgetCellText(const BudgetRecord& record, int column, int divisor) {

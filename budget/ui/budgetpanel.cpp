@@ -102,9 +102,9 @@ int indexOf(BudgetBox box) { return static_cast<int>(box) - 1; }
 const BudgetPanelSpec& incomePanelSpec() { return kIncome; }
 const BudgetPanelSpec& expensePanelSpec() { return kExpense; }
 
-BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, WindowControls& c,
+BudgetPanel::BudgetPanel(EditSession& edit, const BudgetPanelSpec& layout, WindowControls& c,
                          QWidget* window)
-    : QObject(window), mState(state), mSpec(layout) {
+    : QObject(window), mEdit(edit), mSpec(layout) {
     const int left = layout.left;
     mFrame = new QGroupBox(QString::fromLatin1(layout.frameCaption), window);
     mFrame->setObjectName(QLatin1StringView(layout.frame));
@@ -121,7 +121,7 @@ BudgetPanel::BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, Wind
         const EntryKind kind = i == 0   ? EntryKind::Text
                                : i == 2 ? EntryKind::Digits
                                         : EntryKind::Amount;
-        mBoxes[i] = c.entryBox(state, kind, layout.boxNames[i], left + kBoxLeft[i], kBoxTop,
+        mBoxes[i] = c.entryBox(edit, kind, layout.boxNames[i], left + kBoxLeft[i], kBoxTop,
                                kBoxWidth[i], kBoxHeight, heading);
     }
     EntryBox* description = box(BudgetBox::Description);
@@ -271,8 +271,8 @@ QList<QWidget*> BudgetPanel::enterOrder() const {
 }
 
 void BudgetPanel::store(BudgetBox which) {
-    if (mState.EditStarted != 1) return;
-    mState.EditStarted = 0;
+    if (!mEdit.started()) return;
+    mEdit.end();
     if (which == BudgetBox::Description) return;
     showText(indexOf(which), storeBudgetEntry(mEntry, which, box(which)->text()));
 }
@@ -285,7 +285,7 @@ bool BudgetPanel::eventFilter(QObject* watched, QEvent* event) {
         for (int i = 0; i < 4; ++i) {
             if (mBoxes[i] == watched) showText(i, QString());
         }
-        mState.EditStarted = 1;
+        mEdit.start();
     }
     return false;
 }

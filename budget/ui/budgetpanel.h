@@ -5,7 +5,7 @@
 #include "budget.h"
 #include "budgetentries.h"
 #include "budgetrefresh.h"
-#include "sharedstate.h"
+#include "editsession.h"
 
 class EntryBox;
 class Grid;
@@ -50,7 +50,7 @@ const BudgetPanelSpec& expensePanelSpec();
 class BudgetPanel : public QObject {
     Q_OBJECT
 public:
-    BudgetPanel(SharedState& state, const BudgetPanelSpec& layout, WindowControls& controls,
+    BudgetPanel(EditSession& edit, const BudgetPanelSpec& layout, WindowControls& controls,
                 QWidget* window);
 
     BudgetList list() const { return mSpec.list; }
@@ -59,7 +59,7 @@ public:
     // The boxes in their Enter order, then the button Enter in the last box goes to: Add,
     // or Add Changed Record in change mode.
     QList<QWidget*> enterOrder() const;
-    // The store rule of a box the user leaves: with EditStarted 1 an amount or payments
+    // The store rule of a box the user leaves: once the edit session started an amount or payments
     // box stores its figure in the panel's entry and shows it formatted; EditStarted
     // becomes 0.
     void store(BudgetBox box);
@@ -104,7 +104,7 @@ private:
     // typing limit with a shorter text.
     void showText(int index, const QString& text);
 
-    SharedState& mState;
+    EditSession& mEdit;
     const BudgetPanelSpec& mSpec;
     BudgetEntry mEntry;
     QGroupBox* mFrame = nullptr;

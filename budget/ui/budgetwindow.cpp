@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <optional>
+#include <utility>
 
 #include "budgetchart.h"
 #include "budgetentries.h"
@@ -53,8 +54,8 @@ void BudgetWindow::buildControls() {
     setTwipsFixedSize(this, kWindowWidth, kWindowHeight);
     useWindowFont(this);
     WindowControls c(this);
-    mIncome = new BudgetPanel(mState, incomePanelSpec(), c, this);
-    mExpense = new BudgetPanel(mState, expensePanelSpec(), c, this);
+    mIncome = new BudgetPanel(editSession(), incomePanelSpec(), c, this);
+    mExpense = new BudgetPanel(editSession(), expensePanelSpec(), c, this);
 
     const auto heading = [&](const QString& caption, int left, int top, int width,
                              const char* name) {
@@ -82,9 +83,9 @@ void BudgetWindow::buildControls() {
         connect(side->deleteButton(), &QPushButton::clicked, this, [this, side] { remove(*side); });
         // The row clicked, or moved to with the keys, is offered by the next record dialog.
         connect(side->grid(), &Grid::cellClicked, this,
-                [this](int row, int) { mState.SelRow = row; });
+                [this](int row, int) { mOfferedRow = row; });
         connect(side->grid(), &Grid::currentCellChanged, this,
-                [this](int row, int) { mState.SelRow = row; });
+                [this](int row, int) { mOfferedRow = row; });
     }
     updateEnterOrder();
 
@@ -148,10 +149,8 @@ ChartPoints BudgetWindow::chartPoints() {
 }
 
 void BudgetWindow::load() {
-    mState.EditStarted = 0;
-    mState.SelRow = 0;
-    mState.SubMode = 0;
-    mState.HelpOpen = 0;
+    editSession().end();
+    mOfferedRow = 0;
     setPlannerCaption(QStringLiteral("Budget"));
     for (const BudgetPeriod& period : budgetPeriods()) mPeriod->addItem(period.choice);
     for (const BudgetSortChoice& sort : budgetSortChoices()) mSort->addItem(sort.choice);
@@ -209,7 +208,13 @@ void BudgetWindow::add(BudgetPanel& side) {
 }
 
 void BudgetWindow::reportRefusal(const BudgetRefusal& refusal) {
-    showMessageAbout(mState, refusal.msgNum, refusal.msgText);
+    report(refusal.msgNum, refusal.msgNum == kMsgWrongEntryOf ? refusal.msgText : QString());
+}
+
+RecordNumberRequest BudgetWindow::recordRequest(const BudgetPanel& side, bool deleting) {
+    // The row offered is used once: the next window offers none until another is chosen.
+    const int offered = std::exchange(mOfferedRow, 0);
+    return {deleting, side.list() == BudgetList::Expense, offered};
 }
 
 void BudgetWindow::whatIf(BudgetPanel& side) {
@@ -218,8 +223,7 @@ void BudgetWindow::whatIf(BudgetPanel& side) {
         report(kMsgNoRecordToChange);
         return;
     }
-    mState.RecNumList = static_cast<int>(side.list());
-    const int record = askRecordNumber(mState);
+    const int record = askRecordNumber(recordRequest(side, false)).value_or(0);
     if (record == 0) return;
     if (record > count) {
         report(kMsgNoSuchRecord);
@@ -231,7 +235,7 @@ void BudgetWindow::whatIf(BudgetPanel& side) {
         return;
     }
     side.showRecord(shown);
-    mState.EditStarted = 0;
+    editSession().end();
     mPending.of(side.list()) = record;
     side.setChangeMode(true);
     updateEnterOrder();
@@ -261,18 +265,13 @@ void BudgetWindow::remove(BudgetPanel& side) {
         report(kMsgNoRecordsToDelete);
         return;
     }
-    mState.RecNumList = static_cast<int>(side.list());
-    mState.RecNumDelete = 1;
-    const int record = askRecordNumber(mState);
+    const int record = askRecordNumber(recordRequest(side, true)).value_or(0);
     if (record == 0) return;
     if (record > count) {
         report(kMsgNoSuchRecord);
         return;
     }
-    if (!askQuestion(mState, kAskDeleteRecord, numberText(record))) {
-        mState.RecNum = 0;
-        return;
-    }
+    if (!askQuestion(kAskDeleteRecord, numberText(record))) return;
     Lists before = lists();
     if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
@@ -303,9 +302,8 @@ QString BudgetWindow::helpText() const { return budgetHelpText(); }
 
 QString BudgetWindow::printJobName() const { return QStringLiteral("Budget Statement"); }
 
-void BudgetWindow::printResults(Printer& printer) {
-    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), printSettings(mState), printer,
-                mGaps->isChecked());
+void BudgetWindow::printResults(Printer& printer, const PrintSettings& print) {
+    printBudget(mBudget, budgetPeriod(mPeriod->currentText()), print, printer, mGaps->isChecked());
 }
 
 bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
@@ -330,8 +328,7 @@ void BudgetWindow::release() {
     undo().opened();
     mPending = BudgetPending();
     files().letGo();
-    mState.EditStarted = 0;
-    mState.SubMode = 0;
+    editSession().end();
 }
 
 bool BudgetWindow::eventFilter(QObject* watched, QEvent* event) {

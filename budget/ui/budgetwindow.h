@@ -4,6 +4,7 @@
 
 #include "budget.h"
 #include "budgetrefresh.h"
+#include "inrecnum.h"
 #include "plannerwindow.h"
 
 class BudgetNetBalances;
@@ -29,14 +30,16 @@ public:
     Budget& budget() { return mBudget; }
     // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
+    // The row of a grid last clicked or moved to, which the next record-number window
+    // offers (0 none).
+    int offeredRow() const { return mOfferedRow; }
 
 protected:
     // The budget has nothing to calculate: its figures follow every change.
     void calculate() override { refresh(); }
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
-    int graphSource() const override { return kGraphFromBudget; }
+    void printResults(Printer& printer, const PrintSettings& print) override;
     // The expenses by line for the chosen period.
     ChartPoints chartPoints() override;
     // Records, not a calculation, are what the printout shows.
@@ -57,6 +60,8 @@ private:
     void updateEnterOrder();
     // Shows the message of an edit the budget refused.
     void reportRefusal(const BudgetRefusal& refusal);
+    // What the record-number window asks for `panel`, offering the row chosen last.
+    RecordNumberRequest recordRequest(const BudgetPanel& panel, bool deleting);
     void add(BudgetPanel& panel);
     void whatIf(BudgetPanel& panel);
     void addChanged(BudgetPanel& panel);
@@ -85,6 +90,7 @@ private:
     BudgetPanel* mExpense = nullptr;
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
+    int mOfferedRow = 0;
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;

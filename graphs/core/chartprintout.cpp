@@ -9,7 +9,7 @@ QTransform chartPageTransform(const QSizeF& size) {
     return QTransform().translate(0, size.width()).rotate(-90);
 }
 
-bool PrintChart(Printer& printer, const ChartPoints& points, const ChartLook& look) {
+bool printChart(Printer& printer, const ChartPoints& points, const ChartLook& look) {
     const QSizeF size = chartSize();
     const QTransform turn = chartPageTransform(size);
     const QSizeF page = turn.mapRect(QRectF(QPointF(0, 0), size)).size();

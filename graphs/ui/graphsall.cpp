@@ -111,8 +111,8 @@ void GraphsAll::showSplit() {
 }
 
 void GraphsAll::print() {
-    if (!askQuestion(mState, kAskContinuePrintout)) return;
-    mColorPrint = askQuestion(mState, kAskPrintInColour) ? 1 : 0;
+    if (!askQuestion(kAskContinuePrintout)) return;
+    mColorPrint = askQuestion(kAskPrintInColour) ? 1 : 0;
     if (mChartKind == kChart3D) {
         DrawBars3D();
     } else if (mChartKind == kChartSplit) {
@@ -122,9 +122,9 @@ void GraphsAll::print() {
     }
     WaitCursor wait;
     const std::unique_ptr<Printer> printer =
-        startPrintJob(mState, mChartKind == kChartSplit ? mPoints.splitTitle : mPoints.title);
+        startPrintJob(mChartKind == kChartSplit ? mPoints.splitTitle : mPoints.title);
     if (!printer) return;  // the print dialog was cancelled
-    PrintChart(*printer, mChart->points(), mChart->look());
+    printChart(*printer, mChart->points(), mChart->look());
 }
 
 void GraphsAll::keyPressEvent(QKeyEvent* event) {
@@ -139,10 +139,7 @@ void GraphsAll::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void GraphsAll::exit() {
-    mState.GraphSource = 0;
-    mHost.closeGraph();
-}
+void GraphsAll::exit() { mHost.closeGraph(); }
 
 QWidget* createGraphsWindow(SharedState& state, PlannerHost& host, const ChartPoints& points) {
     return new GraphsAll(state, host, points);

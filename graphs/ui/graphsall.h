@@ -4,8 +4,8 @@
 
 #include "chartpoints.h"
 #include "plannerhost.h"
-#include "sharedstate.h"
 
+struct SharedState;
 class BarChart;
 class QPushButton;
 

@@ -108,7 +108,7 @@ struct Planner {
 };
 
 bool calculate(Planner& p, QTextStream& err) {
-    StreamMessageReporter reporter(p.state, err);
+    StreamMessageReporter reporter(err);
     return CalculateSchedule(p.state, p.mortgage, p.compounding, p.frequency, reporter);
 }
 
@@ -116,19 +116,19 @@ bool calculate(Planner& p, QTextStream& err) {
 // written is reported with the system's reason under the name of `command`.
 int printSchedule(Planner& p, const PrintOptions& print, QTextStream& out, QTextStream& err,
                   const char* command) {
-    p.state.HeaderText = print.header;
     p.state.settings.printerFontChoice = print.fontChoice;
     if (print.pdfPath.isEmpty()) {
         TextPrinter printer;
-        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer);
+        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), printer,
+                      print.header);
         out << printer.text();
         return 0;
     }
     const QString title = p.state.MortMode == 2 ? QStringLiteral("Personal Loan Table")
                                                 : QStringLiteral("Mortgage Table");
     const std::unique_ptr<PdfFile> printer = makePdfFile(print.pdfPath, title);
-    const PrintOutcome outcome =
-        PrintSchedule(p.state, p.mortgage, p.compoundingText(), p.frequencyText(), *printer);
+    const PrintOutcome outcome = PrintSchedule(p.state, p.mortgage, p.compoundingText(),
+                                               p.frequencyText(), *printer, print.header);
     if (outcome == PrintOutcome::NotWritten) {
         err << "kestrova " << command << ": "
             << writeFailureLine(print.pdfPath, printer->writeOutcome()) << '\n';

@@ -58,5 +58,6 @@ int MortgagePoints(SharedState& state) {
 
 ChartPoints mortgageChartPoints(SharedState& state) {
     const int n = MortgagePoints(state);
-    return tableChartPoints(state.GraphValues, n, ChartColumn::Value, state.GraphTitle);
+    return tableChartPoints(state.GraphValues, n, ChartColumn::Label, ChartColumn::Value,
+                            state.GraphTitle);
 }

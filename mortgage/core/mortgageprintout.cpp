@@ -54,8 +54,9 @@ QString withoutLeadingBlanks(const QString& text) {
 
 class SchedulePrintout {
 public:
-    SchedulePrintout(SharedState& state, const MortgageState& mortgage, Printer& printer)
-        : mState(state), mMortgage(mortgage), mPrinter(printer) {}
+    SchedulePrintout(SharedState& state, const MortgageState& mortgage, Printer& printer,
+                     const QString& header)
+        : mState(state), mMortgage(mortgage), mPrinter(printer), mHeader(header) {}
 
     // False when the printer could not finish the job.
     bool print(const QString& compoundingText, const QString& frequencyText);
@@ -71,6 +72,7 @@ private:
     }
     QString headingB() const;
     void pageBreak();
+    void fontSetup() { mPageLen = setUpPrintFont(mState.settings.printerFontChoice, mPrinter); }
     void printRow(int row);
     // A listing under the table (CR LF lines, `entries` of them after its heading), on a new
     // page when it does not fit; its lines count for the listing after it.
@@ -79,7 +81,9 @@ private:
     SharedState& mState;
     const MortgageState& mMortgage;
     Printer& mPrinter;
+    QString mHeader;
     int mCounter = 0;
+    int mPageLen = 53;  // printable lines per page of the font set up last
 };
 
 QString SchedulePrintout::headingB() const {
@@ -92,7 +96,7 @@ void SchedulePrintout::pageBreak() {
     empty();
     at(40, QStringLiteral("Page ") + QString::number(mPrinter.page()));
     mPrinter.newPage();
-    PrintFontSetup(mState, mPrinter);
+    fontSetup();
     empty();
     at(2, kHeadingA);
     at(2, headingB());
@@ -126,8 +130,8 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     const QString& symbol = mState.settings.currencySymbol;
     const MortgageSummaryTexts summary = summaryTexts(mState, mMortgage);
 
-    PrintFontSetup(mState, mPrinter);
-    at(2, mState.HeaderText);
+    fontSetup();
+    at(2, mHeader);
     empty();
     mCounter = 3 + 21;
 
@@ -186,7 +190,7 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
     for (int i = 1; i <= rows; ++i) {
         printRow(i);
         ++mCounter;
-        if (mCounter % mState.PageLen == 0) pageBreak();
+        if (mCounter % mPageLen == 0) pageBreak();
     }
 
     at(2, kRule);
@@ -204,7 +208,7 @@ bool SchedulePrintout::print(const QString& compoundingText, const QString& freq
 
     listing(mMortgage.PrePayReport, mMortgage.PrePayListed);
     listing(mMortgage.RenewalReport, static_cast<int>(mMortgage.RenewalPeriods.size()));
-    return PrintEnd(mPrinter);
+    return endPrintout(mPrinter);
 }
 
 void SchedulePrintout::listing(const QString& report, int entries) {
@@ -221,12 +225,12 @@ void SchedulePrintout::listing(const QString& report, int entries) {
 
 PrintOutcome PrintSchedule(SharedState& state, const MortgageState& mortgage,
                            const QString& compoundingText, const QString& frequencyText,
-                           Printer& printer) {
+                           Printer& printer, const QString& header) {
     if (state.GraphPoints == 0 || state.PaymentsPerYear <= 0 || state.PlanInputs.size() < 4) {
         return PrintOutcome::NoData;
     }
-    if (state.HeaderText == QStringLiteral("1")) return PrintOutcome::Cancelled;
-    return SchedulePrintout(state, mortgage, printer).print(compoundingText, frequencyText)
+    if (header == QStringLiteral("1")) return PrintOutcome::Cancelled;
+    return SchedulePrintout(state, mortgage, printer, header).print(compoundingText, frequencyText)
                ? PrintOutcome::Printed
                : PrintOutcome::NotWritten;
 }

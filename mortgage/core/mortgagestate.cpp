@@ -46,7 +46,6 @@ void releaseMortgageTables(SharedState& state, MortgageState& mortgage) {
     releasePlannerTables(state);
     mortgage.AnnualTable.release();
     mortgage.PrePayTable.release();
-    state.EditStarted = 0;
     mortgage.PrePayListed = 0;
     mortgage.ListedYears.clear();
     mortgage.GridRows = 0;

@@ -64,6 +64,6 @@ MortComparePlans::MortComparePlans(SharedState& state, const PlanFigures& planA,
     c.strip("Label1", 0, 5400, 7200, 600);
     QPushButton* close = c.button(QStringLiteral("&Close"), "CloseCompare", 3000, 5520, 1200, 375);
     close->setDefault(true);
-    installPlacement(*this, DialogKind::AdditionalPayments, state);
+    installPlacement(*this, DialogKind::AdditionalPayments);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }

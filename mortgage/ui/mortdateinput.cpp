@@ -19,11 +19,11 @@ MortDateInput::MortDateInput(SharedState& state, QWidget* parent) : QDialog(pare
     WindowControls c(this);
     QLabel* label = c.label(QStringLiteral(" Type in the date of the     first payment"), 540, 90,
                             1815, 495, "Label1");
-    mInDate = c.entryBox(state, EntryKind::Text, "InDate", 870, 660, 1185, 315, label);
+    mInDate = c.entryBox(mEdit, EntryKind::Text, "InDate", 870, 660, 1185, 315, label);
     mOkExit = c.button(QStringLiteral("&OK"), "OkExit", 840, 1245, 1245, 390);
-    installPlacement(*this, DialogKind::FirstPaymentDate, state);
+    installPlacement(*this, DialogKind::FirstPaymentDate);
 
-    mState.EditStarted = 0;
+    mEdit.end();
     const QDate first = parseShortDate(mState.FirstPayDate);
     mInDate->setText(first.isValid() ? formatShortDate(first) : mState.FirstPayDate);
     connect(mInDate, &EntryBox::enterPressed, this,
@@ -38,9 +38,9 @@ void MortDateInput::storeDate() {
         mInDate->setText(formatShortDate(date));
         mState.FirstPayDate = mInDate->text();
     } else {
-        showMessage(mState, kMsgBadDate);
+        showMessage(kMsgBadDate);
         mInDate->setText(mState.FirstPayDate);
         mInDate->setFocus(Qt::OtherFocusReason);
     }
-    mState.EditStarted = 0;
+    mEdit.end();
 }

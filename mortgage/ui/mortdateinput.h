@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "editsession.h"
 #include "sharedstate.h"
 
 class EntryBox;
@@ -17,6 +18,7 @@ private:
     void storeDate();
 
     SharedState& mState;
+    EditSession mEdit;  // the date box's own
     EntryBox* mInDate;
     QPushButton* mOkExit;
 };

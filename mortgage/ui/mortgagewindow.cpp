@@ -84,12 +84,15 @@ void MortgageWindow::buildControls() {
             .second;
 
     mLabel1 = c.label("", 0, 720, 1950, 825, "Label1");
-    mInPrincipal = c.entryBox(mState, EntryKind::Amount, "InPrincipal", 135, 1170, 1680, 315);
+    mInPrincipal =
+        c.entryBox(editSession(), EntryKind::Amount, "InPrincipal", 135, 1170, 1680, 315);
     mLabel2 = c.label("", 0, 1530, 1950, 825, "Label2");
-    mInRate = c.entryCombo(mState, EntryKind::Amount, "InRate", 135, 1980, 1680, 315, &mRateBox);
+    mInRate =
+        c.entryCombo(editSession(), EntryKind::Amount, "InRate", 135, 1980, 1680, 315, &mRateBox);
     mRateBox->setDecimals(3);
     mLabel3 = c.label("", 0, 2340, 1950, 825, "Label3");
-    mInTerm = c.entryCombo(mState, EntryKind::Digits, "InTerm", 135, 2790, 1680, 315, &mTermBox);
+    mInTerm =
+        c.entryCombo(editSession(), EntryKind::Digits, "InTerm", 135, 2790, 1680, 315, &mTermBox);
     QLabel* label6 =
         c.label(" Interest compounding         periods per year.", 0, 3150, 1950, 825, "Label6");
     mComperiod = c.listCombo("Comperiod", 135, 3600, 1680, 315, label6);
@@ -157,13 +160,13 @@ void MortgageWindow::buildControls() {
         if (!on) return;
         mState.SubMode = 2;
         clearResults();
-        mState.EditStarted = 0;
+        editSession().end();
     });
     connect(mOption2, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         mState.SubMode = 1;
         clearResults();
-        mState.EditStarted = 0;
+        editSession().end();
     });
     connect(mDateNumber, &QPushButton::clicked, this, &MortgageWindow::viewDates);
     connect(addPrePay, &QPushButton::clicked, this, &MortgageWindow::additionalPayments);
@@ -194,8 +197,7 @@ void MortgageWindow::restore(const Snapshot& earlier) {
 
 void MortgageWindow::load() {
     sizeMortgageTables(mState, mMortgage);
-    mState.HelpOpen = 0;
-    mState.EditStarted = 0;
+    editSession().end();
     mMortgage.GridRows = 26;
     setupGrid();
     mOption2->setChecked(true);
@@ -235,7 +237,7 @@ void MortgageWindow::load() {
     grid()->setText(0, 0, mode.firstHeading);
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
-    mState.EditStarted = 0;
+    editSession().end();
     keepWork();
     mUndoBase = snapshot();
     setPlannerCaption(mode.title);
@@ -263,10 +265,10 @@ void MortgageWindow::blankResults() {
 
 void MortgageWindow::storeAmount(EntryBox* box, size_t input,
                                  QString (*shown)(const SharedState&)) {
-    if (mState.EditStarted == 1) {
+    if (editSession().started()) {
         mState.PlanInputs[input] = Money::leadingNumber(box->text());
         box->setText(shown(mState));
-        mState.EditStarted = 0;
+        editSession().end();
         noteChange(input == MortgageInput::Principal ? QStringLiteral("Principal")
                                                      : QStringLiteral("Rate"));
     }
@@ -277,12 +279,12 @@ void MortgageWindow::storeTerm() {
     if (entry.overLimit) {
         report(kMsgFortyYearLimit);
         mTermBox->setText(entry.limitText);
-        mState.EditStarted = 1;
+        editSession().start();
     }
-    if (mState.EditStarted == 1) {
+    if (editSession().started()) {
         mState.PlanInputs[MortgageInput::Term] = entry.termYears;
         mTermBox->setText(termBoxText(mState));
-        mState.EditStarted = 0;
+        editSession().end();
         erasePrePayments(mMortgage);
         keepRenewalsWithinTerm(mMortgage, entry.termYears);
         noteChange(QStringLiteral("Term"));
@@ -291,7 +293,7 @@ void MortgageWindow::storeTerm() {
 
 void MortgageWindow::listPicked() {
     clearResults();
-    mState.EditStarted = 0;
+    editSession().end();
     noteChange(QStringLiteral("List Choice"));
 }
 
@@ -332,9 +334,8 @@ void MortgageWindow::showSummary(bool rates, bool payment, bool schedule) {
 }
 
 void MortgageWindow::calculate() {
-    mState.HelpOpen = 0;
-    clearResults();
-    mState.EditStarted = 0;
+    clearResultsClosingHelp();
+    editSession().end();
     KeptMessage refusal;  // shown once the busy pointer is gone
     {
         WaitCursor busy;
@@ -383,13 +384,13 @@ void MortgageWindow::viewDates() {
         setCaption(mDateNumber, kViewDates);
         mMortgage.ShowDates = 0;
     }
-    mState.EditStarted = 0;
+    editSession().end();
     noteChange(QStringLiteral("First Payment Date"));
 }
 
 void MortgageWindow::additionalPayments() {
     clearResults();
-    mState.EditStarted = 0;
+    editSession().end();
     MortPrePay dialog(mState, mMortgage, this);
     showModal(dialog);
     noteChange(QStringLiteral("Additional Payments"));
@@ -397,7 +398,7 @@ void MortgageWindow::additionalPayments() {
 
 void MortgageWindow::renewals() {
     clearResults();
-    mState.EditStarted = 0;
+    editSession().end();
     MortRenewals dialog(mState, mMortgage, this);
     showModal(dialog);
     noteChange(QStringLiteral("Renewals"));
@@ -432,8 +433,9 @@ QString MortgageWindow::printJobName() const {
                                 : QStringLiteral("Mortgage Table");
 }
 
-void MortgageWindow::printResults(Printer& printer) {
-    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer);
+void MortgageWindow::printResults(Printer& printer, const PrintSettings& print) {
+    PrintSchedule(mState, mMortgage, mComperiod->currentText(), mFreqPmt->currentText(), printer,
+                  print.header);
 }
 
 QString& MortgageWindow::lastFileName() {
@@ -447,7 +449,7 @@ void MortgageWindow::openFile() {
             chooseFile(mState, kind, false, mOwnFile.isEmpty() ? lastFileName() : mOwnFile)) {
         QString reason;
         if (!openPath(*path, &reason)) {
-            showMessage(mState, kMsgFileNotFound, readFailureLine(*path, reason));
+            showMessage(kMsgFileNotFound, readFailureLine(*path, reason));
             lastFileName().clear();
         }
     }
@@ -490,7 +492,7 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
     (subMode == 1 ? mOption2 : mOption1)->setChecked(true);
     mState.SubMode = subMode;
     clearResults();
-    mState.EditStarted = 0;
+    editSession().end();
 }
 
 bool MortgageWindow::saveFile(SaveTarget target) {

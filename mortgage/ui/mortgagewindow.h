@@ -30,10 +30,11 @@ public:
 protected:
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
-    int graphSource() const override { return kGraphFromMortgage; }
+    void printResults(Printer& printer, const PrintSettings& print) override;
     ChartPoints chartPoints() override;
     void blankResults() override;
+    bool hasResults() const override { return mState.GraphPoints != 0; }
+    void discardResults() override { mState.GraphPoints = 0; }
     void releaseTables() override;
     // Exit, Open and closing the container ask question 3 first when a schedule was
     // calculated from entries, days or additional payments not kept in a file.

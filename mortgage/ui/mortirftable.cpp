@@ -10,7 +10,7 @@
 #include "windowcontrols.h"
 #include "zoom.h"
 
-MortIrfTable::MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget* parent)
+MortIrfTable::MortIrfTable(SharedState& /*state*/, MortgageState& mortgage, QWidget* parent)
     : QDialog(parent), mMortgage(mortgage) {
     setObjectName(QStringLiteral("MortIrfTable"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
@@ -37,7 +37,7 @@ MortIrfTable::MortIrfTable(SharedState& state, MortgageState& mortgage, QWidget*
     c.label(QStringLiteral("Most Financial Institutions use 365"), 90, 2520, 3300, 285, "Label1");
     QPushButton* exit = c.button(QStringLiteral("E&xit"), "ExitMort", 1170, 2850, 1245, 375);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-    installPlacement(*this, DialogKind::DaysInYear, state);
+    installPlacement(*this, DialogKind::DaysInYear);
 }
 
 void MortIrfTable::done(int result) {

@@ -29,7 +29,7 @@ MortPrePay::MortPrePay(SharedState& state, MortgageState& mortgage, QWidget* par
     c.strip("Label1", 15, 4860, 2420, 420);
     QPushButton* use = c.button(QStringLiteral("&OK"), "UsePrePay", 120, 4920, 795, 330);
     QPushButton* erase = c.button(QStringLiteral("&Erase all"), "DoNotUse", 1230, 4920, 1110, 330);
-    installPlacement(*this, DialogKind::AdditionalPayments, state);
+    installPlacement(*this, DialogKind::AdditionalPayments);
 
     openPrePayments(state, mMortgage);
     mGrid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},

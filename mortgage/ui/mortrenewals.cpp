@@ -33,7 +33,7 @@ MortRenewals::MortRenewals(SharedState& state, MortgageState& mortgage, QWidget*
     QPushButton* use = c.button(QStringLiteral("&OK"), "UseRenewals", 120, 4920, 795, 330);
     QPushButton* erase =
         c.button(QStringLiteral("&Erase all"), "EraseRenewals", 1230, 4920, 1110, 330);
-    installPlacement(*this, DialogKind::AdditionalPayments, state);
+    installPlacement(*this, DialogKind::AdditionalPayments);
 
     for (const Renewal& renewal : mMortgage.Renewals) {
         if (renewal.year >= 2 && renewal.year <= mLastYear)

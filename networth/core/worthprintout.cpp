@@ -24,7 +24,7 @@ void addRow(PrintLine& line, int nameColumn, const WorthRow& row) {
     line.push_back(PrintItem::text(row.name.value_or(QString()).left(kNameWidth)));
     line.push_back(PrintItem::column(nameColumn + 26));
     line.push_back(
-        PrintItem::text(RightAlign(formatNumber(row.value.value_or(Money()), kMoneyPattern), 12)));
+        PrintItem::text(rightAlign(formatNumber(row.value.value_or(Money()), kMoneyPattern), 12)));
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool printWorth(const NetWorthStatement& statement, const PrintSettings& setting
     textAt(printer, 1, kRule);
     emptyLine(printer);
     const auto total = [&symbol](Money value) {
-        return RightAlign(symbol + formatNumber(value, kMoneyPattern), 13);
+        return rightAlign(symbol + formatNumber(value, kMoneyPattern), 13);
     };
     printer.printLine({PrintItem::column(2), PrintItem::text(QStringLiteral("Total Assets")),
                        PrintItem::column(27), PrintItem::text(total(assets.total)),
@@ -70,6 +70,6 @@ bool printWorth(const NetWorthStatement& statement, const PrintSettings& setting
     emptyLine(printer);
     textAt(printer, 30,
            QStringLiteral("Net Worth = ") +
-               RightAlign(symbol + formatNumber(statement.netWorth, kMoneyPattern), 14));
-    return PrintEnd(printer);
+               rightAlign(symbol + formatNumber(statement.netWorth, kMoneyPattern), 14));
+    return endPrintout(printer);
 }

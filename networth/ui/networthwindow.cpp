@@ -133,7 +133,6 @@ void NetWorthWindow::load() {
     setPlannerCaption(QStringLiteral("Net Worth Statement"));
     mDocument = NetWorthDocument();
     mDocument.recalculate();
-    mState.SelRow = 0;
     for (SheetView& view : mSheets) {
         Grid* grid = view.grid;
         grid->setColumns({{kNameWidthTwips, Qt::AlignLeft}, {kValueWidthTwips, Qt::AlignRight}});
@@ -238,10 +237,9 @@ void NetWorthWindow::edited() {
 }
 
 void NetWorthWindow::insertLine(SheetView& view) {
-    mState.SubMode = view.side == WorthSide::Assets ? 1 : 2;
-    mState.SelRow = view.cursor.row;
-    const int line = insertLineNumber(askLineNumber(mState));
-    mState.SubMode = 0;
+    const std::optional<QString> answer = askLineNumber(view.cursor.row);
+    if (!answer) return;
+    const int line = insertLineNumber(*answer);
     NetWorthStatement before = statement();
     if (!insertBlankLine(mDocument.sheetToEdit(view.side), view.side, line)) return;
     mDocument.edited();
@@ -254,8 +252,8 @@ QString NetWorthWindow::helpText() const { return worthHelpText(); }
 
 QString NetWorthWindow::printJobName() const { return QStringLiteral("Net Worth Statement"); }
 
-void NetWorthWindow::printResults(Printer& printer) {
-    printWorth(statement(), printSettings(mState), printer);
+void NetWorthWindow::printResults(Printer& printer, const PrintSettings& print) {
+    printWorth(statement(), print, printer);
 }
 
 void NetWorthWindow::toggleHelp() {
@@ -279,9 +277,8 @@ void NetWorthWindow::releaseTables() {
     }
     mDocument = NetWorthDocument();
     undo().opened();
-    mState.EditStarted = 0;
+    editSession().end();
     files().letGo();
-    PlannerWindow::releaseTables();
 }
 
 bool NetWorthWindow::eventFilter(QObject* watched, QEvent* event) {

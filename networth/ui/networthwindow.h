@@ -32,8 +32,7 @@ protected:
     void calculate() override;
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
-    int graphSource() const override { return 0; }
+    void printResults(Printer& printer, const PrintSettings& print) override;
     // The statement prints even with both sheets empty.
     bool hasResults() const override { return true; }
     // The help panel closes itself when it loses the focus (see the window's file).

@@ -5,7 +5,7 @@
 #include "messages.h"
 #include "savingsdisplay.h"
 
-Money InterestFor(double balance, float rate) {
+Money interestFor(double balance, float rate) {
     return Money::fromDouble(balance * static_cast<double>(rate));
 }
 
@@ -31,7 +31,7 @@ GrowthResult growInvestment(const GrowthInputs& in) {
 
     try {
         const Money firstInvestment = in.lumpSum + in.annual;
-        Money interest = InterestFor(firstInvestment.toDouble(), rate);
+        Money interest = interestFor(firstInvestment.toDouble(), rate);
         Money totalInvested = in.annual + in.lumpSum;
         // The value is carried unrounded; only the table's copy is rounded.
         double value = (interest + in.annual + in.lumpSum).toDouble();
@@ -44,7 +44,7 @@ GrowthResult growInvestment(const GrowthInputs& in) {
             yearInvestment =
                 Money::fromDouble(yearInvestment.toDouble() + yearInvestment.toDouble() * increase);
             const double balance = value + yearInvestment.toDouble();
-            interest = InterestFor(balance, rate);
+            interest = interestFor(balance, rate);
             value = balance + interest.toDouble();
             value = value - value * inflation;
             totalInvested += yearInvestment;
@@ -88,5 +88,6 @@ bool calculatePlan(SavingsPlan& plan, MessageReporter& reporter) {
 }
 
 ChartPoints savingsChartPoints(const SavingsPlan& plan) {
-    return tableChartPoints(plan.table, plan.years, GrowthColumn::Value, kGrowthGraphTitle);
+    return tableChartPoints(plan.table, plan.years, GrowthColumn::Year, GrowthColumn::Value,
+                            kGrowthGraphTitle);
 }

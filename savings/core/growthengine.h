@@ -6,7 +6,7 @@
 #include "chartpoints.h"
 #include "messagereporter.h"
 #include "money.h"
-#include "sharedstate.h"
+#include "moneytable.h"
 
 // The six entries of the growth calculation, as typed (percent figures in percent).
 struct GrowthInputs {
@@ -42,23 +42,22 @@ constexpr int kGrowthYearLimit = 50;
 
 // Interest of a year: balance times the single-precision rate, formed in double
 // precision and rounded to a ten-thousandth. Throws MoneyOverflow out of range.
-Money InterestFor(double balance, float rate);
+Money interestFor(double balance, float rate);
 
 // Grows the investment year by year. A time beyond kGrowthYearLimit gives message 4;
 // a figure beyond the money range gives message 3; either way there are no rows.
 GrowthResult growInvestment(const GrowthInputs& inputs);
 
-// The columns of the savings ResultTable: one row a year, then the totals row. The chart
+// The columns of the savings table: one row a year, then the totals row. The chart
 // labels its points by the year.
 struct GrowthColumn {
     enum : int { Year = 1, Invested = 2, Interest = 3, Value = 4 };
 };
-static_assert(int{GrowthColumn::Year} == int{ChartColumn::Label});
 
-// Rows and columns of the savings ResultTable (rows 0..101, columns 0..5).
+// Rows and columns of the savings table (rows 0..101, columns 0..5).
 constexpr int kSavingsTableRows = 102;
 constexpr int kSavingsTableColumns = 6;
-static_assert(kSavingsTableColumns > ChartColumn::Value);
+static_assert(kSavingsTableColumns > GrowthColumn::Value);
 
 // The savings plan the savings window owns: the six entries and the table of the last
 // calculation.

@@ -149,7 +149,7 @@ int runYearSaveCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!amount || !rate) return reader.fail(QStringLiteral("--amount and --rate are needed"));
     if (periods == 0) periods = 12;
 
-    const YearAmount result = CalcYearAmount(*amount, *rate, periods);
+    const YearAmount result = calcYearAmount(*amount, *rate, periods);
     if (result.msgNum != 0) {
         StreamMessageReporter(err).report(result.msgNum);
         return kExitRefused;

@@ -34,9 +34,9 @@ void columnHeading(Printer& printer) {
 void tableLine(Printer& printer, const QString& first, const QString& invested,
                const QString& interest, const QString& value) {
     printer.printLine({PrintItem::column(2), PrintItem::text(first), PrintItem::column(17),
-                       PrintItem::text(RightAlign(invested, 14)), PrintItem::column(39),
-                       PrintItem::text(RightAlign(interest, 13)), PrintItem::column(61),
-                       PrintItem::text(RightAlign(value, 13))});
+                       PrintItem::text(rightAlign(invested, 14)), PrintItem::column(39),
+                       PrintItem::text(rightAlign(interest, 13)), PrintItem::column(61),
+                       PrintItem::text(rightAlign(value, 13))});
 }
 
 }  // namespace
@@ -45,10 +45,10 @@ bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, P
     const QString& symbol = settings.currencySymbol;
     const GrowthInputs& in = plan.inputs;
     auto amount = [&](Money entry) {
-        return RightAlign(symbol + formatNumber(entry, QStringLiteral("##,,###.00")), 14);
+        return rightAlign(symbol + formatNumber(entry, QStringLiteral("##,,###.00")), 14);
     };
     auto percent = [&](Money entry) {
-        return RightAlign(formatNumber(entry, QStringLiteral("###.00")), 14) + u'%';
+        return rightAlign(formatNumber(entry, QStringLiteral("###.00")), 14) + u'%';
     };
 
     int pageLength = setUpPrintFont(settings.fontChoice, printer);
@@ -68,7 +68,7 @@ bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, P
     summaryLine(printer, QStringLiteral("Annual Interest/Growth Rate(%)"), percent(in.ratePercent));
     emptyLine(printer);
     summaryLine(printer, QStringLiteral("Time in Years"),
-                RightAlign(formatNumber(in.years, QStringLiteral("###")), 14));
+                rightAlign(formatNumber(in.years, QStringLiteral("###")), 14));
     emptyLine(printer);
     summaryLine(printer, QStringLiteral("Adjust Current Value for Annual Inflation Rate(%)"),
                 percent(in.inflationPercent));
@@ -78,11 +78,11 @@ bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, P
 
     const MoneyTable& table = plan.table;
     const int years = plan.years;
-    int lines = 22;  // lines of this page so far, the one PrintFontSetup opens it with included
+    int lines = 22;  // lines of this page so far, the one setUpPrintFont opens it with included
     for (int row = 1; row <= years; ++row) {
         tableLine(
             printer,
-            RightAlign(formatNumber(table.at(row, GrowthColumn::Year), QStringLiteral("###")), 3),
+            rightAlign(formatNumber(table.at(row, GrowthColumn::Year), QStringLiteral("###")), 3),
             formatNumber(table.at(row, GrowthColumn::Invested), kMoneyPattern),
             formatNumber(table.at(row, GrowthColumn::Interest), kMoneyPattern),
             formatNumber(table.at(row, GrowthColumn::Value), kMoneyPattern));
@@ -107,5 +107,5 @@ bool printSavingsTable(const SavingsPlan& plan, const PrintSettings& settings, P
               symbol + formatNumber(table.at(totals, GrowthColumn::Invested), kMoneyPattern),
               symbol + formatNumber(table.at(totals, GrowthColumn::Interest), kMoneyPattern),
               symbol + formatNumber(table.at(totals, GrowthColumn::Value), kMoneyPattern));
-    return PrintEnd(printer);
+    return endPrintout(printer);
 }

@@ -13,7 +13,7 @@ __int128 floorDiv(__int128 value, __int128 divisor) {
 
 }  // namespace
 
-YearAmount CalcYearAmount(Money amount, Money ratePercent, int periods) {
+YearAmount calcYearAmount(Money amount, Money ratePercent, int periods) {
     YearAmount out;
     if (ratePercent == Money() || periods <= 0) return out;
     const double r = ratePercent.toDouble() / 100.0 / periods;

@@ -13,4 +13,4 @@ struct YearAmount {
 // `ratePercent` a year: each investment earns simple interest for the periods left
 // in the year, S = A x r x k(k+1)/2 with r = R / 100 / k; the result is S + A x k,
 // rounded to four places and then to cents with halves going up.
-YearAmount CalcYearAmount(Money amount, Money ratePercent, int periods);
+YearAmount calcYearAmount(Money amount, Money ratePercent, int periods);

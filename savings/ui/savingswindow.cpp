@@ -124,8 +124,8 @@ void SavingsWindow::buildControls() {
         const bool term = layout.box == SavingsBox::Term;
         EntryBox* edit = nullptr;
         QComboBox* combo =
-            c.entryCombo(mState, term ? EntryKind::Digits : EntryKind::Amount, layout.name, at.x(),
-                         at.y(), at.width(), at.height(), &edit, labels[i]);
+            c.entryCombo(editSession(), term ? EntryKind::Digits : EntryKind::Amount, layout.name,
+                         at.x(), at.y(), at.width(), at.height(), &edit, labels[i]);
         edit->setAlignment(Qt::AlignRight);
         edit->setAllowMinus(savingsBoxAllowsMinus(layout.box));
         combo->installEventFilter(this);
@@ -173,8 +173,7 @@ void SavingsWindow::buildControls() {
 
 void SavingsWindow::load() {
     mPlan = SavingsPlan();
-    mState.HelpOpen = 0;
-    mState.EditStarted = 0;
+    editSession().end();
     setWindowTitle(QStringLiteral("Investment Growth Calculations"));
     mHost.setTitle(QStringLiteral("Investment Growth Calculations"));
     setupGrid();
@@ -230,12 +229,12 @@ void SavingsWindow::storeEntry(Entry& entry) {
         report(kMsgFiftyYearLimit);
         entry.edit->setText(QString::number(kGrowthYearLimit));
     }
-    if (mState.EditStarted == 1) {
+    if (editSession().started()) {
         GrowthInputs before = mPlan.inputs;
         const Money value = Money::leadingNumber(entry.edit->text());
         savingsEntry(mPlan.inputs, entry.box) = value;
         entry.edit->setText(savingsBoxText(entry.box, value, mState.settings.currencySymbol, true));
-        mState.EditStarted = 0;
+        editSession().end();
         recordChange(QStringLiteral("Entry"), std::move(before));
     }
 }
@@ -252,7 +251,7 @@ void SavingsWindow::restore(const GrowthInputs& inputs) {
                                            mState.settings.currencySymbol, true));
     }
     clearResults();
-    mState.EditStarted = 0;
+    editSession().end();
 }
 
 void SavingsWindow::showAnnualAmount() {
@@ -261,11 +260,9 @@ void SavingsWindow::showAnnualAmount() {
 }
 
 void SavingsWindow::calculate() {
-    mState.HelpOpen = 0;
-    clearResults();
-    mState.GraphPoints = 0;
+    clearResultsClosingHelp();
     mPlan.years = 0;
-    mState.EditStarted = 0;
+    editSession().end();
 
     KeptMessage refusal;  // shown once the busy pointer is gone
     {
@@ -274,7 +271,7 @@ void SavingsWindow::calculate() {
         grid()->setRowCount(std::max(kStartGridRows, std::min(years, kGrowthYearLimit) + 4));
         grid()->clearBody();
         if (calculatePlan(mPlan, refusal)) {
-            mState.GraphPoints = mPlan.years;
+            mResultYears = mPlan.years;
             showRows();
         }
     }
@@ -309,8 +306,8 @@ void SavingsWindow::showRows() {
 }
 
 void SavingsWindow::releaseTables() {
-    PlannerWindow::releaseTables();
     undo().opened();
+    mResultYears = 0;
     mPlan = SavingsPlan();
     mPlan.table.release();
 }
@@ -323,8 +320,8 @@ QString SavingsWindow::printJobName() const {
     return QStringLiteral("Investment Growth Calculation");
 }
 
-void SavingsWindow::printResults(Printer& printer) {
-    printSavingsTable(mPlan, printSettings(mState), printer);
+void SavingsWindow::printResults(Printer& printer, const PrintSettings& print) {
+    printSavingsTable(mPlan, print, printer);
 }
 
 void SavingsWindow::openYearDialog() {
@@ -338,6 +335,6 @@ void SavingsWindow::openYearDialog() {
         this);
     showModal(dialog);
     clearResults();
-    mState.EditStarted = 0;
+    editSession().end();
     recordChange(QStringLiteral("Annual Amount"), std::move(before));
 }

@@ -20,6 +20,9 @@ public:
 
     // The entries and the table of the last calculation.
     const SavingsPlan& plan() const { return mPlan; }
+    // The years of the calculation the window shows; 0 while it shows none.
+    int resultYears() const { return mResultYears; }
+    bool hasResults() const override { return mResultYears != 0; }
     // Shows the annual amount in its box as after an edit.
     void showAnnualAmount();
 
@@ -27,10 +30,10 @@ protected:
     void calculate() override;
     QString helpText() const override;
     QString printJobName() const override;
-    void printResults(Printer& printer) override;
-    int graphSource() const override { return kGraphFromSavings; }
+    void printResults(Printer& printer, const PrintSettings& print) override;
     ChartPoints chartPoints() override;
-    // Exit: the plan is let go with the shared values.
+    void discardResults() override { mResultYears = 0; }
+    // Exit: the plan is let go.
     void releaseTables() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,6 +57,7 @@ private:
     void restore(const GrowthInputs& inputs);
 
     SavingsPlan mPlan;
+    int mResultYears = 0;  // years of the calculation shown; 0 while there is none
     std::array<Entry, 6> mEntries;
 };
 

@@ -10,6 +10,7 @@
 #include "messagebox.h"
 #include "placement.h"
 #include "savingsdisplay.h"
+#include "sharedstate.h"
 #include "windowcontrols.h"
 #include "yearamount.h"
 #include "zoom.h"
@@ -20,9 +21,8 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void(Money)> insert
     setWindowTitle(QStringLiteral("Investments made during each Year"));
     setTwipsFixedSize(this, 5805, 2025);
     fillBackground(this, Palette::kLightGrey);
-    installPlacement(*this, DialogKind::YearSavings, mState);
-    // The boxes start empty, and so do the figures behind them.
-    mState.EditStarted = 0;
+    installPlacement(*this, DialogKind::YearSavings);
+    // The boxes start empty, and so do the figures behind them (mEdit has not started).
 
     WindowControls c(this);
     QLabel* depositLabel =
@@ -35,8 +35,8 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void(Money)> insert
         c.label(QStringLiteral("      Invested"), 4140, 90, 1545, 1320, "Label1");
 
     mDeposit =
-        c.entryBox(mState, EntryKind::Amount, "inDeposit", 2655, 135, 1320, 315, depositLabel);
-    mRate = c.entryBox(mState, EntryKind::Amount, "inRate", 2655, 585, 1320, 315, rateLabel);
+        c.entryBox(mEdit, EntryKind::Amount, "inDeposit", 2655, 135, 1320, 315, depositLabel);
+    mRate = c.entryBox(mEdit, EntryKind::Amount, "inRate", 2655, 585, 1320, 315, rateLabel);
     for (EntryBox* box : {mDeposit, mRate}) box->setAlignment(Qt::AlignRight);
 
     mResult = c.resultField("ResultAnt", 2655, 1035, 1320, 315);
@@ -89,20 +89,20 @@ YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void(Money)> insert
 }
 
 void YearSaveCalc::storeAmount() {
-    if (mState.EditStarted == 1) {
+    if (mEdit.started()) {
         const Money value = Money::leadingNumber(mDeposit->text());
         mAmount = value;
         mDeposit->setText(yearAmountText(value, mState.settings.currencySymbol));
-        mState.EditStarted = 0;
+        mEdit.end();
     }
 }
 
 void YearSaveCalc::storeRate() {
-    if (mState.EditStarted == 1) {
+    if (mEdit.started()) {
         const Money value = Money::leadingNumber(mRate->text());
         mRatePercent = value;
         mRate->setText(yearRateText(value));
-        mState.EditStarted = 0;
+        mEdit.end();
     }
 }
 
@@ -114,10 +114,10 @@ int YearSaveCalc::periods() const {
 
 void YearSaveCalc::calcYearAmount() {
     mYearResult = Money();
-    const YearAmount amount = CalcYearAmount(mAmount, mRatePercent, periods());
+    const YearAmount amount = ::calcYearAmount(mAmount, mRatePercent, periods());
     if (amount.msgNum != 0) {
         mResult->clear();
-        showMessage(mState, amount.msgNum);
+        showMessage(amount.msgNum);
         return;
     }
     if (!amount.computed) return;  // a zero rate: the result keeps its text

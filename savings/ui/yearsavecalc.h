@@ -3,9 +3,10 @@
 #include <QDialog>
 #include <functional>
 
+#include "editsession.h"
 #include "money.h"
-#include "sharedstate.h"
 
+struct SharedState;
 class EntryBox;
 class QLabel;
 class QPushButton;
@@ -22,6 +23,8 @@ public:
     // The amount of each investment and the rate as the boxes stored them last.
     Money amount() const { return mAmount; }
     Money rate() const { return mRatePercent; }
+    // The edit session of the two boxes.
+    EditSession& editSession() { return mEdit; }
     // Every way of closing the dialog acts as "E&xit": the amount and the rate become 0.
     void done(int result) override;
 
@@ -33,6 +36,7 @@ private:
     int periods() const;
 
     SharedState& mState;
+    EditSession mEdit;                     // of the two boxes
     std::function<void(Money)> mInserted;  // takes the amount Insert hands over
     Money mAmount;                         // the amount of each investment
     Money mRatePercent;                    // the annual rate, in percent

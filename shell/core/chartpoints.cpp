@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "numberformat.h"
-#include "sharedstate.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ bool holds(const MoneyTable& table, int row, int column) {
 
 }  // namespace
 
-ChartPoints tableChartPoints(const MoneyTable& table, int n, int valueColumn,
+ChartPoints tableChartPoints(const MoneyTable& table, int n, int labelColumn, int valueColumn,
                              const QString& title) {
     ChartPoints points;
     points.title = title;
@@ -22,7 +21,7 @@ ChartPoints tableChartPoints(const MoneyTable& table, int n, int valueColumn,
     const int m = n == 1 ? 2 : n;
     for (int point = 1; point <= m; ++point) {
         const bool read = holds(table, point, valueColumn);
-        const Money label = read ? table.at(point, ChartColumn::Label) : Money::fromInt(point);
+        const Money label = read ? table.at(point, labelColumn) : Money::fromInt(point);
         const QString text = QString::number(label.wholePart());
         points.labels.append(points.labels.contains(text) ? QString() : text);
         const bool filled = read && point <= n;

@@ -26,12 +26,13 @@ struct ChartPoints {
     QString splitTitle;
 };
 
-// The bars of the first n rows of a planner's table: labels from ChartColumn::Label (as
-// whole numbers), values from `valueColumn`. The chart needs two bars: a single point is
+// The bars of the first n rows of a planner's table: labels from `labelColumn` (as whole
+// numbers), values from `valueColumn`. The chart needs two bars: a single point is
 // followed by the row after it, with that row's label and the value 0. A label that an
 // earlier bar already has is left empty (the totals row after year 1 of a savings table
 // reads 1 again, as if year 1 were worth nothing).
-ChartPoints tableChartPoints(const MoneyTable& table, int n, int valueColumn, const QString& title);
+ChartPoints tableChartPoints(const MoneyTable& table, int n, int labelColumn, int valueColumn,
+                             const QString& title);
 
 // The label and value of bar `i`, as the mouse shows it: "1: 1,200.00". Empty for a bar
 // without a label.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sharedstate.h"
+#include <QString>
 
 // Key codes the filters treat specially.
 constexpr int kKeyBackspace = 8;
@@ -8,11 +8,10 @@ constexpr int kKeyEnter = 13;
 constexpr int kKeyDoubleQuote = 34;
 constexpr int kKeyDelete = 127;
 
-// Filters one key of an amount or rate box whose current text is FilterText:
-// digits, the point, backspace and delete pass; a digit is refused once the text
-// holds two decimals (FilterDecimals when above 2). The locale's decimal separator
-// passes as the point (a comma under de_DE). Returns the key to use, or 0 when
-// refused (the caller beeps). Always resets FilterDecimals to 0.
-int AmountKeyFilter(SharedState& state, int key);
+// Filters one key of an amount or rate box whose current text is `text`: digits, the
+// point, backspace and delete pass; a digit is refused once the text holds two decimals
+// (`decimals` when above 2). The locale's decimal separator passes as the point (a comma
+// under de_DE). Returns the key to use, or 0 when refused (the caller beeps).
+int amountKeyFilter(const QString& text, int key, int decimals = 0);
 // Filters one key of a whole-number box: digits, backspace and delete pass.
-int DigitKeyFilter(int key);
+int digitKeyFilter(int key);

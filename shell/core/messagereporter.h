@@ -2,8 +2,6 @@
 
 #include <QTextStream>
 
-struct SharedState;
-
 // Where engines, windows and commands report a message of the catalogue by its number
 // (messages.h): the message window in the program, the error stream on the command line.
 class MessageReporter {
@@ -15,15 +13,12 @@ public:
 // The command line's reporter: each message's text as one line on `err`.
 class StreamMessageReporter : public MessageReporter {
 public:
-    StreamMessageReporter(const SharedState& state, QTextStream& err) : mState(&state), mErr(err) {}
-    // A reporter of messages that append no shared text.
     explicit StreamMessageReporter(QTextStream& err) : mErr(err) {}
     void report(int msgNum) override;
     // True once a message was reported.
     bool reported() const { return mReported; }
 
 private:
-    const SharedState* mState = nullptr;
     QTextStream& mErr;
     bool mReported = false;
 };

@@ -50,8 +50,8 @@ QString messageText(int msgNum, const QString& subject) {
     }
 }
 
-QString questionText(int yesNo, const QString& subject) {
-    switch (yesNo) {
+QString questionText(int question, const QString& subject) {
+    switch (question) {
         case kAskContinuePrintout:
             return QStringLiteral(" Continue with Printout.");
         case kAskPrintInColour:

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-PrintSettings printSettings(const SharedState& state) {
-    return {state.HeaderText, state.settings.printerFontChoice, state.settings.currencySymbol};
+PrintSettings printSettings(const QString& header, const PersonalSettings& settings) {
+    return {header, settings.printerFontChoice, settings.currencySymbol};
 }
 
 int setUpPrintFont(int fontChoice, Printer& printer) {
@@ -15,11 +15,7 @@ int setUpPrintFont(int fontChoice, Printer& printer) {
     return 53;
 }
 
-void PrintFontSetup(SharedState& state, Printer& printer) {
-    state.PageLen = setUpPrintFont(state.settings.printerFontChoice, printer);
-}
-
-bool PrintEnd(Printer& printer) {
+bool endPrintout(Printer& printer) {
     printer.newPage();
     return printer.endDoc();
 }

@@ -1,6 +1,6 @@
 #include "rightalign.h"
 
-QString RightAlign(const QString& text, int width) {
+QString rightAlign(const QString& text, int width) {
     if (text.size() >= width) return text;
     return QString(width - text.size(), u' ') + text;
 }

@@ -151,13 +151,12 @@ QString PersonalSettingsStore::filePath() const {
     return mFolder + u'/' + QLatin1StringView(kSettingsFileName);
 }
 
-void PersonalSettingsStore::load(SharedState& state) {
-    if (!mHoldValues) {
-        const SettingsReadResult result = readSettingsFile(filePath(), state.settings);
-        if (!result.complete()) state.PageLen = 53;
-    }
+bool PersonalSettingsStore::load(SharedState& state) {
+    bool complete = true;
+    if (!mHoldValues) complete = readSettingsFile(filePath(), state.settings).complete();
     if (state.settings.currencySymbol.isEmpty())
         state.settings.currencySymbol = QStringLiteral("$");
+    return complete;
 }
 
 WriteOutcome PersonalSettingsStore::saveChanges(const PersonalSettings& shown,

@@ -41,11 +41,11 @@ public:
     QString folder() const { return mFolder; }
     QString filePath() const;
 
-    // Fills the state's settings from the file; when the file
-    // cannot be read, PageLen = 53 and the fields read so far are kept; an empty symbol
-    // becomes "$". After a failed save the values of this run are kept instead, so a
-    // re-read never brings back the settings the user replaced.
-    void load(SharedState& state);
+    // Fills the state's settings from the file; false when the file cannot be read whole,
+    // and then the fields read so far are kept; an empty symbol becomes "$". After a
+    // failed save the values of this run are kept instead, so a re-read never brings back
+    // the settings the user replaced.
+    bool load(SharedState& state);
     // Writes the three values; not ok, with the system's reason, when the file could not
     // be written.
     WriteOutcome save(const PersonalSettings& settings);

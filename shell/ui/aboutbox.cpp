@@ -6,7 +6,7 @@
 
 #include "placement.h"
 
-AboutBox::AboutBox(SharedState& state, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Kestrova"));
     const QString text =
@@ -25,6 +25,6 @@ AboutBox::AboutBox(SharedState& state, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
-    installPlacement(*this, DialogKind::About, state);
+    installPlacement(*this, DialogKind::About);
     ok->setFocus();
 }

@@ -27,9 +27,9 @@ QLabel* makeLabel(const QString& text, const char* name, QWidget* parent) {
     return label;
 }
 
-EntryBox* makeBox(SharedState& state, const char* name, int maxLength, QLabel* label,
+EntryBox* makeBox(EditSession& edit, const char* name, int maxLength, QLabel* label,
                   QWidget* parent) {
-    auto* box = new EntryBox(state, EntryKind::Text, parent);
+    auto* box = new EntryBox(edit, EntryKind::Text, parent);
     box->setObjectName(QLatin1StringView(name));
     box->setMaxLength(maxLength);
     box->setRefuseDoubleQuote(true);
@@ -49,10 +49,10 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     setWindowTitle(QStringLiteral("Personalize"));
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
-    mCurrency = makeBox(state, "InCurrency", kSymbolLength, currencyLabel, this);
+    mCurrency = makeBox(mEdit, "InCurrency", kSymbolLength, currencyLabel, this);
     setTwipsFixedWidth(mCurrency, 600);
     QLabel* nameLabel = makeLabel(QStringLiteral(" Type in your name"), "Label2", this);
-    mName = makeBox(state, "InMyName", kNameLength, nameLabel, this);
+    mName = makeBox(mEdit, "InMyName", kNameLength, nameLabel, this);
     mName->setFirstKeyReplaces(false);
     setTwipsMinimumSize(mName, 4200, 0);
 
@@ -83,10 +83,8 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the font choice, the symbol right-aligned in two characters, the name.
-    // No box of this window has been typed into yet.
-    state.EditStarted = 0;
     (state.settings.printerFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
-    mCurrency->setText(RightAlign(state.settings.currencySymbol, kSymbolLength));
+    mCurrency->setText(rightAlign(state.settings.currencySymbol, kSymbolLength));
     mName->setText(state.settings.userName);
 
     connect(mStandardFont, &QRadioButton::toggled, this, [this](bool on) {
@@ -101,27 +99,27 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     connect(mCurrency, &EntryBox::enterPressed, this,
             [this] { mName->setFocus(Qt::TabFocusReason); });
     connect(mCurrency, &EntryBox::editEnded, this, [this] {
-        if (mState.EditStarted != 1) return;
-        mCurrency->setText(RightAlign(mCurrency->text(), kSymbolLength));
-        mState.EditStarted = 0;
+        if (!mEdit.started()) return;
+        mCurrency->setText(rightAlign(mCurrency->text(), kSymbolLength));
+        mEdit.end();
     });
     connect(mName, &EntryBox::enterPressed, this, [this] { mExit->setFocus(Qt::TabFocusReason); });
     connect(mName, &EntryBox::editEnded, this, [this] {
         mState.settings.userName = mName->text();
-        mState.EditStarted = 0;
+        mEdit.end();
     });
     setTabOrder(mCurrency, mName);
     setTabOrder(mName, mStandardFont);
     setTabOrder(mStandardFont, mCourierFont);
     setTabOrder(mCourierFont, mExit);
 
-    installPlacement(*this, DialogKind::Personalize, state);
+    installPlacement(*this, DialogKind::Personalize);
     mCurrency->setFocus();
 }
 
 bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mCurrency && event->type() == QEvent::MouseButtonPress) {
-        mState.EditStarted = 1;
+        mEdit.start();
         mCurrency->clear();
     }
     return QDialog::eventFilter(watched, event);

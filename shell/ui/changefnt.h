@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "editsession.h"
 #include "settingsfile.h"
 #include "sharedstate.h"
 
@@ -17,6 +18,8 @@ class ChangeFnt : public QDialog {
     Q_OBJECT
 public:
     ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* parent = nullptr);
+    // The edit session of the symbol and name boxes.
+    EditSession& editSession() { return mEdit; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +29,7 @@ private:
 
     SharedState& mState;
     PersonalSettingsStore& mStore;
+    EditSession mEdit;        // no box of this window has been typed into yet
     PersonalSettings mShown;  // the values the window opened with
     EntryBox* mCurrency;
     EntryBox* mName;

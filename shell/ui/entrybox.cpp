@@ -44,8 +44,8 @@ bool isTypingKey(const QKeyEvent* event) {
            c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
 }
 
-EntryBox::EntryBox(SharedState& state, EntryKind kind, QWidget* parent)
-    : QLineEdit(parent), mState(state), mKind(kind) {
+EntryBox::EntryBox(EditSession& edit, EntryKind kind, QWidget* parent)
+    : QLineEdit(parent), mEdit(edit), mKind(kind) {
     setPaintedColour(this, QPalette::Base, Palette::kYellowEntry);
     // Dropped text would bypass the key rules; the keyboard and paste reach the same.
     setAcceptDrops(false);
@@ -91,7 +91,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    if (erases && !isReadOnly() && mFirstKeyReplaces && mState.EditStarted == 0) {
+    if (erases && !isReadOnly() && mFirstKeyReplaces && !mEdit.started()) {
         event->accept();
         startEditIfFirst();
         return;
@@ -214,7 +214,7 @@ bool EntryBox::typeCharacter(QChar character) {
     if (!character.isPrint() && character.category() != QChar::Other_Format) return false;
     // A whole-number box filters the key before the first key empties it; an amount box
     // empties first, then filters (so a refused first key still replaces the text).
-    if (mKind == EntryKind::Digits && DigitKeyFilter(character.unicode()) == 0) return false;
+    if (mKind == EntryKind::Digits && digitKeyFilter(character.unicode()) == 0) return false;
     // The decimal comma of the locale types the point the figure holds.
     if (mKind == EntryKind::Amount) character = figureCharacter(character);
     startEditIfFirst();
@@ -235,8 +235,8 @@ bool EntryBox::typeCharacter(QChar character) {
 }
 
 void EntryBox::startEditIfFirst() {
-    if (!mFirstKeyReplaces || mState.EditStarted != 0) return;
-    mState.EditStarted = 1;
+    if (!mFirstKeyReplaces || mEdit.started()) return;
+    mEdit.start();
     Q_EMIT editStarted();
     if (text().isEmpty()) return;
     selectAll();
@@ -256,9 +256,7 @@ bool EntryBox::characterAllowed(QChar character, const QString& base, qsizetype 
             }
             // The filter counts the decimals in the box's whole current text, selection
             // included, wherever the caret is.
-            mState.FilterText = text();
-            mState.FilterDecimals = mDecimals > 2 ? mDecimals : 0;
-            return AmountKeyFilter(mState, character.unicode()) != 0;
+            return amountKeyFilter(text(), character.unicode(), mDecimals) != 0;
     }
     return false;
 }
@@ -299,6 +297,6 @@ void EntryBox::onTextEdited() {
 }
 
 void EntryBox::noteEdited() {
-    if (mFirstKeyReplaces) mState.EditStarted = 1;
+    if (mFirstKeyReplaces) mEdit.start();
     Q_EMIT userEdited();
 }

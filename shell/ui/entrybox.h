@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-#include "sharedstate.h"
+#include "editsession.h"
+#include "money.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -21,7 +22,7 @@ enum class EntryKind { Text, Amount, Digits };
 class EntryBox : public QLineEdit {
     Q_OBJECT
 public:
-    EntryBox(SharedState& state, EntryKind kind, QWidget* parent = nullptr);
+    EntryBox(EditSession& edit, EntryKind kind, QWidget* parent = nullptr);
 
     // Amount: decimals the key filter allows once the text holds a point (default 2;
     // more for the rate box).
@@ -30,8 +31,8 @@ public:
     void setAllowMinus(bool allow);
     // Amount and Digits: digits allowed before the point (default 12).
     void setMaxWholeDigits(int digits);
-    // When EditStarted is 0 the first key typed replaces the whole text, then
-    // EditStarted becomes 1 (default on).
+    // Before the edit session has started the first key typed replaces the whole text
+    // and starts it (default on).
     void setFirstKeyReplaces(bool on);
     // The double quote is refused (texts that are saved or printed).
     void setRefuseDoubleQuote(bool on);
@@ -45,7 +46,7 @@ Q_SIGNALS:
     void editEnded();
     // The user changed the text.
     void userEdited();
-    // The first key of an edit was typed (EditStarted became 1), even one the rules refuse.
+    // The first key of an edit was typed (the edit session started), even one the rules refuse.
     void editStarted();
 
 protected:
@@ -73,7 +74,7 @@ private:
     void onFocusChanged(QWidget* now);
     QWidget* focusOwner() const;
 
-    SharedState& mState;
+    EditSession& mEdit;
     EntryKind mKind;
     int mDecimals = 2;
     bool mAllowMinus = false;

@@ -85,7 +85,7 @@ FileDir::FileDir(SharedState& state, int fileKind, bool saveAs, const QString& p
     // Qt's dialog grows with the zoom like the program's own windows.
     setTwipsMinimumSize(this, 8400, 5400);
     nameControls();
-    installPlacement(*this, DialogKind::FileDialog, state);
+    installPlacement(*this, DialogKind::FileDialog);
 }
 
 bool FileDir::showsOwnWidgets() const {

@@ -2,19 +2,14 @@
 
 #include "modal.h"
 
-QString askLineNumber(SharedState& state) {
-    FundCurValInput dialog(state, placementContainer());
+std::optional<QString> askLineNumber(int preset) {
+    FundCurValInput dialog(preset, placementContainer());
     showModal(dialog);
-    return state.InputValue;
+    return dialog.lineNumber();
 }
 
-FundCurValInput::FundCurValInput(SharedState& state, QWidget* parent)
-    : NumberInputDialog(state, QStringLiteral(" Insert a blank line at            line number "),
-                        DialogKind::LineNumber, parent) {
+FundCurValInput::FundCurValInput(int preset, QWidget* parent)
+    : NumberInputDialog(QStringLiteral(" Insert a blank line at            line number "),
+                        DialogKind::LineNumber, preset, parent) {
     setObjectName(QStringLiteral("FundCurValInput"));
-    answerWith(false);
-}
-
-void FundCurValInput::answerWith(bool accepted) {
-    mState.InputValue = accepted ? answer() : QString();
 }

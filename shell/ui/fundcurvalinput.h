@@ -2,16 +2,16 @@
 
 #include "numberinputdialog.h"
 
-// Asks for the line number at which a blank line is inserted, preset with SelRow;
-// returns InputValue, the digits as typed ("" = cancelled).
-QString askLineNumber(SharedState& state);
+// Asks for the line number at which a blank line is inserted, the box offering `preset`
+// (none when 0); the digits as typed, nullopt when cancelled.
+std::optional<QString> askLineNumber(int preset);
 
 // The line-number window of the net worth sheets.
 class FundCurValInput : public NumberInputDialog {
     Q_OBJECT
 public:
-    explicit FundCurValInput(SharedState& state, QWidget* parent = nullptr);
+    explicit FundCurValInput(int preset, QWidget* parent = nullptr);
 
-protected:
-    void answerWith(bool accepted) override;
+    // The digits typed once "&OK" was pressed; nullopt while it was not.
+    std::optional<QString> lineNumber() const { return typed(); }
 };

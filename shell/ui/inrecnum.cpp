@@ -4,37 +4,32 @@
 
 namespace {
 
-QString questionFor(const SharedState& state) {
-    return state.RecNumDelete == 1 ? QStringLiteral(" Type in record number  to delete ")
-                                   : QStringLiteral(" Type in record number  to change ");
+QString questionFor(const RecordNumberRequest& request) {
+    return request.deleting ? QStringLiteral(" Type in record number  to delete ")
+                            : QStringLiteral(" Type in record number  to change ");
 }
 
-DialogKind placementFor(const SharedState& state) {
-    return state.RecNumList == 2 ? DialogKind::RecordNumberExpense : DialogKind::RecordNumberIncome;
+DialogKind placementFor(const RecordNumberRequest& request) {
+    return request.expense ? DialogKind::RecordNumberExpense : DialogKind::RecordNumberIncome;
 }
 
 }  // namespace
 
-int askRecordNumber(SharedState& state) {
-    InRecNum dialog(state, placementContainer());
+std::optional<int> askRecordNumber(const RecordNumberRequest& request) {
+    InRecNum dialog(request, placementContainer());
     showModal(dialog);
-    return state.RecNum;
+    return dialog.number();
 }
 
-InRecNum::InRecNum(SharedState& state, QWidget* parent)
-    : NumberInputDialog(state, questionFor(state), placementFor(state), parent) {
+InRecNum::InRecNum(const RecordNumberRequest& request, QWidget* parent)
+    : NumberInputDialog(questionFor(request), placementFor(request), request.preset, parent) {
     setObjectName(QStringLiteral("InRecNum"));
-    state.RecNumDelete = 0;
-    state.RecNumList = 0;
-    answerWith(false);
 }
 
-void InRecNum::answerWith(bool accepted) {
-    if (!accepted) {
-        mState.RecNum = 0;
-        return;
-    }
+std::optional<int> InRecNum::number() const {
+    const std::optional<QString> digits = typed();
+    if (!digits) return std::nullopt;
     // The box takes digits only, at most twelve of them, so the value fits 64 bits.
-    const qlonglong value = answer().toLongLong();
-    mState.RecNum = static_cast<int>(value > kMaxRecordNumber ? kMaxRecordNumber : value);
+    const qlonglong value = digits->toLongLong();
+    return static_cast<int>(value > kMaxRecordNumber ? kMaxRecordNumber : value);
 }

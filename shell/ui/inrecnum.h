@@ -2,9 +2,15 @@
 
 #include "numberinputdialog.h"
 
-// Asks for the number of the record to delete (RecNumDelete 1) or change, placed by
-// RecNumList, preset with SelRow; returns RecNum (0 = cancelled or nothing typed).
-int askRecordNumber(SharedState& state);
+// What the record-number window asks for.
+struct RecordNumberRequest {
+    bool deleting = false;  // "to delete", else "to change"
+    bool expense = false;   // placed for the expense list, else for the income list
+    int preset = 0;         // the number the box offers (the row last chosen); 0 none
+};
+
+// Asks for the number of a record; nullopt when cancelled, 0 when nothing was typed.
+std::optional<int> askRecordNumber(const RecordNumberRequest& request);
 
 // The record-number window. A number too large for a record number is answered as
 // kMaxRecordNumber, which no list reaches, so the caller reports it as missing.
@@ -13,8 +19,8 @@ class InRecNum : public NumberInputDialog {
 public:
     static constexpr int kMaxRecordNumber = 32767;
 
-    explicit InRecNum(SharedState& state, QWidget* parent = nullptr);
+    explicit InRecNum(const RecordNumberRequest& request, QWidget* parent = nullptr);
 
-protected:
-    void answerWith(bool accepted) override;
+    // The number typed once "&OK" was pressed; nullopt while it was not.
+    std::optional<int> number() const;
 };

@@ -81,7 +81,7 @@ MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
     move(0, 0);
     mMenus = new ContainerMenus(*this);
     resize(designSize());
-    setPlacementContainer(this);
+    setPlacementContainer(this, [this] { return mSizeClass; });
     connect(&zoomNotifier(), &ZoomNotifier::zoomChanged, this, &MDIContainer::zoomChanged);
     connect(mArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
         if (child != nullptr) placeChild(child);
@@ -185,7 +185,7 @@ void MDIContainer::openNamedFile(const QString& path) {
         }
         showMenu();
     }
-    showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+    showMessage(kMsgFileNotFound, readFailureLine(path, reason));
 }
 
 void MDIContainer::startPlannerAgain() {
@@ -198,7 +198,7 @@ void MDIContainer::startPlannerAgain() {
 }
 
 void MDIContainer::showAbout() {
-    AboutBox box(mState, this);
+    AboutBox box(this);
     showModal(box);
 }
 
@@ -317,10 +317,9 @@ void MDIContainer::showHelpSection(const QString& section) {
 void MDIContainer::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The size class counts the window without its menu bar, as designed.
-    mState.WindowSizeClass =
-        windowSizeClassFor(pixelsToTwips(frameGeometry().height() - menuBar()->height()));
+    mSizeClass = windowSizeClassFor(pixelsToTwips(frameGeometry().height() - menuBar()->height()));
     if (QMdiSubWindow* active = mArea->activeSubWindow()) placeChild(active);
-    if (mState.GraphSource != 0 && mPlanner != nullptr) {
+    if (mGraph != nullptr && mPlanner != nullptr) {
         placeChild(mPlanner);
     }
 }
@@ -448,7 +447,7 @@ void MDIContainer::removeChild(QPointer<QMdiSubWindow>& child) {
 }
 
 void MDIContainer::placeChild(QMdiSubWindow* child) {
-    const QPoint twips = childPositionTwips(mState.WindowSizeClass);
+    const QPoint twips = childPositionTwips(mSizeClass);
     const QPoint target(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
     if (child->pos() != target) child->move(target);
 }

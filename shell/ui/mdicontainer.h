@@ -43,6 +43,9 @@ public:
     QWidget* graph() const;
     HelpWindow* helpWindow() const;
     QMdiArea* area() const { return mArea; }
+    // WindowSizeClass: 8670 once the container is taller than 8500 twips (its menu bar not
+    // counted), else 6810; 0 until it has been sized on screen.
+    long windowSizeClass() const { return mSizeClass; }
 
     void setTitle(const QString& title) override;
     void exitToMenu() override;
@@ -117,4 +120,5 @@ private:
     ContainerMenus* mMenus = nullptr;
     RecentFiles* mRecent = nullptr;
     std::optional<Planner> mPlannerKind;
+    long mSizeClass = 0;
 };

@@ -167,7 +167,7 @@ void MenuMain::showRecentFiles(const QStringList& paths) {
 }
 
 void MenuMain::about() {
-    AboutBox box(mState, placementContainer());
+    AboutBox box(placementContainer());
     showModal(box);
 }
 

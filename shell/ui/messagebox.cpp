@@ -14,14 +14,8 @@
 #include "programname.h"
 #include "zoom.h"
 
-void showMessage(SharedState& state, int msgNum, const QString& detail) {
-    showMessageAbout(state, msgNum, QString(), detail);
-}
-
-void showMessageAbout(SharedState& state, int msgNum, const QString& subject,
-                      const QString& detail) {
-    state.MsgNum = msgNum;
-    Amsgbox box(state, placementContainer(), detail, subject);
+void showMessage(int msgNum, const QString& detail, const QString& subject) {
+    Amsgbox box(msgNum, placementContainer(), detail, subject);
     showModal(box);
 }
 
@@ -30,33 +24,33 @@ bool destroysOnYes(int question) {
            question == kAskOpenFileInUse;
 }
 
-bool askQuestion(SharedState& state, int question, const QString& subject) {
-    state.YesNo = question;
-    AllYesNo box(state, questionText(question, subject), placementContainer(),
-                 destroysOnYes(question) ? YesNoFocus::No : YesNoFocus::Yes);
+bool askQuestion(int question, const QString& subject) {
+    AllYesNo box(question, placementContainer(), subject);
     showModal(box);
-    return state.YesNo == kAnswerYes;
+    return box.saidYes();
 }
 
-bool askOwnQuestion(SharedState& state, const QString& question, YesNoFocus focus) {
-    state.YesNo = 0;
-    AllYesNo box(state, question, placementContainer(), focus);
+bool askOwnQuestion(const QString& question, YesNoFocus focus) {
+    AllYesNo box(question, placementContainer(), focus);
     showModal(box);
-    return state.YesNo == kAnswerYes;
+    return box.saidYes();
 }
 
-SaveAnswer askToSaveChanges(SharedState& state, const QString& work) {
-    SaveChanges box(state, work, placementContainer());
+SaveAnswer askToSaveChanges(const QString& workName) {
+    SaveChanges box(workName, placementContainer());
     showModal(box);
     return box.answer();
 }
 
-Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail, const QString& subject)
-    : QDialog(parent), mText(new QPlainTextEdit(this)), mExit(new QPushButton(tr("E&xit"), this)) {
+Amsgbox::Amsgbox(int msgNum, QWidget* parent, const QString& detail, const QString& subject)
+    : QDialog(parent),
+      mMsgNum(msgNum),
+      mText(new QPlainTextEdit(this)),
+      mExit(new QPushButton(tr("E&xit"), this)) {
     setObjectName(QStringLiteral("Amsgbox"));
     setWindowTitle(programName());
     mText->setObjectName(QStringLiteral("Textmsg"));
-    const QString message = messageText(state.MsgNum, subject);
+    const QString message = messageText(msgNum, subject);
     mText->setPlainText(detail.isEmpty() ? message : message + u'\n' + detail);
     // Named for what it is: a screen reader reads its text after its name.
     mText->setAccessibleName(QStringLiteral("Message"));
@@ -79,7 +73,7 @@ Amsgbox::Amsgbox(SharedState& state, QWidget* parent, const QString& detail, con
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mText);
     layout->addWidget(mExit, 0, Qt::AlignHCenter);
-    installPlacement(*this, DialogKind::MessageBox, state);
+    installPlacement(*this, DialogKind::MessageBox);
     mExit->setFocus();
 }
 
@@ -101,9 +95,8 @@ bool Amsgbox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QuestionWindow::QuestionWindow(SharedState& state, const QString& question, const char* objectName,
-                               QWidget* parent)
-    : QDialog(parent), mState(state), mQuestion(question), mAnswers(new QHBoxLayout) {
+QuestionWindow::QuestionWindow(const QString& question, const char* objectName, QWidget* parent)
+    : QDialog(parent), mQuestion(question), mAnswers(new QHBoxLayout) {
     setObjectName(QLatin1StringView(objectName));
     setWindowTitle(programName());
     auto* label = new QLabel(this);
@@ -115,7 +108,7 @@ QuestionWindow::QuestionWindow(SharedState& state, const QString& question, cons
     layout->addWidget(label);
     layout->addLayout(mAnswers);
     setAccessibleDescription(question);
-    installPlacement(*this, DialogKind::YesNo, state);
+    installPlacement(*this, DialogKind::YesNo);
 }
 
 QPushButton* QuestionWindow::addAnswer(const QString& caption, const char* objectName,
@@ -128,27 +121,27 @@ QPushButton* QuestionWindow::addAnswer(const QString& caption, const char* objec
     return button;
 }
 
-AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
-    : AllYesNo(state, questionText(state.YesNo), parent,
-               destroysOnYes(state.YesNo) ? YesNoFocus::No : YesNoFocus::Yes) {}
+AllYesNo::AllYesNo(int question, QWidget* parent, const QString& subject)
+    : AllYesNo(questionText(question, subject), parent,
+               destroysOnYes(question) ? YesNoFocus::No : YesNoFocus::Yes) {}
 
-AllYesNo::AllYesNo(SharedState& state, const QString& question, QWidget* parent, YesNoFocus focus)
-    : QuestionWindow(state, question, "AllYesNo", parent) {
+AllYesNo::AllYesNo(const QString& question, QWidget* parent, YesNoFocus focus)
+    : QuestionWindow(question, "AllYesNo", parent) {
     QPushButton* yes = addAnswer(tr("&Yes"), "AllYes", QStringLiteral("Yes"));
     QPushButton* no = addAnswer(tr("&No"), "AllNo", QStringLiteral("No"));
     connect(yes, &QPushButton::clicked, this, [this] {
-        mState.YesNo = kAnswerYes;
+        mYes = true;
         accept();
     });
     connect(no, &QPushButton::clicked, this, [this] {
-        mState.YesNo = 0;
+        mYes = false;
         reject();
     });
     (focus == YesNoFocus::No ? no : yes)->setFocus();
 }
 
-SaveChanges::SaveChanges(SharedState& state, const QString& work, QWidget* parent)
-    : QuestionWindow(state, questionText(kAskSaveFileInMemory, work), "SaveChanges", parent) {
+SaveChanges::SaveChanges(const QString& workName, QWidget* parent)
+    : QuestionWindow(questionText(kAskSaveFileInMemory, workName), "SaveChanges", parent) {
     QPushButton* save = addAnswer(tr("&Save"), "SaveChangesSave", QStringLiteral("Save"));
     QPushButton* dontSave =
         addAnswer(tr("&Don't Save"), "SaveChangesDontSave", QStringLiteral("Don't Save"));

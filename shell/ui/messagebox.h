@@ -1,22 +1,17 @@
 #pragma once
 
 #include <QDialog>
-
-#include "messagereporter.h"
-#include "sharedstate.h"
+#include <QString>
 
 class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// Shows message `msgNum` of the catalogue in the message window (MsgNum is set); a
-// `detail` (such as why a file could not be written) goes on a line under it.
-void showMessage(SharedState& state, int msgNum, const QString& detail = QString());
-// The same for a message that names something (`subject`: the file of message 14 and 40,
-// the record of message 19).
-void showMessageAbout(SharedState& state, int msgNum, const QString& subject,
-                      const QString& detail = QString());
+// Shows message `msgNum` of the catalogue in the message window, naming `subject` where
+// the message names one; a `detail` (such as why a file could not be written) goes on a
+// line under it.
+void showMessage(int msgNum, const QString& detail = QString(), const QString& subject = QString());
 // The button of the confirmation window that has the focus, and so answers Enter, when
 // it opens: No for a question whose Yes destroys something (a record, a file).
 enum class YesNoFocus { Yes, No };
@@ -25,43 +20,36 @@ enum class YesNoFocus { Yes, No };
 // record, replacing a file changed on disk, opening a file another copy has open), so
 // that the question opens on No.
 bool destroysOnYes(int question);
-// Asks yes/no question `question` (YesNo is set, then read back), naming `subject` where
-// the question names something (the record of question 4, the file of 5 to 7); true for
-// Yes. The questions whose Yes destroys open on No.
-bool askQuestion(SharedState& state, int question, const QString& subject = QString());
+// Asks yes/no question `question` of the catalogue, naming `subject` where it names one;
+// true for Yes (No and closing the window answer No). The questions whose Yes destroys
+// open on No.
+bool askQuestion(int question, const QString& subject = QString());
 // Asks a question of the program's own that the catalogue does not hold, in the same
-// window; YesNo is 6 for Yes and 0 otherwise (also when the window is closed).
-bool askOwnQuestion(SharedState& state, const QString& question,
-                    YesNoFocus focus = YesNoFocus::Yes);
+// window; true for Yes.
+bool askOwnQuestion(const QString& question, YesNoFocus focus = YesNoFocus::Yes);
 
 // The answers to question 3, asked before work that is not saved would be lost.
 enum class SaveAnswer { Save, DontSave, Cancel };
-// Asks question 3 about `work` (a file's name, or "The budget") with "&Save", "&Don't
-// Save" and "Cancel", the focus on Save; Escape and closing the window answer Cancel.
-SaveAnswer askToSaveChanges(SharedState& state, const QString& work);
+// Asks question 3 about the work `workName` (its file's name, or "The budget") with
+// "&Save", "&Don't Save" and "Cancel", the focus on Save; Escape and closing the window
+// answer Cancel.
+SaveAnswer askToSaveChanges(const QString& workName);
 
-// The windows' reporter: each message is shown in the message window.
-class MessageWindowReporter : public MessageReporter {
-public:
-    explicit MessageWindowReporter(SharedState& state) : mState(state) {}
-    void report(int msgNum) override { showMessage(mState, msgNum); }
-
-private:
-    SharedState& mState;
-};
-
-// The message window: the catalogue text for MsgNum (naming `subject` where the message
-// names something), read-only, and "E&xit".
+// The message window: the catalogue text of message `msgNum` (naming `subject`), a
+// `detail` line under it, read-only, and "E&xit".
 class Amsgbox : public QDialog {
     Q_OBJECT
 public:
-    explicit Amsgbox(SharedState& state, QWidget* parent = nullptr,
-                     const QString& detail = QString(), const QString& subject = QString());
+    explicit Amsgbox(int msgNum, QWidget* parent = nullptr, const QString& detail = QString(),
+                     const QString& subject = QString());
+    // The number of the message shown.
+    int msgNum() const { return mMsgNum; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int mMsgNum;
     QPlainTextEdit* mText;
     QPushButton* mExit;
 };
@@ -70,35 +58,38 @@ private:
 class QuestionWindow : public QDialog {
     Q_OBJECT
 protected:
-    QuestionWindow(SharedState& state, const QString& question, const char* objectName,
-                   QWidget* parent);
+    QuestionWindow(const QString& question, const char* objectName, QWidget* parent);
     // The next button of the row; the first is described by the question for a screen
     // reader, which starts there.
     QPushButton* addAnswer(const QString& caption, const char* objectName,
                            const QString& accessibleName);
-
-    SharedState& mState;
 
 private:
     QString mQuestion;
     QHBoxLayout* mAnswers;
 };
 
-// The confirmation window: the question for YesNo with "&Yes" and "&No".
+// The confirmation window: question `question` of the catalogue (naming `subject`) with
+// "&Yes" and "&No".
 class AllYesNo : public QuestionWindow {
     Q_OBJECT
 public:
-    explicit AllYesNo(SharedState& state, QWidget* parent = nullptr);
-    // The same window asking `question` instead of the catalogue's question for YesNo.
-    AllYesNo(SharedState& state, const QString& question, QWidget* parent = nullptr,
+    explicit AllYesNo(int question, QWidget* parent = nullptr, const QString& subject = QString());
+    // The same window asking `question`, a text of the program's own.
+    AllYesNo(const QString& question, QWidget* parent = nullptr,
              YesNoFocus focus = YesNoFocus::Yes);
+    // True once "&Yes" was pressed; No, Escape and the close box leave it false.
+    bool saidYes() const { return mYes; }
+
+private:
+    bool mYes = false;
 };
 
-// Question 3 about `work`: save it before it is left, leave it unsaved, or stay with it.
+// Question 3: save the work before it is left, leave it unsaved, or stay with it.
 class SaveChanges : public QuestionWindow {
     Q_OBJECT
 public:
-    SaveChanges(SharedState& state, const QString& work, QWidget* parent = nullptr);
+    explicit SaveChanges(const QString& workName, QWidget* parent = nullptr);
     SaveAnswer answer() const { return mAnswer; }
 
 private:

@@ -8,9 +8,9 @@
 #include "accessiblename.h"
 #include "entrybox.h"
 
-NumberInputDialog::NumberInputDialog(SharedState& state, const QString& question, DialogKind kind,
+NumberInputDialog::NumberInputDialog(const QString& question, DialogKind kind, int preset,
                                      QWidget* parent)
-    : QDialog(parent), mState(state), mValue(new EntryBox(state, EntryKind::Digits, this)) {
+    : QDialog(parent), mValue(new EntryBox(mEdit, EntryKind::Digits, this)) {
     setWindowTitle(QStringLiteral("Input "));
     auto* label = new QLabel(question, this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -19,8 +19,7 @@ NumberInputDialog::NumberInputDialog(SharedState& state, const QString& question
     label->setAccessibleName(spokenCaption(question));
     mValue->setAccessibleName(spokenCaption(question));
     mValue->setFirstKeyReplaces(false);
-    if (state.SelRow != 0) mValue->setText(QString::number(state.SelRow));
-    state.SelRow = 0;
+    if (preset != 0) mValue->setText(QString::number(preset));
 
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Accept"));
@@ -39,19 +38,12 @@ NumberInputDialog::NumberInputDialog(SharedState& state, const QString& question
     layout->addWidget(label);
     layout->addWidget(mValue);
     layout->addLayout(buttons);
-    installPlacement(*this, kind, state);
+    installPlacement(*this, kind);
     mValue->setFocus();
     mValue->selectAll();
 }
 
-QString NumberInputDialog::answer() const { return mValue->text(); }
-
-void NumberInputDialog::accept() {
-    answerWith(true);
-    QDialog::accept();
-}
-
-void NumberInputDialog::reject() {
-    answerWith(false);
-    QDialog::reject();
+std::optional<QString> NumberInputDialog::typed() const {
+    if (result() != QDialog::Accepted) return std::nullopt;
+    return mValue->text();
 }

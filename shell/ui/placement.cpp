@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "sharedstate.h"
 #include "zoom.h"
 
 namespace {
@@ -56,21 +55,25 @@ double logicalDpi() {
     return 96.0;
 }
 
-QPointer<QWidget>& container() {
-    static QPointer<QWidget> c;
+struct Container {
+    QPointer<QWidget> widget;
+    std::function<long()> sizeClass;
+};
+
+Container& container() {
+    static Container c;
     return c;
 }
 
 class PlacementFilter : public QObject {
 public:
-    PlacementFilter(QDialog& dialog, DialogKind kind, const SharedState& state)
-        : QObject(&dialog), mKind(kind), mState(state) {}
+    PlacementFilter(QDialog& dialog, DialogKind kind) : QObject(&dialog), mKind(kind) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
             auto* dialog = static_cast<QWidget*>(watched);
-            const QPoint offset = dialogOffsetTwips(mKind, mState.WindowSizeClass);
+            const QPoint offset = dialogOffsetTwips(mKind, placementSizeClass());
             QPoint origin;
             if (QWidget* c = placementContainer()) origin = c->frameGeometry().topLeft();
             const QPoint target =
@@ -82,7 +85,6 @@ protected:
 
 private:
     DialogKind mKind;
-    const SharedState& mState;
 };
 
 }  // namespace
@@ -117,10 +119,17 @@ QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-void setPlacementContainer(QWidget* c) { container() = c; }
+void setPlacementContainer(QWidget* c, std::function<long()> sizeClass) {
+    container() = {c, c != nullptr ? std::move(sizeClass) : std::function<long()>()};
+}
 
-QWidget* placementContainer() { return container().data(); }
+QWidget* placementContainer() { return container().widget.data(); }
 
-void installPlacement(QDialog& dialog, DialogKind kind, const SharedState& state) {
-    dialog.installEventFilter(new PlacementFilter(dialog, kind, state));
+long placementSizeClass() {
+    const Container& c = container();
+    return c.widget != nullptr && c.sizeClass ? c.sizeClass() : 0;
+}
+
+void installPlacement(QDialog& dialog, DialogKind kind) {
+    dialog.installEventFilter(new PlacementFilter(dialog, kind));
 }

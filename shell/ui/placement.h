@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 
 class QDialog;
 class QWidget;
-struct SharedState;
 
 // The dialogs placed by the activation rule, each with its own offsets.
 enum class DialogKind {
@@ -36,10 +36,13 @@ int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);
 QRect twipsRect(int left, int top, int width, int height);
 
-// The container the dialogs are placed against (set by the container window).
-void setPlacementContainer(QWidget* container);
+// The container the dialogs are placed against, and how to ask it its WindowSizeClass
+// (set by the container window; none: no container, the small layout).
+void setPlacementContainer(QWidget* container, std::function<long()> sizeClass = {});
 QWidget* placementContainer();
+// The container's WindowSizeClass as it is now; 0 without a container.
+long placementSizeClass();
 
 // Moves `dialog` by the activation rule each time it becomes active; only the
-// position changes, never the size. Reads WindowSizeClass when it activates.
-void installPlacement(QDialog& dialog, DialogKind kind, const SharedState& state);
+// position changes, never the size. Asks the container's WindowSizeClass when it activates.
+void installPlacement(QDialog& dialog, DialogKind kind);

@@ -31,7 +31,7 @@ void PlannerFiles::open() {
     if (!path) return;
     QString reason;
     if (!openPath(*path, &reason)) {
-        showMessage(mWindow.mState, kMsgFileNotFound, readFailureLine(*path, reason));
+        showMessage(kMsgFileNotFound, readFailureLine(*path, reason));
     }
 }
 
@@ -71,7 +71,7 @@ bool PlannerFiles::save(SaveTarget target) {
     if (!path) return false;
     const QString name = QFileInfo(*path).fileName();
     if (isBadSaveName(name)) {
-        showMessageAbout(state, mDocument.badNameMessage(), name);
+        mWindow.report(mDocument.badNameMessage(), name);
         return false;
     }
     if (const WriteOutcome outcome = mDocument.saveFile(*path); !outcome.ok) {

@@ -24,7 +24,7 @@
 
 PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
                              QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host), mReporter(state) {
+    : QWidget(parent), mState(state), mHost(host) {
     setObjectName(QString::fromLatin1(objectName));
     mOwnFile.setOnChange([this] { watchOwnFile(); });
 }
@@ -74,7 +74,7 @@ void PlannerWindow::watchOwnFile() {
 bool PlannerWindow::mayOpenFile(const QString& path) {
     const QString holder = mLock.otherHolder(path);
     if (holder.isEmpty()) return true;
-    return askQuestion(mState, kAskOpenFileInUse,
+    return askQuestion(kAskOpenFileInUse,
                        QFileInfo(path).fileName() + QStringLiteral(" (") + holder + u')');
 }
 
@@ -94,26 +94,30 @@ void PlannerWindow::ownFileChangedOnDisk() {
     if (!isVisible() || !mOwnFile.hasUntoldChange()) return;
     mOwnFile.markChangeTold();
     const QString path = mOwnFile.path();
-    if (!askQuestion(mState, kAskReloadChangedFile, QFileInfo(path).fileName())) return;
+    if (!askQuestion(kAskReloadChangedFile, QFileInfo(path).fileName())) return;
     QString reason;
     if (!openNamedFile(path, &reason)) {
-        showMessage(mState, kMsgFileNotFound, readFailureLine(path, reason));
+        showMessage(kMsgFileNotFound, readFailureLine(path, reason));
     }
 }
 
-void PlannerWindow::clearResults() {
+void PlannerWindow::clearResults() { clearResultsAndHelp(false); }
+
+void PlannerWindow::clearResultsClosingHelp() { clearResultsAndHelp(true); }
+
+void PlannerWindow::clearResultsAndHelp(bool closeHelp) {
     blankResults();
-    mState.EditStarted = 1;
-    if (mState.HelpOpen == 1) return;  // the help text stays; the hidden grid is not touched
-    if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mState.EditStarted = 0;
-    mState.HelpOpen = 0;
-    mState.GraphPoints = 0;
+    mEdit.start();
+    const bool helpShown = mHelpPanel != nullptr && mHelpPanel->isShown();
+    if (helpShown && !closeHelp) return;  // the help text stays; the hidden grid is untouched
+    if (mHelpPanel != nullptr && mHelpPanel->closeAndBlank()) mEdit.end();
+    discardResults();
     refreshCaption();
 }
 
 bool PlannerWindow::letUnsavedWorkGo() {
     const QString name = captionFileName();
-    switch (askToSaveChanges(mState, name.isEmpty() ? unsavedWorkName() : name)) {
+    switch (askToSaveChanges(name.isEmpty() ? unsavedWorkName() : name)) {
         case SaveAnswer::Save:
             return saveWork();
         case SaveAnswer::DontSave:
@@ -141,8 +145,6 @@ void PlannerWindow::refreshCaption() {
     mHost.setTitle(caption);
 }
 
-bool PlannerWindow::hasResults() const { return mState.GraphPoints != 0; }
-
 bool PlannerWindow::openNamedFile(const QString& path, QString* reason) {
     if (mFiles) return mFiles->openNamed(path, reason);
     if (reason != nullptr) *reason = QStringLiteral("this planner keeps no files");
@@ -150,15 +152,12 @@ bool PlannerWindow::openNamedFile(const QString& path, QString* reason) {
 }
 
 void PlannerWindow::toggleHelp() {
-    mState.HelpOpen = mState.HelpOpen == 1 ? 0 : 1;
     if (mHelpPanel->isShown()) {
-        clearResults();  // closing blanks the results: they must be calculated again
+        clearResultsClosingHelp();  // closing blanks the results: they must be calculated again
         return;
     }
     mHelpPanel->showHelp(helpText());
 }
-
-void PlannerWindow::releaseTables() { releasePlannerTables(mState); }
 
 QList<QWidget*> PlannerWindow::disabledWhileHelpShown() const {
     QList<QWidget*> disabled;
@@ -268,20 +267,22 @@ void PlannerWindow::moveFocusOn(QWidget* from) {
 void PlannerWindow::print() {
     const bool preview = std::exchange(mPreviewNext, false);
     if (!resultsOrRefuse(kMsgNoPrintData)) return;
-    if (!askPrintHeader(mState)) return;
+    const std::optional<QString> header = askPrintHeader();
+    if (!header) return;
+    const PrintSettings settings = printSettings(*header, mState.settings);
     if (preview) {
-        previewPrintout(printJobName(), [this](Printer& pages) { printResults(pages); });
+        previewPrintout(printJobName(),
+                        [this, &settings](Printer& pages) { printResults(pages, settings); });
         return;
     }
-    std::unique_ptr<Printer> printer = startPrintJob(mState, printJobName());
+    std::unique_ptr<Printer> printer = startPrintJob(printJobName());
     if (!printer) return;
     WaitCursor busy;
-    printResults(*printer);
+    printResults(*printer, settings);
 }
 
 void PlannerWindow::showGraph() {
     if (!resultsOrRefuse(kMsgNoGraphData)) return;
-    mState.GraphSource = graphSource();
     mHost.openGraph(chartPoints());
 }
 
@@ -300,7 +301,9 @@ bool PlannerWindow::resultsOrRefuse(int refusalMsgNum) {
     return false;
 }
 
-void PlannerWindow::report(int msgNum) { mReporter.report(msgNum); }
+void PlannerWindow::report(int msgNum, const QString& subject) {
+    showMessage(msgNum, QString(), subject);
+}
 
 bool PlannerWindow::boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key) {
     if (key->matches(QKeySequence::Undo)) return box->isUndoAvailable();

@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "editsession.h"
 #include "filelock.h"
 #include "messagebox.h"
 #include "ownfile.h"
 #include "plannerfiles.h"
 #include "plannerhost.h"
 #include "plannerundo.h"
+#include "printsetup.h"
 #include "sharedstate.h"
 
 class EntryBox;
@@ -47,13 +49,15 @@ class QuickHelpPanel;
 //      PlannerDocument) and wires its Open and Save buttons to files().open() and
 //      files().save(); it shows an opened document in showOpenedDocument().
 //      Then it runs its load steps (tables sized, start values shown).
-//   2. It supplies its calculation (calculate()), its help text (helpText()), its printout
-//      (printJobName(), printResults()) and its graph source (graphSource(), 0 for none).
+//   2. It supplies its calculation (calculate(), which starts with
+//      clearResultsClosingHelp()), whether it has results to print or chart
+//      (hasResults(), from its own document), its help text (helpText()), its printout
+//      (printJobName(), printResults()) and, with a Graph button, its chart (chartPoints()).
 //   3. Where its rules differ from the common ones it overrides a hook: blankResults()
-//      for its own result fields, hasResults() when records rather than GraphPoints say
-//      whether there is something to print, readyToLeave() for a question of its own
-//      before Exit (with a document, question 3 is asked already), releaseTables() for its
-//      own tables (a planner with a document calls files().letGo() there),
+//      for its own result fields, discardResults() for the results an edit makes
+//      outdated, readyToLeave() for a question of its own before Exit (with a document,
+//      question 3 is asked already), releaseTables() for its own tables (a planner with a
+//      document calls files().letGo() there),
 //      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
 // PlannerWindow::eventFilter.
@@ -82,9 +86,13 @@ public:
                   QWidget* parent = nullptr);
     ~PlannerWindow() override;
 
-    // ClearResults: the result fields blanked and EditStarted = 1; unless the help text
-    // is shown, the grid blanked, the help closed (EditStarted = 0 then) and GraphPoints 0.
+    // ClearResults: the result fields blanked and the edit session started; unless the help
+    // text is shown, the grid blanked, the help closed (the edit session ended then) and
+    // the results discarded.
     void clearResults();
+    // Whether print and graph have something to show: the planner's last calculation, or
+    // its records.
+    virtual bool hasResults() const = 0;
 
     // Opens the data file `path`, named from outside the program (its command line, a
     // file manager), as if it had been chosen with Open. False, with the first fault
@@ -102,6 +110,8 @@ public:
 
     // The window's undo history, which Edit > Undo and Redo act on.
     QUndoStack& undoStack() { return mUndo.stack(); }
+    // The edit session of the window's entry boxes.
+    EditSession& editSession() { return mEdit; }
 
 Q_SIGNALS:
     // The data file `path` was opened or saved (for the list of recent files).
@@ -113,18 +123,18 @@ protected:
     virtual QString helpText() const = 0;
     // The name of the print job ("Mortgage Table", ...).
     virtual QString printJobName() const = 0;
-    // Prints the results on an open job; print() has checked them and asked the header.
-    virtual void printResults(Printer& printer) = 0;
-    // GraphSource for the graph window: 1 savings, 4 mortgage/loan, 0 no graph.
-    virtual int graphSource() const = 0;
-    // The chart of the last calculation that Show Graph hands the graph window.
+    // Prints the results on an open job with the header the user typed and the user's
+    // settings; print() has checked that there are results.
+    virtual void printResults(Printer& printer, const PrintSettings& print) = 0;
+    // The chart of the last calculation that the Graph button hands the graph window.
     virtual ChartPoints chartPoints() { return {}; }
 
     // Hooks, with what most planners do.
     // Blanks the planner's own result fields (the first step of ClearResults).
     virtual void blankResults() {}
-    // Whether print and graph have something to show: GraphPoints is not 0.
-    virtual bool hasResults() const;
+    // Forgets that the results shown were calculated (the last step of ClearResults), so
+    // that print and graph refuse until the next calculation.
+    virtual void discardResults() {}
     // Quick Help shown or closed; closing runs ClearResults.
     virtual void toggleHelp();
     // Asked before Exit, Open and closing; false keeps the window as it is. Question 3
@@ -135,8 +145,8 @@ protected:
     // the container's caption. With a document, its file and its answer.
     virtual QString captionFileName() const;
     virtual bool hasUnsavedWork() const;
-    // Exit: the shared tables the window sized are released.
-    virtual void releaseTables();
+    // Exit: the planner's tables are released.
+    virtual void releaseTables() {}
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
     virtual QList<QWidget*> disabledWhileHelpShown() const;
 
@@ -152,6 +162,10 @@ protected:
     // Tab and Shift+Tab go through `order` in turn.
     void setTabChain(const QList<QWidget*>& order);
 
+    // ClearResults that closes the help text when it is shown: the first step of a
+    // calculation.
+    void clearResultsClosingHelp();
+
     // The shared commands.
     void print();
     void showGraph();
@@ -159,8 +173,8 @@ protected:
     // True when hasResults(); otherwise message `refusalMsgNum` is shown (print 1,
     // graph 2, save 15).
     bool resultsOrRefuse(int refusalMsgNum);
-    // Shows message `msgNum` in the message window.
-    void report(int msgNum);
+    // Shows message `msgNum` in the message window, naming `subject` where it names one.
+    void report(int msgNum, const QString& subject = QString());
     // Question 3 about the work in memory, named by its file or else by unsavedWorkName():
     // true when the window may be left, because the work was saved (Save, and the save
     // went through) or let go (Don't Save); Cancel, Escape and closing the question keep
@@ -213,14 +227,15 @@ protected:
 private:
     friend class PlannerFiles;
 
+    void clearResultsAndHelp(bool closeHelp);
     bool helpKey(QKeyEvent* key);
     // Whether the box, not the window's history, takes the undo or redo key `key`.
     static bool boxTakesUndoKey(const EntryBox* box, const QKeyEvent* key);
     void watchOwnFile();
     void ownFileChangedOnDisk();
 
-    MessageWindowReporter mReporter;
     PlannerUndo mUndo;
+    EditSession mEdit;
     bool mPreviewNext = false;  // the next print() shows the preview
     QString mCaption;           // the planner's own part of the container's caption
     Grid* mGrid = nullptr;

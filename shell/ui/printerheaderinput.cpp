@@ -11,27 +11,18 @@
 #include "placement.h"
 #include "zoom.h"
 
-namespace {
-
-const QString kCancelledHeader = QStringLiteral("1");
-
-}  // namespace
-
-bool askPrintHeader(SharedState& state) {
-    PrinterHeaderInput dialog(state, placementContainer());
+std::optional<QString> askPrintHeader() {
+    PrinterHeaderInput dialog(placementContainer());
     showModal(dialog);
-    return state.HeaderText != kCancelledHeader;
+    return dialog.header();
 }
 
-PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
+PrinterHeaderInput::PrinterHeaderInput(QWidget* parent)
     : QDialog(parent),
-      mState(state),
-      mHeader(new EntryBox(state, EntryKind::Text, this)),
+      mHeader(new EntryBox(mEdit, EntryKind::Text, this)),
       mAccept(new QPushButton(tr("Continue &Printout"), this)) {
     setObjectName(QStringLiteral("PrinterHeaderInput"));
     setWindowTitle(QStringLiteral("Input"));
-    // Until "Continue &Printout" is pressed the answer is the cancelled one.
-    mState.HeaderText = kCancelledHeader;
 
     auto* label = new QLabel(QStringLiteral(" Type in one line header information."), this);
     label->setObjectName(QStringLiteral("FName"));
@@ -50,8 +41,8 @@ PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
 
     // One Enter in the box continues the printout, as the button does.
     connect(mHeader, &EntryBox::enterPressed, mAccept, &QPushButton::click);
-    connect(mAccept, &QPushButton::clicked, this, &PrinterHeaderInput::accept);
-    connect(cancel, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
+    connect(mAccept, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mAccept);
@@ -60,16 +51,11 @@ PrinterHeaderInput::PrinterHeaderInput(SharedState& state, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(mHeader);
     layout->addLayout(buttons);
-    installPlacement(*this, DialogKind::PrinterHeader, state);
+    installPlacement(*this, DialogKind::PrinterHeader);
     mHeader->setFocus();
 }
 
-void PrinterHeaderInput::accept() {
-    mState.HeaderText = mHeader->text();
-    QDialog::accept();
-}
-
-void PrinterHeaderInput::reject() {
-    mState.HeaderText = kCancelledHeader;
-    QDialog::reject();
+std::optional<QString> PrinterHeaderInput::header() const {
+    if (result() != QDialog::Accepted) return std::nullopt;
+    return mHeader->text();
 }

@@ -1,28 +1,28 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
-#include "sharedstate.h"
+#include "editsession.h"
 
 class EntryBox;
 class QPushButton;
 
-// Asks for the one-line header of a printout (HeaderText); false when the printout
-// is cancelled (HeaderText "1").
-bool askPrintHeader(SharedState& state);
+// Asks for the one-line header of a printout; nullopt when the printout is cancelled.
+std::optional<QString> askPrintHeader();
 
 // The printout header window: one line of text, "Continue &Printout" or "&Cancel".
+// Closing the window any other way than by "Continue &Printout" cancels the printout.
 class PrinterHeaderInput : public QDialog {
     Q_OBJECT
 public:
-    explicit PrinterHeaderInput(SharedState& state, QWidget* parent = nullptr);
+    explicit PrinterHeaderInput(QWidget* parent = nullptr);
 
-    void accept() override;
-    // Closing the window any other way than by its buttons cancels the printout.
-    void reject() override;
+    // The header typed once "Continue &Printout" was pressed; nullopt while it was not.
+    std::optional<QString> header() const;
 
 private:
-    SharedState& mState;
+    EditSession mEdit;
     EntryBox* mHeader;
     QPushButton* mAccept;
 };

@@ -54,8 +54,7 @@ private:
 // where the file is.
 class SavedPrintout : public PdfPrinter {
 public:
-    SavedPrintout(SharedState& state, const QString& path, const QString& jobName)
-        : PdfPrinter(path, jobName), mState(state) {}
+    SavedPrintout(const QString& path, const QString& jobName) : PdfPrinter(path, jobName) {}
 
     bool endDoc() override {
         if (mTold) return PdfPrinter::endDoc();
@@ -72,13 +71,12 @@ public:
         QMessageBox box(written ? QMessageBox::Information : QMessageBox::Warning, programName(),
                         text, QMessageBox::Ok, placementContainer());
         box.setObjectName(QStringLiteral("PrintoutSaved"));
-        installPlacement(box, DialogKind::MessageBox, mState);
+        installPlacement(box, DialogKind::MessageBox);
         showModal(box);
         return written;
     }
 
 private:
-    SharedState& mState;
     bool mTold = false;
 };
 
@@ -98,7 +96,7 @@ QString savedPrintoutPath(const QString& folder, const QString& jobName, const Q
     return path;
 }
 
-std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobName) {
+std::unique_ptr<Printer> startPrintJob(const QString& jobName) {
     if (printerMaker()) return printerMaker()(jobName);
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
@@ -111,7 +109,7 @@ std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobNam
     if (folder.isEmpty()) folder = QDir::homePath();
     QDir().mkpath(folder);
     return std::make_unique<SavedPrintout>(
-        state, savedPrintoutPath(folder, jobName, QDateTime::currentDateTime()), jobName);
+        savedPrintoutPath(folder, jobName, QDateTime::currentDateTime()), jobName);
 }
 
 void setPrinterMaker(PrinterMaker maker) { printerMaker() = std::move(maker); }

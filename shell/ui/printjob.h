@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "printer.h"
-#include "sharedstate.h"
 
 class QDateTime;
 
@@ -13,7 +12,7 @@ class QDateTime;
 // print dialog (with the number of copies), or a PDF in the user's documents folder when
 // there is no printer (the user is told where when the document ends); null when the
 // print dialog is cancelled. Tests replace it with setPrinterMaker.
-std::unique_ptr<Printer> startPrintJob(SharedState& state, const QString& jobName);
+std::unique_ptr<Printer> startPrintJob(const QString& jobName);
 
 using PrinterMaker = std::function<std::unique_ptr<Printer>(const QString& jobName)>;
 // Printers come from `maker` from now on; an empty maker restores the system printer.

@@ -37,7 +37,7 @@ bool sameFile(const QString& first, const QString& second) {
 bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile, const QString& chosen) {
     if (!ownFile.changedOnDisk()) return true;
     ownFile.markChangeTold();  // the watch of the window need not say it again
-    return askQuestion(state, kAskReplaceChangedFile, QFileInfo(chosen).fileName());
+    return askQuestion(kAskReplaceChangedFile, QFileInfo(chosen).fileName());
 }
 
 std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
@@ -56,13 +56,13 @@ std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QS
         if (sameFile(*path, ownFile)) return ownFileIfItMay(*path);
         if (!isRegularFile(*path)) return path;
         const QString question = replaceFileQuestion(QFileInfo(*path).fileName());
-        if (askOwnQuestion(state, question, YesNoFocus::No)) return path;
+        if (askOwnQuestion(question, YesNoFocus::No)) return path;
         // Back to the file window, in the same folder with the same name offered.
         offered = *path;
     }
     return std::nullopt;
 }
 
-void reportSaveFailure(SharedState& state, const QString& path, const WriteOutcome& outcome) {
-    showMessageAbout(state, kMsgFileNotSaved, QDir::toNativeSeparators(path), outcome.reason);
+void reportSaveFailure(SharedState& /*state*/, const QString& path, const WriteOutcome& outcome) {
+    showMessage(kMsgFileNotSaved, outcome.reason, QDir::toNativeSeparators(path));
 }

@@ -98,9 +98,9 @@ QLabel* WindowControls::resultField(const char* name, int left, int top, int wid
     return field;
 }
 
-EntryBox* WindowControls::entryBox(SharedState& state, EntryKind kind, const char* name, int left,
+EntryBox* WindowControls::entryBox(EditSession& edit, EntryKind kind, const char* name, int left,
                                    int top, int width, int height, QLabel* label) {
-    auto* box = place(new EntryBox(state, kind, mParent), name, left, top, width, height);
+    auto* box = place(new EntryBox(edit, kind, mParent), name, left, top, width, height);
     if (label != nullptr) {
         box->setAccessibleName(spokenCaption(label->text()));
         label->setBuddy(box);
@@ -108,12 +108,12 @@ EntryBox* WindowControls::entryBox(SharedState& state, EntryKind kind, const cha
     return box;
 }
 
-QComboBox* WindowControls::entryCombo(SharedState& state, EntryKind kind, const char* name,
-                                      int left, int top, int width, int height, EntryBox** box,
+QComboBox* WindowControls::entryCombo(EditSession& edit, EntryKind kind, const char* name, int left,
+                                      int top, int width, int height, EntryBox** box,
                                       QLabel* label) {
     auto* combo = place(new QComboBox(mParent), name, left, top, width, height);
     combo->setEditable(true);
-    *box = new EntryBox(state, kind, combo);
+    *box = new EntryBox(edit, kind, combo);
     (*box)->setObjectName(QString::fromLatin1(name) + QStringLiteral("Text"));
     combo->setLineEdit(*box);
     combo->setInsertPolicy(QComboBox::NoInsert);

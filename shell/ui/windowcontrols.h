@@ -6,7 +6,6 @@
 #include "accessiblename.h"
 #include "entrybox.h"
 #include "palette.h"
-#include "sharedstate.h"
 
 class Grid;
 class QAbstractButton;
@@ -47,12 +46,12 @@ public:
     // A green result field: a framed label whose text the window sets.
     QLabel* resultField(const char* name, int left, int top, int width, int height);
     // A yellow entry box; its accessible name is the caption of `label` when given.
-    EntryBox* entryBox(SharedState& state, EntryKind kind, const char* name, int left, int top,
+    EntryBox* entryBox(EditSession& edit, EntryKind kind, const char* name, int left, int top,
                        int width, int height, QLabel* label = nullptr);
     // An editable yellow drop-down list whose text is typed into an entry box (`box`, named
     // `name` + "Text"); the list never completes what is typed. Named after `label` when
     // given.
-    QComboBox* entryCombo(SharedState& state, EntryKind kind, const char* name, int left, int top,
+    QComboBox* entryCombo(EditSession& edit, EntryKind kind, const char* name, int left, int top,
                           int width, int height, EntryBox** box, QLabel* label = nullptr);
     // A yellow drop-down list whose text can only be chosen from the list.
     QComboBox* listCombo(const char* name, int left, int top, int width, int height, QLabel* label);

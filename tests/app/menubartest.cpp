@@ -14,6 +14,7 @@
 #include "everywindow.h"
 #include "messages.h"
 #include "printcapture.h"
+#include "shownmessage.h"
 
 // The container's menu bar: the desktop's standard keys, each item pressing the open
 // planner's button that does the same, and enabled only where that button can act.
@@ -116,7 +117,7 @@ TEST_F(MenuBar, TheKeysPressThePlannersButtons) {
     // In the budget, Ctrl+S with no records says so, as Save File does.
     ASSERT_NO_FATAL_FAILURE(press("ToBudget"));
     int shown = 0;
-    ModalScripts::push([&](QDialog&) { shown = state.MsgNum; });
+    ModalScripts::push([&](QDialog& dialog) { shown = shownMessage(dialog); });
     type(QKeySequence::Save);
     EXPECT_EQ(shown, kMsgNoRecordsToSave);
     // Ctrl+N starts the planner again, empty.

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString r(const char* text, int width) { return RightAlign(QString::fromLatin1(text), width); }
+QString r(const char* text, int width) { return rightAlign(QString::fromLatin1(text), width); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString r(const char* text, int width) { return RightAlign(QString::fromLatin1(text), width); }
+QString r(const char* text, int width) { return rightAlign(QString::fromLatin1(text), width); }
 
 // The budget window with a folder to save in; undo and redo are the window's history.
 class BudgetUndoTest : public BudgetWindowTest, protected TestFolder {

@@ -67,12 +67,12 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     click("FilOpen");
     EXPECT_EQ(host.lastFileNames().of(kFileKindBudget), QStringLiteral("TWO.BGT"));
     EXPECT_EQ(row("BGrid1", 1),
-              (QStringList{"1", "Bonus, yearly", RightAlign(QStringLiteral("1,000.00"), 10),
-                           RightAlign(QStringLiteral(".00"), 10)}));
+              (QStringList{"1", "Bonus, yearly", rightAlign(QStringLiteral("1,000.00"), 10),
+                           rightAlign(QStringLiteral(".00"), 10)}));
     EXPECT_EQ(row("BGrid1", 2)[1], QStringLiteral("Salary"));
     EXPECT_EQ(expenses(), 0);
     EXPECT_EQ(grid("BGrid2")->rowCount(), 11);
-    EXPECT_EQ(label("TotExp"), RightAlign(QStringLiteral(".00"), 12));
+    EXPECT_EQ(label("TotExp"), rightAlign(QStringLiteral(".00"), 12));
     EXPECT_EQ(budgetChanged(), 0);  // an opened file is unchanged
     EXPECT_TRUE(questions.empty());
 }
@@ -405,7 +405,7 @@ TEST_F(BudgetWindowFileTest, TotalsNeverLeaveTheMoneyRange) {
     EXPECT_EQ(messageTexts.back(), QStringLiteral("Wrong entry Rent"));
     EXPECT_EQ(expenses(), 2);
     EXPECT_EQ(row("BGrid2", 3)[1], QString());
-    EXPECT_EQ(label("TotExpBgt"), RightAlign(QStringLiteral("2,975.00"), 12));
+    EXPECT_EQ(label("TotExpBgt"), rightAlign(QStringLiteral("2,975.00"), 12));
 
     // What the window shows prints.
     PrintCapture printed;
@@ -440,7 +440,7 @@ TEST_F(BudgetWindowFileTest, PrintsTheStatementForTheChosenPeriod) {
     });
     click("Ptr2");
     EXPECT_TRUE(texts.empty());
-    EXPECT_EQ(state.HeaderText, QStringLiteral("1"));
+    EXPECT_EQ(ModalScripts::pending(), 0);  // the header window was asked, and cancelled
 
     answerPrintHeader(QStringLiteral("Our home"));
     click("Ptr2");

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString r(const char* text, int width) { return RightAlign(QString::fromLatin1(text), width); }
+QString r(const char* text, int width) { return rightAlign(QString::fromLatin1(text), width); }
 
 }  // namespace
 
@@ -254,11 +254,11 @@ TEST_F(BudgetWindowTest, ClickingIntoAnAmountBoxStartsAFreshFigure) {
     EXPECT_EQ(entry(BudgetList::Income).amount, Money::fromInt(75));
     QTest::mouseClick(box("InIncAmt"), Qt::LeftButton);
     EXPECT_EQ(boxText("InIncAmt"), QString());
-    EXPECT_EQ(state.EditStarted, 1);
+    EXPECT_TRUE(window->editSession().started());
     box("InIncFreq")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(entry(BudgetList::Income).amount, Money());
     EXPECT_EQ(boxText("InIncAmt"), QString());
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
     // Leaving a box without typing changes nothing.
     type("InIncBgtAmt", QStringLiteral("5"));
     box("InIncAmt")->setFocus(Qt::TabFocusReason);
@@ -292,13 +292,13 @@ TEST_F(BudgetWindowTest, AChangeLoadsTheRecordAndStoresItBack) {
     // A grid click offers its row in the record-number window.
     const QRect cell = grid("BGrid1")->visualRect(grid("BGrid1")->model()->index(0, 1));
     QTest::mouseClick(grid("BGrid1")->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(state.SelRow, 1);
+    EXPECT_EQ(window->offeredRow(), 1);
     // The keys move the offered row as a click does.
     grid("BGrid1")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(grid("BGrid1"), Qt::Key_Down);
-    EXPECT_EQ(state.SelRow, 2);
+    EXPECT_EQ(window->offeredRow(), 2);
     QTest::keyClick(grid("BGrid1"), Qt::Key_Up);
-    EXPECT_EQ(state.SelRow, 1);
+    EXPECT_EQ(window->offeredRow(), 1);
     answerRecordNumber(QString());  // the offered row, as it stands
     click("CorrectRec1");
     EXPECT_EQ(presets.back(), QStringLiteral("1"));
@@ -399,7 +399,6 @@ TEST_F(BudgetWindowTest, DeleteAsksAndRenumbers) {
     answerQuestion(Answer::No);
     click("DelRecord2");
     EXPECT_EQ(expenses(), 4);
-    EXPECT_EQ(state.RecNum, 0);
     EXPECT_EQ(questions[0], QStringLiteral(" Type in record number  to delete "));
     EXPECT_EQ(questions[1],
               QStringLiteral("Are you sure you wish to delete the current record:  2"));
@@ -435,7 +434,7 @@ TEST_F(BudgetWindowTest, ARefilledGridHasOnlyItsFirstCellSelected) {
     Grid* expenses = grid("BGrid2");
     const QRect cell = expenses->visualRect(expenses->model()->index(2, 1));
     QTest::mouseClick(expenses->viewport(), Qt::LeftButton, {}, cell.center());
-    ASSERT_EQ(state.SelRow, 3);
+    ASSERT_EQ(window->offeredRow(), 3);
     answerRecordNumber(QString());
     answerQuestion(Answer::Yes);
     click("DelRecord2");
@@ -494,7 +493,6 @@ TEST_F(BudgetWindowTest, ChartShowsTheExpensesByLineForThePeriod) {
     pick("FreqPeriod", QStringLiteral("      Weekly"));
     QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
     ASSERT_EQ(host.graphs, 1);
-    EXPECT_EQ(state.GraphSource, kGraphFromBudget);
     const ChartPoints& points = host.graphPoints;
     EXPECT_EQ(points.title, QStringLiteral("Weekly expenses by line"));
     EXPECT_EQ(points.count, 2);

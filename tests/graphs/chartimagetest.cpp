@@ -11,11 +11,7 @@
 
 namespace {
 
-ChartPoints savingsBars() {
-    SharedState state;
-    calculateSavings(state, 25);
-    return chartOf(state);
-}
+ChartPoints savingsBars() { return chartOf(calculatedSavings(25)); }
 
 QColor pixelAt(const QImage& image, const QPointF& point) {
     return image.pixelColor(point.toPoint());

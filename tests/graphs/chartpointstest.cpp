@@ -15,32 +15,28 @@ QStringList numbers(int from, int to) {
 }  // namespace
 
 TEST(ChartPoints, SavingsTableOfTwentyFiveYearsGivesOneBarAYear) {
-    SharedState state;
-    calculateSavings(state, 25);
-    ASSERT_EQ(state.GraphPoints, 25);
+    const SavingsPlan plan = calculatedSavings(25);
+    ASSERT_EQ(plan.years, 25);
 
-    const ChartPoints points = chartOf(state);
+    const ChartPoints points = chartOf(plan);
     EXPECT_EQ(points.count, 25);
-    EXPECT_EQ(state.GraphPoints, 25);
     for (int row = 1; row <= 25; ++row) {
-        EXPECT_DOUBLE_EQ(points.values[row - 1], state.ResultTable.at(row, 4).toDouble()) << row;
+        EXPECT_DOUBLE_EQ(points.values[row - 1], plan.table.at(row, 4).toDouble()) << row;
     }
     EXPECT_EQ(points.title, QStringLiteral("Investment value at end of each Year"));
     EXPECT_EQ(points.labels, numbers(1, 25));
     ASSERT_EQ(points.values.size(), 25U);
     // The current value of year 25 of the first help example: 566,377.32.
-    EXPECT_EQ(state.ResultTable.at(25, 4).toFixed4(), QStringLiteral("566377.3224"));
+    EXPECT_EQ(plan.table.at(25, 4).toFixed4(), QStringLiteral("566377.3224"));
     EXPECT_DOUBLE_EQ(points.values.back(), 566377.3224);
     EXPECT_DOUBLE_EQ(points.values.front(), 1200.0);
 }
 
 TEST(ChartPoints, OnePointIsFollowedByTheNextRowWithTheValueZero) {
-    SharedState state;
-    calculateSavings(state, 25);
-    calculateSavings(state, 1);
+    const SavingsPlan plan = calculatedSavings(1);
     // The row after year 1 holds a figure (the totals), yet its bar is 0.
-    ASSERT_NE(state.ResultTable.at(2, 4), Money());
-    const ChartPoints points = chartOf(state);
+    ASSERT_NE(plan.table.at(2, 4), Money());
+    const ChartPoints points = chartOf(plan);
     ASSERT_EQ(points.count, 1);
     // The row after year 1 is the totals row, whose year column holds 1 again: the
     // second bar goes without a label, so as not to read as a year 1 worth nothing.
@@ -58,7 +54,7 @@ TEST(ChartPoints, MortgageBarsAreTheBalancesAtTheStartOfEachYear) {
     calculateMortgage(f);
     const int rows = f.state.GraphPoints;
 
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     EXPECT_EQ(points.count, 25);
     EXPECT_EQ(f.state.GraphPoints, rows);
     EXPECT_EQ(points.title, QStringLiteral("Mortgage balance at start of each Year"));
@@ -79,7 +75,7 @@ TEST(ChartPoints, MortgageYearsCountAFractionFromOneHundredth) {
         MortgageFixture f;
         calculateMortgage(f);
         f.state.YearsToFinal = c.yearsToFinal;
-        const ChartPoints points = chartOf(f.state);
+        const ChartPoints points = chartOf(f);
         EXPECT_EQ(points.count, c.bars) << c.yearsToFinal;
         EXPECT_EQ(points.labels, numbers(1, c.bars)) << c.yearsToFinal;
     }
@@ -90,7 +86,7 @@ TEST(ChartPoints, LoanOfOneYearShowsTheSecondBarAsZero) {
     f.setLoan("5000", "9", 6);
     calculateMortgage(f);
 
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     ASSERT_EQ(points.count, 1);
     EXPECT_EQ(points.title, QStringLiteral("Personal Loan balance at start of each Year"));
     EXPECT_EQ(points.labels, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
@@ -100,11 +96,10 @@ TEST(ChartPoints, LoanOfOneYearShowsTheSecondBarAsZero) {
 }
 
 TEST(ChartPoints, NoCalculationGivesNoBars) {
-    SharedState state;
-    calculateSavings(state, 5);
+    SavingsPlan plan = calculatedSavings(5);
     // Nothing calculated: no points, as a planner without results hands over.
-    state.GraphPoints = 0;
-    const ChartPoints points = chartOf(state);
+    plan.years = 0;
+    const ChartPoints points = chartOf(plan);
     EXPECT_EQ(points.count, 0);
     EXPECT_TRUE(points.labels.isEmpty());
     EXPECT_TRUE(points.values.empty());

@@ -11,11 +11,7 @@
 
 namespace {
 
-ChartPoints savingsBars() {
-    SharedState state;
-    calculateSavings(state, 25);
-    return chartOf(state);
-}
+ChartPoints savingsBars() { return chartOf(calculatedSavings(25)); }
 
 }  // namespace
 
@@ -31,7 +27,7 @@ TEST(ChartPrintout, AWideChartIsTurnedToRunAlongTheSheet) {
 // A printer that keeps no lines gets the chart as one picture, turned.
 TEST(ChartPrintout, PrintsOnePictureAndEndsTheJob) {
     TextPrinter printer;
-    EXPECT_TRUE(PrintChart(printer, savingsBars(), {false, true}));
+    EXPECT_TRUE(printChart(printer, savingsBars(), {false, true}));
     EXPECT_TRUE(printer.ended());
     const QSize page = (chartSize() * Printer::kDrawingPixels).toSize();
     EXPECT_EQ(printer.text(),
@@ -51,7 +47,7 @@ TEST(ChartPrintout, APdfGetsTheChartAsLinesAndText) {
             const QString path = dir.filePath(QStringLiteral("chart.pdf"));
             {
                 PdfPrinter printer(path);
-                ASSERT_TRUE(PrintChart(printer, savingsBars(), {threeD, colour}));
+                ASSERT_TRUE(printChart(printer, savingsBars(), {threeD, colour}));
             }
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -75,12 +71,12 @@ TEST(ChartPrintout, TheSplitChartPrintsAsLinesAndText) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     MortgageFixture f;
     calculateMortgage(f);
-    const ChartPoints points = chartOf(f.state);
+    const ChartPoints points = chartOf(f);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("split.pdf"));
     {
         PdfPrinter printer(path);
-        ASSERT_TRUE(PrintChart(printer, points, {false, false, true}));
+        ASSERT_TRUE(printChart(printer, points, {false, false, true}));
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -12,7 +12,6 @@
 #include "mortgagefixture.h"
 #include "mortgagepoints.h"
 #include "paymentsplit.h"
-#include "sharedstate.h"
 
 // Fails the test on any message of the savings calculation.
 class FailingReporter : public MessageReporter {
@@ -31,35 +30,18 @@ inline SavingsPlan calculatedSavings(int years) {
     return plan;
 }
 
-// The same, its table and years left where the graph tests read them, GraphSource 1.
-inline void calculateSavings(SharedState& state, int years) {
-    const SavingsPlan plan = calculatedSavings(years);
-    state.ResultTable = plan.table;
-    state.GraphPoints = plan.years;
-    state.GraphSource = 1;
-}
-
 // The mortgage planner after "&Calculate": 100,000 at 10.125 % over 25 years, one row
-// per payment (the fixture's figures); the planner's GraphSource for the chart.
-inline void calculateMortgage(MortgageFixture& f) {
-    ASSERT_TRUE(f.calculate());
-    f.state.GraphSource = 4;
-}
+// per payment (the fixture's figures).
+inline void calculateMortgage(MortgageFixture& f) { ASSERT_TRUE(f.calculate()); }
 
-// What the planner named by GraphSource hands the graph window; nothing for another source.
-inline ChartPoints chartOf(SharedState& state) {
-    if (state.GraphSource == kGraphFromSavings) {
-        SavingsPlan plan;
-        plan.table = state.ResultTable;
-        plan.years = state.GraphPoints;
-        return savingsChartPoints(plan);
-    }
-    if (state.GraphSource == kGraphFromMortgage) {
-        ChartPoints points = mortgageChartPoints(state);
-        addPaymentSplit(points, state);
-        return points;
-    }
-    return {};
+// What the savings planner hands the graph window for `plan`.
+inline ChartPoints chartOf(const SavingsPlan& plan) { return savingsChartPoints(plan); }
+
+// What the mortgage planner hands the graph window after the calculation of `f`.
+inline ChartPoints chartOf(MortgageFixture& f) {
+    ChartPoints points = mortgageChartPoints(f.state);
+    addPaymentSplit(points, f.state);
+    return points;
 }
 
 // Whether any pixel of `image` has a colour other than a grey.

@@ -103,7 +103,7 @@ protected:
     }
 
     void open() {
-        window = std::make_unique<GraphsAll>(state, host, chartOf(state));
+        window = std::make_unique<GraphsAll>(state, host, given);
         showActive(window.get());
     }
     QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
@@ -115,12 +115,13 @@ protected:
     }
 
     SharedState state;
+    ChartPoints given;  // what the planner hands the window when it opens
     GraphHost host;
     std::unique_ptr<GraphsAll> window;
 };
 
 TEST_F(GraphsAllTest, LayoutCaptionsAndTabOrder) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     EXPECT_EQ(window->size(), QSize(twipsToPixels(9510), twipsToPixels(6825)));
     const struct {
@@ -165,7 +166,7 @@ TEST_F(GraphsAllTest, LayoutCaptionsAndTabOrder) {
 }
 
 TEST_F(GraphsAllTest, OpensWithTwoDimensionalBarsOfTheSavingsTable) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     EXPECT_EQ(window->chartKind(), 3);
     EXPECT_EQ(window->pointCount(), 25);
@@ -186,7 +187,7 @@ TEST_F(GraphsAllTest, OpensWithTwoDimensionalBarsOfTheSavingsTable) {
 }
 
 TEST_F(GraphsAllTest, OnePointChartShowsTwoBarsAndOneLabel) {
-    calculateSavings(state, 1);
+    given = chartOf(calculatedSavings(1));
     open();
     EXPECT_EQ(window->pointCount(), 1);
     ASSERT_EQ(bars().values.size(), 2U);
@@ -198,7 +199,7 @@ TEST_F(GraphsAllTest, OnePointChartShowsTwoBarsAndOneLabel) {
 }
 
 TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     click("ThreeDee");
     EXPECT_EQ(window->chartKind(), 5);
@@ -208,8 +209,8 @@ TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
 
     // The table changes behind the window: two dimensions redraw what the window was
     // handed when it opened.
-    const double handed = state.ResultTable.at(3, GrowthColumn::Value).toDouble();
-    state.ResultTable.at(3, 4) = Money::fromInt(77);
+    const double handed = given.values[2];
+    given.values[2] = 77;
     click("Sav2D");
     EXPECT_EQ(window->chartKind(), 3);
     EXPECT_FALSE(button("Sav2D")->isEnabled());
@@ -225,7 +226,7 @@ TEST_F(GraphsAllTest, ThreeDimensionsAndBackMoveTheButtons) {
 
 // Three-dimensional bars on any display: the same points, drawn with depth.
 TEST_F(GraphsAllTest, ThreeDimensionalBarsHoldTheSameLabelsAndValues) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     const QImage flat = window->chart()->image();
     const ChartPoints points = bars();
@@ -244,7 +245,7 @@ TEST_F(GraphsAllTest, ThreeDimensionalBarsHoldTheSameLabelsAndValues) {
 
 // The mouse over a bar shows its label and value; off the bars nothing.
 TEST_F(GraphsAllTest, TheMouseOverABarShowsItsValue) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     BarChart* chart = window->chart();
     // Moves sent to the chart itself: another window under the same display cannot take
@@ -277,7 +278,7 @@ TEST_F(GraphsAllTest, TheMouseOverABarShowsItsValue) {
 }
 
 TEST_F(GraphsAllTest, CtrlCCopiesTheChart) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     click("ThreeDee");
     QClipboard* clipboard = QApplication::clipboard();
@@ -302,17 +303,15 @@ TEST_F(GraphsAllTest, CtrlCCopiesTheChart) {
 }
 
 TEST_F(GraphsAllTest, EscapeLeavesAsExitToMenuDoes) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     click("ThreeDee");
     QTest::keyClick(button("Sav2D"), Qt::Key_Escape);
     EXPECT_EQ(host.closes, 1);
-    EXPECT_EQ(state.GraphSource, 0);
-    EXPECT_EQ(state.GraphPoints, 25);
 }
 
 TEST_F(GraphsAllTest, NoToContinueWithPrintoutPrintsNothing) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     PrintedChart printed;
     printTo(printed);
@@ -324,7 +323,7 @@ TEST_F(GraphsAllTest, NoToContinueWithPrintoutPrintsNothing) {
 }
 
 TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     for (const bool colour : {true, false}) {
         SCOPED_TRACE(colour ? "colour" : "black and white");
@@ -355,7 +354,7 @@ TEST_F(GraphsAllTest, PrintsTheChartInColourOrInGreys) {
 }
 
 TEST_F(GraphsAllTest, TheZoomDoesNotChangeThePrintout) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     std::vector<QImage> images;
     for (const double zoom : {1.0, 2.0}) {
@@ -374,7 +373,7 @@ TEST_F(GraphsAllTest, TheZoomDoesNotChangeThePrintout) {
 }
 
 TEST_F(GraphsAllTest, PrintsTheThreeDimensionalChart) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     click("ThreeDee");
     PrintedChart printed;
@@ -389,18 +388,16 @@ TEST_F(GraphsAllTest, PrintsTheThreeDimensionalChart) {
 }
 
 TEST_F(GraphsAllTest, ExitReturnsToThePlanner) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     click("ExitBut");
     EXPECT_EQ(host.closes, 1);
-    EXPECT_EQ(state.GraphSource, 0);
-    EXPECT_EQ(state.GraphPoints, 25);
 }
 
 TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
     MortgageFixture f;
     calculateMortgage(f);
-    state = f.state;
+    given = chartOf(f);
     open();
     EXPECT_EQ(window->pointCount(), 25);
     EXPECT_EQ(bars().title, QStringLiteral("Mortgage balance at start of each Year"));
@@ -412,13 +409,13 @@ TEST_F(GraphsAllTest, MortgageChartShowsTheBalances) {
 // The mortgage chart offers a third choice, where the payments go, by mouse and by Alt+S;
 // the savings chart does not.
 TEST_F(GraphsAllTest, TheMortgageChartShowsWhereThePaymentsGo) {
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     open();
     EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("SplitBut")), nullptr);
 
     MortgageFixture f;
     calculateMortgage(f);
-    state = f.state;
+    given = chartOf(f);
     open();
     QPushButton* split = button("SplitBut");
     ASSERT_NE(split, nullptr);
@@ -474,33 +471,30 @@ TEST_F(GraphsAllTest, TheMortgageChartShowsWhereThePaymentsGo) {
 TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     const auto savingsPrintout = [this] {
         TextPrinter printer;
-        SavingsPlan plan = calculatedSavings(25);
-        plan.table = state.ResultTable;
-        plan.years = state.GraphPoints;
+        const SavingsPlan plan = calculatedSavings(25);
         printSavingsTable(plan, {QStringLiteral("Plan"), 0, QStringLiteral("$")}, printer);
         return printer.text();
     };
-    calculateSavings(state, 25);
+    given = chartOf(calculatedSavings(25));
     const QString before = savingsPrintout();
     open();
     click("ThreeDee");
     click("Sav2D");
     click("ExitBut");
-    EXPECT_EQ(state.GraphPoints, 25);
     EXPECT_EQ(savingsPrintout(), before);
 
     MortgageFixture f;
     calculateMortgage(f);
     const auto mortgagePrintout = [&f] {
         TextPrinter printer;
-        f.state.HeaderText = QStringLiteral("Plan");
-        PrintSchedule(f.state, f.mortgage, kCompMonthly, kFreqMonthly, printer);
+        PrintSchedule(f.state, f.mortgage, kCompMonthly, kFreqMonthly, printer,
+                      QStringLiteral("Plan"));
         return printer.text();
     };
     const QString schedule = mortgagePrintout();
     const int rows = f.state.GraphPoints;
     {
-        GraphsAll graph(f.state, host, chartOf(f.state));
+        GraphsAll graph(f.state, host, chartOf(f));
         showActive(&graph);
         QTest::mouseClick(child<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
@@ -525,10 +519,10 @@ TEST(GraphsAllInContainer, OpensFromTheSavingsWindowAndReturnsToIt) {
     QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("Savings")),
                       Qt::LeftButton);
     settle();
-    QWidget* savings = container.planner();
+    auto* savings = qobject_cast<SavingsWindow*>(container.planner());
     ASSERT_NE(savings, nullptr);
     QTest::mouseClick(child<QPushButton>(*savings, "SCalc"), Qt::LeftButton);
-    const int rows = state.GraphPoints;
+    const int rows = savings->resultYears();
     ASSERT_GT(rows, 0);
     QTest::mouseClick(child<QPushButton>(*savings, "SGraphs"), Qt::LeftButton);
     auto* graph = qobject_cast<GraphsAll*>(container.graph());
@@ -540,8 +534,7 @@ TEST(GraphsAllInContainer, OpensFromTheSavingsWindowAndReturnsToIt) {
     settle();
     EXPECT_EQ(container.graph(), nullptr);
     EXPECT_EQ(container.planner(), savings);
-    EXPECT_EQ(state.GraphSource, 0);
-    EXPECT_EQ(state.GraphPoints, rows);
+    EXPECT_EQ(savings->resultYears(), rows);
     EXPECT_EQ(container.area()->activeSubWindow()->widget(), savings);
 }
 

@@ -11,9 +11,8 @@
 TEST(GraphsZoom, TheWindowDoublesAtZoomTwo) {
     ModalScripts::setEnabled(true);
     SharedState state;
-    calculateSavings(state, 25);
     RecordingHost host;
-    GraphsAll window(state, host, chartOf(state));
+    GraphsAll window(state, host, chartOf(calculatedSavings(25)));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);

@@ -458,10 +458,9 @@ TEST(MortgageFile, DatesMeanTheSameUnderEveryLocale) {
                 ASSERT_EQ(opened.cell(row, 7), saved.cell(row, 7)) << row;
             }
             TextPrinter printer;
-            opened.state.HeaderText = QStringLiteral("Dates");
-            ASSERT_EQ(
-                PrintSchedule(opened.state, opened.mortgage, kCompMonthly, kFreqMonthly, printer),
-                PrintOutcome::Printed);
+            ASSERT_EQ(PrintSchedule(opened.state, opened.mortgage, kCompMonthly, kFreqMonthly,
+                                    printer, QStringLiteral("Dates")),
+                      PrintOutcome::Printed);
             EXPECT_TRUE(printer.text().contains(u' ' + formatShortDate(first, opening) + u' '));
         }
     }

@@ -2,6 +2,7 @@
 #include "mortgagewindowfixture.h"
 #include "rightalign.h"
 #include "shortcutwalk.h"
+#include "shownmessage.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ TEST_F(MortgageWindowTest, ATermOverTheLimitIsReportedBeforeTheShortcutCalculate
     open(1);
     QTest::mouseClick(box("InTermText"), Qt::LeftButton);
     QTest::keyClicks(box("InTermText"), u"45"_qs);
-    ModalScripts::push([this](QDialog&) {
-        messages.push_back(state.MsgNum);
+    ModalScripts::push([this](QDialog& dialog) {
+        messages.push_back(shownMessage(dialog));
         // The message comes before the calculation.
         EXPECT_TRUE(text("InMonthPI").isEmpty());
     });

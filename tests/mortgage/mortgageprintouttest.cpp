@@ -33,8 +33,8 @@ QString pageLine(int page) { return columns({{40, QStringLiteral("Page %1").arg(
 struct Printout : MortgageFixture {
     PrintOutcome print(int fontChoice = 0) {
         state.settings.printerFontChoice = fontChoice;
-        state.HeaderText = QStringLiteral("Our first house");
-        return PrintSchedule(state, mortgage, kCompMonthly, frequency, printer);
+        return PrintSchedule(state, mortgage, kCompMonthly, frequency, printer,
+                             QStringLiteral("Our first house"));
     }
     const QStringList& page(size_t i) const { return printer.pages().at(i); }
     // Index of the row that starts with payment `number` on a page, -1 when absent.
@@ -152,7 +152,6 @@ TEST(MortgagePrintout, PageBreaksWithFiftyThreeLines) {
     Printout p;
     ASSERT_TRUE(p.calculate());
     ASSERT_EQ(p.print(), PrintOutcome::Printed);
-    EXPECT_EQ(p.state.PageLen, 53);
     // 29 payments on the first page (24 + 29 = 53), then 46 a page: 7 pages for 300.
     ASSERT_EQ(p.printer.pages().size(), 7U);
     const QStringList& first = p.page(0);
@@ -195,7 +194,6 @@ TEST(MortgagePrintout, PageBreaksWithFiftyEightLines) {
     Printout p;
     ASSERT_TRUE(p.calculate());
     ASSERT_EQ(p.print(1), PrintOutcome::Printed);
-    EXPECT_EQ(p.state.PageLen, 58);
     EXPECT_EQ(p.printer.fontFamily(), QStringLiteral("Courier New"));
     // 34 payments first (24 + 34 = 58), then 51 a page.
     EXPECT_EQ(Printout::rowOf(p.page(0), 34), 57);
@@ -325,9 +323,8 @@ TEST(MortgagePrintout, RefusesWithoutDataOrHeader) {
 
     Printout cancelled;
     ASSERT_TRUE(cancelled.calculate());
-    cancelled.state.HeaderText = QStringLiteral("1");
     EXPECT_EQ(PrintSchedule(cancelled.state, cancelled.mortgage, kCompMonthly, kFreqMonthly,
-                            cancelled.printer),
+                            cancelled.printer, QStringLiteral("1")),
               PrintOutcome::Cancelled);
     EXPECT_TRUE(cancelled.printer.pages().empty());
     EXPECT_FALSE(cancelled.printer.ended());

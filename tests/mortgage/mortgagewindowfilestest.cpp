@@ -53,7 +53,7 @@ TEST_F(WindowPrintTest, CancelledHeaderPrintsNothing) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("NAcept")), Qt::LeftButton);
     });
     click("MPrinter");
-    EXPECT_EQ(state.HeaderText, u"1"_qs);
+    EXPECT_EQ(ModalScripts::pending(), 0);  // the header window was asked, and cancelled
     EXPECT_TRUE(jobNames.empty());
 }
 

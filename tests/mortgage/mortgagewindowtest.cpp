@@ -5,6 +5,7 @@
 #include "localefigures.h"
 #include "mortgagemode.h"
 #include "mortgagewindowfixture.h"
+#include "quickhelppanel.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(MortgageWindowTest, FirstKeyReplacesThePrincipalAndLeavingFormatsIt) {
     leaveTo("InRateText");
     EXPECT_EQ(text("InPrincipal"), u"     $150,000.00"_qs);
     EXPECT_EQ(state.PlanInputs[1].toFixed4(), u"150000.0000"_qs);
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
 }
 
 TEST_F(MortgageWindowTest, DeleteBlanksTheResultsEvenWithNothingToDelete) {
@@ -310,11 +311,11 @@ TEST_F(MortgageWindowTest, LoanHelpTextAndCalculateClosesTheHelp) {
     click("MHelp");
     EXPECT_EQ(find<QPlainTextEdit>("MTextBox")->toPlainText(),
               quickHelpText(2).replace(u"\r\n"_qs, u"\n"_qs));
-    state.EditStarted = 1;
+    window->editSession().start();
     calculate();
     EXPECT_FALSE(find<QPlainTextEdit>("MTextBox")->isVisible());
-    EXPECT_EQ(state.HelpOpen, 0);
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(find<QuickHelpPanel>("MTextBox")->isShown());
+    EXPECT_FALSE(window->editSession().started());
     EXPECT_EQ(text("MHelp"), u"Quick &Help"_qs);
     EXPECT_EQ(text("InMonthPI"), u"     $508.45"_qs);
     EXPECT_EQ(text("EndMortYear"), u"       48.00"_qs);
@@ -330,7 +331,7 @@ TEST_F(MortgageWindowTest, ListsRefuseTypedKeysAndEnterMovesOn) {
     QTest::keyClicks(list, u"2w"_qs);
     EXPECT_EQ(list->currentText(), u"      Monthly"_qs);
     EXPECT_EQ(state.GraphPoints, 0);
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("MCalc"));
     auto* compounding = find<QComboBox>("Comperiod");
@@ -416,7 +417,6 @@ TEST_F(MortgageWindowTest, GraphNeedsACalculation) {
     EXPECT_EQ(messages, std::vector<int>{2});
     calculate();
     click("MGraphs");
-    EXPECT_EQ(state.GraphSource, 4);
     EXPECT_EQ(host.graphs, 1);
     // The graph window is handed the balances at the start of each year.
     EXPECT_EQ(host.graphPoints.title, QStringLiteral("Mortgage balance at start of each Year"));

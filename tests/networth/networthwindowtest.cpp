@@ -152,7 +152,6 @@ TEST_F(NetWorthWindowTest, InsertBlankLineMovesTheRowsDown) {
     EXPECT_EQ(offered, "2");  // the row clicked last
     EXPECT_EQ(column(assets(), 0, 1, 5), QStringList({"A", "BlankLine", "B", "C", "D"}));
     EXPECT_EQ(assets()->text(2, 1), "");
-    EXPECT_EQ(state.SubMode, 0);
 
     typeRows(liabilities(), {{"L1", "1"}, {"L2", "2"}, {"L3", "3"}});
     answerLineNumber("10");
@@ -169,7 +168,6 @@ TEST_F(NetWorthWindowTest, InsertBlankLineRefusals) {
         answerLineNumber(line);
         click("InsertAss");
         EXPECT_EQ(window->statement(), before) << (line != nullptr ? line : "cancelled");
-        EXPECT_EQ(state.SubMode, 0);
     }
 }
 

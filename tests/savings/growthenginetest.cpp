@@ -34,11 +34,11 @@ GrowthInputs inputs(const char* lump, const char* annual, const char* increase, 
 // 20% held in single precision is 0.20000000298023223876953125, so a balance of
 // 100,000,000 earns 20,000,000.298023... rather than 20,000,000.
 TEST(InterestFor, UsesTheSinglePrecisionRate) {
-    EXPECT_EQ(InterestFor(100000000.0, static_cast<float>(20.0 / 100.0)).toFixed4(),
+    EXPECT_EQ(interestFor(100000000.0, static_cast<float>(20.0 / 100.0)).toFixed4(),
               QStringLiteral("20000000.2980"));
-    EXPECT_EQ(InterestFor(2200.0, static_cast<float>(0.2)).toFixed4(), QStringLiteral("440.0000"));
-    EXPECT_EQ(InterestFor(1234.5, 0.0F), Money());
-    EXPECT_THROW(InterestFor(1e300, 0.5F), MoneyOverflow);
+    EXPECT_EQ(interestFor(2200.0, static_cast<float>(0.2)).toFixed4(), QStringLiteral("440.0000"));
+    EXPECT_EQ(interestFor(1234.5, 0.0F), Money());
+    EXPECT_THROW(interestFor(1e300, 0.5F), MoneyOverflow);
 }
 
 // The five worked examples of the window's help text; the figures are the ones the

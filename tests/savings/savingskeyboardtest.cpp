@@ -29,7 +29,6 @@ protected:
     QWidget& openWindow() {
         state = SharedState();
         state.settings.currencySymbol = QStringLiteral("$");
-        state.SubMode = 1;
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
         window->activateWindow();
@@ -75,7 +74,7 @@ TEST_F(SavingsKeyboardTest, CalculateByItsShortcutUsesTheTypedRate) {
     typeInto(*window, "InRateText", "7");
     pressShortcut('c');
     EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
-    EXPECT_EQ(child<QLineEdit>(*window, "InRateText")->text(), RightAlign(u"7.00"_qs, 14) + u'%');
+    EXPECT_EQ(child<QLineEdit>(*window, "InRateText")->text(), rightAlign(u"7.00"_qs, 14) + u'%');
     // 1,000.00 a year for 25 years at 7 %, paid at the start of each year: the closed-form
     // future value 1,000 x 1.07 x (1.07^25 - 1) / 0.07 = 67,676.47.
     EXPECT_EQ(child<Grid>(*window, "SGrid")->text(27, 3), u"$67,676.47"_qs);
@@ -90,7 +89,7 @@ TEST_F(SavingsKeyboardTest, TheYearShortcutStoresTheTypedInflationFirst) {
     });
     pressShortcut('y');
     EXPECT_EQ(child<QLineEdit>(*window, "inInflatRateText")->text(),
-              RightAlign(u"3.00"_qs, 14) + u'%');
+              rightAlign(u"3.00"_qs, 14) + u'%');
 }
 
 TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
@@ -99,7 +98,7 @@ TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
     typeInto(*dialog, "inRate", "12");
     pressShortcut('c');
     // 100 monthly at 12 %: 1,200 + 78 interest, worked by hand in yearamounttest.cpp.
-    EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), RightAlign(u"$1,278.00"_qs, 13));
+    EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), rightAlign(u"$1,278.00"_qs, 13));
 }
 
 TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
@@ -116,7 +115,7 @@ TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
     typeInto(*dialog, "inDeposit", "100");
     typeInto(*dialog, "inRate", "12");
     pressShortcut('c');
-    const QString shown = RightAlign(u"$1,278.00"_qs, 13);
+    const QString shown = rightAlign(u"$1,278.00"_qs, 13);
     ASSERT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), shown);
     for (const char* box : {"inDeposit", "inRate"}) {
         QTest::mouseClick(child<QLineEdit>(*dialog, box), Qt::LeftButton);
@@ -125,9 +124,9 @@ TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         EXPECT_EQ(child<QLabel>(*dialog, "ResultAnt")->text(), shown) << box;
-        EXPECT_EQ(state.EditStarted, 0) << box;
+        EXPECT_FALSE(dialog->editSession().started()) << box;
     }
-    EXPECT_EQ(child<QLineEdit>(*dialog, "inDeposit")->text(), RightAlign(u"$100.00"_qs, 13));
+    EXPECT_EQ(child<QLineEdit>(*dialog, "inDeposit")->text(), rightAlign(u"$100.00"_qs, 13));
     pressShortcut('i');
     EXPECT_EQ(inserted, 1);
     EXPECT_EQ(annual, Money::fromInt(1278));
@@ -140,7 +139,7 @@ TEST_F(SavingsKeyboardTest, EnterPressesTheFocusedButton) {
     openWindow();
     child<QPushButton>(*window, "SCalc")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->resultYears(), 25);
     child<QPushButton>(*window, "SExit")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(host.exits, 1);

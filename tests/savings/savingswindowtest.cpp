@@ -13,6 +13,7 @@
 #include "localefigures.h"
 #include "placement.h"
 #include "printjob.h"
+#include "quickhelppanel.h"
 #include "rightalign.h"
 #include "savingsdisplay.h"
 #include "savingshelp.h"
@@ -28,7 +29,6 @@ class SavingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state.settings.currencySymbol = QStringLiteral("$");
-        state.SubMode = 1;
         unexpected = ModalScripts::unexpected();
         window = std::make_unique<SavingsWindow>(state, host);
         window->show();
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
     EXPECT_EQ(host.title, QStringLiteral("Investment Growth Calculations"));
-    EXPECT_EQ(text("InLumpInv"), RightAlign(QStringLiteral("$.00"), 16));
+    EXPECT_EQ(text("InLumpInv"), rightAlign(QStringLiteral("$.00"), 16));
     EXPECT_EQ(text("InInvest"), QStringLiteral("    $1,000.00"));
     EXPECT_EQ(text("InIncrRate"), QString(11, u' ') + QStringLiteral(".00%"));
     EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("20.00%"));
@@ -104,7 +104,7 @@ TEST_F(SavingsWindowTest, OpensWithTheStartValues) {
     EXPECT_EQ(grid()->text(0, 3), QStringLiteral("           Current              Value"));
     EXPECT_TRUE(grid()->isVisible());
     EXPECT_FALSE(child<QWidget>(*window, "STextBox")->isVisible());
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->resultYears(), 0);
 }
 
 TEST_F(SavingsWindowTest, ControlsSitAtTheirPlaces) {
@@ -141,7 +141,7 @@ TEST_F(SavingsWindowTest, CalculateAtOnceShowsTheFirstHelpExample) {
     EXPECT_EQ(row(26), QStringList({"", "", "", ""}));
     EXPECT_EQ(row(27), QStringList({"Total:", "$25,000.00", "$541,377.32", "$566,377.32"}));
     EXPECT_EQ(row(28), QStringList({"", "", "", ""}));
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->resultYears(), 25);
     EXPECT_EQ(savingsChartPoints(window->plan()).title,
               QStringLiteral("Investment value at end of each Year"));
     EXPECT_EQ(grid()->currentRow(), 1);
@@ -171,7 +171,7 @@ TEST_F(SavingsWindowTest, TimeZeroShowsYearOneButHasNoResults) {
     calculate();
     EXPECT_EQ(row(1), QStringList({"1", "1,000.00", "200.00", "1,200.00"}));
     EXPECT_EQ(row(3), QStringList({"Total:", "$1,000.00", "$200.00", "$1,200.00"}));
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->resultYears(), 0);
     QStringList shown;
     answerMessage(shown);
     QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
@@ -187,7 +187,7 @@ TEST_F(SavingsWindowTest, FirstKeyReplacesAndLeavingReformats) {
     leave();
     EXPECT_EQ(text("InRate"), QString(10, u' ') + QStringLiteral("7.00%"));
     EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(window->editSession().started());
 
     // The after-edit formats of the two amount boxes.
     type("InLumpInv", "1234.5");
@@ -233,7 +233,7 @@ TEST_F(SavingsWindowTest, PickFromTheList) {
     const QRect item = view->visualRect(rate->model()->index(1, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     EXPECT_EQ(text("InRate"), QStringLiteral("12.5"));
-    EXPECT_EQ(state.GraphPoints, 0);  // a pick clears the results
+    EXPECT_EQ(window->resultYears(), 0);  // a pick clears the results
     EXPECT_EQ(grid()->text(1, 1), QString());
     leave();
     EXPECT_EQ(text("InRate"), QString(9, u' ') + QStringLiteral("12.50%"));
@@ -283,14 +283,14 @@ TEST_F(SavingsWindowTest, EnterMovesThroughTheBoxesToCalculate) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), button("SCalc"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses "&Calculate"
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->resultYears(), 25);
 }
 
 TEST_F(SavingsWindowTest, AnEditEmptiesTheGridAtTheFirstKey) {
     calculate();
-    ASSERT_EQ(state.GraphPoints, 25);
+    ASSERT_EQ(window->resultYears(), 25);
     type("InInvest", "2");
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->resultYears(), 0);
     for (int r = 1; r < grid()->rowCount(); ++r) EXPECT_EQ(row(r), QStringList({"", "", "", ""}));
     EXPECT_EQ(grid()->currentRow(), 1);
 }
@@ -299,7 +299,7 @@ TEST_F(SavingsWindowTest, DeleteKeyClearsTheResults) {
     calculate();
     combo("InLumpInv")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(combo("InLumpInv"), Qt::Key_Delete);
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->resultYears(), 0);
     EXPECT_EQ(grid()->text(1, 0), QString());
 }
 
@@ -317,7 +317,7 @@ TEST_F(SavingsWindowTest, QuickHelp) {
     auto* panel = child<QPlainTextEdit>(*window, "STextBox");
     QTest::mouseClick(help, Qt::LeftButton);
     EXPECT_EQ(help->text(), QStringLiteral("Close &Help"));
-    EXPECT_EQ(state.HelpOpen, 1);
+    EXPECT_TRUE(child<QuickHelpPanel>(*window, "STextBox")->isShown());
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_FALSE(button("SPrinter")->isEnabled());
@@ -346,7 +346,7 @@ TEST_F(SavingsWindowTest, QuickHelp) {
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(grid()->isVisible());
     EXPECT_TRUE(button("SPrinter")->isEnabled());
-    EXPECT_EQ(state.HelpOpen, 0);
+    EXPECT_FALSE(child<QuickHelpPanel>(*window, "STextBox")->isShown());
     EXPECT_EQ(grid()->text(1, 1), QString());
     QStringList shown;
     answerMessage(shown);
@@ -359,22 +359,21 @@ TEST_F(SavingsWindowTest, CalculateClosesTheHelp) {
     calculate();
     EXPECT_EQ(button("SHelp")->text(), QStringLiteral("Quick &Help"));
     EXPECT_TRUE(grid()->isVisible());
-    EXPECT_EQ(state.GraphPoints, 25);
+    EXPECT_EQ(window->resultYears(), 25);
     EXPECT_EQ(grid()->text(27, 0), QStringLiteral("Total:"));
 }
 
 TEST_F(SavingsWindowTest, ShowGraphWithResults) {
     calculate();
     QTest::mouseClick(button("SGraphs"), Qt::LeftButton);
-    EXPECT_EQ(state.GraphSource, 1);
     EXPECT_EQ(host.graphs, 1);
     // The graph window is handed the calculation's chart: a bar a year, labelled by year.
     EXPECT_EQ(host.graphPoints.title, QStringLiteral("Investment value at end of each Year"));
-    EXPECT_EQ(host.graphPoints.count, state.GraphPoints);
-    ASSERT_EQ(host.graphPoints.values.size(), static_cast<size_t>(state.GraphPoints));
+    EXPECT_EQ(host.graphPoints.count, window->resultYears());
+    ASSERT_EQ(host.graphPoints.values.size(), static_cast<size_t>(window->resultYears()));
     EXPECT_EQ(host.graphPoints.labels.front(), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(host.graphPoints.values.back(),
-                     window->plan().table.at(state.GraphPoints, 4).toDouble());
+                     window->plan().table.at(window->resultYears(), 4).toDouble());
 }
 
 TEST_F(SavingsWindowTest, ResultOutOfRange) {
@@ -385,7 +384,7 @@ TEST_F(SavingsWindowTest, ResultOutOfRange) {
     answerMessage(shown);
     calculate();
     EXPECT_EQ(shown, QStringList{"Wrong or missing entry, try again."});
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->resultYears(), 0);
     EXPECT_EQ(grid()->text(1, 0), QString());
 }
 
@@ -424,18 +423,25 @@ TEST_F(SavingsWindowTest, PrintsTheTable) {
     QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
     setPrinterMaker({});
     EXPECT_TRUE(printed.isEmpty());
+
+    // "1" is a header like any other: the printout goes on with it.
+    setPrinterMaker([&printed](const QString&) { return std::make_unique<KeptText>(printed); });
+    ModalScripts::push([](QDialog& dialog) {
+        QTest::keyClicks(child<QWidget>(dialog, "InFName"), "1");
+        QTest::keyClick(child<QWidget>(dialog, "InFName"), Qt::Key_Return);
+    });
+    QTest::mouseClick(button("SPrinter"), Qt::LeftButton);
+    setPrinterMaker({});
+    EXPECT_TRUE(printed.startsWith(QStringLiteral("\n 1\n"))) << printed.left(40).toStdString();
 }
 
 TEST_F(SavingsWindowTest, ExitToMenuReleasesTheTables) {
     calculate();
-    state.GraphSource = 1;
     QTest::mouseClick(button("SExit"), Qt::LeftButton);
     EXPECT_EQ(host.exits, 1);
     EXPECT_EQ(window->plan().table.rows(), 0);
     EXPECT_EQ(window->plan().years, 0);
-    EXPECT_EQ(state.SubMode, 0);
-    EXPECT_EQ(state.GraphPoints, 0);
-    EXPECT_EQ(state.GraphSource, 0);
+    EXPECT_EQ(window->resultYears(), 0);
 }
 
 TEST_F(SavingsWindowTest, TheGrowthTableCopiesWholeOrInPart) {
@@ -488,7 +494,7 @@ TEST_F(SavingsWindowTest, TheWidestTableFitsItsColumns) {
     type("inInflatRate", QStringLiteral("3"));
     setYears("50");
     calculate();
-    ASSERT_GT(state.GraphPoints, 0);
+    ASSERT_GT(window->resultYears(), 0);
     textfit::expectTextsFitAndNothingOverlaps(*window);
 }
 
@@ -508,7 +514,7 @@ TEST_F(SavingsWindowTest, AStoredEntryIsUndoneAndRedone) {
     EXPECT_EQ(window->plan().inputs.years, savingsStartValue(SavingsBox::Term));
     EXPECT_EQ(window->plan().inputs.ratePercent, Money::fromInt(7));
     EXPECT_EQ(grid()->text(1, 1), QString());
-    EXPECT_EQ(state.GraphPoints, 0);
+    EXPECT_EQ(window->resultYears(), 0);
     history.undo();
     EXPECT_EQ(window->plan().inputs.ratePercent, savingsStartValue(SavingsBox::Rate));
     EXPECT_FALSE(history.canUndo());

@@ -11,7 +11,6 @@ TEST(SavingsZoom, TheWindowAndItsCalculatorDoubleAtZoomTwo) {
     ModalScripts::setEnabled(true);
     SharedState state;
     state.settings.currencySymbol = QStringLiteral("$");
-    state.SubMode = 1;
     RecordingHost host;
     SavingsWindow window(state, host);
     window.show();

@@ -24,7 +24,7 @@ class YearAmounts : public ::testing::TestWithParam<YearCase> {};
 // Worked by hand: S = A x r x k(k+1)/2 with r = R / 100 / k, result S + A x k.
 TEST_P(YearAmounts, AmountAtEndOfYear) {
     const YearCase& c = GetParam();
-    const YearAmount r = CalcYearAmount(amount(c.amount), amount(c.rate), c.periods);
+    const YearAmount r = calcYearAmount(amount(c.amount), amount(c.rate), c.periods);
     EXPECT_EQ(r.msgNum, 0);
     EXPECT_TRUE(r.computed);
     EXPECT_EQ(r.result.toFixed4(), QString::fromLatin1(c.expected));
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CalcYearAmount, ZeroRateComputesNothing) {
-    const YearAmount r = CalcYearAmount(amount("100"), Money(), 12);
+    const YearAmount r = calcYearAmount(amount("100"), Money(), 12);
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(r.msgNum, 0);
     EXPECT_EQ(r.result, Money());
@@ -57,17 +57,17 @@ TEST(CalcYearAmount, ZeroRateComputesNothing) {
 TEST(CalcYearAmount, HalfACentGoesUp) {
     // 0.0025 twice a year at 0.01% (an amount the boxes do not take, but the money type
     // holds): S is about 0.0000004, the total 0.0050 becomes 0.01; 0.0048 becomes 0.00.
-    EXPECT_EQ(CalcYearAmount(Money::fromUnits(25), amount("0.01"), 2).result.toFixed4(),
+    EXPECT_EQ(calcYearAmount(Money::fromUnits(25), amount("0.01"), 2).result.toFixed4(),
               QStringLiteral("0.0100"));
-    EXPECT_EQ(CalcYearAmount(Money::fromUnits(24), amount("0.01"), 2).result.toFixed4(),
+    EXPECT_EQ(calcYearAmount(Money::fromUnits(24), amount("0.01"), 2).result.toFixed4(),
               QStringLiteral("0.0000"));
 }
 
 TEST(CalcYearAmount, ResultBeyondTheMoneyRangeIsMessage3) {
-    const YearAmount r = CalcYearAmount(amount("999999999999.99"), amount("999999999999.99"), 12);
+    const YearAmount r = calcYearAmount(amount("999999999999.99"), amount("999999999999.99"), 12);
     EXPECT_EQ(r.msgNum, 3);
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(r.result, Money());
     // A large amount that fits the range is still computed.
-    EXPECT_EQ(CalcYearAmount(amount("999999999999.99"), amount("12"), 12).msgNum, 0);
+    EXPECT_EQ(calcYearAmount(amount("999999999999.99"), amount("12"), 12).msgNum, 0);
 }

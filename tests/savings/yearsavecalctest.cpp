@@ -190,7 +190,7 @@ void typeInto(QDialog& dialog, const char* name, const char* keys) {
 
 TEST_F(YearButtonTest, InsertBecomesTheAnnualAmount) {
     QTest::mouseClick(child<QPushButton>(*window, "SCalc"), Qt::LeftButton);
-    ASSERT_EQ(state.GraphPoints, 25);
+    ASSERT_EQ(window->resultYears(), 25);
     ModalScripts::push([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("YearSaveCalc"));
         typeInto(dialog, "inDeposit", "100");
@@ -203,8 +203,8 @@ TEST_F(YearButtonTest, InsertBecomesTheAnnualAmount) {
     openYear();
     EXPECT_EQ(window->plan().inputs.annual, Money::fromInt(1278));
     EXPECT_EQ(annualText(), QStringLiteral("    $1,278.00"));
-    EXPECT_EQ(state.GraphPoints, 0);
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_EQ(window->resultYears(), 0);
+    EXPECT_FALSE(window->editSession().started());
     EXPECT_EQ(child<Grid>(*window, "SGrid")->text(1, 1), QString());
 
     QTest::mouseClick(child<QPushButton>(*window, "SCalc"), Qt::LeftButton);

@@ -19,6 +19,7 @@
 #include "inrecnum.h"
 #include "mdicontainer.h"
 #include "messagebox.h"
+#include "messages.h"
 #include "printerheaderinput.h"
 #include "settingsfile.h"
 
@@ -75,7 +76,7 @@ TEST_F(Windows, Personalize) {
 }
 
 TEST_F(Windows, AboutNotice) {
-    AboutBox box(state);
+    AboutBox box;
     expectAccessible(box);
 }
 
@@ -97,8 +98,7 @@ TEST_F(Windows, HelpWindow) {
 }
 
 TEST_F(Windows, MessageWindowReadsItsMessage) {
-    state.MsgNum = 1;
-    Amsgbox box(state);
+    Amsgbox box(kMsgNoPrintData);
     expectAccessible(box);
     const QString message =
         box.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"))->toPlainText();
@@ -112,8 +112,7 @@ TEST_F(Windows, MessageWindowReadsItsMessage) {
 }
 
 TEST_F(Windows, QuestionWindowReadsItsQuestion) {
-    state.YesNo = 1;
-    AllYesNo box(state);
+    AllYesNo box(kAskContinuePrintout);
     expectAccessible(box);
     const QString question = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
     ASSERT_FALSE(question.isEmpty());
@@ -125,7 +124,7 @@ TEST_F(Windows, QuestionWindowReadsItsQuestion) {
 }
 
 TEST_F(Windows, SaveQuestionReadsItsQuestionFromItsFirstButton) {
-    SaveChanges box(state, QStringLiteral("The budget"));
+    SaveChanges box(QStringLiteral("The budget"));
     expectAccessible(box);
     const QString question = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
     EXPECT_TRUE(question.startsWith(QStringLiteral("The budget has changes")));
@@ -136,20 +135,19 @@ TEST_F(Windows, SaveQuestionReadsItsQuestionFromItsFirstButton) {
 }
 
 TEST_F(Windows, PrintHeaderDialog) {
-    PrinterHeaderInput dialog(state);
+    PrinterHeaderInput dialog;
     expectAccessible(dialog, {{"InFName", "FName"}});
 }
 
 TEST_F(Windows, RecordNumberDialogs) {
-    for (int deleting : {0, 1}) {
-        state.RecNumDelete = deleting;
-        InRecNum dialog(state);
+    for (bool deleting : {false, true}) {
+        InRecNum dialog({.deleting = deleting});
         expectAccessible(dialog, {{"CurVal", "Label1"}});
     }
 }
 
 TEST_F(Windows, LineNumberDialog) {
-    FundCurValInput dialog(state);
+    FundCurValInput dialog(0);
     expectAccessible(dialog, {{"CurVal", "Label1"}});
     EXPECT_EQ(
         accessibleText(dialog.findChild<QWidget*>(QStringLiteral("CurVal")), QAccessible::Name)

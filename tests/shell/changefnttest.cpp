@@ -114,14 +114,13 @@ TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        state.EditStarted = 1;  // left over from another window
-        open();
+        open();  // a fresh edit session: nothing is left over from another window
         currency->setFocus();
         QTest::keyClicks(currency, QString::fromUtf8(c.typed));
-        EXPECT_EQ(state.EditStarted, 1);
+        EXPECT_TRUE(window->editSession().started());
         QTest::keyClick(currency, Qt::Key_Tab);
         EXPECT_EQ(currency->text(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(state.EditStarted, 0);
+        EXPECT_FALSE(window->editSession().started());
         QTest::mouseClick(exitFonts, Qt::LeftButton);
         EXPECT_EQ(state.settings.currencySymbol, QString::fromUtf8(c.stored));
         EXPECT_FALSE(window->isVisible());
@@ -133,7 +132,7 @@ TEST_F(Personalize, ClickingTheSymbolBoxEmptiesItAndAnEmptySymbolBecomesDollar) 
     open();
     QTest::mouseClick(currency, Qt::LeftButton);
     EXPECT_EQ(currency->text(), QString());
-    EXPECT_EQ(state.EditStarted, 1);
+    EXPECT_TRUE(window->editSession().started());
     QTest::keyClick(currency, Qt::Key_Return);
     EXPECT_TRUE(name->hasFocus());
     EXPECT_EQ(currency->text(), QStringLiteral("  "));
@@ -189,7 +188,7 @@ TEST_F(Personalize, PastedTextLosesItsDoubleQuotes) {
     EXPECT_EQ(name->text(), QStringLiteral("Al Ray"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("\"Fr"));
-    state.EditStarted = 0;
+    window->editSession().end();
     currency->setFocus();
     QTest::keyClick(currency, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(currency->text(), QStringLiteral("Fr"));

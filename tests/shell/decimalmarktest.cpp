@@ -59,16 +59,11 @@ TEST(DecimalMark, EveryLocalesOwnFormReadsAsTheSameFigure) {
 }
 
 TEST(DecimalMark, TheAmountFilterPassesTheDecimalCommaAsThePoint) {
-    SharedState state;
     {
         const LocaleScope german(kGermany);
-        state.FilterText = QStringLiteral("1234");
-        EXPECT_EQ(AmountKeyFilter(state, ','), '.');
-        state.FilterText = QStringLiteral("12.5");
-        EXPECT_EQ(AmountKeyFilter(state, ','), '.');  // a second point, as typed
-        state.FilterText = QStringLiteral("12.50");
-        EXPECT_EQ(AmountKeyFilter(state, '7'), 0);
+        EXPECT_EQ(amountKeyFilter(QStringLiteral("1234"), ','), '.');
+        EXPECT_EQ(amountKeyFilter(QStringLiteral("12.5"), ','), '.');  // a second point, as typed
+        EXPECT_EQ(amountKeyFilter(QStringLiteral("12.50"), '7'), 0);
     }
-    state.FilterText = QStringLiteral("1234");
-    EXPECT_EQ(AmountKeyFilter(state, ','), 0);  // the locale of the tests: en_US
+    EXPECT_EQ(amountKeyFilter(QStringLiteral("1234"), ','), 0);  // the locale of the tests: en_US
 }

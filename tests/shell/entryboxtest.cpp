@@ -20,9 +20,9 @@ namespace {
 
 // A window with two entry boxes and a button, shown and active.
 struct Form {
-    explicit Form(SharedState& state, EntryKind kind = EntryKind::Amount)
-        : first(new EntryBox(state, kind, &window)),
-          second(new EntryBox(state, kind, &window)),
+    explicit Form(EditSession& edit, EntryKind kind = EntryKind::Amount)
+        : first(new EntryBox(edit, kind, &window)),
+          second(new EntryBox(edit, kind, &window)),
           button(new QPushButton(QStringLiteral("OK"), &window)) {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(first);
@@ -41,8 +41,8 @@ struct Form {
 
 // Types `keys` into a fresh box of `kind` that started empty.
 QString typed(EntryKind kind, const char* keys, int decimals = 2, bool minus = false) {
-    SharedState state;
-    EntryBox box(state, kind);
+    EditSession edit;
+    EntryBox box(edit, kind);
     box.setDecimals(decimals);
     box.setAllowMinus(minus);
     QTest::keyClicks(&box, QString::fromLatin1(keys));
@@ -80,8 +80,8 @@ TEST(EntryBox, KeysPassTheFiltersOfItsKind) {
 }
 
 TEST(EntryBox, CaretEditsKeepTheLimits) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Amount);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Amount);
     QTest::keyClicks(&box, "12345");
     // A point is taken wherever it is typed, even in front of four digits.
     QTest::keyClick(&box, Qt::Key_Home);
@@ -116,8 +116,8 @@ TEST(EntryBox, CaretEditsKeepTheLimits) {
 }
 
 TEST(EntryBox, MinusOnlyInFront) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Amount);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Amount);
     box.setAllowMinus(true);
     QTest::keyClicks(&box, "25");
     QTest::keyClick(&box, Qt::Key_Home);
@@ -129,45 +129,45 @@ TEST(EntryBox, MinusOnlyInFront) {
 }
 
 TEST(EntryBox, FirstKeyReplacesTheText) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Amount);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Amount);
     box.setText(QStringLiteral("$1,234.00"));
     box.setCursorPosition(3);
     QTest::keyClick(&box, Qt::Key_5);
     EXPECT_EQ(box.text(), QStringLiteral("5"));
-    EXPECT_EQ(state.EditStarted, 1);
+    EXPECT_TRUE(edit.started());
     QTest::keyClick(&box, Qt::Key_6);
     EXPECT_EQ(box.text(), QStringLiteral("56"));
 
     // A refused first key still empties the box; Backspace as first key empties it too.
-    state.EditStarted = 0;
+    edit.end();
     box.setText(QStringLiteral("12.00"));
     QTest::keyClick(&box, Qt::Key_A);
     EXPECT_EQ(box.text(), QString());
-    state.EditStarted = 0;
+    edit.end();
     box.setText(QStringLiteral("12.00"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), QString());
-    EXPECT_EQ(state.EditStarted, 1);
+    EXPECT_TRUE(edit.started());
 
-    EntryBox name(state, EntryKind::Text);
+    EntryBox name(edit, EntryKind::Text);
     name.setFirstKeyReplaces(false);
-    state.EditStarted = 0;
+    edit.end();
     name.setText(QStringLiteral("Ann"));
     name.setCursorPosition(3);
     QTest::keyClicks(&name, "e");
     EXPECT_EQ(name.text(), QStringLiteral("Anne"));
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(edit.started());
 }
 
 TEST(EntryBox, DoubleQuoteRefusedWithoutStartingTheEdit) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Text);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Text);
     box.setRefuseDoubleQuote(true);
     box.setText(QStringLiteral("old"));
     QTest::keyClicks(&box, "\"");
     EXPECT_EQ(box.text(), QStringLiteral("old"));
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(edit.started());
     QTest::keyClicks(&box, "say \"hi\"");
     EXPECT_EQ(box.text(), QStringLiteral("say hi"));
 }
@@ -185,8 +185,8 @@ TEST(EntryBox, PasteFollowsTheKeyRules) {
         {EntryKind::Text, true, "say \"hi\"", "say hi"},
     };
     for (const Case& c : cases) {
-        SharedState state;
-        EntryBox box(state, c.kind);
+        EditSession edit;
+        EntryBox box(edit, c.kind);
         box.setRefuseDoubleQuote(c.refuseQuote);
         box.setText(QStringLiteral("999"));
         QSignalSpy edited(&box, &EntryBox::userEdited);
@@ -200,8 +200,8 @@ TEST(EntryBox, PasteFollowsTheKeyRules) {
 TEST(EntryBox, FiguresReadAsTheLocaleWritesThem) {
     forEachLocaleFigure({FigureWay::Keys, FigureWay::Keypad, FigureWay::Paste},
                         [](const std::function<void(QWidget*)>& enter) {
-                            SharedState state;
-                            EntryBox box(state, EntryKind::Amount);
+                            EditSession edit;
+                            EntryBox box(edit, EntryKind::Amount);
                             box.setText(QStringLiteral("999"));
                             enter(&box);
                             EXPECT_EQ(box.text(), QStringLiteral("1234.56"));
@@ -213,9 +213,9 @@ TEST(EntryBox, FiguresReadAsTheLocaleWritesThem) {
 }
 
 TEST(EntryBox, MiddleClickAndInputMethodsFollowTheKeyRules) {
-    SharedState state;
-    state.EditStarted = 1;
-    EntryBox box(state, EntryKind::Digits);
+    EditSession edit;
+    edit.start();
+    EntryBox box(edit, EntryKind::Digits);
     box.show();
     QInputMethodEvent composed(QString(), {});
     composed.setCommitString(QStringLiteral("4x5"));
@@ -229,9 +229,9 @@ TEST(EntryBox, MiddleClickAndInputMethodsFollowTheKeyRules) {
 }
 
 TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
-    SharedState state;
-    state.EditStarted = 1;
-    EntryBox box(state, EntryKind::Amount);
+    EditSession edit;
+    edit.start();
+    EntryBox box(edit, EntryKind::Amount);
     box.show();
     QGuiApplication::clipboard()->setText(QStringLiteral("x4.567"));
     bool pasted = false;
@@ -252,8 +252,8 @@ TEST(EntryBox, ContextMenuPasteFollowsTheKeyRules) {
 }
 
 TEST(EntryBox, EnterIsConsumedAndSignalled) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Amount);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Amount);
     QTest::keyClicks(&box, "12");
     QSignalSpy enter(&box, &EntryBox::enterPressed);
     QSignalSpy edited(&box, &EntryBox::userEdited);
@@ -265,12 +265,12 @@ TEST(EntryBox, EnterIsConsumedAndSignalled) {
 }
 
 TEST(EntryBox, UserEditedOnlyForTheUsersChanges) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Amount);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Amount);
     QSignalSpy edited(&box, &EntryBox::userEdited);
     box.setText(QStringLiteral("12.00"));
     EXPECT_EQ(edited.count(), 0);
-    state.EditStarted = 1;
+    edit.start();
     box.setCursorPosition(5);
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(edited.count(), 1);
@@ -284,8 +284,8 @@ TEST(EntryBox, UserEditedOnlyForTheUsersChanges) {
 }
 
 TEST(EntryBox, FocusInSelectsTheWholeText) {
-    SharedState state;
-    Form form(state);
+    EditSession edit;
+    Form form(edit);
     form.second->setText(QStringLiteral("1,250.00"));
     QTest::keyClick(form.first, Qt::Key_Tab);
     ASSERT_TRUE(form.second->hasFocus());
@@ -298,9 +298,9 @@ TEST(EntryBox, FocusInSelectsTheWholeText) {
 }
 
 TEST(EntryBox, TheBoxWithTheFocusSelectsItsTextWhenItsWindowOpens) {
-    SharedState state;
+    EditSession edit;
     QWidget window;
-    auto* box = new EntryBox(state, EntryKind::Amount, &window);
+    auto* box = new EntryBox(edit, EntryKind::Amount, &window);
     box->setText(QStringLiteral("1,250.00"));
     new QVBoxLayout(&window);
     window.layout()->addWidget(box);
@@ -325,8 +325,8 @@ TEST(EntryBox, TheBoxWithTheFocusSelectsItsTextWhenItsWindowOpens) {
 }
 
 TEST(EntryBox, OnlyKeysThatTypeACharacterStartAnEdit) {
-    SharedState state;
-    Form form(state);
+    EditSession edit;
+    Form form(edit);
     form.first->setText(QStringLiteral("12.00"));
     QSignalSpy started(form.first, &EntryBox::editStarted);
     form.first->setFocus(Qt::MouseFocusReason);
@@ -335,7 +335,7 @@ TEST(EntryBox, OnlyKeysThatTypeACharacterStartAnEdit) {
         QTest::keyClick(form.first, key);
     }
     EXPECT_EQ(started.count(), 0);
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(edit.started());
     EXPECT_EQ(form.first->text(), QStringLiteral("12.00"));
     QTest::keyClick(form.first, Qt::Key_Tab);
     EXPECT_EQ(started.count(), 0);
@@ -348,20 +348,20 @@ TEST(EntryBox, OnlyKeysThatTypeACharacterStartAnEdit) {
 }
 
 TEST(EntryBox, AWholeNumberBoxRefusesAKeyBeforeTheFirstKeyEmptiesIt) {
-    SharedState state;
-    EntryBox box(state, EntryKind::Digits);
+    EditSession edit;
+    EntryBox box(edit, EntryKind::Digits);
     box.setText(QStringLiteral("25"));
     QTest::keyClick(&box, Qt::Key_Period);
     QTest::keyClick(&box, Qt::Key_A);
     EXPECT_EQ(box.text(), QStringLiteral("25"));
-    EXPECT_EQ(state.EditStarted, 0);
+    EXPECT_FALSE(edit.started());
     QTest::keyClick(&box, Qt::Key_3);
     EXPECT_EQ(box.text(), QStringLiteral("3"));
 }
 
 TEST(EntryBox, EditEndsWhenTheFocusMovesToAnotherControl) {
-    SharedState state;
-    Form form(state);
+    EditSession edit;
+    Form form(edit);
     QSignalSpy ended(form.first, &EntryBox::editEnded);
     QTest::keyClick(form.first, Qt::Key_Tab);
     EXPECT_EQ(ended.count(), 1);
@@ -372,8 +372,8 @@ TEST(EntryBox, EditEndsWhenTheFocusMovesToAnotherControl) {
 }
 
 TEST(EntryBox, WindowDeactivationIsNoEditEnd) {
-    SharedState state;
-    Form form(state);
+    EditSession edit;
+    Form form(edit);
     QSignalSpy ended(form.first, &EntryBox::editEnded);
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(form.first, &away);
@@ -383,7 +383,7 @@ TEST(EntryBox, WindowDeactivationIsNoEditEnd) {
 
     // Another window becomes active and the focus comes back to the same box.
     QWidget other;
-    auto* otherBox = new EntryBox(state, EntryKind::Text, &other);
+    auto* otherBox = new EntryBox(edit, EntryKind::Text, &other);
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
@@ -405,11 +405,11 @@ TEST(EntryBox, WindowDeactivationIsNoEditEnd) {
 }
 
 TEST(EntryBox, WorksAsTheLineEditOfAComboBox) {
-    SharedState state;
+    EditSession edit;
     QWidget window;
     auto* combo = new QComboBox(&window);
     combo->setEditable(true);
-    auto* box = new EntryBox(state, EntryKind::Text, combo);
+    auto* box = new EntryBox(edit, EntryKind::Text, combo);
     box->setRefuseDoubleQuote(true);
     combo->setLineEdit(box);
     auto* button = new QPushButton(QStringLiteral("OK"), &window);

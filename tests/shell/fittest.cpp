@@ -53,35 +53,32 @@ TEST(ShellFit, EveryTextFitsItsControl) {
     }
     {
         SCOPED_TRACE("About");
-        AboutBox box(state);
+        AboutBox box;
         expectFits(box);
     }
     for (int msgNum : {1, 3, 13}) {
         SCOPED_TRACE(msgNum);
-        state.MsgNum = msgNum;
-        Amsgbox box(state);
+        Amsgbox box(msgNum);
         expectFits(box);
     }
     for (int question = 1; question <= 3; ++question) {
         SCOPED_TRACE(question);
-        state.YesNo = question;
-        AllYesNo box(state);
+        AllYesNo box(question);
         expectFits(box);
     }
     {
         SCOPED_TRACE("header");
-        PrinterHeaderInput dialog(state);
+        PrinterHeaderInput dialog;
         expectFits(dialog);
     }
-    for (int deleting : {0, 1}) {
+    for (bool deleting : {false, true}) {
         SCOPED_TRACE(deleting);
-        state.RecNumDelete = deleting;
-        InRecNum dialog(state);
+        InRecNum dialog({.deleting = deleting});
         expectFits(dialog);
     }
     {
         SCOPED_TRACE("line number");
-        FundCurValInput dialog(state);
+        FundCurValInput dialog(0);
         expectFits(dialog);
     }
     setLastChosenFolder(dir.path() + u'/');

@@ -23,22 +23,19 @@ void activate(QDialog& dialog) {
 
 }  // namespace
 
-TEST(PrinterHeaderInput, AnswersThroughHeaderText) {
+TEST(PrinterHeaderInput, AnswersTheHeaderOrNothingWhenCancelled) {
     struct Case {
         const char* keys;
         const char* button;  // nullptr: the window is closed without a button
-        const char* header;
-        bool printing;
+        std::optional<QString> header;
     } const cases[] = {
-        {"Budget \"2026\"", "Acept", "Budget 2026", true},
-        {"", "Acept", "", true},
-        {"1", "Acept", "1", false},
-        {"Budget", "NAcept", "1", false},
-        {"Budget", nullptr, "1", false},
+        {"Budget \"2026\"", "Acept", QStringLiteral("Budget 2026")},
+        {"", "Acept", QString()},
+        {"1", "Acept", QStringLiteral("1")},  // a header like any other
+        {"Budget", "NAcept", std::nullopt},
+        {"Budget", nullptr, std::nullopt},
     };
     for (const Case& c : cases) {
-        SharedState state;
-        state.HeaderText = QStringLiteral("old");
         ModalScripts::push([&](QDialog& dialog) {
             auto* box = child<EntryBox>(dialog, "InFName");
             EXPECT_EQ(box->text(), QString());
@@ -47,14 +44,12 @@ TEST(PrinterHeaderInput, AnswersThroughHeaderText) {
                 QTest::mouseClick(child<QPushButton>(dialog, c.button), Qt::LeftButton);
             }
         });
-        EXPECT_EQ(askPrintHeader(state), c.printing) << c.keys;
-        EXPECT_EQ(state.HeaderText, QString::fromLatin1(c.header)) << c.keys;
+        EXPECT_EQ(askPrintHeader(), c.header) << c.keys;
     }
     EXPECT_EQ(ModalScripts::pending(), 0);
 }
 
 TEST(PrinterHeaderInput, CaptionsAndOneEnterContinues) {
-    SharedState state;
     ModalScripts::push([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Input"));
         EXPECT_EQ(child<QLabel>(dialog, "FName")->text(),
@@ -71,37 +66,32 @@ TEST(PrinterHeaderInput, CaptionsAndOneEnterContinues) {
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
     });
-    EXPECT_TRUE(askPrintHeader(state));
-    EXPECT_EQ(state.HeaderText, QStringLiteral("Net worth"));
+    EXPECT_EQ(askPrintHeader(), QStringLiteral("Net worth"));
 
     ModalScripts::push([](QDialog& dialog) {
         QTest::keyClicks(child<EntryBox>(dialog, "InFName"), "x");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    EXPECT_FALSE(askPrintHeader(state));
+    EXPECT_EQ(askPrintHeader(), std::nullopt);
 }
 
-TEST(InRecNum, AsksByRecNumDeleteAndResetsTheInputs) {
+TEST(InRecNum, AsksForTheActionAndIsPlacedForTheList) {
     struct Case {
-        int deleting;
-        int list;
+        RecordNumberRequest request;
         const char* question;
         DialogKind placement;
     } const cases[] = {
-        {1, 1, " Type in record number  to delete ", DialogKind::RecordNumberIncome},
-        {0, 2, " Type in record number  to change ", DialogKind::RecordNumberExpense},
-        {2, 2, " Type in record number  to change ", DialogKind::RecordNumberExpense},
+        {{.deleting = true}, " Type in record number  to delete ", DialogKind::RecordNumberIncome},
+        {{.expense = true}, " Type in record number  to change ", DialogKind::RecordNumberExpense},
     };
+    // Placed in the large layout of a container at the screen's corner.
+    QWidget container;
+    setPlacementContainer(&container, [] { return 8670L; });
     for (const Case& c : cases) {
-        SharedState state;
-        state.WindowSizeClass = 8670;
-        state.RecNumDelete = c.deleting;
-        state.RecNumList = c.list;
-        state.SelRow = 0;
         ModalScripts::push([&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Input "));
             EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(), QString::fromLatin1(c.question));
-            const QPoint offset = dialogOffsetTwips(c.placement, state.WindowSizeClass);
+            const QPoint offset = dialogOffsetTwips(c.placement, 8670);
             EXPECT_EQ(dialog.pos(), QPoint(twipsToPixels(offset.x()), twipsToPixels(offset.y())));
             auto* box = child<EntryBox>(dialog, "CurVal");
             EXPECT_EQ(box->text(), QString());
@@ -109,10 +99,9 @@ TEST(InRecNum, AsksByRecNumDeleteAndResetsTheInputs) {
             QTest::keyClicks(box, "3");
             QTest::mouseClick(child<QPushButton>(dialog, "Accept"), Qt::LeftButton);
         });
-        EXPECT_EQ(askRecordNumber(state), 3);
-        EXPECT_EQ(state.RecNumDelete, 0);
-        EXPECT_EQ(state.RecNumList, 0);
+        EXPECT_EQ(askRecordNumber(c.request), 3);
     }
+    setPlacementContainer(nullptr);
 }
 
 TEST(InRecNum, AnswersTheNumberTyped) {
@@ -120,13 +109,13 @@ TEST(InRecNum, AnswersTheNumberTyped) {
         int selRow;
         const char* keys;
         const char* button;
-        int recNum;
+        std::optional<int> recNum;
     } const cases[] = {
         {0, "42", "Accept", 42},
         {0, "4a.-2", "Accept", 42},  // only digits reach the box
         {0, "", "Accept", 0},
-        {0, "42", "NoAccept", 0},
-        {0, "42", nullptr, 0},
+        {0, "42", "NoAccept", std::nullopt},
+        {0, "42", nullptr, std::nullopt},
         {0, "32767", "Accept", 32767},
         {0, "99999", "Accept", InRecNum::kMaxRecordNumber},
         {0, "999999999999999", "Accept", InRecNum::kMaxRecordNumber},
@@ -134,10 +123,6 @@ TEST(InRecNum, AnswersTheNumberTyped) {
         {7, "12", "Accept", 12},  // the preset is selected, so typing replaces it
     };
     for (const Case& c : cases) {
-        SharedState state;
-        state.RecNum = 5;
-        state.RecNumList = 1;
-        state.SelRow = c.selRow;
         ModalScripts::push([&](QDialog& dialog) {
             auto* box = child<EntryBox>(dialog, "CurVal");
             activate(dialog);
@@ -151,15 +136,11 @@ TEST(InRecNum, AnswersTheNumberTyped) {
                 QTest::mouseClick(child<QPushButton>(dialog, c.button), Qt::LeftButton);
             }
         });
-        EXPECT_EQ(askRecordNumber(state), c.recNum) << c.keys;
-        EXPECT_EQ(state.RecNum, c.recNum) << c.keys;
-        EXPECT_EQ(state.SelRow, 0);
+        EXPECT_EQ(askRecordNumber({.preset = c.selRow}), c.recNum) << c.keys;
     }
 }
 
 TEST(InRecNum, EnterMovesToOk) {
-    SharedState state;
-    state.RecNumList = 1;
     ModalScripts::push([](QDialog& dialog) {
         auto* box = child<EntryBox>(dialog, "CurVal");
         auto* ok = child<QPushButton>(dialog, "Accept");
@@ -171,7 +152,7 @@ TEST(InRecNum, EnterMovesToOk) {
         EXPECT_TRUE(ok->hasFocus());
         QTest::keyClick(ok, Qt::Key_Space);
     });
-    EXPECT_EQ(askRecordNumber(state), 9);
+    EXPECT_EQ(askRecordNumber({}), 9);
 }
 
 TEST(FundCurValInput, AnswersTheDigitsAsTyped) {
@@ -179,17 +160,17 @@ TEST(FundCurValInput, AnswersTheDigitsAsTyped) {
         int selRow;
         const char* keys;
         const char* button;
-        const char* answer;
+        std::optional<QString> answer;
     } const cases[] = {
-        {0, "007", "Accept", "007"}, {0, "1.5x", "Accept", "15"}, {0, "", "Accept", ""},
-        {0, "12", "NoAccept", ""},   {0, "12", nullptr, ""},      {14, "", "Accept", "14"},
-        {14, "3", "Accept", "3"},
+        {0, "007", "Accept", QStringLiteral("007")},
+        {0, "1.5x", "Accept", QStringLiteral("15")},
+        {0, "", "Accept", QString()},
+        {0, "12", "NoAccept", std::nullopt},
+        {0, "12", nullptr, std::nullopt},
+        {14, "", "Accept", QStringLiteral("14")},
+        {14, "3", "Accept", QStringLiteral("3")},
     };
     for (const Case& c : cases) {
-        SharedState state;
-        state.SubMode = 2;
-        state.InputValue = QStringLiteral("old");
-        state.SelRow = c.selRow;
         ModalScripts::push([&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Input "));
             EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(),
@@ -203,8 +184,6 @@ TEST(FundCurValInput, AnswersTheDigitsAsTyped) {
                 QTest::mouseClick(child<QPushButton>(dialog, c.button), Qt::LeftButton);
             }
         });
-        EXPECT_EQ(askLineNumber(state), QString::fromLatin1(c.answer)) << c.keys;
-        EXPECT_EQ(state.SelRow, 0);
-        EXPECT_EQ(state.SubMode, 2);
+        EXPECT_EQ(askLineNumber(c.selRow), c.answer) << c.keys;
     }
 }

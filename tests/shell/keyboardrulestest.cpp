@@ -32,9 +32,9 @@ struct Form {
         showActive(&window);
         box->setFocus(Qt::MouseFocusReason);
     }
-    SharedState state;
+    EditSession edit;
     QWidget window;
-    EntryBox* box = new EntryBox(state, EntryKind::Amount, &window);
+    EntryBox* box = new EntryBox(edit, EntryKind::Amount, &window);
     QPushButton* ok = new QPushButton(QStringLiteral("&OK"), &window);
     QPushButton* other = new QPushButton(QStringLiteral("Ot&her"), &window);
     QStringList steps;
@@ -102,16 +102,12 @@ TEST(KeyboardRules, EveryShortcutOfTheShellDialogsStoresTheTypedEntryFirst) {
                   [&]() -> QWidget& { return opened(new ChangeFnt(state, store)); }, u"kr"_qs),
               2);
     EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& { return opened(new PrinterHeaderInput(state)); }, u"Plan"_qs),
+                  [&]() -> QWidget& { return opened(new PrinterHeaderInput); }, u"Plan"_qs),
+              2);
+    EXPECT_EQ(expectShortcutsEndEditsFirst([&]() -> QWidget& { return opened(new InRecNum({})); },
+                                           u"3"_qs),
               2);
     EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& {
-                      state.RecNumList = 1;
-                      return opened(new InRecNum(state));
-                  },
-                  u"3"_qs),
-              2);
-    EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& { return opened(new FundCurValInput(state)); }, u"4"_qs),
+                  [&]() -> QWidget& { return opened(new FundCurValInput(0)); }, u"4"_qs),
               2);
 }

@@ -25,30 +25,24 @@ TEST(AmountKeyFilter, LimitsDecimalsByTheWholeText) {
         {"", 0, '0', '0'},
     };
     for (const auto& c : cases) {
-        SharedState state;
-        state.FilterText = QString::fromLatin1(c.text);
-        state.FilterDecimals = c.decimals;
-        EXPECT_EQ(AmountKeyFilter(state, c.key), c.expected) << c.text << " key " << c.key;
-        EXPECT_EQ(state.FilterDecimals, 0);
+        EXPECT_EQ(amountKeyFilter(QString::fromLatin1(c.text), c.key, c.decimals), c.expected)
+            << c.text << " key " << c.key;
     }
 }
 
-TEST(AmountKeyFilter, ThreeDecimalsDoNotCarryOver) {
-    SharedState state;
-    state.FilterText = QStringLiteral("7.25");
-    state.FilterDecimals = 3;
-    EXPECT_EQ(AmountKeyFilter(state, '1'), '1');
-    state.FilterText = QStringLiteral("7.25");  // next press: the caller did not set 3 again
-    EXPECT_EQ(AmountKeyFilter(state, '1'), 0);
+TEST(AmountKeyFilter, TwoDecimalsUnlessMoreAreAsked) {
+    EXPECT_EQ(amountKeyFilter(QStringLiteral("7.25"), '1', 3), '1');
+    EXPECT_EQ(amountKeyFilter(QStringLiteral("7.25"), '1'), 0);     // the next press asks none
+    EXPECT_EQ(amountKeyFilter(QStringLiteral("7.25"), '1', 1), 0);  // fewer than two: two
 }
 
 TEST(DigitKeyFilter, OnlyDigitsAndEditingKeys) {
-    for (int key = '0'; key <= '9'; ++key) EXPECT_EQ(DigitKeyFilter(key), key);
+    for (int key = '0'; key <= '9'; ++key) EXPECT_EQ(digitKeyFilter(key), key);
     for (int key : {int('.'), int('-'), int('a'), int(' '), int(',')}) {
-        EXPECT_EQ(DigitKeyFilter(key), 0) << key;
+        EXPECT_EQ(digitKeyFilter(key), 0) << key;
     }
-    EXPECT_EQ(DigitKeyFilter(kKeyBackspace), kKeyBackspace);
-    EXPECT_EQ(DigitKeyFilter(kKeyDelete), kKeyDelete);
+    EXPECT_EQ(digitKeyFilter(kKeyBackspace), kKeyBackspace);
+    EXPECT_EQ(digitKeyFilter(kKeyDelete), kKeyDelete);
 }
 
 TEST(RightAlign, PadsAndNeverCuts) {
@@ -68,7 +62,7 @@ TEST(RightAlign, PadsAndNeverCuts) {
         {"$999,999,999,999.99", 16, "$999,999,999,999.99"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RightAlign(QString::fromLatin1(c.text), c.width),
+        EXPECT_EQ(rightAlign(QString::fromLatin1(c.text), c.width),
                   QString::fromLatin1(c.expected));
     }
 }

@@ -77,7 +77,6 @@ TEST_F(Container, StartsWithTheMenuAndDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_FALSE(nameLabel()->isVisible());
     EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
     EXPECT_EQ(state.settings.printerFontChoice, 0);
-    EXPECT_EQ(state.PageLen, 53);
     EXPECT_EQ(state.FirstPayDate, formatShortDate(QDate::currentDate()));
     EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.path()).absolutePath());
     auto* title = container->menu()->findChild<QLabel*>(QStringLiteral("Label2"));
@@ -94,7 +93,6 @@ TEST_F(Container, ShowsTheSettingsOfTheFile) {
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Ana Ortega"));
     EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("\u20AC"));
     EXPECT_EQ(state.settings.printerFontChoice, 1);
-    EXPECT_EQ(state.PageLen, 0);
 }
 
 TEST_F(Container, AnEmptyCurrencyFieldStillGivesDollar) {
@@ -243,12 +241,12 @@ TEST_F(Container, ANewNameSurvivesAFileThatCannotBeWritten) {
 TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
     container = std::make_unique<MDIContainer>(state, store, factories);
     // Before the container has been sized once, the small layout applies.
-    EXPECT_EQ(state.WindowSizeClass, 0);
+    EXPECT_EQ(container->windowSizeClass(), 0);
     EXPECT_EQ(childPosition(container->menu()), pixels({0, 0}));
 
     container->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
-    EXPECT_EQ(state.WindowSizeClass, 6810);
+    EXPECT_EQ(container->windowSizeClass(), 6810);
     EXPECT_EQ(childPosition(container->menu()), pixels({0, 0}));
 
     // Nothing of the menu lies left of or above the container's inner area.
@@ -260,16 +258,15 @@ TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
     }
 
     container->resize(container->width(), twipsToPixels(9000));
-    EXPECT_EQ(state.WindowSizeClass, 8670);
+    EXPECT_EQ(container->windowSizeClass(), 8670);
     EXPECT_EQ(childPosition(container->menu()), pixels({1000, 1000}));
 
     // The graph window and the planner behind it both move.
     click(menuButton("Savings"));
-    state.GraphSource = 1;
     container->openGraph(ChartPoints());
     ASSERT_NE(container->graph(), nullptr);
     container->resize(container->width(), twipsToPixels(7230));
-    EXPECT_EQ(state.WindowSizeClass, 6810);
+    EXPECT_EQ(container->windowSizeClass(), 6810);
     EXPECT_EQ(childPosition(container->graph()), pixels({0, 0}));
     EXPECT_EQ(childPosition(container->planner()), pixels({0, 0}));
     click(container->graph()->findChild<QPushButton*>(QStringLiteral("Exit")));

@@ -15,11 +15,12 @@ TEST(Messages, CatalogueTextsKeepTheirBlanks) {
     EXPECT_EQ(messageText(14, QStringLiteral("x.txt")),
               QStringLiteral("x.txt Bad filename, must be in the form MYFILE.BGT"));
     EXPECT_EQ(messageText(19, QStringLiteral("Rent")), QStringLiteral("Wrong entry Rent"));
+    // A message without a subject leaves out the one it is given.
+    EXPECT_EQ(messageText(3, QStringLiteral("Rent")),
+              QStringLiteral("Wrong or missing entry, try again."));
     // A save that failed for another reason than its name names the file, not the rule.
     EXPECT_EQ(messageText(40, QStringLiteral("/home/ana/MyHouse.UMD")),
               QStringLiteral("/home/ana/MyHouse.UMD could not be saved."));
-    // A message that names nothing keeps its text whatever it is given.
-    EXPECT_EQ(messageText(13, QStringLiteral("Rent")), messageText(13));
 }
 
 TEST(Messages, QuestionTexts) {
@@ -27,16 +28,16 @@ TEST(Messages, QuestionTexts) {
     EXPECT_EQ(questionText(2), QStringLiteral(" Print in Color."));
     EXPECT_EQ(questionText(4, QStringLiteral("Rent")),
               QStringLiteral("Are you sure you wish to delete the current record: Rent"));
-    EXPECT_EQ(questionText(3, QStringLiteral("HOME.BGT")),
+    const QString home = QStringLiteral("HOME.BGT");
+    EXPECT_EQ(questionText(3, home),
               QStringLiteral("HOME.BGT has changes that are not saved. Save them before leaving?"));
-    EXPECT_EQ(questionText(5, QStringLiteral("HOME.BGT")),
+    EXPECT_EQ(questionText(5, home),
               QStringLiteral("HOME.BGT was changed on disk since it was opened. Replace it with "
                              "this version?"));
-    EXPECT_TRUE(
-        questionText(6, QStringLiteral("HOME.BGT"))
-            .startsWith(QStringLiteral("HOME.BGT was changed on disk by another program.")));
-    EXPECT_TRUE(questionText(7, QStringLiteral("HOME.BGT"))
-                    .startsWith(QStringLiteral("HOME.BGT is open in another copy of Kestrova.")));
-    EXPECT_TRUE(questionText(8, QStringLiteral("HOME.BGT")).isEmpty());
-    EXPECT_TRUE(questionText(0).isEmpty());
+    EXPECT_TRUE(questionText(6, home).startsWith(
+        QStringLiteral("HOME.BGT was changed on disk by another program.")));
+    EXPECT_TRUE(questionText(7, home).startsWith(
+        QStringLiteral("HOME.BGT is open in another copy of Kestrova.")));
+    EXPECT_TRUE(questionText(8, home).isEmpty());
+    EXPECT_TRUE(questionText(0, home).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "modal.h"
 #include "plannerwindow.h"
 #include "settingsfile.h"
+#include "shownmessage.h"
 #include "windowtesting.h"
 
 namespace {
@@ -29,8 +30,8 @@ protected:
     void calculate() override {}
     QString helpText() const override { return {}; }
     QString printJobName() const override { return {}; }
-    void printResults(Printer&) override {}
-    int graphSource() const override { return 0; }
+    void printResults(Printer&, const PrintSettings&) override {}
+    bool hasResults() const override { return false; }
 
 private:
     bool mAccept;
@@ -61,7 +62,7 @@ protected:
     // The next dialog is the message window; its number and text are kept.
     void expectMessage() {
         ModalScripts::push([this](QDialog& dialog) {
-            msgNum = state.MsgNum;
+            msgNum = shownMessage(dialog);
             message = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"))->toPlainText();
             menuUnderMessage = container->menu() != nullptr;
         });

@@ -86,10 +86,8 @@ TEST(PainterPrinter, SetsTheFontOncePerChangeAndDrawsFixedPitchLinesInOnePiece) 
     if (PainterPrinter::installedFamily(QStringLiteral("Courier New")).isEmpty()) {
         GTEST_SKIP() << "no fixed-pitch printer font is installed";
     }
-    SharedState state;
-    state.settings.printerFontChoice = 1;
     CountingPrinter printer;
-    PrintFontSetup(state, printer);
+    setUpPrintFont(1, printer);
     const PrintLine row = {PrintItem::column(2),  PrintItem::text("12"),
                            PrintItem::column(13), PrintItem::text("   843.75"),
                            PrintItem::column(25), PrintItem::text("    73.78")};
@@ -103,7 +101,7 @@ TEST(PainterPrinter, SetsTheFontOncePerChangeAndDrawsFixedPitchLinesInOnePiece) 
     // Each page sets the font again; only another font is given to the painter, once for
     // all the lines after it.
     printer.newPage();
-    PrintFontSetup(state, printer);
+    setUpPrintFont(1, printer);
     printer.printLine(row);
     EXPECT_EQ(engine.fontChanges, 1);
     const QStringList families = QFontDatabase::families();

@@ -20,10 +20,10 @@ namespace {
 const PrintLine kTable[] = {
     {PrintItem::text("Payment"), PrintItem::column(12), PrintItem::text("Interest"),
      PrintItem::column(30), PrintItem::text("Balance")},
-    {PrintItem::text("1"), PrintItem::column(12), PrintItem::text(RightAlign("512.25", 12)),
-     PrintItem::column(30), PrintItem::text(RightAlign("99,123.40", 14))},
-    {PrintItem::text("12"), PrintItem::column(12), PrintItem::text(RightAlign("7.05", 12)),
-     PrintItem::column(30), PrintItem::text(RightAlign("0.00", 14))},
+    {PrintItem::text("1"), PrintItem::column(12), PrintItem::text(rightAlign("512.25", 12)),
+     PrintItem::column(30), PrintItem::text(rightAlign("99,123.40", 14))},
+    {PrintItem::text("12"), PrintItem::column(12), PrintItem::text(rightAlign("7.05", 12)),
+     PrintItem::column(30), PrintItem::text(rightAlign("0.00", 14))},
 };
 
 }  // namespace
@@ -59,7 +59,7 @@ TEST(PainterPrinterLayout, ProportionalRunsAreMeasuredOnce) {
                             return t.size() * 4.0;
                         }};
     const auto placed = PainterPrinter::layoutLine(
-        {PrintItem::text("Total:"), PrintItem::column(10), PrintItem::text(RightAlign("12.50", 9)),
+        {PrintItem::text("Total:"), PrintItem::column(10), PrintItem::text(rightAlign("12.50", 9)),
          PrintItem::column(20), PrintItem::text(QString(6, u'_'))},
         font);
     EXPECT_EQ(measured, (QStringList{"Total:", "12.50", QString(6, u'_')}));
@@ -93,7 +93,7 @@ TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
     }
     // A label and a padded amount in one text: the amount still ends at its field end.
     const auto placed = PainterPrinter::layoutLine(
-        {PrintItem::column(3), PrintItem::text("Total" + RightAlign("1,111.10", 12))}, font);
+        {PrintItem::column(3), PrintItem::text("Total" + rightAlign("1,111.10", 12))}, font);
     ASSERT_EQ(placed.size(), 2U);
     EXPECT_EQ(placed[1].text, QStringLiteral("1,111.10"));
     EXPECT_DOUBLE_EQ(placed[1].x + width(placed[1].text), (2 + 5 + 12) * column);
@@ -107,13 +107,13 @@ TEST(PainterPrinterLayout, ProportionalAmountsEndAtTheirFieldsRightEdge) {
     EXPECT_DOUBLE_EQ(rule[1].stretchedWidth, 0.0);
     // A padded caption wider than its field starts at its column, not left of it.
     const auto wide = PainterPrinter::layoutLine(
-        {PrintItem::column(3), PrintItem::text("Of" + RightAlign("AMOUNT", 8))}, font);
+        {PrintItem::column(3), PrintItem::text("Of" + rightAlign("AMOUNT", 8))}, font);
     ASSERT_EQ(wide.size(), 2U);
     EXPECT_DOUBLE_EQ(wide[1].x, (2 + 2 + 2) * column);
     // A text too wide for its field pushes the next one on instead of overprinting it,
     // a blank's width away when blanks stand between them, else right after it.
     const auto pushed = PainterPrinter::layoutLine(
-        {PrintItem::text("WWWW"), PrintItem::text(RightAlign("1", 2))}, font);
+        {PrintItem::text("WWWW"), PrintItem::text(rightAlign("1", 2))}, font);
     ASSERT_EQ(pushed.size(), 2U);
     EXPECT_DOUBLE_EQ(pushed[1].x, 32.0 + 5.0);
     const auto joined =
@@ -138,22 +138,19 @@ TEST(PdfPrinter, LinesAppearAtTheirColumnsPageByPage) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.pdf"));
-    SharedState state;
-    state.settings.printerFontChoice = 1;
     {
         PdfPrinter printer(path, QStringLiteral("Table"));
-        PrintFontSetup(state, printer);
-        ASSERT_EQ(state.PageLen, 58);
+        ASSERT_EQ(setUpPrintFont(1, printer), 58);
         for (const PrintLine& line : kTable) printer.printLine(line);
         printer.printLine(
             {PrintItem::text("Page"), PrintItem::text(" " + QString::number(printer.page()))});
         printer.newPage();
-        PrintFontSetup(state, printer);
+        setUpPrintFont(1, printer);
         printer.printLine({PrintItem::column(5), PrintItem::text("second page")});
         printer.printLine(
             {PrintItem::text("Page"), PrintItem::text(" " + QString::number(printer.page()))});
         EXPECT_EQ(printer.page(), 2);
-        EXPECT_TRUE(PrintEnd(printer));
+        EXPECT_TRUE(endPrintout(printer));
     }
     const QStringList pages = pdfText(path).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2);  // the new page right before the end adds no sheet

@@ -26,7 +26,7 @@ TEST(TextPrinter, PlacesTextAtColumnsAndSeparatesPages) {
     printer.newPage();
     EXPECT_EQ(printer.page(), 2);
     printer.printLine({PrintItem::text("second")});
-    EXPECT_TRUE(PrintEnd(printer));
+    EXPECT_TRUE(endPrintout(printer));
     EXPECT_TRUE(printer.ended());
     // A text that ran past its column is kept apart from the next by one blank.
     EXPECT_EQ(printer.text(), QStringLiteral("Page 1\n    abc  de\n\nlongtext x\n\fsecond\n"));
@@ -67,45 +67,39 @@ TEST(TextPrinter, FiguresLongerThanTheirFieldStayApart) {
     }
 }
 
-TEST(PrintFontSetup, PageLengthFollowsTheFontChoice) {
-    SharedState state;
+TEST(SetUpPrintFont, PageLengthFollowsTheFontChoice) {
     TextPrinter standard;
-    PrintFontSetup(state, standard);
-    EXPECT_EQ(state.PageLen, 53);
+    EXPECT_EQ(setUpPrintFont(0, standard), 53);
     EXPECT_TRUE(standard.fontFamily().isEmpty());
     ASSERT_EQ(standard.pages().size(), 1U);
     EXPECT_EQ(standard.pages()[0], QStringList{QString()});  // one empty line opens the page
 
-    state.settings.printerFontChoice = 1;
     TextPrinter courier;
-    PrintFontSetup(state, courier);
-    EXPECT_EQ(state.PageLen, 58);
+    EXPECT_EQ(setUpPrintFont(1, courier), 58);
     EXPECT_EQ(courier.fontFamily(), QStringLiteral("Courier New"));
     EXPECT_EQ(courier.fontSize(), 11);
 
     NoCourierPrinter missing;
-    PrintFontSetup(state, missing);
-    EXPECT_EQ(state.PageLen, 53);
+    EXPECT_EQ(setUpPrintFont(1, missing), 53);
 }
 
-// A printout that breaks its pages every PageLen lines, as the printouts do: the page
-// line before the first break reads "Page 1", before the second "Page 2".
+// A printout that breaks its pages every page length of lines, as the printouts do: the
+// page line before the first break reads "Page 1", before the second "Page 2".
 TEST(TextPrinter, PageNumbersCountTheBreaks) {
-    SharedState state;
     TextPrinter printer;
-    PrintFontSetup(state, printer);
+    int pageLength = setUpPrintFont(0, printer);
     int lines = 1;
     for (int row = 1; row <= 120; ++row) {
         printer.printLine({PrintItem::column(3), PrintItem::text(QString::number(row))});
-        if (++lines == state.PageLen - 1) {
+        if (++lines == pageLength - 1) {
             printer.printLine({PrintItem::column(60), PrintItem::text("Page"),
                                PrintItem::text(" " + QString::number(printer.page()))});
             printer.newPage();
-            PrintFontSetup(state, printer);
+            pageLength = setUpPrintFont(0, printer);
             lines = 1;
         }
     }
-    PrintEnd(printer);
+    endPrintout(printer);
     ASSERT_EQ(printer.pages().size(), 3U);
     const QString pageLine = QString(59, u' ');
     EXPECT_EQ(printer.pages()[0].size(), 53);

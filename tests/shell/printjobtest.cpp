@@ -15,7 +15,6 @@
 #include "textprinter.h"
 
 TEST(PrintJob, TestsHandTheirOwnPrinter) {
-    SharedState state;
     QString asked;
     TextPrinter* made = nullptr;
     setPrinterMaker([&](const QString& jobName) {
@@ -24,7 +23,7 @@ TEST(PrintJob, TestsHandTheirOwnPrinter) {
         made = printer.get();
         return printer;
     });
-    const std::unique_ptr<Printer> printer = startPrintJob(state, QStringLiteral("Budget"));
+    const std::unique_ptr<Printer> printer = startPrintJob(QStringLiteral("Budget"));
     setPrinterMaker({});
     EXPECT_EQ(asked, QStringLiteral("Budget"));
     EXPECT_EQ(printer.get(), made);
@@ -59,7 +58,6 @@ TEST(PrintJob, WithoutAPrinterThePrintoutIsKeptAsAPdf) {
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
-    SharedState state;
     QString told;
     ModalScripts::push([&told](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -68,10 +66,10 @@ TEST(PrintJob, WithoutAPrinterThePrintoutIsKeptAsAPdf) {
         dialog.accept();
     });
     {
-        const std::unique_ptr<Printer> printer = startPrintJob(state, QStringLiteral("Savings"));
-        PrintFontSetup(state, *printer);
+        const std::unique_ptr<Printer> printer = startPrintJob(QStringLiteral("Savings"));
+        setUpPrintFont(0, *printer);
         printer->printLine({PrintItem::text("Year 1")});
-        EXPECT_TRUE(PrintEnd(*printer));
+        EXPECT_TRUE(endPrintout(*printer));
     }
     if (oldConfig.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
@@ -120,7 +118,6 @@ private:
 TEST(PrintJob, APrintoutThatCannotBeKeptIsToldWithTheReason) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
     const OwnDocumentsFolder documents;
-    SharedState state;
     for (const SaveFault& fault : saveFaults()) {
         if (fault.atDirectory()) continue;
         SCOPED_TRACE(fault.what);
@@ -132,10 +129,10 @@ TEST(PrintJob, APrintoutThatCannotBeKeptIsToldWithTheReason) {
         {
             const ArrangedSaveFault arranged(fault, documents.path());
             ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
-            const std::unique_ptr<Printer> printer = startPrintJob(state, QStringLiteral("Budget"));
-            PrintFontSetup(state, *printer);
+            const std::unique_ptr<Printer> printer = startPrintJob(QStringLiteral("Budget"));
+            setUpPrintFont(0, *printer);
             for (int line = 0; line < 100; ++line) printer->printLine({PrintItem::text("Rent")});
-            EXPECT_FALSE(PrintEnd(*printer));
+            EXPECT_FALSE(endPrintout(*printer));
         }
         EXPECT_EQ(ModalScripts::pending(), 0);
         const QStringList lines = told.split(u'\n');

@@ -35,7 +35,7 @@ struct DamagedCase {
     const char* symbol;
     int font;
     const char* name;
-    int pageLen;  // 0: left as it was (the file was read completely)
+    bool complete;  // the file was read completely
 };
 
 }  // namespace
@@ -48,11 +48,10 @@ TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
 
     SharedState again;
-    store.load(again);
+    EXPECT_TRUE(store.load(again));
     EXPECT_EQ(again.settings.currencySymbol, state.settings.currencySymbol);
     EXPECT_EQ(again.settings.printerFontChoice, 1);
     EXPECT_EQ(again.settings.userName, state.settings.userName);
-    EXPECT_EQ(again.PageLen, 0);
 }
 
 TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
@@ -65,41 +64,42 @@ TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
 }
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
-    store.load(state);
+    EXPECT_FALSE(store.load(state));
     EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
     EXPECT_EQ(state.settings.printerFontChoice, 0);
     EXPECT_EQ(state.settings.userName, QString());
-    EXPECT_EQ(state.PageLen, 53);
 }
 
 TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
     const QByteArray longLine = "\"L\",1,\"" + QByteArray(900 * 1024, 'x') + "\"\r\n";
     const DamagedCase cases[] = {
-        {"empty", "", "$", 0, "", 53},
-        {"binary", QByteArray("\"x\",1,\"y\"\0\x01\x02\xFF", 13), "$", 0, "", 53},
-        {"one line over 1 MiB", "\"Z\",1,\"" + QByteArray(1100 * 1024, 'n') + "\"", "$", 0, "", 53},
-        {"unclosed quote in the symbol", "\"$,1,Bob\r\n", "$", 0, "", 53},
-        {"unclosed quote in the name", "\"Fr\",1,\"Bob\r\n", "Fr", 1, "", 53},
-        {"ten-character symbol", "\"ABCDEFGHIJ\",0,\"Kim\"\r\n", "AB", 0, "Kim", 0},
-        {"abc as the font field", "\"\xC2\xA3\",abc,\"Kim\"\r\n", "\xC2\xA3", 0, "", 53},
-        {"empty symbol field", "\"\",1,\"Kim\"\r\n", "$", 1, "Kim", 0},
-        {"only two fields", "\"R\",1\r\n", "R", 1, "", 53},
-        {"fields after the third", "\"kr\",0,\"Ole\",\"extra\",7\r\n", "kr", 0, "Ole", 0},
-        {"no line end, blanks around", "  \"$\" , 1 , \"Jo\"", "$", 1, "Jo", 0},
-        {"leading blanks in the symbol", "\"  \xE2\x82\xAC\",0,\"\"\r\n", "\xE2\x82\xAC", 0, "", 0},
-        {"font number other than 0 or 1", "\"$\",5,\"Al\"\r\n", "$", 1, "Al", 0},
-        {"font number 2", "\"$\",2,\"Al\"\r\n", "$", 1, "Al", 0},
-        {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", 0},
+        {"empty", "", "$", 0, "", false},
+        {"binary", QByteArray("\"x\",1,\"y\"\0\x01\x02\xFF", 13), "$", 0, "", false},
+        {"one line over 1 MiB", "\"Z\",1,\"" + QByteArray(1100 * 1024, 'n') + "\"", "$", 0, "",
+         false},
+        {"unclosed quote in the symbol", "\"$,1,Bob\r\n", "$", 0, "", false},
+        {"unclosed quote in the name", "\"Fr\",1,\"Bob\r\n", "Fr", 1, "", false},
+        {"ten-character symbol", "\"ABCDEFGHIJ\",0,\"Kim\"\r\n", "AB", 0, "Kim", true},
+        {"abc as the font field", "\"\xC2\xA3\",abc,\"Kim\"\r\n", "\xC2\xA3", 0, "", false},
+        {"empty symbol field", "\"\",1,\"Kim\"\r\n", "$", 1, "Kim", true},
+        {"only two fields", "\"R\",1\r\n", "R", 1, "", false},
+        {"fields after the third", "\"kr\",0,\"Ole\",\"extra\",7\r\n", "kr", 0, "Ole", true},
+        {"no line end, blanks around", "  \"$\" , 1 , \"Jo\"", "$", 1, "Jo", true},
+        {"leading blanks in the symbol", "\"  \xE2\x82\xAC\",0,\"\"\r\n", "\xE2\x82\xAC", 0, "",
+         true},
+        {"font number other than 0 or 1", "\"$\",5,\"Al\"\r\n", "$", 1, "Al", true},
+        {"font number 2", "\"$\",2,\"Al\"\r\n", "$", 1, "Al", true},
+        {"latin-1 pound sign", "\"\xA3\",0,\"\"\r\n", "\xC2\xA3", 0, "", true},
         // Quotes inside unquoted fields are dropped, as the writer drops them.
-        {"quote inside an unquoted symbol", "a\"b,1,Jane\r\n", "ab", 1, "Jane", 0},
-        {"quote inside an unquoted name", "\"$\",0,Jo\"e\r\n", "$", 0, "Joe", 0},
-        {"very long name keeps 97", longLine, "L", 1, nullptr, 0},
+        {"quote inside an unquoted symbol", "a\"b,1,Jane\r\n", "ab", 1, "Jane", true},
+        {"quote inside an unquoted name", "\"$\",0,Jo\"e\r\n", "$", 0, "Joe", true},
+        {"very long name keeps 97", longLine, "L", 1, nullptr, true},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.what);
         writeRaw(c.content);
         SharedState fresh;
-        store.load(fresh);
+        EXPECT_EQ(store.load(fresh), c.complete);
         EXPECT_EQ(fresh.settings.currencySymbol, QString::fromUtf8(c.symbol));
         EXPECT_EQ(fresh.settings.printerFontChoice, c.font);
         if (c.name != nullptr) {
@@ -107,15 +107,13 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
         } else {
             EXPECT_EQ(fresh.settings.userName, QString(97, u'x'));
         }
-        EXPECT_EQ(fresh.PageLen, c.pageLen);
     }
 }
 
 TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsNotRead) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
-    store.load(state);
+    EXPECT_FALSE(store.load(state));
     EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.PageLen, 53);
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {

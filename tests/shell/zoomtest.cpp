@@ -248,7 +248,7 @@ TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {
         zoomInDialog = zoomFactor();
         after = dialog.size();
     });
-    showMessage(state, 13, QStringLiteral("x.UMD could not be read: line 1 is short"));
+    showMessage(13, QStringLiteral("x.UMD could not be read: line 1 is short"));
     // The steps stop at the largest that fits the screen (1.75 on a 1280 x 1024 one).
     EXPECT_EQ(zoomInDialog, container->fittingZoom());
     EXPECT_GE(zoomInDialog, 1.75);
@@ -261,22 +261,19 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     start();
     SharedState s;
     s.settings.currencySymbol = QStringLiteral("$");
-    s.MsgNum = 13;
-    s.YesNo = 3;
-    s.RecNumList = 1;
     setLastChosenFolder(dir.path() + u'/');  // the file window lists a folder of the test's own
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
         [&] {
-            return std::make_unique<Amsgbox>(s, nullptr,
+            return std::make_unique<Amsgbox>(13, nullptr,
                                              QStringLiteral("x.BGT could not be read: line 3"));
         },
-        [&] { return std::make_unique<AllYesNo>(s); },
-        [&] { return std::make_unique<AboutBox>(s); },
+        [&] { return std::make_unique<AllYesNo>(3); },
+        [&] { return std::make_unique<AboutBox>(); },
         [&] { return std::make_unique<ChangeFnt>(s, store); },
         [&] { return std::make_unique<FileDir>(s, kFileKindBudget, false, QString()); },
-        [&] { return std::make_unique<PrinterHeaderInput>(s); },
-        [&] { return std::make_unique<InRecNum>(s); },
-        [&] { return std::make_unique<FundCurValInput>(s); },
+        [&] { return std::make_unique<PrinterHeaderInput>(); },
+        [&] { return std::make_unique<InRecNum>(RecordNumberRequest()); },
+        [&] { return std::make_unique<FundCurValInput>(0); },
     };
     for (const auto& make : makers) {
         setZoomFactor(1.0);

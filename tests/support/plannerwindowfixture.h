@@ -16,6 +16,7 @@
 #include "modal.h"
 #include "recordinghost.h"
 #include "sharedstate.h"
+#include "shownmessage.h"
 
 // One planner window of type `Window`, shown and active once opened, with the helpers
 // every planner's window tests act through. Every dialog a test expects must be shown,
@@ -68,7 +69,7 @@ protected:
     void expectMessage() {
         ModalScripts::push([this](QDialog& dialog) {
             EXPECT_EQ(dialog.objectName(), QStringLiteral("Amsgbox"));
-            messages.push_back(state.MsgNum);
+            messages.push_back(shownMessage(dialog));
             auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Textmsg"));
             messageTexts.push_back(text != nullptr ? text->toPlainText() : QString());
         });
