@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "budgetfile.h"
 #include "budgetsort.h"
 #include "budgettotals.h"
+#include "filekinds.h"
 #include "messages.h"
 #include "numberformat.h"
 #include "rightalign.h"
@@ -81,6 +83,22 @@ QString Budget::fileName() const { return QFileInfo(mFilePath).fileName(); }
 void Budget::setSavedAs(const QString& path) {
     mFilePath = path;
     mSaved = true;
+}
+
+int Budget::fileKind() const { return kFileKindBudget; }
+
+int Budget::saveRefusal() const { return hasRecords() ? 0 : kMsgNoRecordsToSave; }
+
+int Budget::badNameMessage() const { return kMsgBadBudgetName; }
+
+bool Budget::readFile(const QString& path, QString* reason) {
+    return openBudgetFile(*this, path, reason);
+}
+
+WriteOutcome Budget::saveFile(const QString& path) {
+    const WriteOutcome outcome = saveBudgetFile(*this, path);
+    if (outcome.ok) setSavedAs(path);
+    return outcome;
 }
 
 std::optional<BudgetRefusal> Budget::add(BudgetList which, const QString& description,

@@ -7,6 +7,7 @@
 #include "budgetlists.h"
 #include "budgetrecord.h"
 #include "money.h"
+#include "plannerdocument.h"
 
 // What one panel's three figure boxes hold, per payment.
 struct BudgetEntry {
@@ -37,7 +38,7 @@ struct BudgetPending {
 // and whether it differs from that file. The budget window owns one and every edit goes
 // through it; the commands build one from a file. version() grows with every change of
 // the lists, so a view can tell whether what it shows is still current.
-class Budget {
+class Budget : public PlannerDocument {
 public:
     Budget() = default;
     // A budget of these lists as they stand (record 1 first), unchecked: the file reader
@@ -76,7 +77,7 @@ public:
     void setLists(std::vector<BudgetRecord> income, std::vector<BudgetRecord> expense);
 
     // The file the budget was read from or last saved to; empty for none.
-    const QString& filePath() const { return mFilePath; }
+    const QString& filePath() const override { return mFilePath; }
     // Its name without the folder.
     QString fileName() const;
     // False once an edit made the budget differ from its file (or from an empty budget).
@@ -87,6 +88,16 @@ public:
     // or redo brought it back to (or away from) that state.
     void setSaved(bool saved) { mSaved = saved; }
     int version() const { return mVersion; }
+
+    // Kept in budget (.BGT) files: unsaved work is a changed budget with records, and a
+    // budget without records has nothing to save (message 21).
+    int fileKind() const override;
+    bool hasUnsavedWork() const override { return !mSaved && hasRecords(); }
+    int saveRefusal() const override;
+    int badNameMessage() const override;
+    // The lists of the file, unsorted until the next sort (openBudgetFile).
+    bool readFile(const QString& path, QString* reason) override;
+    WriteOutcome saveFile(const QString& path) override;
 
 private:
     std::vector<BudgetRecord>& list(BudgetList which);

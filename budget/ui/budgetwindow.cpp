@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,23 +12,17 @@
 
 #include "budgetchart.h"
 #include "budgetentries.h"
-#include "budgetfile.h"
 #include "budgethelp.h"
 #include "budgetnetbalances.h"
 #include "budgetpanel.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
 #include "entrybox.h"
-#include "filedir.h"
-#include "filekinds.h"
 #include "grid.h"
 #include "inrecnum.h"
 #include "messages.h"
 #include "placement.h"
 #include "quickhelppanel.h"
-#include "readfailure.h"
-#include "safefilewriter.h"
-#include "savefilechoice.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
 #include "zoom.h"
@@ -47,6 +39,7 @@ QString numberText(int number) { return QStringLiteral(" ") + QString::number(nu
 
 BudgetWindow::BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent)
     : PlannerWindow(state, host, "Budget", parent) {
+    useDocument(mBudget);
     buildControls();
     load();
 }
@@ -102,9 +95,9 @@ void BudgetWindow::buildControls() {
         {"Ptr2", QStringLiteral("To &Printer"), 1740, 6375, 1560, 375, Role::Print},
         {"Help2", QStringLiteral("Quick &Help"), 3390, 6375, 1560, 375, Role::QuickHelp},
         {"FilOpen", QStringLiteral("&Open File"), 5040, 6375, 1560, 375, Role::Own,
-         [this] { openFile(); }, Command::Open},
+         [this] { files().open(); }, Command::Open},
         {"FilSave", QStringLiteral("&Save File"), 6690, 6375, 1560, 375, Role::Own,
-         [this] { saveFile(); }, Command::Save},
+         [this] { files().save(); }, Command::Save},
         {"BudgetChart", QStringLiteral("Cha&rt"), 8340, 6375, 1080, 375, Role::Graph},
     });
     // The help text lies over the middle of the window, on top of both grids.
@@ -315,81 +308,12 @@ void BudgetWindow::printResults(Printer& printer, const PrintSettings& print) {
 
 bool BudgetWindow::hasResults() const { return mBudget.hasRecords(); }
 
-void BudgetWindow::openFile() {
-    if (!readyToLeave()) return;
-    const bool chosen =
-        chooseFile(mState, kFileKindBudget, false,
-                   mBudget.filePath().isEmpty() ? mState.CurrentFileName : mBudget.filePath());
-    mState.FileKind = 0;
-    activateWindow();
-    if (!chosen) return;
-    const QString path = mState.ChosenPath + mState.ChosenFileName;
-    QString reason;
-    if (!openPath(path, &reason)) {
-        showMessage(kMsgFileNotFound, readFailureLine(path, reason));
-    }
-}
-
-bool BudgetWindow::openNamedFile(const QString& path, QString* reason) {
-    setChosenFile(mState, path);
-    return openPath(path, reason);
-}
-
-bool BudgetWindow::openPath(const QString& path, QString* reason) {
-    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
-    bool opened = false;
-    {
-        const WaitCursor busy;
-        opened = openBudgetFile(mBudget, path, reason);
-    }
-    if (!opened) return false;
-    mState.CurrentFileName = mBudget.fileName();
-    mOwnFile = path;  // watched on disk and locked while shown
-    undo().opened();
-    Q_EMIT fileUsed(path);
-    // A change waiting for its record ends with the budget it belonged to.
+void BudgetWindow::showOpenedDocument() {
     endPendingChanges();
     refresh();
-    return true;
 }
-
-bool BudgetWindow::saveFile(SaveTarget target) {
-    if (!mBudget.hasRecords()) {
-        report(kMsgNoRecordsToSave);
-        return false;
-    }
-    const bool chosen =
-        chooseSaveFile(mState, kFileKindBudget, mState.CurrentFileName, mOwnFile, target);
-    mState.FileKind = 0;
-    activateWindow();
-    if (!chosen) return false;
-    const QString path = mState.ChosenPath + mState.ChosenFileName;
-    if (isBadSaveName(mState.ChosenFileName)) {
-        report(kMsgBadBudgetName, mState.ChosenFileName);
-        return false;
-    }
-    const WriteOutcome outcome = saveBudgetFile(mBudget, path);
-    if (!outcome.ok) {
-        reportSaveFailure(mState, path, outcome);
-        return false;
-    }
-    mState.CurrentFileName = mState.ChosenFileName;
-    mBudget.setSavedAs(path);
-    undo().saved();
-    mOwnFile = path;  // watched on disk and locked while shown
-    Q_EMIT fileUsed(path);
-    refreshCaption();
-    return true;
-}
-
-bool BudgetWindow::hasUnsavedWork() const { return !mBudget.isSaved() && mBudget.hasRecords(); }
-
-QString BudgetWindow::captionFileName() const { return mBudget.fileName(); }
-
-bool BudgetWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
 
 void BudgetWindow::releaseTables() {
-    mLeft = true;
     // A changed budget without records keeps the name of its file for the next budget's
     // dialogs; anything else is let go.
     if (mBudget.isSaved() || mBudget.hasRecords()) release();
@@ -403,21 +327,8 @@ void BudgetWindow::release() {
     mBudget = Budget();
     undo().opened();
     mPending = BudgetPending();
-    mState.CurrentFileName.clear();
+    files().letGo();
     editSession().end();
-}
-
-void BudgetWindow::closeEvent(QCloseEvent* event) {
-    if (!mLeft && mBudget.hasRecords()) {
-        // The question says there are changes: a saved budget goes without it.
-        if (!readyToLeave()) {
-            event->ignore();
-            return;
-        }
-        release();
-    }
-    mLeft = true;
-    event->accept();
 }
 
 bool BudgetWindow::eventFilter(QObject* watched, QEvent* event) {

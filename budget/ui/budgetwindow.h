@@ -6,7 +6,6 @@
 #include "budgetrefresh.h"
 #include "inrecnum.h"
 #include "plannerwindow.h"
-#include "savefilechoice.h"
 
 class BudgetNetBalances;
 class BudgetPanel;
@@ -29,7 +28,6 @@ public:
     // The budget the window shows. A change made from outside is shown at the next refresh.
     const Budget& budget() const { return mBudget; }
     Budget& budget() { return mBudget; }
-    bool openNamedFile(const QString& path, QString* reason) override;
     // Sorts, recomputes and shows both lists for the chosen period and sort.
     void refresh();
     // The row of a grid last clicked or moved to, which the next record-number window
@@ -46,18 +44,14 @@ protected:
     ChartPoints chartPoints() override;
     // Records, not a calculation, are what the printout shows.
     bool hasResults() const override;
-    // Question 3 before a budget with unsaved changes is left.
-    bool readyToLeave() override;
-    // A changed budget with records, and the file it came from.
-    bool hasUnsavedWork() const override;
-    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
     QString unsavedWorkName() const override { return QStringLiteral("The budget"); }
-    QString captionFileName() const override;
+    // An opened budget is shown sorted; a change waiting for its record ends with the
+    // budget it belonged to.
+    void showOpenedDocument() override;
     void releaseTables() override;
     // Printing stays possible while the help is shown.
     QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
 
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -75,12 +69,6 @@ private:
     void choiceMade();
     // The gaps check box: both grids gain or lose their difference and share columns.
     void gapsChosen();
-    void openFile();
-    // Reads the budget file `path` whole and only then shows it; false with the reason,
-    // the budget in memory unchanged, when it cannot be read.
-    bool openPath(const QString& path, QString* reason);
-    // True when the budget was written.
-    bool saveFile(SaveTarget target = SaveTarget::Choose);
     // Both lists and their entry values released, as when the window is left.
     void release();
     // Both lists as they stand, for the undo history, and putting them back as opening a
@@ -103,7 +91,6 @@ private:
     BudgetPending mPending;  // records waiting for Add Changed Record
     int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
     int mOfferedRow = 0;
-    bool mLeft = false;  // the window has been left by its Exit button
 
     QComboBox* mPeriod = nullptr;
     QComboBox* mSort = nullptr;

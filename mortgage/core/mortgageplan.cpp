@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "filekinds.h"
+#include "messages.h"
 #include "mortgagemode.h"
 
 MortgagePlan::MortgagePlan(MortgageMode mode)
@@ -143,6 +145,31 @@ bool MortgagePlan::isSaved() const { return holdsSameWork(record(), mSavedWork);
 void MortgagePlan::setSavedAs(const QString& path) {
     mFilePath = path;
     mSavedWork = record();
+}
+
+int MortgagePlan::fileKind() const { return isLoan() ? kFileKindLoan : kFileKindMortgage; }
+
+int MortgagePlan::saveRefusal() const { return hasSchedule() ? 0 : kMsgNoRecords; }
+
+int MortgagePlan::badNameMessage() const {
+    return isLoan() ? kMsgBadLoanName : kMsgBadMortgageName;
+}
+
+bool MortgagePlan::readFile(const QString& path, QString* reason) {
+    const MortgageFileRead read = readMortgageFile(path, mMode);
+    if (!read.record) {
+        if (reason != nullptr) *reason = read.reason;
+        return false;
+    }
+    setRecord(*read.record);
+    setSavedAs(path);
+    return true;
+}
+
+WriteOutcome MortgagePlan::saveFile(const QString& path) {
+    const WriteOutcome outcome = writeMortgageFile(path, record());
+    if (outcome.ok) setSavedAs(path);
+    return outcome;
 }
 
 ScheduleInputs scheduleInputs(const MortgagePlan& plan) {

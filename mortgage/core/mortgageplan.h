@@ -9,13 +9,14 @@
 #include "moneytable.h"
 #include "mortgagebasics.h"
 #include "mortgagefile.h"
+#include "plannerdocument.h"
 
 // A mortgage or personal loan plan: the entries, the settings of the window and its dialogs,
 // the additional payments and renewals, the schedule last calculated from them, and the file
 // they were read from or saved to. The window owns one and every change goes through it; the
 // commands build one from their options or a file. version() grows with every real change,
 // so a view can tell whether what it shows is still current.
-class MortgagePlan {
+class MortgagePlan : public PlannerDocument {
 public:
     // The plan a window of `mode` opens with: its opening entries, annual totals, no dates,
     // the first payment today, 365 days in the year, nothing calculated.
@@ -85,7 +86,7 @@ public:
     void setRecord(const MortgageFileRecord& record);
 
     // The file the plan was read from or last saved to; empty for none.
-    const QString& filePath() const { return mFilePath; }
+    const QString& filePath() const override { return mFilePath; }
     QString fileName() const;
     // True while the plan holds the same work as what it was last read from or saved to
     // (at first: what it opened with).
@@ -93,6 +94,16 @@ public:
     // The plan now is what `path` holds: read from it or written to it.
     void setSavedAs(const QString& path);
     int version() const { return mVersion; }
+
+    // As the open/save flow sees it: the file kind of the mode; work is lost on leaving
+    // when a schedule was calculated from entries no file holds; nothing calculated, nothing
+    // to save; a file is read whole before it is put in place.
+    int fileKind() const override;
+    bool hasUnsavedWork() const override { return hasSchedule() && !isSaved(); }
+    int saveRefusal() const override;
+    int badNameMessage() const override;
+    bool readFile(const QString& path, QString* reason) override;
+    WriteOutcome saveFile(const QString& path) override;
 
 private:
     template <typename T>

@@ -28,6 +28,7 @@
 MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, MortgagePlan opening,
                                QWidget* parent)
     : PlannerWindow(state, host, "MortgageCalc", parent), mPlan(std::move(opening)) {
+    useDocument(mPlan);
     buildControls();
     load();
 }
@@ -82,9 +83,9 @@ void MortgageWindow::buildControls() {
         {"MGraphs", QStringLiteral("&Show Graph"), 3060, 6390, 1500, 375, Role::Graph},
         {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
         {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
-         [this] { openFile(); }, Command::Open},
+         [this] { files().open(); }, Command::Open},
         {"MSaveFile", QStringLiteral("Sav&e"), 7155, 6390, 870, 375, Role::Own,
-         [this] { saveFile(); }, Command::Save},
+         [this] { files().save(); }, Command::Save},
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);
@@ -198,7 +199,8 @@ void MortgageWindow::load() {
     mComperiod->addItems(compoundingTexts());
     mFreqPmt->addItems(frequencyTexts());
     editSession().end();
-    keepWork();
+    mPlan.setSavedAs({});
+    refreshCaption();
     mUndoBase = snapshot();
     setPlannerCaption(mode.title);
 }

@@ -8,7 +8,6 @@
 #include "mortgageplan.h"
 #include "plancomparison.h"
 #include "plannerwindow.h"
-#include "savefilechoice.h"
 
 class EntryBox;
 class MortgageSummaryFields;
@@ -38,7 +37,6 @@ public:
     const MortgagePlan& plan() const { return mPlan; }
     // Runs the calculation and shows its results (the "&Calculate" button).
     void calculate() override;
-    bool openNamedFile(const QString& path, QString* reason) override;
 
 protected:
     QString helpText() const override;
@@ -49,12 +47,6 @@ protected:
     void discardResults() override;
     bool hasResults() const override { return mPlan.hasSchedule(); }
     void releaseTables() override;
-    // Exit, Open and closing the container ask question 3 first when a schedule was
-    // calculated from entries, days or additional payments not kept in a file.
-    bool readyToLeave() override;
-    QString captionFileName() const override;
-    bool hasUnsavedWork() const override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,20 +66,14 @@ private:
     // Plan A and the calculated plan side by side; message 15 without either.
     void comparePlans();
     void daysInYear();
-    void openFile();
-    // Reads and shows the file `path` and calculates it; false, with the first fault
-    // found, when the file is not one this window can show (nothing changes then).
-    bool openPath(const QString& path, QString* reason);
+    // An opened file is shown and calculated.
+    void showOpenedDocument() override;
+    // A file of the mode that could not be read is not offered again.
+    void openFailed() override { mHost.lastFileNames().of(mPlan.fileKind()).clear(); }
+    // `record` put into the plan and shown; showPlan() shows the plan in the entries.
     void showRecord(const MortgageFileRecord& record);
-    // True when the schedule's file was written.
-    bool saveFile(SaveTarget target = SaveTarget::Choose);
-    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
+    void showPlan();
     QString unsavedWorkName() const override;
-    // The file kind of the mode, and the name of the last file of that kind this run used.
-    int fileKind() const;
-    QString& lastFileName();
-    // The work is what was last opened or saved now.
-    void keepWork();
 
     // The work as the undo history keeps it, and whether a schedule was shown for it. Two
     // are the same when they hold the same work.
@@ -104,7 +90,6 @@ private:
     void restore(const Snapshot& earlier);
 
     MortgagePlan mPlan;
-    bool mLeft = false;                 // Exit has run: closing asks nothing more
     std::optional<PlanFigures> mPlanA;  // the plan kept to compare the current one with
     Snapshot mUndoBase;                 // the work as the last recorded change left it
 

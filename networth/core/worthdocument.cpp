@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include "filekinds.h"
+#include "messages.h"
 #include "worthcalculation.h"
+#include "worthfile.h"
 
 void NetWorthDocument::edited() {
     mEdited = true;
@@ -43,3 +46,33 @@ void NetWorthDocument::setUnsaved(bool unsaved) {
 }
 
 QString NetWorthDocument::fileName() const { return QFileInfo(mFilePath).fileName(); }
+
+int NetWorthDocument::fileKind() const { return kFileKindNetWorth; }
+
+bool NetWorthDocument::hasUnsavedWork() const {
+    return (mChanged || mEdited) && mStatement.hasNamedRow();
+}
+
+int NetWorthDocument::saveRefusal() const {
+    const bool empty = mStatement.assets.count == 0 && mStatement.liabilities.count == 0;
+    return empty ? kMsgNoRecords : 0;
+}
+
+int NetWorthDocument::badNameMessage() const { return kMsgBadNetWorthName; }
+
+bool NetWorthDocument::readFile(const QString& path, QString* reason) {
+    // The whole file is read and checked before the statement in memory is replaced.
+    const WorthFileRead read = readWorthFile(path);
+    if (!read.statement) {
+        if (reason != nullptr) *reason = read.reason;
+        return false;
+    }
+    open(*read.statement, path);
+    return true;
+}
+
+WriteOutcome NetWorthDocument::saveFile(const QString& path) {
+    const WriteOutcome outcome = writeWorthFile(path, mStatement);
+    if (outcome.ok) setSavedAs(path);
+    return outcome;
+}

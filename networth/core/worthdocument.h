@@ -2,12 +2,13 @@
 
 #include <QString>
 
+#include "plannerdocument.h"
 #include "worthsheet.h"
 
 // The net worth statement the window owns: the two sheets, the file they were read from or
 // saved to, and whether they differ from it. Every edit goes through it; version() grows
 // with each change of the sheets, so a view can tell whether what it shows is current.
-class NetWorthDocument {
+class NetWorthDocument : public PlannerDocument {
 public:
     const NetWorthStatement& statement() const { return mStatement; }
     // A sheet to type into; the caller reports a real change with edited().
@@ -35,9 +36,20 @@ public:
     bool isEdited() const { return mEdited; }
     // True once an edited statement was calculated since the last open or save.
     bool isChanged() const { return mChanged; }
-    const QString& filePath() const { return mFilePath; }
+    const QString& filePath() const override { return mFilePath; }
     QString fileName() const;
     int version() const { return mVersion; }
+
+    // Kept in net worth (.NWS) files: unsaved work is a statement edited or calculated
+    // since the last open or save that has a named row; an empty statement has nothing to
+    // save (message 15).
+    int fileKind() const override;
+    bool hasUnsavedWork() const override;
+    int saveRefusal() const override;
+    int badNameMessage() const override;
+    // The sheets of the file, calculated (open()).
+    bool readFile(const QString& path, QString* reason) override;
+    WriteOutcome saveFile(const QString& path) override;
 
 private:
     NetWorthStatement mStatement;

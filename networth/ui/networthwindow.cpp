@@ -1,8 +1,6 @@
 #include "networthwindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,21 +8,15 @@
 #include <QUndoStack>
 
 #include "accessiblename.h"
-#include "filedir.h"
-#include "filekinds.h"
 #include "fundcurvalinput.h"
 #include "grid.h"
 #include "messagebox.h"
 #include "messages.h"
 #include "placement.h"
 #include "quickhelppanel.h"
-#include "readfailure.h"
-#include "safefilewriter.h"
-#include "savefilechoice.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
 #include "worthcalculation.h"
-#include "worthfile.h"
 #include "worthgridtexts.h"
 #include "worthhelp.h"
 #include "worthprintout.h"
@@ -48,6 +40,7 @@ bool isEnter(int qtKey) { return qtKey == Qt::Key_Return || qtKey == Qt::Key_Ent
 
 NetWorthWindow::NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* parent)
     : PlannerWindow(state, host, "NetWorthCalc", parent) {
+    useDocument(mDocument);
     buildControls();
     load();
 }
@@ -90,9 +83,9 @@ void NetWorthWindow::buildControls() {
          Command::Print},
         {"NHelp", QStringLiteral("Quick &Help"), 3135, 6390, 1455, 375, Role::QuickHelp},
         {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Own,
-         [this] { openFile(); }, Command::Open},
+         [this] { files().open(); }, Command::Open},
         {"SaveNet", QStringLiteral("&Save File"), 6180, 6390, 1320, 375, Role::Own,
-         [this] { saveFile(); }, Command::Save},
+         [this] { files().save(); }, Command::Save},
         {"NCalc", QStringLiteral("&Calculate"), 7635, 6390, 1320, 375, Role::Calculate},
     });
     // The panel lies over the grids' lower part and leaves them as they are.
@@ -277,14 +270,6 @@ void NetWorthWindow::toggleHelp() {
     }
 }
 
-QString NetWorthWindow::captionFileName() const { return mDocument.fileName(); }
-
-bool NetWorthWindow::hasUnsavedWork() const {
-    return (mDocument.isChanged() || mDocument.isEdited()) && statement().hasNamedRow();
-}
-
-bool NetWorthWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
-
 void NetWorthWindow::releaseTables() {
     for (SheetView& view : mSheets) {
         view.grid->clearBody();
@@ -293,87 +278,7 @@ void NetWorthWindow::releaseTables() {
     mDocument = NetWorthDocument();
     undo().opened();
     editSession().end();
-    mState.CurrentFileName.clear();
-    mLeft = true;
-}
-
-void NetWorthWindow::closeEvent(QCloseEvent* event) {
-    if (!mLeft) {
-        if (hasUnsavedWork() && !letUnsavedWorkGo()) {
-            event->ignore();
-            return;
-        }
-        releaseTables();
-    }
-    event->accept();
-}
-
-bool NetWorthWindow::openPath(const QString& path, QString* reason) {
-    if (!mayOpenFile(path)) return true;  // not opened, as the user chose: nothing to say
-    // The whole file is read and checked before the statement in memory is replaced.
-    const WorthFileRead read = readWorthFile(path);
-    if (!read.statement) {
-        if (reason != nullptr) *reason = read.reason;
-        return false;
-    }
-    // What was thrown away to open it is no longer in memory: nothing is unsaved.
-    mDocument.open(*read.statement, path);
-    undo().opened();
-    mState.CurrentFileName = mDocument.fileName();
-    mOwnFile = path;  // watched on disk and locked while shown
-    Q_EMIT fileUsed(path);
-    showCalculated();
-    return true;
-}
-
-bool NetWorthWindow::openNamedFile(const QString& path, QString* reason) {
-    setChosenFile(mState, path);
-    if (!openPath(path, reason)) return false;
-    mState.FileKind = 0;
-    return true;
-}
-
-void NetWorthWindow::openFile() {
-    if (hasUnsavedWork() && !letUnsavedWorkGo()) return;
-    if (chooseFile(
-            mState, kFileKindNetWorth, false,
-            mDocument.filePath().isEmpty() ? mState.CurrentFileName : mDocument.filePath())) {
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
-        QString reason;
-        if (!openPath(path, &reason)) {
-            showMessage(kMsgFileNotFound, readFailureLine(path, reason));
-        }
-    }
-    mState.FileKind = 0;
-    activateWindow();
-}
-
-bool NetWorthWindow::saveFile(SaveTarget target) {
-    if (statement().assets.count == 0 && statement().liabilities.count == 0) {
-        report(kMsgNoRecords);
-        return false;
-    }
-    bool saved = false;
-    if (chooseSaveFile(mState, kFileKindNetWorth, mState.CurrentFileName, mOwnFile, target) &&
-        !mState.ChosenFileName.isEmpty()) {
-        const QString path = mState.ChosenPath + mState.ChosenFileName;
-        if (isBadSaveName(mState.ChosenFileName)) {
-            report(kMsgBadNetWorthName);
-        } else if (const WriteOutcome outcome = writeWorthFile(path, statement()); !outcome.ok) {
-            reportSaveFailure(mState, path, outcome);
-        } else {
-            mState.CurrentFileName = mState.ChosenFileName;
-            mDocument.setSavedAs(path);
-            undo().saved();
-            mOwnFile = path;  // watched on disk and locked while shown
-            Q_EMIT fileUsed(path);
-            refreshCaption();
-            saved = true;
-        }
-    }
-    mState.FileKind = 0;
-    activateWindow();
-    return saved;
+    files().letGo();
 }
 
 bool NetWorthWindow::eventFilter(QObject* watched, QEvent* event) {

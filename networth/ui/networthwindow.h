@@ -3,7 +3,6 @@
 #include <array>
 
 #include "plannerwindow.h"
-#include "savefilechoice.h"
 #include "worthdocument.h"
 #include "worthsheet.h"
 #include "worthtyping.h"
@@ -26,8 +25,6 @@ public:
     const NetWorthStatement& statement() const { return mDocument.statement(); }
     // The statement with its file and whether it is saved.
     const NetWorthDocument& document() const { return mDocument; }
-    // Opens `path` as Open File does once a file is chosen.
-    bool openNamedFile(const QString& path, QString* reason) override;
 
 protected:
     // Calculate (`NCalc`): the sheets calculated and shown; a statement edited since it was
@@ -40,13 +37,13 @@ protected:
     bool hasResults() const override { return true; }
     // The help panel closes itself when it loses the focus (see the window's file).
     void toggleHelp() override;
-    bool readyToLeave() override;
     void releaseTables() override;
+    // An opened statement is shown calculated.
+    void showOpenedDocument() override { showCalculated(); }
     // Printing stays possible while the help is read.
     QList<QWidget*> disabledWhileHelpShown() const override { return {}; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // One sheet on screen: its grid, its insert button and where it is typed into.
@@ -76,17 +73,7 @@ private:
     void recordChange(const QString& text, NetWorthStatement before, int run = -1);
     // Undo and redo: the statement shown as an opened one is.
     void restore(const NetWorthStatement& statement);
-    // Reads the file whole; only a good one replaces the statement, which is calculated.
-    bool openPath(const QString& path, QString* reason);
-    void openFile();
-    // True when the statement was written.
-    bool saveFile(SaveTarget target = SaveTarget::Choose);
-    bool saveWork() override { return saveFile(SaveTarget::OwnFile); }
     QString unsavedWorkName() const override { return QStringLiteral("The net worth statement"); }
-    // True when leaving would lose something: a calculated statement not saved since, or
-    // cells edited since the last save, while a sheet has a named row.
-    bool hasUnsavedWork() const override;
-    QString captionFileName() const override;
 
     NetWorthDocument mDocument;
     std::array<SheetView, 2> mSheets{SheetView(WorthSide::Assets),
@@ -94,7 +81,6 @@ private:
     QLabel* mNet = nullptr;
     QLabel* mNetInfo = nullptr;
     bool mHelpClosed = false;  // the help panel closed itself; the next click only notes it
-    bool mLeft = false;        // the window was left by its Exit button
     int mTypingRun = 0;        // the keys typed into one cell, undone together
 };
 

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// The data-file kinds (FileKind) the file dialog offers.
+// The data-file kinds the file dialog offers.
 constexpr int kFileKindBudget = 1;
 constexpr int kFileKindNetWorth = 2;
 constexpr int kFileKindMortgage = 3;
 constexpr int kFileKindLoan = 4;
-constexpr int kFileKindCancelled = 6;  // set by the dialog when the user cancels
 
 struct FileKindInfo {
     int kind;

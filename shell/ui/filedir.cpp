@@ -11,23 +11,20 @@
 
 #include "accessiblename.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "modal.h"
 #include "placement.h"
 #include "zoom.h"
 
 namespace {
 
-QString withSeparator(const QString& directory) {
-    const QString native = QDir::toNativeSeparators(directory);
-    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
-}
-
 // The folder the window opens in for `preselect` (see chooseFile).
-QString startFolder(const SharedState& state, const QString& preselect) {
+QString startFolder(const QString& preselect) {
     const QFileInfo own(QDir::fromNativeSeparators(preselect));
     if (own.isAbsolute() && own.dir().exists()) return own.absolutePath();
-    const QFileInfo last(QDir::fromNativeSeparators(state.ChosenPath));
-    if (!state.ChosenPath.isEmpty() && last.isDir()) return last.absoluteFilePath();
+    const QString folder = lastChosenFolder();
+    const QFileInfo last(QDir::fromNativeSeparators(folder));
+    if (!folder.isEmpty() && last.isDir()) return last.absoluteFilePath();
     return QDir::currentPath();
 }
 
@@ -41,30 +38,19 @@ void showRefusal(QWidget* parent, const QString& title, const QString& text) {
 
 }  // namespace
 
-void setChosenFile(SharedState& state, const QString& path) {
-    const QFileInfo info(path);
-    state.ChosenPath = withSeparator(info.absolutePath());
-    state.ChosenFileName = info.fileName();
-}
-
-bool chooseFile(SharedState& state, int fileKind, bool saveAs, const QString& preselect) {
-    state.FileKind = fileKind;
-    state.ChosenFileName = QFileInfo(QDir::fromNativeSeparators(preselect)).fileName();
-    if (fileKindInfo(fileKind) == nullptr) {
-        state.FileKind = kFileKindCancelled;
-        return false;
-    }
+std::optional<QString> chooseFile(SharedState& state, int fileKind, bool saveAs,
+                                  const QString& preselect) {
+    if (fileKindInfo(fileKind) == nullptr) return std::nullopt;
     QString offered = preselect;
     for (;;) {
-        FileDir dialog(state, saveAs, offered, placementContainer());
-        if (showModal(dialog) != QDialog::Accepted) {
-            // However the window was closed, no file was chosen; the folder used last stays.
-            state.FileKind = kFileKindCancelled;
-            return false;
-        }
+        FileDir dialog(state, fileKind, saveAs, offered, placementContainer());
+        // However the window was closed, no file was chosen; the folder used last stays.
+        if (showModal(dialog) != QDialog::Accepted) return std::nullopt;
         if (dialog.refusal().isEmpty()) {
-            setChosenFile(state, dialog.chosenFile());
-            return !state.ChosenFileName.isEmpty();
+            const QString name = QFileInfo(dialog.chosenFile()).fileName();
+            rememberChosenFile(dialog.chosenFile());
+            if (name.isEmpty()) return std::nullopt;
+            return lastChosenFolder() + name;
         }
         // The desktop's dialog has closed by itself: the refusal, then the dialog again.
         showRefusal(placementContainer(), dialog.windowTitle(), dialog.refusal());
@@ -72,8 +58,9 @@ bool chooseFile(SharedState& state, int fileKind, bool saveAs, const QString& pr
     }
 }
 
-FileDir::FileDir(SharedState& state, bool saveAs, const QString& preselect, QWidget* parent)
-    : QFileDialog(parent), mKind(fileKindInfo(state.FileKind)), mSaveAs(saveAs) {
+FileDir::FileDir(SharedState& state, int fileKind, bool saveAs, const QString& preselect,
+                 QWidget* parent)
+    : QFileDialog(parent), mKind(fileKindInfo(fileKind)), mSaveAs(saveAs) {
     if (mKind == nullptr) mKind = fileKindInfo(kFileKindBudget);
     setObjectName(QStringLiteral("FileDir"));
     // Scripts answer Qt's own widgets; the desktop's dialog cannot be driven from here.
@@ -89,7 +76,7 @@ FileDir::FileDir(SharedState& state, bool saveAs, const QString& preselect, QWid
     setNameFilter(testOption(QFileDialog::DontUseNativeDialog) ? mKind->typeCaption
                                                                : bothCasesNameFilter(*mKind));
 
-    const QString folder = startFolder(state, preselect);
+    const QString folder = startFolder(preselect);
     setDirectory(folder);
     const QString name = QFileInfo(QDir::fromNativeSeparators(preselect)).fileName();
     if (!name.isEmpty() && (saveAs || QFileInfo(QDir(folder).filePath(name)).isFile())) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFileDialog>
+#include <optional>
 
+#include "filememory.h"
 #include "sharedstate.h"
 
 struct FileKindInfo;
@@ -9,14 +11,12 @@ struct FileKindInfo;
 // Lets the user choose a file of `fileKind` (1 to 4) to open, or a name to save as.
 // `preselect` is the file in memory: its whole path, or only its name. The window opens
 // in that file's folder with its name offered; for a bare name, or a folder that has
-// gone, in the folder used last (ChosenPath), or else in the current folder (the data
-// folder). False when cancelled (FileKind 6) or when no name came back; otherwise the
-// file is ChosenPath + ChosenFileName, its name as typed, completed with the kind's
-// ending when it had none.
-bool chooseFile(SharedState& state, int fileKind, bool saveAs, const QString& preselect);
-// ChosenPath and ChosenFileName as the dialog leaves them for the file `path`, for a file
-// named from outside the program; the next dialog opens in its folder.
-void setChosenFile(SharedState& state, const QString& path);
+// gone, in the folder used last (lastChosenFolder()), or else in the current folder (the
+// data folder). The file chosen, its folder in native form, its name as typed, completed
+// with the kind's ending when it had none; nothing when cancelled or when no name came
+// back. Its folder is the one the next window opens in.
+std::optional<QString> chooseFile(SharedState& state, int fileKind, bool saveAs,
+                                  const QString& preselect);
 
 // The file window: the desktop's own file dialog where the platform offers one, Qt's
 // otherwise and always while tests answer the dialogs (modal.h). Its one name filter is
@@ -27,7 +27,8 @@ void setChosenFile(SharedState& state, const QString& path);
 class FileDir : public QFileDialog {
     Q_OBJECT
 public:
-    FileDir(SharedState& state, bool saveAs, const QString& preselect, QWidget* parent = nullptr);
+    FileDir(SharedState& state, int fileKind, bool saveAs, const QString& preselect,
+            QWidget* parent = nullptr);
 
     void accept() override;
 

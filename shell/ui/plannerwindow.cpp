@@ -1,6 +1,7 @@
 #include "plannerwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include "entrybox.h"
 #include "grid.h"
 #include "messages.h"
+#include "plannerdocument.h"
 #include "printerheaderinput.h"
 #include "printjob.h"
 #include "printpreview.h"
@@ -25,6 +27,34 @@ PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* 
     : QWidget(parent), mState(state), mHost(host) {
     setObjectName(QString::fromLatin1(objectName));
     mOwnFile.setOnChange([this] { watchOwnFile(); });
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+void PlannerWindow::useDocument(PlannerDocument& document) {
+    mFiles = std::make_unique<PlannerFiles>(*this, document);
+}
+
+QString PlannerWindow::captionFileName() const {
+    return mFiles ? QFileInfo(mFiles->document().filePath()).fileName() : QString();
+}
+
+bool PlannerWindow::hasUnsavedWork() const { return mFiles && mFiles->document().hasUnsavedWork(); }
+
+bool PlannerWindow::readyToLeave() { return !hasUnsavedWork() || letUnsavedWorkGo(); }
+
+bool PlannerWindow::saveWork() { return mFiles && mFiles->save(SaveTarget::OwnFile); }
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+    if (mFiles && !mLeft) {
+        if (!readyToLeave()) {
+            event->ignore();
+            return;
+        }
+        releaseTables();
+        mLeft = true;
+    }
+    QWidget::closeEvent(event);
 }
 
 void PlannerWindow::watchOwnFile() {
@@ -115,7 +145,8 @@ void PlannerWindow::refreshCaption() {
     mHost.setTitle(caption);
 }
 
-bool PlannerWindow::openNamedFile(const QString&, QString* reason) {
+bool PlannerWindow::openNamedFile(const QString& path, QString* reason) {
+    if (mFiles) return mFiles->openNamed(path, reason);
     if (reason != nullptr) *reason = QStringLiteral("this planner keeps no files");
     return false;
 }
@@ -259,6 +290,7 @@ void PlannerWindow::exitToMenu() {
     if (!readyToLeave()) return;
     if (mGrid != nullptr) mGrid->clearBody();  // before the tables its texts come from go
     releaseTables();
+    mLeft = true;
     if (mHelpPanel != nullptr) mHelpPanel->clear();
     mHost.exitToMenu();
 }

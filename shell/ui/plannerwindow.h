@@ -3,12 +3,14 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "editsession.h"
 #include "filelock.h"
 #include "messagebox.h"
 #include "ownfile.h"
+#include "plannerfiles.h"
 #include "plannerhost.h"
 #include "plannerundo.h"
 #include "printsetup.h"
@@ -16,6 +18,7 @@
 
 class EntryBox;
 class Grid;
+class PlannerDocument;
 class Printer;
 class QFileSystemWatcher;
 class QKeyEvent;
@@ -42,6 +45,9 @@ class QuickHelpPanel;
 //        - its Quick Help panel, given to useHelpPanel() once the buttons exist (a planner
 //          whose help panel works otherwise overrides toggleHelp());
 //        - setEnterOrder() with its boxes in their Enter order, the main button last.
+//      A planner that keeps its document in files hands it to useDocument() (see
+//      PlannerDocument) and wires its Open and Save buttons to files().open() and
+//      files().save(); it shows an opened document in showOpenedDocument().
 //      Then it runs its load steps (tables sized, start values shown).
 //   2. It supplies its calculation (calculate(), which starts with
 //      clearResultsClosingHelp()), whether it has results to print or chart
@@ -49,8 +55,9 @@ class QuickHelpPanel;
 //      (printJobName(), printResults()) and, with a Graph button, its chart (chartPoints()).
 //   3. Where its rules differ from the common ones it overrides a hook: blankResults()
 //      for its own result fields, discardResults() for the results an edit makes
-//      outdated, readyToLeave() for a question before Exit
-//      (question 3 of a budget or net worth file), releaseTables() for its own tables,
+//      outdated, readyToLeave() for a question of its own before Exit (with a document,
+//      question 3 is asked already), releaseTables() for its own tables (a planner with a
+//      document calls files().letGo() there),
 //      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
 // PlannerWindow::eventFilter.
@@ -77,6 +84,7 @@ public:
 
     PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
                   QWidget* parent = nullptr);
+    ~PlannerWindow() override;
 
     // ClearResults: the result fields blanked and the edit session started; unless the help
     // text is shown, the grid blanked, the help closed (the edit session ended then) and
@@ -90,7 +98,8 @@ public:
     // file manager), as if it had been chosen with Open. False, with the first fault
     // found in `reason`, when the file cannot be read or is not of this planner's kind:
     // then the window is left as it was and no message is shown (the caller shows
-    // message 13). A planner that keeps no files answers false.
+    // message 13). A planner that keeps no files answers false; one with a document opens
+    // it through its files().
     virtual bool openNamedFile(const QString& path, QString* reason);
 
     // Whether the menu item `command` can act now: the button it presses is there, shown
@@ -128,13 +137,14 @@ protected:
     virtual void discardResults() {}
     // Quick Help shown or closed; closing runs ClearResults.
     virtual void toggleHelp();
-    // Asked before Exit; false keeps the window open.
-    virtual bool readyToLeave() { return true; }
+    // Asked before Exit, Open and closing; false keeps the window as it is. Question 3
+    // while hasUnsavedWork().
+    virtual bool readyToLeave();
     // The name of the data file the window shows (empty: none), and whether its work
     // differs from that file (or, without one, from what it opened with): both shown in
-    // the container's caption.
-    virtual QString captionFileName() const { return {}; }
-    virtual bool hasUnsavedWork() const { return false; }
+    // the container's caption. With a document, its file and its answer.
+    virtual QString captionFileName() const;
+    virtual bool hasUnsavedWork() const;
     // Exit: the planner's tables are released.
     virtual void releaseTables() {}
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
@@ -172,7 +182,19 @@ protected:
     bool letUnsavedWorkGo();
     // Saves the work as the Save button does, but straight to the window's own file when
     // it has one; true when the file was written.
-    virtual bool saveWork() { return false; }
+    virtual bool saveWork();
+    // The planner's document, kept in files through the shared open/save flow; handed
+    // once, from the constructor. files() is that flow.
+    void useDocument(PlannerDocument& document);
+    PlannerFiles& files() const { return *mFiles; }
+    // A file was read into the document: the planner shows it (its undo history is
+    // started afresh after this).
+    virtual void showOpenedDocument() {}
+    // Open chose a file that could not be read (message 13 has said why).
+    virtual void openFailed() {}
+    // Closing the window (its close box, the container) leaves the document as Exit does,
+    // asking question 3 first; a window without a document just closes.
+    void closeEvent(QCloseEvent* event) override;
     // What question 3 calls work that has no file yet ("The budget").
     virtual QString unsavedWorkName() const { return QStringLiteral("The work"); }
     // The container's caption: `caption` ("Mortgage Tables"), then " - " and the file's
@@ -194,10 +216,10 @@ protected:
 
     SharedState& mState;
     PlannerHost& mHost;
-    // The data file the window last opened or saved (a planner that keeps files assigns
-    // it the path after each open and save). While the window shows it, a change someone
-    // else makes to it on disk is said once, with the offer to open it again, and a lock
-    // beside it tells other running copies that it is open here.
+    // The data file the window last opened or saved (files() assigns it the path after
+    // each open and save; a planner with a flow of its own does). While the window shows
+    // it, a change someone else makes to it on disk is said once, with the offer to open
+    // it again, and a lock beside it tells other running copies that it is open here.
     OwnFile mOwnFile;
     // Asked before a planner reads `path`: when another running copy has it open,
     // question 7 names that copy; false when the user answers No (the window then stays
@@ -205,6 +227,8 @@ protected:
     bool mayOpenFile(const QString& path);
 
 private:
+    friend class PlannerFiles;
+
     void clearResultsAndHelp(bool closeHelp);
     bool helpKey(QKeyEvent* key);
     // Whether the box, not the window's history, takes the undo or redo key `key`.
@@ -228,4 +252,6 @@ private:
     QFileSystemWatcher* mDiskWatch = nullptr;
     DataFileLock mLock;
     bool mDiskCheckWaiting = false;  // a check waits for a dialog to close
+    std::unique_ptr<PlannerFiles> mFiles;
+    bool mLeft = false;  // left by Exit: closing asks nothing more
 };

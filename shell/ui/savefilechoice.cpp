@@ -3,16 +3,17 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "filedir.h"
+#include "filememory.h"
 #include "messagebox.h"
 #include "messages.h"
 #include "nativepath.h"
 #include "safefilewriter.h"
 
-QString replaceFileQuestion(const SharedState& state) {
-    return state.ChosenFileName +
-           QStringLiteral(" file is already on Disk. Do you wish to replace it?");
+QString replaceFileQuestion(const QString& name) {
+    return name + QStringLiteral(" file is already on Disk. Do you wish to replace it?");
 }
 
 namespace {
@@ -33,30 +34,33 @@ bool sameFile(const QString& first, const QString& second) {
            a.st_ino == b.st_ino;
 }
 
-bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile) {
+bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile, const QString& chosen) {
     if (!ownFile.changedOnDisk()) return true;
     ownFile.markChangeTold();  // the watch of the window need not say it again
-    return askQuestion(kAskReplaceChangedFile, state.ChosenFileName);
+    return askQuestion(kAskReplaceChangedFile, QFileInfo(chosen).fileName());
 }
 
-bool chooseSaveFile(SharedState& state, int fileKind, const QString& preselect, OwnFile& ownFile,
-                    SaveTarget target) {
+std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
+                                      OwnFile& ownFile, SaveTarget target) {
+    const auto ownFileIfItMay = [&](const QString& path) -> std::optional<QString> {
+        if (!mayReplaceOwnFile(state, ownFile, path)) return std::nullopt;
+        return path;
+    };
     if (target == SaveTarget::OwnFile && !ownFile.isEmpty()) {
-        setChosenFile(state, ownFile.path());
-        return mayReplaceOwnFile(state, ownFile);
+        rememberChosenFile(ownFile.path());
+        return ownFileIfItMay(lastChosenFolder() + QFileInfo(ownFile.path()).fileName());
     }
     // The file in memory is offered in its own folder.
     QString offered = ownFile.isEmpty() ? preselect : ownFile.path();
-    while (chooseFile(state, fileKind, true, offered)) {
-        const QString path = state.ChosenPath + state.ChosenFileName;
-        if (sameFile(path, ownFile)) return mayReplaceOwnFile(state, ownFile);
-        if (!isRegularFile(path)) return true;
-        if (askOwnQuestion(replaceFileQuestion(state), YesNoFocus::No)) return true;
+    while (const std::optional<QString> path = chooseFile(state, fileKind, true, offered)) {
+        if (sameFile(*path, ownFile)) return ownFileIfItMay(*path);
+        if (!isRegularFile(*path)) return path;
+        const QString question = replaceFileQuestion(QFileInfo(*path).fileName());
+        if (askOwnQuestion(question, YesNoFocus::No)) return path;
         // Back to the file window, in the same folder with the same name offered.
-        offered = path;
-        state.FileKind = fileKind;
+        offered = *path;
     }
-    return false;
+    return std::nullopt;
 }
 
 void reportSaveFailure(SharedState& /*state*/, const QString& path, const WriteOutcome& outcome) {

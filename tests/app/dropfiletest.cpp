@@ -99,7 +99,7 @@ TEST_F(DropFile, UnsavedWorkIsAskedAboutFirst) {
             takeStep(dialog, c.answer);
         });
         if (c.savedAs != nullptr) {
-            answerNextFileWindow(state, dir.path() + u'/', QString::fromLatin1(c.savedAs));
+            answerNextFileWindow(dir.path() + u'/', QString::fromLatin1(c.savedAs));
         }
         EXPECT_TRUE(drop(sample("Sample.BGT")));
         EXPECT_TRUE(asked);

@@ -17,7 +17,7 @@ protected:
         BudgetWindowTest::SetUp();
     }
     QUndoStack& history() { return window->undoStack(); }
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
+    void answerFile(const QString& name) { answerNextFileWindow(folder(), name); }
     bool marked() const { return host.title.endsWith(u'*'); }
 };
 

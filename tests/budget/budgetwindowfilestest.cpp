@@ -16,6 +16,7 @@
 #include "budgetfile.h"
 #include "budgetwindowfixture.h"
 #include "fileanswer.h"
+#include "filekinds.h"
 #include "lockedfolder.h"
 #include "printcapture.h"
 #include "printjob.h"
@@ -39,7 +40,7 @@ protected:
     }
     // The next file window gets `name` typed and its first button pressed; an empty name
     // cancels it.
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
+    void answerFile(const QString& name) { answerNextFileWindow(folder(), name); }
     void enterSalaryAndRent() {
         addIncome({"Salary", "1500", "26", "1500"});
         addExpense({"Rent", "1000", "12", "950"});
@@ -55,8 +56,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
     // The name is stored as typed.
     EXPECT_EQ(read(QStringLiteral("HOME.BGT")), kSalaryAndRent);
     EXPECT_EQ(budgetChanged(), 0);
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
-    EXPECT_EQ(state.FileKind, 0);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindBudget), QStringLiteral("HOME.BGT"));
 
     // Saved: leaving or opening asks nothing, after a new sort too (it edits no record).
     // The file comes back sorted by the choice.
@@ -65,7 +65,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
           "2\r\n1,\"Salary\",39000,26,39000\r\n2,\"Bonus, yearly\",1000,1,0\r\n0\r\n");
     answerFile(QStringLiteral("TWO.BGT"));
     click("FilOpen");
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("TWO.BGT"));
+    EXPECT_EQ(host.lastFileNames().of(kFileKindBudget), QStringLiteral("TWO.BGT"));
     EXPECT_EQ(row("BGrid1", 1),
               (QStringList{"1", "Bonus, yearly", rightAlign(QStringLiteral("1,000.00"), 10),
                            rightAlign(QStringLiteral(".00"), 10)}));
@@ -83,7 +83,7 @@ TEST_F(BudgetWindowFileTest, SavesTheBudgetAndOpensItAgain) {
 TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     write(QStringLiteral("Home.BGT"), kSalaryAndRent);
     expectSaveOffersTheFileInMemory(
-        state, path(QStringLiteral("Home.BGT")),
+        path(QStringLiteral("Home.BGT")),
         [this](bool fromOutside) {
             QString reason;
             if (fromOutside) {
@@ -91,7 +91,7 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                 return;
             }
             // The whole path typed, in a file window that opened elsewhere.
-            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.BGT")));
+            answerNextFileWindow(QDir::rootPath(), path(QStringLiteral("Home.BGT")));
             click("FilOpen");
         },
         [this] { click("FilSave"); });
@@ -99,7 +99,7 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     answerFile(QStringLiteral("MyHome"));
     click("FilSave");
     EXPECT_EQ(read(QStringLiteral("MyHome.bgt")), kSalaryAndRent);
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("MyHome.bgt"));
+    EXPECT_EQ(host.lastFileNames().of(kFileKindBudget), QStringLiteral("MyHome.bgt"));
     EXPECT_TRUE(host.title.endsWith(QStringLiteral(" - MyHome.bgt"))) << host.title.toStdString();
 }
 
@@ -147,7 +147,7 @@ TEST_F(BudgetWindowFileTest, AFailedOpenKeepsTheBudgetInMemory) {
             QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n")))
             << text.toStdString();
     }
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("HOME.BGT"));
+    EXPECT_EQ(host.lastFileNames().of(kFileKindBudget), QStringLiteral("HOME.BGT"));
     EXPECT_EQ(row("BGrid1", 1)[1], QStringLiteral("Salary"));
     EXPECT_EQ(row("BGrid2", 1)[1], QStringLiteral("Rent"));
     EXPECT_EQ(budgetChanged(), 0);
@@ -377,7 +377,7 @@ TEST_F(BudgetWindowFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheBudget) {
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("home.bgt"), QStringLiteral("null.bgt")}));
         EXPECT_EQ(budgetChanged(), 1);
-        EXPECT_TRUE(state.CurrentFileName.isEmpty());
+        EXPECT_TRUE(host.lastFileNames().of(kFileKindBudget).isEmpty());
         const BudgetFileData after = budgetFileData(window->budget());
         EXPECT_EQ(formatBudgetFile(after), formatBudgetFile(before));
     }
@@ -525,7 +525,7 @@ TEST_F(BudgetWindowFileTest, AFileNamedInLatin1OpensAndSavesUnderItsName) {
     QString reason;
     ASSERT_TRUE(window->openNamedFile(shown, &reason)) << reason.toStdString();
     EXPECT_EQ(incomes(), 1);
-    EXPECT_EQ(state.CurrentFileName, QFile::decodeName("caf\xE9.BGT"));
+    EXPECT_EQ(host.lastFileNames().of(kFileKindBudget), QFile::decodeName("caf\xE9.BGT"));
     EXPECT_TRUE(saveBudgetFile(window->budget(), shown).ok);
     EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden).size(), 0)
         << "no second file beside it";

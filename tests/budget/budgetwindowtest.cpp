@@ -5,6 +5,7 @@
 #include "budgethelp.h"
 #include "budgetlists.h"
 #include "budgetwindowfixture.h"
+#include "filekinds.h"
 #include "localefigures.h"
 #include "mdicontainer.h"
 #include "placement.h"
@@ -562,7 +563,7 @@ TEST_F(BudgetWindowTest, ExitAsksAboutUnsavedRecords) {
     EXPECT_EQ(host.exits, 1);
     EXPECT_EQ(incomes(), 0);
     EXPECT_EQ(budgetChanged(), 0);
-    EXPECT_TRUE(state.CurrentFileName.isEmpty());
+    EXPECT_TRUE(host.lastFileNames().of(kFileKindBudget).isEmpty());
     EXPECT_FALSE(window->budget().hasRecords());
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(figure(i), Money()) << i;
     EXPECT_TRUE(window->close());  // left already: no second question

@@ -80,14 +80,17 @@ protected:
     void SetUp() override { ASSERT_TRUE(folderIsValid()); }
     // The next file window gets `name` typed and its first button ("&Save" or "&Open") pressed;
     // an empty name cancels it.
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
-    // The next dialog is the question before a file is replaced; it is answered.
+    void answerFile(const QString& name) {
+        answered = QFileInfo(name).fileName();
+        answerNextFileWindow(folder(), name);
+    }
+    // The next dialog is the question before a file is replaced, which names the file
+    // answered last; it is answered.
     void answerReplace(Answer answer) {
         ModalScripts::push([this, answer](QDialog& dialog) {
             EXPECT_EQ(dialog.objectName(), u"AllYesNo"_qs);
-            EXPECT_EQ(
-                dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                state.ChosenFileName + u" file is already on Disk. Do you wish to replace it?"_qs);
+            EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                      answered + u" file is already on Disk. Do you wish to replace it?"_qs);
             // Enter would keep the other file.
             EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("AllNo")));
             answerYesNo(dialog, answer);
@@ -104,6 +107,8 @@ protected:
         if (message) expectMessage();
         click("MLoadFile");
     }
+
+    QString answered;  // the name the last file window was answered with
 };
 
 TEST_F(WindowFileTest, DefaultMortgageSavesAsOneLine) {
@@ -114,7 +119,6 @@ TEST_F(WindowFileTest, DefaultMortgageSavesAsOneLine) {
               QByteArray("100000,10.125,25,\"      Monthly\",\"      Monthly\",\"1/31/2027\","
                          "0,1,1,0,0,1,365,\"O\",0\r\n"));
     EXPECT_EQ(host.lastFileNames().of(kFileKindMortgage), u"house.umd"_qs);
-    EXPECT_EQ(state.FileKind, 0);
     EXPECT_EQ(window->plan().schedule().graphPoints, 25);  // the results stay shown
 }
 
@@ -138,7 +142,6 @@ TEST_F(WindowFileTest, CancelledOrRefusedSavesKeepTheRememberedName) {
     answerFile(QString());  // cancelled
     click("MSaveFile");
     EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"car.uld"_qs);
-    EXPECT_EQ(state.FileKind, 0);
 
     saveAs(u"*.uld"_qs, true);  // the file window hands a pattern back
     ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));  // not a file to replace
@@ -235,7 +238,7 @@ TEST_F(WindowFileTest, EverySaveFaultKeepsTheOldFileAndTheUnsavedWork) {
                 ASSERT_TRUE(arranged.ready()) << "the folder could not be made read-only";
                 if (fault.atDirectory()) {
                     // The file window goes into a folder named as the target: nothing to save.
-                    state.ChosenPath = folder();
+                    setLastChosenFolder(folder());
                     ModalScripts::push([&](QDialog& dialog) {
                         answerFileWindow(dialog, target);
                         enteredFolder = dialog.isVisible() &&
@@ -280,7 +283,7 @@ TEST_F(WindowFileTest, ADirectoryOrADeviceIsNotReplaced) {
     ASSERT_TRUE(QFile::link(u"/dev/null"_qs, path(u"null.uld"_qs)));
     // A folder's name goes into the folder; the file window stays open.
     bool entered = false;
-    state.ChosenPath = folder();
+    setLastChosenFolder(folder());
     ModalScripts::push([&](QDialog& dialog) {
         answerFileWindow(dialog, u"taken.uld"_qs);
         entered = dialog.isVisible() && static_cast<QFileDialog&>(dialog).directory().path() ==
@@ -363,7 +366,7 @@ TEST_F(WindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
         saveAs(file);
         const QByteArray saved = read(file);
         expectSaveOffersTheFileInMemory(
-            state, path(file),
+            path(file),
             [&](bool fromOutside) {
                 open(p.mode);  // a new visit: only the file tells where the work came from
                 QString reason;
@@ -372,7 +375,7 @@ TEST_F(WindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                     return;
                 }
                 // The whole path typed, in a file window that opened elsewhere.
-                answerNextFileWindow(state, QDir::rootPath(), path(file));
+                answerNextFileWindow(QDir::rootPath(), path(file));
                 click("MLoadFile");
             },
             [this] { click("MSaveFile"); });
@@ -421,7 +424,6 @@ TEST_F(WindowFileTest, LoanInEveryPaymentModeWithDatesComesBack) {
     EXPECT_EQ(cell(1, 0), u"1/31/2027"_qs);
     EXPECT_EQ(cell(window->plan().schedule().graphPoints - 1, 0), lastDate);
     EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"car.uld"_qs);
-    EXPECT_EQ(state.FileKind, 0);
 }
 
 TEST_F(WindowFileTest, DaysChoiceFourOpensWith365AndAQuarter) {
@@ -504,10 +506,8 @@ TEST_F(WindowFileTest, AFileNamedFromOutsideOpensAsIfChosenWithOpen) {
               49);  // calculated: 48 payments and the heading row
     EXPECT_EQ(host.lastFileNames().of(kFileKindLoan), u"Sample.ULD"_qs);
     // The next file window opens in the file's folder.
-    EXPECT_EQ(state.ChosenPath,
+    EXPECT_EQ(lastChosenFolder(),
               QDir::toNativeSeparators(QFileInfo(sample).absolutePath()) + QDir::separator());
-    EXPECT_EQ(state.ChosenFileName, u"Sample.ULD"_qs);
-    EXPECT_EQ(state.FileKind, 0);
 
     // A file the window cannot show changes nothing and shows nothing: the caller says why.
     write(u"few.uld"_qs, "28000,7.9,4\r\n");

@@ -13,7 +13,7 @@ protected:
         ASSERT_TRUE(folderIsValid());
         NetWorthWindowTest::SetUp();
     }
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
+    void answerFile(const QString& name) { answerNextFileWindow(folder(), name); }
     QUndoStack& history() { return window->undoStack(); }
     bool marked() const { return host.title.endsWith(u'*'); }
 };

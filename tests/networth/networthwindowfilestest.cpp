@@ -7,6 +7,7 @@
 
 #include "fileanswer.h"
 #include "filebytes.h"
+#include "filekinds.h"
 #include "lockedfolder.h"
 #include "networthwindowfixture.h"
 #include "printcapture.h"
@@ -33,7 +34,7 @@ protected:
         NetWorthWindowTest::SetUp();
     }
     // The next file window gets `name` typed and its first button pressed.
-    void answerFile(const QString& name) { answerNextFileWindow(state, folder(), name); }
+    void answerFile(const QString& name) { answerNextFileWindow(folder(), name); }
     void typeExample() {
         typeRows(assets(), {{"Cash", "100"}, {"Bank", "250"}, {"Sub Total", ""}});
         typeRows(liabilities(), {{"Loan", "5000"}});
@@ -49,9 +50,8 @@ TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
     answerFile(QStringLiteral("home.nws"));
     click("SaveNet");
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), exampleFile());
-    EXPECT_EQ(state.CurrentFileName, "home.nws");
+    EXPECT_EQ(host.lastFileNames().of(kFileKindNetWorth), "home.nws");
     EXPECT_EQ(netChanged(), 0);
-    EXPECT_EQ(state.FileKind, 0);
     click("NExit");  // saved: nothing to ask
     EXPECT_EQ(host.exits, 1);
 }
@@ -62,7 +62,7 @@ TEST_F(NetWorthFileTest, SaveNeedsACalculationThenWritesTheStatement) {
 TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     writeBytes(path(QStringLiteral("Home.NWS")), exampleFile());
     expectSaveOffersTheFileInMemory(
-        state, path(QStringLiteral("Home.NWS")),
+        path(QStringLiteral("Home.NWS")),
         [this](bool fromOutside) {
             QString reason;
             if (fromOutside) {
@@ -70,14 +70,14 @@ TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
                 return;
             }
             // The whole path typed, in a file window that opened elsewhere.
-            answerNextFileWindow(state, QDir::rootPath(), path(QStringLiteral("Home.NWS")));
+            answerNextFileWindow(QDir::rootPath(), path(QStringLiteral("Home.NWS")));
             click("Loadnet");
         },
         [this] { click("SaveNet"); });
     answerFile(QStringLiteral("Ours"));
     click("SaveNet");
     EXPECT_EQ(readAll(path(QStringLiteral("Ours.nws"))), exampleFile());
-    EXPECT_EQ(state.CurrentFileName, QStringLiteral("Ours.nws"));
+    EXPECT_EQ(host.lastFileNames().of(kFileKindNetWorth), QStringLiteral("Ours.nws"));
     EXPECT_TRUE(host.title.endsWith(QStringLiteral(" - Ours.nws"))) << host.title.toStdString();
 }
 
@@ -99,7 +99,7 @@ TEST_F(NetWorthFileTest, AFailedSaveNamesTheFileAndTheReasonAndKeepsTheOldFile) 
                                    " could not be saved.\nNo space left on device");
     EXPECT_EQ(readAll(path(QStringLiteral("home.nws"))), "old");
     EXPECT_EQ(netChanged(), 1);  // still unsaved
-    EXPECT_TRUE(state.CurrentFileName.isEmpty());
+    EXPECT_TRUE(host.lastFileNames().of(kFileKindNetWorth).isEmpty());
 }
 
 // Every way a save can fail keeps the old file, the statement on screen and its unsaved
@@ -167,7 +167,7 @@ TEST_F(NetWorthFileTest, EveryWayASaveFailsKeepsTheOldFileAndTheStatement) {
         EXPECT_EQ(QDir(dirPath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("home.nws"), QStringLiteral("null.nws")}));
         EXPECT_EQ(netChanged(), 1);
-        EXPECT_TRUE(state.CurrentFileName.isEmpty());
+        EXPECT_TRUE(host.lastFileNames().of(kFileKindNetWorth).isEmpty());
         EXPECT_EQ(shown(), before);
     }
 }
@@ -183,8 +183,7 @@ TEST_F(NetWorthFileTest, OpenShowsTheCalculatedFile) {
     EXPECT_EQ(assets()->text(6, 1), "$350.00");
     EXPECT_EQ(liabilities()->text(1, 0), "Loan");
     EXPECT_EQ(label("Net"), "$-4,650.00");
-    EXPECT_EQ(state.CurrentFileName, "stale.nws");
-    EXPECT_EQ(state.FileKind, 0);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindNetWorth), "stale.nws");
 }
 
 TEST_F(NetWorthFileTest, AFileNamedOnTheCommandLineOpensAsOpenWould) {
@@ -196,8 +195,7 @@ TEST_F(NetWorthFileTest, AFileNamedOnTheCommandLineOpensAsOpenWould) {
     EXPECT_EQ(assets()->text(3, 0), "Total Assets");  // unchanged
     ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("home.NWS")), &reason));
     EXPECT_EQ(assets()->text(3, 1), "350.00");
-    EXPECT_EQ(state.CurrentFileName, "home.NWS");
-    EXPECT_EQ(state.FileKind, 0);
+    EXPECT_EQ(host.lastFileNames().of(kFileKindNetWorth), "home.NWS");
     clickCell(assets(), 6, 0);
     QTest::keyClick(assets(), Qt::Key_Delete);  // only the total's text goes
     EXPECT_EQ(assets()->text(6, 0), "");
@@ -212,7 +210,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     writeBytes(path(QStringLiteral("text.nws")), text.replace(",250,", ",\"250\","));
     typeExample();
     calculate();
-    state.CurrentFileName = QStringLiteral("mine.nws");
+    host.lastFileNames().of(kFileKindNetWorth) = QStringLiteral("mine.nws");
     const NetWorthStatement before = window->statement();
     const QStringList shown = screenTexts(*window);
     for (const char* name : {"short.nws", "text.nws"}) {
@@ -225,7 +223,7 @@ TEST_F(NetWorthFileTest, AFailedOpenKeepsTheStatementInMemory) {
     EXPECT_TRUE(messageTexts[0].startsWith("File not found or wrong format."));
     EXPECT_EQ(window->statement(), before);
     EXPECT_EQ(assets()->text(1, 0), "Cash");
-    EXPECT_EQ(state.CurrentFileName, "mine.nws");
+    EXPECT_EQ(host.lastFileNames().of(kFileKindNetWorth), "mine.nws");
     EXPECT_EQ(screenTexts(*window), shown);
 }
 

@@ -1,6 +1,7 @@
 #include <QPlainTextEdit>
 
 #include "accessibility.h"
+#include "filekinds.h"
 #include "localefigures.h"
 #include "mdicontainer.h"
 #include "networthwindowfixture.h"
@@ -203,7 +204,7 @@ TEST_F(NetWorthWindowTest, ExitAsksOnlyWhenSomethingWouldBeLost) {
 }
 
 TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnDontSave) {
-    state.CurrentFileName = QStringLiteral("home.NWS");
+    host.lastFileNames().of(kFileKindNetWorth) = QStringLiteral("home.NWS");
     typeAt(assets(), 1, 0, QStringLiteral("Cash"));  // typed, not calculated
     for (SaveReply answer : {SaveReply::Cancel, SaveReply::Close}) {
         answerQuestion3(answer);
@@ -217,7 +218,7 @@ TEST_F(NetWorthWindowTest, ExitAsksQuestion3ForATypedStatementAndGoesOnlyOnDontS
     EXPECT_EQ(questions, 3);
     EXPECT_EQ(host.exits, 1);
     EXPECT_EQ(netChanged(), 0);
-    EXPECT_TRUE(state.CurrentFileName.isEmpty());
+    EXPECT_TRUE(host.lastFileNames().of(kFileKindNetWorth).isEmpty());
     EXPECT_EQ(window->statement(), NetWorthStatement());
     EXPECT_EQ(assets()->text(1, 0), "");
 }

@@ -157,10 +157,9 @@ TEST_F(Windows, LineNumberDialog) {
 
 TEST_F(Windows, FileDialog) {
     QFile(dir.filePath(QStringLiteral("home.umd"))).open(QIODevice::WriteOnly);
-    state.ChosenPath = dir.path() + u'/';
+    setLastChosenFolder(dir.path() + u'/');
     for (bool saveAs : {false, true}) {
-        state.FileKind = kFileKindMortgage;
-        FileDir dialog(state, saveAs, QString());
+        FileDir dialog(state, kFileKindMortgage, saveAs, QString());
         // Qt's file dialog, with its own labels.
         expectAccessible(dialog, {{"fileNameEdit", "fileNameLabel"},
                                   {"fileTypeCombo", "fileTypeLabel"},

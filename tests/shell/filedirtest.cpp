@@ -70,7 +70,7 @@ protected:
             write(QString::fromLatin1(name));
         }
         ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("Archive")));
-        mState.ChosenPath = folder() + QDir::separator();
+        setLastChosenFolder(folder() + QDir::separator());
         mUnexpected = ModalScripts::unexpected();
     }
     void TearDown() override {
@@ -88,26 +88,31 @@ protected:
         return QDir::toNativeSeparators(sub.isEmpty() ? mDir.path() : mDir.filePath(sub));
     }
 
+    // The file chosen is kept in mChosen.
     bool choose(int kind, bool saveAs, const std::function<void(QDialog&)>& script,
                 const QString& preselect = {}) {
         ModalScripts::push(script);
-        return chooseFile(mState, kind, saveAs, preselect);
+        mChosen = chooseFile(mState, kind, saveAs, preselect);
+        return mChosen.has_value();
     }
+    QString chosenName() const { return mChosen ? QFileInfo(*mChosen).fileName() : QString(); }
     // Types `typed`, presses Enter and expects the dialog to end with `name` in `sub`.
     void expectChosen(int kind, bool saveAs, const QString& typed, const QString& sub,
                       const QString& name) {
-        mState.ChosenPath = folder() + QDir::separator();
+        setLastChosenFolder(folder() + QDir::separator());
         EXPECT_TRUE(choose(kind, saveAs, [&](QDialog& dialog) {
             answerFileWindow(dialog, typed);
             EXPECT_FALSE(dialog.isVisible());
         })) << qPrintable(typed);
-        EXPECT_EQ(mState.ChosenPath, folder(sub) + QDir::separator()) << qPrintable(typed);
-        EXPECT_EQ(mState.ChosenFileName, name) << qPrintable(typed);
-        EXPECT_EQ(mState.FileKind, kind);
+        // The next window opens in the folder of the file chosen.
+        EXPECT_EQ(lastChosenFolder(), folder(sub) + QDir::separator()) << qPrintable(typed);
+        EXPECT_EQ(mChosen.value_or(QString()), folder(sub) + QDir::separator() + name)
+            << qPrintable(typed);
     }
 
     QTemporaryDir mDir;
     SharedState mState;
+    std::optional<QString> mChosen;
     int mUnexpected = 0;
 };
 
@@ -138,8 +143,7 @@ TEST_F(FileDirTest, OpensInTheLastFolderListingTheKindInAnyLetterCase) {
                 dialog.close();
             }));
             // Cancelled: nothing chosen, and the folder used last is kept for the next time.
-            EXPECT_EQ(mState.FileKind, kFileKindCancelled);
-            EXPECT_EQ(mState.ChosenPath, folder() + QDir::separator());
+            EXPECT_EQ(lastChosenFolder(), folder() + QDir::separator());
         }
     }
 }
@@ -166,7 +170,7 @@ TEST_F(FileDirTest, OpensInTheFolderOfTheFileInMemoryWithItsName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        mState.ChosenPath = c.chosenPath.isEmpty() ? QString() : c.chosenPath + QDir::separator();
+        setLastChosenFolder(c.chosenPath.isEmpty() ? QString() : c.chosenPath + QDir::separator());
         choose(
             1, c.saveAs,
             [&](QDialog& dialog) {
@@ -176,10 +180,10 @@ TEST_F(FileDirTest, OpensInTheFolderOfTheFileInMemoryWithItsName) {
             c.preselect);
     }
     // Chosen as offered: the file in memory, in its own folder.
-    mState.ChosenPath = folder() + QDir::separator();
+    setLastChosenFolder(folder() + QDir::separator());
     EXPECT_TRUE(choose(
         1, true, [](QDialog& dialog) { pressEnterInFileWindow(dialog); }, far));
-    EXPECT_EQ(mState.ChosenPath + mState.ChosenFileName, far);
+    EXPECT_EQ(mChosen, far);
 }
 
 TEST_F(FileDirTest, TypedNamesAndPathsInOpenModeOpenThatFile) {
@@ -201,8 +205,8 @@ TEST_F(FileDirTest, TypedNamesAndPathsInOpenModeOpenThatFile) {
 
     // "~" is the home folder.
     EXPECT_TRUE(choose(1, false, [&](QDialog& dialog) { answerFileWindow(dialog, inHome); }));
-    EXPECT_EQ(mState.ChosenPath, QDir::toNativeSeparators(home.path()) + QDir::separator());
-    EXPECT_EQ(mState.ChosenFileName, u"Home.BGT"_qs);
+    EXPECT_EQ(lastChosenFolder(), QDir::toNativeSeparators(home.path()) + QDir::separator());
+    EXPECT_EQ(chosenName(), u"Home.BGT"_qs);
 }
 
 TEST_F(FileDirTest, FoldersAndPatternsTypedInOpenModeKeepTheWindowOpen) {
@@ -269,7 +273,7 @@ TEST_F(FileDirTest, SaveAsReturnsNamesAsTypedWithTheirEnding) {
         {"Archive/*.bgt", "Archive", "*.bgt"},  // refused by the planner with its message
     };
     for (const Case& c : cases) expectChosen(1, true, c.typed, c.sub, c.name);
-    EXPECT_TRUE(isBadSaveName(mState.ChosenFileName));
+    EXPECT_TRUE(isBadSaveName(chosenName()));
 }
 
 // The desktop's own dialog closes before the program sees the name: the refusal is shown
@@ -289,11 +293,9 @@ TEST_F(FileDirTest, ARefusalAfterTheDesktopsDialogClosedOpensItAgain) {
         answerFileWindow(dialog, u"plan.BGT"_qs);
     }));
     EXPECT_EQ(shown, u"Save As|Must use .BGT"_qs);
-    EXPECT_EQ(mState.ChosenPath + mState.ChosenFileName,
-              folder(u"Data"_qs) + QDir::separator() + u"plan.BGT"_qs);
+    EXPECT_EQ(mChosen, folder(u"Data"_qs) + QDir::separator() + u"plan.BGT"_qs);
 }
 
 TEST_F(FileDirTest, UnknownKindIsCancelled) {
     EXPECT_FALSE(chooseFile(mState, 5, false, QString()));
-    EXPECT_EQ(mState.FileKind, kFileKindCancelled);
 }

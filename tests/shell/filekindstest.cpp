@@ -24,7 +24,7 @@ TEST(FileKinds, TableOfKinds) {
         EXPECT_EQ(info->refusal, QString::fromLatin1(c.refusal));
     }
     EXPECT_EQ(fileKindInfo(0), nullptr);
-    EXPECT_EQ(fileKindInfo(kFileKindCancelled), nullptr);
+    EXPECT_EQ(fileKindInfo(6), nullptr);
 }
 
 TEST(FileKinds, ExtensionFromTheFirstPoint) {

@@ -81,11 +81,10 @@ TEST(ShellFit, EveryTextFitsItsControl) {
         FundCurValInput dialog(0);
         expectFits(dialog);
     }
-    state.ChosenPath = dir.path() + u'/';
+    setLastChosenFolder(dir.path() + u'/');
     for (bool saveAs : {false, true}) {
         SCOPED_TRACE(saveAs);
-        state.FileKind = kFileKindMortgage;
-        FileDir dialog(state, saveAs, QString());
+        FileDir dialog(state, kFileKindMortgage, saveAs, QString());
         expectFits(dialog);
     }
 }

@@ -261,9 +261,7 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     start();
     SharedState s;
     s.settings.currencySymbol = QStringLiteral("$");
-    s.CurrentFileName = QStringLiteral("HOUSE.BGT");
-    s.FileKind = kFileKindBudget;
-    s.ChosenPath = dir.path() + u'/';  // the file window lists a folder of the test's own
+    setLastChosenFolder(dir.path() + u'/');  // the file window lists a folder of the test's own
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
         [&] {
             return std::make_unique<Amsgbox>(13, nullptr,
@@ -272,7 +270,7 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
         [&] { return std::make_unique<AllYesNo>(3); },
         [&] { return std::make_unique<AboutBox>(); },
         [&] { return std::make_unique<ChangeFnt>(s, store); },
-        [&] { return std::make_unique<FileDir>(s, false, QString()); },
+        [&] { return std::make_unique<FileDir>(s, kFileKindBudget, false, QString()); },
         [&] { return std::make_unique<PrinterHeaderInput>(); },
         [&] { return std::make_unique<InRecNum>(RecordNumberRequest()); },
         [&] { return std::make_unique<FundCurValInput>(0); },

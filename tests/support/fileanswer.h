@@ -16,8 +16,8 @@
 #include <QTest>
 #include <functional>
 
+#include "filememory.h"
 #include "modal.h"
-#include "sharedstate.h"
 
 // The name box of the file window `dialog` (Qt's file dialog, as tests see it).
 inline QLineEdit* fileNameBox(QDialog& dialog) {
@@ -62,8 +62,8 @@ inline void answerFileWindow(QDialog& dialog, const QString& name) {
 }
 
 // The next file window opens in `folder` and is answered with `name` as above.
-inline void answerNextFileWindow(SharedState& state, const QString& folder, const QString& name) {
-    state.ChosenPath = folder;
+inline void answerNextFileWindow(const QString& folder, const QString& name) {
+    setLastChosenFolder(folder);
     ModalScripts::push([name](QDialog& dialog) { answerFileWindow(dialog, name); });
 }
 
@@ -87,7 +87,7 @@ inline void acceptOfferedFile(OfferedFile* offered) {
 // the command line), the file `path` is offered by Save in that folder with its name,
 // however the file window was used since, and written there only. `open(fromOutside)`
 // opens it the one way or the other, `save()` presses the window's Save.
-inline void expectSaveOffersTheFileInMemory(SharedState& state, const QString& path,
+inline void expectSaveOffersTheFileInMemory(const QString& path,
                                             const std::function<void(bool)>& open,
                                             const std::function<void()>& save) {
     const auto bytes = [&path] {
@@ -99,7 +99,7 @@ inline void expectSaveOffersTheFileInMemory(SharedState& state, const QString& p
     for (bool fromOutside : {false, true}) {
         SCOPED_TRACE(fromOutside ? "named from outside" : "opened with the file window");
         open(fromOutside);
-        state.ChosenPath = QDir::toNativeSeparators(elsewhere.path()) + QDir::separator();
+        setLastChosenFolder(QDir::toNativeSeparators(elsewhere.path()) + QDir::separator());
         OfferedFile offered;
         acceptOfferedFile(&offered);
         save();

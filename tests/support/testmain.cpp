@@ -7,14 +7,25 @@
 #include <QTemporaryDir>
 
 #include "accessiblename.h"
+#include "filememory.h"
 #include "keyboardrules.h"
 #include "leakcheck.h"
 #include "modal.h"
 #include "pdfprinterfile.h"
 #include "windowcontrols.h"
 
+namespace {
+
+// Each test starts with the file window remembering nothing, as the program does.
+class FreshFileMemory : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { setLastChosenFolder(QString()); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFileMemory);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     // Qt's file dialog keeps its recent folders in the user's configuration: the tests'
