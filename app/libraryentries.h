@@ -14,7 +14,7 @@ class QString;
 class QTextStream;
 struct ChartOptions;
 struct ChartPoints;
-struct SharedState;
+struct PersonalSettings;
 struct StartOptions;
 
 extern "C" {

@@ -10,6 +10,7 @@
 #include "libraryentries.h"
 #include "mdicontainer.h"
 #include "nativepath.h"
+#include "personalsettings.h"
 #include "plannerfactories.h"
 #include "plannerhost.h"
 #include "programfolder.h"
@@ -17,7 +18,6 @@
 #include "recentfiles.h"
 #include "safefilewriter.h"
 #include "settingsfile.h"
-#include "sharedstate.h"
 #include "standardmessage.h"
 #include "startoptions.h"
 #include "windowcontrols.h"
@@ -53,7 +53,7 @@ int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
     installKeyboardRules();
     useInterfaceFont();
     nameApplication();
-    SharedState state;
+    PersonalSettings settings;
     PersonalSettingsStore store(programFolder(options->home));
     // Said once, at start: otherwise the user learns it only when Personalize cannot save.
     const QString homeFault =
@@ -62,7 +62,7 @@ int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
         QTextStream(stderr) << "kestrova: " << unusableHomeText(store.folder(), homeFault) << '\n';
     }
     removeLeftOverTemporaries(store.folder());
-    MDIContainer container(state, store, plannerFactories());
+    MDIContainer container(settings, store, plannerFactories());
     ZoomSetting zoomSetting;
     container.setZoomSetting(&zoomSetting);
     RecentFiles recentFiles;

@@ -23,7 +23,7 @@ namespace {
 
 // The window, shown, with both lists full of records of different names and amounts.
 struct FullBudgetWindow {
-    FullBudgetWindow() : window(state, host) {
+    FullBudgetWindow() : window(settings, host) {
         std::vector<BudgetRecord> records;
         for (int i = 1; i <= kBudgetCapacity; ++i) {
             const int key = (i * 7919) % 1000;  // scattered, so every sort has work
@@ -46,9 +46,9 @@ struct FullBudgetWindow {
         Q_EMIT combo->activated(index);
         QApplication::processEvents();
     }
-    SharedState state = [] {
-        SharedState s;
-        s.settings.currencySymbol = QStringLiteral("$");
+    PersonalSettings settings = [] {
+        PersonalSettings s;
+        s.currencySymbol = QStringLiteral("$");
         return s;
     }();
     QuietHost host;

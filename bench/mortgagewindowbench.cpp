@@ -20,10 +20,10 @@
 
 namespace {
 
-SharedState preparedState() {
-    SharedState state;
-    state.settings.currencySymbol = QStringLiteral("$");
-    return state;
+PersonalSettings preparedState() {
+    PersonalSettings settings;
+    settings.currencySymbol = QStringLiteral("$");
+    return settings;
 }
 
 }  // namespace
@@ -33,11 +33,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ModalScripts::setEnabled(true);  // a message would not wait for a click
 
-    SharedState state = preparedState();
+    PersonalSettings settings = preparedState();
     QuietHost host;
     MortgagePlan opening(MortgageMode::Mortgage);
     opening.setFirstPaymentDate(QDate(2027, 1, 31));
-    MortgageWindow window(state, host, std::move(opening));
+    MortgageWindow window(settings, host, std::move(opening));
     window.show();
     // Every payment, once a week, over 40 years, with dates.
     window.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);

@@ -17,9 +17,9 @@
 #include <cstdlib>
 
 #include "mdicontainer.h"
+#include "personalsettings.h"
 #include "plannerfactories.h"
 #include "settingsfile.h"
-#include "sharedstate.h"
 #include "windowbench.h"
 #include "windowcontrols.h"
 
@@ -104,8 +104,8 @@ int main(int argc, char* argv[]) {
         QFile::copy(QStringLiteral(KESTROVA_RESOURCES "/") + name, home.filePath(name));
     }
     PersonalSettingsStore store(home.path());
-    SharedState state;
-    MDIContainer container(state, store, plannerFactories());
+    PersonalSettings settings;
+    MDIContainer container(settings, store, plannerFactories());
     container.show();
     settle();
 

@@ -37,8 +37,8 @@ QString numberText(int number) { return QStringLiteral(" ") + QString::number(nu
 
 }  // namespace
 
-BudgetWindow::BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent)
-    : PlannerWindow(state, host, "Budget", parent) {
+BudgetWindow::BudgetWindow(PersonalSettings& settings, PlannerHost& host, QWidget* parent)
+    : PlannerWindow(settings, host, "Budget", parent) {
     useDocument(mBudget);
     buildControls();
     load();
@@ -132,7 +132,7 @@ void BudgetWindow::restore(const Lists& lists) {
 
 void BudgetWindow::recordChange(const QString& text, Lists before) {
     undo().record<Lists>(text, std::move(before), lists(),
-                         [this](const Lists& state) { restore(state); });
+                         [this](const Lists& settings) { restore(settings); });
 }
 
 void BudgetWindow::endPendingChanges() {
@@ -167,8 +167,8 @@ void BudgetWindow::refresh() {
     // Sorting and filling both grids is the part of a refresh a long budget can make slow.
     std::optional<WaitCursor> busy(std::in_place);
     mBudget.sortBy(sortModeFor(mSort->currentText()), &mPending);
-    const BudgetFigures figures = refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()),
-                                                mState.settings.currencySymbol);
+    const BudgetFigures figures =
+        refreshBudget(mBudget, budgetPeriod(mPeriod->currentText()), mSettings.currencySymbol);
     const int divisor = figures.period->divisor;
     const Money income = figures.income.annualTotal;
     for (BudgetPanel* side : {mIncome, mExpense}) {
@@ -341,6 +341,6 @@ bool BudgetWindow::eventFilter(QObject* watched, QEvent* event) {
     return PlannerWindow::eventFilter(watched, event);
 }
 
-QWidget* createBudgetWindow(SharedState& state, PlannerHost& host) {
-    return new BudgetWindow(state, host);
+QWidget* createBudgetWindow(PersonalSettings& settings, PlannerHost& host) {
+    return new BudgetWindow(settings, host);
 }

@@ -21,7 +21,7 @@ class QLabel;
 class BudgetWindow : public PlannerWindow {
     Q_OBJECT
 public:
-    BudgetWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    BudgetWindow(PersonalSettings& settings, PlannerHost& host, QWidget* parent = nullptr);
     ~BudgetWindow() override;
 
     BudgetPanel& panel(BudgetList list) const;
@@ -99,4 +99,4 @@ private:
 };
 
 // The factory the container uses for "&Planning your Budget".
-QWidget* createBudgetWindow(SharedState& state, PlannerHost& host);
+QWidget* createBudgetWindow(PersonalSettings& settings, PlannerHost& host);

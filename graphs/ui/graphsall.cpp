@@ -22,8 +22,9 @@ constexpr int kChartSplit = 7;
 
 }  // namespace
 
-GraphsAll::GraphsAll(SharedState& state, PlannerHost& host, ChartPoints points, QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host), mPoints(std::move(points)) {
+GraphsAll::GraphsAll(PersonalSettings& settings, PlannerHost& host, ChartPoints points,
+                     QWidget* parent)
+    : QWidget(parent), mSettings(settings), mHost(host), mPoints(std::move(points)) {
     setObjectName(QStringLiteral("GraphsAll"));
     useWindowFont(this);
     setTwipsFixedSize(this, 9510, 6825);
@@ -141,6 +142,7 @@ void GraphsAll::keyPressEvent(QKeyEvent* event) {
 
 void GraphsAll::exit() { mHost.closeGraph(); }
 
-QWidget* createGraphsWindow(SharedState& state, PlannerHost& host, const ChartPoints& points) {
-    return new GraphsAll(state, host, points);
+QWidget* createGraphsWindow(PersonalSettings& settings, PlannerHost& host,
+                            const ChartPoints& points) {
+    return new GraphsAll(settings, host, points);
 }

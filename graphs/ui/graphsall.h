@@ -5,7 +5,7 @@
 #include "chartpoints.h"
 #include "plannerhost.h"
 
-struct SharedState;
+struct PersonalSettings;
 class BarChart;
 class QPushButton;
 
@@ -16,7 +16,8 @@ class QPushButton;
 class GraphsAll : public QWidget {
     Q_OBJECT
 public:
-    GraphsAll(SharedState& state, PlannerHost& host, ChartPoints points, QWidget* parent = nullptr);
+    GraphsAll(PersonalSettings& settings, PlannerHost& host, ChartPoints points,
+              QWidget* parent = nullptr);
 
     // ChartKind: 3 two-dimensional bars, 5 three-dimensional bars, 7 where the payments go
     // (offered only for points with the split of their years).
@@ -42,7 +43,7 @@ private:
     void print();
     void exit();
 
-    SharedState& mState;
+    PersonalSettings& mSettings;
     PlannerHost& mHost;
     BarChart* mChart = nullptr;
     QPushButton* mExit = nullptr;
@@ -56,4 +57,5 @@ private:
 };
 
 // The graph window for the container (PlannerFactories::graphs).
-QWidget* createGraphsWindow(SharedState& state, PlannerHost& host, const ChartPoints& points);
+QWidget* createGraphsWindow(PersonalSettings& settings, PlannerHost& host,
+                            const ChartPoints& points);

@@ -25,9 +25,9 @@
 #include "windowcontrols.h"
 #include "zoom.h"
 
-MortgageWindow::MortgageWindow(SharedState& state, PlannerHost& host, MortgagePlan opening,
+MortgageWindow::MortgageWindow(PersonalSettings& settings, PlannerHost& host, MortgagePlan opening,
                                QWidget* parent)
-    : PlannerWindow(state, host, "MortgageCalc", parent), mPlan(std::move(opening)) {
+    : PlannerWindow(settings, host, "MortgageCalc", parent), mPlan(std::move(opening)) {
     useDocument(mPlan);
     buildControls();
     load();
@@ -103,7 +103,7 @@ void MortgageWindow::buildControls() {
     addEntry(mInPrincipal, [this] {
         storeAmount(mInPrincipal, QStringLiteral("Principal"), [this](Money principal) {
             mPlan.setPrincipal(principal);
-            return principalBoxText(mPlan, mState.settings.currencySymbol);
+            return principalBoxText(mPlan, mSettings.currencySymbol);
         });
     });
     addEntry(mRateBox, [this] {
@@ -174,7 +174,7 @@ void MortgageWindow::load() {
     clearResults();
 
     const MortgageModeTexts& mode = mortgageModeTexts(mPlan.mode());
-    mInPrincipal->setText(openingPrincipalText(mPlan.mode(), mState.settings.currencySymbol));
+    mInPrincipal->setText(openingPrincipalText(mPlan.mode(), mSettings.currencySymbol));
     mInRate->addItems(rateList());
     mRateBox->setText(mode.rateText);
     mInTerm->addItems(mode.termList);
@@ -269,8 +269,8 @@ void MortgageWindow::calculate() {
         WaitCursor busy;
         msgNum = mPlan.calculate();
         if (msgNum == 0) {
-            mSummary->show(summaryTexts(mPlan, mState.settings.currencySymbol), true, true, true);
-            fillScheduleGrid(*grid(), mPlan, mState.settings.currencySymbol);
+            mSummary->show(summaryTexts(mPlan, mSettings.currencySymbol), true, true, true);
+            fillScheduleGrid(*grid(), mPlan, mSettings.currencySymbol);
             mUndoBase.calculated = true;
             refreshCaption();
             return;
@@ -278,7 +278,7 @@ void MortgageWindow::calculate() {
     }
     // The fields filled before the message: what the calculation had found.
     const ScheduleResult& found = mPlan.schedule();
-    mSummary->show(summaryTexts(mPlan, mState.settings.currencySymbol), found.ratesKnown,
+    mSummary->show(summaryTexts(mPlan, mSettings.currencySymbol), found.ratesKnown,
                    found.paymentKnown, false);
     report(msgNum);
 }
@@ -300,10 +300,10 @@ void MortgageWindow::printResults(Printer& printer, const PrintSettings& print) 
     printSchedule(mPlan, print, printer);
 }
 
-QWidget* createMortgageWindow(SharedState& state, PlannerHost& host) {
-    return new MortgageWindow(state, host, MortgagePlan(MortgageMode::Mortgage));
+QWidget* createMortgageWindow(PersonalSettings& settings, PlannerHost& host) {
+    return new MortgageWindow(settings, host, MortgagePlan(MortgageMode::Mortgage));
 }
 
-QWidget* createLoanWindow(SharedState& state, PlannerHost& host) {
-    return new MortgageWindow(state, host, MortgagePlan(MortgageMode::Loan));
+QWidget* createLoanWindow(PersonalSettings& settings, PlannerHost& host) {
+    return new MortgageWindow(settings, host, MortgagePlan(MortgageMode::Loan));
 }

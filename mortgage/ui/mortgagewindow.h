@@ -29,7 +29,7 @@ class MortgageWindow : public PlannerWindow {
 public:
     // `opening` is the plan it opens with, as MortgagePlan(mode) makes it (its first payment
     // today, unless it was given another day).
-    MortgageWindow(SharedState& state, PlannerHost& host, MortgagePlan opening,
+    MortgageWindow(PersonalSettings& settings, PlannerHost& host, MortgagePlan opening,
                    QWidget* parent = nullptr);
     ~MortgageWindow() override;
 
@@ -110,5 +110,5 @@ private:
 };
 
 // The factories the container uses for "Planning your &Mortgage" and "Planning your &Loans".
-QWidget* createMortgageWindow(SharedState& state, PlannerHost& host);
-QWidget* createLoanWindow(SharedState& state, PlannerHost& host);
+QWidget* createMortgageWindow(PersonalSettings& settings, PlannerHost& host);
+QWidget* createLoanWindow(PersonalSettings& settings, PlannerHost& host);

@@ -56,7 +56,7 @@ void MortgageWindow::comparePlans() {
         report(kMsgNoRecords);
         return;
     }
-    MortComparePlans dialog(mState.settings.currencySymbol, *mPlanA,
+    MortComparePlans dialog(mSettings.currencySymbol, *mPlanA,
                             planFigures(mPlan, QStringLiteral("Current plan")), this);
     showModal(dialog);
 }

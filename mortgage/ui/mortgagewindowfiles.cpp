@@ -21,7 +21,7 @@ void MortgageWindow::showRecord(const MortgageFileRecord& record) {
 }
 
 void MortgageWindow::showPlan() {
-    mInPrincipal->setText(principalBoxText(mPlan, mState.settings.currencySymbol));
+    mInPrincipal->setText(principalBoxText(mPlan, mSettings.currencySymbol));
     mRateBox->setText(rateBoxText(mPlan));
     mTermBox->setText(termBoxText(mPlan));
     mComperiod->setCurrentText(mPlan.compoundingText());

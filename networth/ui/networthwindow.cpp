@@ -38,8 +38,8 @@ bool isEnter(int qtKey) { return qtKey == Qt::Key_Return || qtKey == Qt::Key_Ent
 
 }  // namespace
 
-NetWorthWindow::NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* parent)
-    : PlannerWindow(state, host, "NetWorthCalc", parent) {
+NetWorthWindow::NetWorthWindow(PersonalSettings& settings, PlannerHost& host, QWidget* parent)
+    : PlannerWindow(settings, host, "NetWorthCalc", parent) {
     useDocument(mDocument);
     buildControls();
     load();
@@ -119,11 +119,11 @@ void NetWorthWindow::buildControls() {
 void NetWorthWindow::recordChange(const QString& text, NetWorthStatement before, int run) {
     undo().record<NetWorthStatement>(
         text, std::move(before), statement(),
-        [this](const NetWorthStatement& state) { restore(state); }, run);
+        [this](const NetWorthStatement& settings) { restore(settings); }, run);
 }
 
-void NetWorthWindow::restore(const NetWorthStatement& state) {
-    mDocument.restore(state);
+void NetWorthWindow::restore(const NetWorthStatement& settings) {
+    mDocument.restore(settings);
     showCalculated();
     mNetInfo->hide();
     ++mTypingRun;  // what is typed next is a change of its own
@@ -153,7 +153,7 @@ void NetWorthWindow::calculate() {
 void NetWorthWindow::showCalculated() {
     WaitCursor busy;
     for (SheetView& view : mSheets) refill(view);
-    mNet->setText(netWorthText(statement().netWorth, mState.settings.currencySymbol));
+    mNet->setText(netWorthText(statement().netWorth, mSettings.currencySymbol));
     sizeNetLabel();
     refreshCaption();
 }
@@ -165,7 +165,7 @@ void NetWorthWindow::sizeNetLabel() {
 
 void NetWorthWindow::refill(SheetView& view) {
     const WorthGridTexts texts =
-        worthGridTexts(statement().sheet(view.side), view.side, mState.settings.currencySymbol);
+        worthGridTexts(statement().sheet(view.side), view.side, mSettings.currencySymbol);
     Grid* grid = view.grid;
     grid->clearBody();
     grid->setText(0, 0, texts.heading);
@@ -299,6 +299,6 @@ bool NetWorthWindow::eventFilter(QObject* watched, QEvent* event) {
     return PlannerWindow::eventFilter(watched, event);
 }
 
-QWidget* createNetWorthWindow(SharedState& state, PlannerHost& host) {
-    return new NetWorthWindow(state, host);
+QWidget* createNetWorthWindow(PersonalSettings& settings, PlannerHost& host) {
+    return new NetWorthWindow(settings, host);
 }

@@ -20,7 +20,7 @@ class QPushButton;
 class NetWorthWindow : public PlannerWindow {
     Q_OBJECT
 public:
-    NetWorthWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    NetWorthWindow(PersonalSettings& settings, PlannerHost& host, QWidget* parent = nullptr);
 
     const NetWorthStatement& statement() const { return mDocument.statement(); }
     // The statement with its file and whether it is saved.
@@ -85,4 +85,4 @@ private:
 };
 
 // The net worth window for the container (PlannerFactories::netWorth).
-QWidget* createNetWorthWindow(SharedState& state, PlannerHost& host);
+QWidget* createNetWorthWindow(PersonalSettings& settings, PlannerHost& host);

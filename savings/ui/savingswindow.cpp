@@ -88,14 +88,14 @@ const std::array<EntrySpec, 6>& entrySpecs() {
 
 }  // namespace
 
-SavingsWindow::SavingsWindow(SharedState& state, PlannerHost& host, QWidget* parent)
-    : PlannerWindow(state, host, "SavingsCalc", parent) {
+SavingsWindow::SavingsWindow(PersonalSettings& settings, PlannerHost& host, QWidget* parent)
+    : PlannerWindow(settings, host, "SavingsCalc", parent) {
     buildControls();
     load();
 }
 
-QWidget* createSavingsWindow(SharedState& state, PlannerHost& host) {
-    return new SavingsWindow(state, host);
+QWidget* createSavingsWindow(PersonalSettings& settings, PlannerHost& host) {
+    return new SavingsWindow(settings, host);
 }
 
 void SavingsWindow::buildControls() {
@@ -184,8 +184,7 @@ void SavingsWindow::load() {
         savingsEntry(mPlan.inputs, entry.box) = value;
         entry.combo->addItems(layout.suggestions);
         entry.combo->setCurrentIndex(-1);
-        entry.edit->setText(
-            savingsBoxText(entry.box, value, mState.settings.currencySymbol, false));
+        entry.edit->setText(savingsBoxText(entry.box, value, mSettings.currencySymbol, false));
     }
 }
 
@@ -233,7 +232,7 @@ void SavingsWindow::storeEntry(Entry& entry) {
         GrowthInputs before = mPlan.inputs;
         const Money value = Money::leadingNumber(entry.edit->text());
         savingsEntry(mPlan.inputs, entry.box) = value;
-        entry.edit->setText(savingsBoxText(entry.box, value, mState.settings.currencySymbol, true));
+        entry.edit->setText(savingsBoxText(entry.box, value, mSettings.currencySymbol, true));
         editSession().end();
         recordChange(QStringLiteral("Entry"), std::move(before));
     }
@@ -248,15 +247,15 @@ void SavingsWindow::restore(const GrowthInputs& inputs) {
     mPlan.inputs = inputs;
     for (Entry& entry : mEntries) {
         entry.edit->setText(savingsBoxText(entry.box, savingsEntry(mPlan.inputs, entry.box),
-                                           mState.settings.currencySymbol, true));
+                                           mSettings.currencySymbol, true));
     }
     clearResults();
     editSession().end();
 }
 
 void SavingsWindow::showAnnualAmount() {
-    mEntries[1].edit->setText(savingsBoxText(SavingsBox::Annual, mPlan.inputs.annual,
-                                             mState.settings.currencySymbol, true));
+    mEntries[1].edit->setText(
+        savingsBoxText(SavingsBox::Annual, mPlan.inputs.annual, mSettings.currencySymbol, true));
 }
 
 void SavingsWindow::calculate() {
@@ -299,8 +298,8 @@ void SavingsWindow::showRows() {
     for (int c = 1; c <= 3; ++c) {
         grid()->setText(
             totalsGridRow, c,
-            mState.settings.currencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
-                                                          QStringLiteral("####,,##0.00")));
+            mSettings.currencySymbol + formatNumber(table.at(totals, kTableColumn[c - 1]),
+                                                    QStringLiteral("####,,##0.00")));
     }
     grid()->selectCell(1, 0);
 }
@@ -314,7 +313,7 @@ void SavingsWindow::releaseTables() {
 
 ChartPoints SavingsWindow::chartPoints() { return savingsChartPoints(mPlan); }
 
-QString SavingsWindow::helpText() const { return savingsHelpText(mState.settings.currencySymbol); }
+QString SavingsWindow::helpText() const { return savingsHelpText(mSettings.currencySymbol); }
 
 QString SavingsWindow::printJobName() const {
     return QStringLiteral("Investment Growth Calculation");
@@ -327,7 +326,7 @@ void SavingsWindow::printResults(Printer& printer, const PrintSettings& print) {
 void SavingsWindow::openYearDialog() {
     GrowthInputs before = mPlan.inputs;
     YearSaveCalc dialog(
-        mState,
+        mSettings,
         [this](Money amount) {
             mPlan.inputs.annual = amount;
             showAnnualAmount();

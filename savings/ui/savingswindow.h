@@ -16,7 +16,7 @@ class QPushButton;
 class SavingsWindow : public PlannerWindow {
     Q_OBJECT
 public:
-    SavingsWindow(SharedState& state, PlannerHost& host, QWidget* parent = nullptr);
+    SavingsWindow(PersonalSettings& settings, PlannerHost& host, QWidget* parent = nullptr);
 
     // The entries and the table of the last calculation.
     const SavingsPlan& plan() const { return mPlan; }
@@ -62,4 +62,4 @@ private:
 };
 
 // The savings window for the container (PlannerFactories::savings).
-QWidget* createSavingsWindow(SharedState& state, PlannerHost& host);
+QWidget* createSavingsWindow(PersonalSettings& settings, PlannerHost& host);

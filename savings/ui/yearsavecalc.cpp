@@ -8,15 +8,16 @@
 
 #include "entrybox.h"
 #include "messagebox.h"
+#include "personalsettings.h"
 #include "placement.h"
 #include "savingsdisplay.h"
-#include "sharedstate.h"
 #include "windowcontrols.h"
 #include "yearamount.h"
 #include "zoom.h"
 
-YearSaveCalc::YearSaveCalc(SharedState& state, std::function<void(Money)> insert, QWidget* parent)
-    : QDialog(parent), mState(state), mInserted(std::move(insert)) {
+YearSaveCalc::YearSaveCalc(PersonalSettings& settings, std::function<void(Money)> insert,
+                           QWidget* parent)
+    : QDialog(parent), mSettings(settings), mInserted(std::move(insert)) {
     setObjectName(QStringLiteral("YearSaveCalc"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
     setTwipsFixedSize(this, 5805, 2025);
@@ -92,7 +93,7 @@ void YearSaveCalc::storeAmount() {
     if (mEdit.started()) {
         const Money value = Money::leadingNumber(mDeposit->text());
         mAmount = value;
-        mDeposit->setText(yearAmountText(value, mState.settings.currencySymbol));
+        mDeposit->setText(yearAmountText(value, mSettings.currencySymbol));
         mEdit.end();
     }
 }
@@ -122,7 +123,7 @@ void YearSaveCalc::calcYearAmount() {
     }
     if (!amount.computed) return;  // a zero rate: the result keeps its text
     mYearResult = amount.result;
-    mResult->setText(yearAmountText(mYearResult, mState.settings.currencySymbol));
+    mResult->setText(yearAmountText(mYearResult, mSettings.currencySymbol));
 }
 
 void YearSaveCalc::insert() {

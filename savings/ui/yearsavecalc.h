@@ -6,7 +6,7 @@
 #include "editsession.h"
 #include "money.h"
 
-struct SharedState;
+struct PersonalSettings;
 class EntryBox;
 class QLabel;
 class QPushButton;
@@ -18,7 +18,8 @@ class QRadioButton;
 class YearSaveCalc : public QDialog {
     Q_OBJECT
 public:
-    YearSaveCalc(SharedState& state, std::function<void(Money)> insert, QWidget* parent = nullptr);
+    YearSaveCalc(PersonalSettings& settings, std::function<void(Money)> insert,
+                 QWidget* parent = nullptr);
 
     // The amount of each investment and the rate as the boxes stored them last.
     Money amount() const { return mAmount; }
@@ -35,7 +36,7 @@ private:
     void insert();
     int periods() const;
 
-    SharedState& mState;
+    PersonalSettings& mSettings;
     EditSession mEdit;                     // of the two boxes
     std::function<void(Money)> mInserted;  // takes the amount Insert hands over
     Money mAmount;                         // the amount of each investment

@@ -151,11 +151,10 @@ QString PersonalSettingsStore::filePath() const {
     return mFolder + u'/' + QLatin1StringView(kSettingsFileName);
 }
 
-bool PersonalSettingsStore::load(SharedState& state) {
+bool PersonalSettingsStore::load(PersonalSettings& settings) {
     bool complete = true;
-    if (!mHoldValues) complete = readSettingsFile(filePath(), state.settings).complete();
-    if (state.settings.currencySymbol.isEmpty())
-        state.settings.currencySymbol = QStringLiteral("$");
+    if (!mHoldValues) complete = readSettingsFile(filePath(), settings).complete();
+    if (settings.currencySymbol.isEmpty()) settings.currencySymbol = QStringLiteral("$");
     return complete;
 }
 

@@ -4,7 +4,6 @@
 
 #include "personalsettings.h"
 #include "safefilewriter.h"
-#include "sharedstate.h"
 
 // What a read of the settings file gave: the fields read in order before the first
 // one that could not be read (0 to 3), and their values (later fields left as given).
@@ -41,11 +40,11 @@ public:
     QString folder() const { return mFolder; }
     QString filePath() const;
 
-    // Fills the state's settings from the file; false when the file cannot be read whole,
+    // Fills `settings` from the file; false when the file cannot be read whole,
     // and then the fields read so far are kept; an empty symbol becomes "$". After a
     // failed save the values of this run are kept instead, so a re-read never brings back
     // the settings the user replaced.
-    bool load(SharedState& state);
+    bool load(PersonalSettings& settings);
     // Writes the three values; not ok, with the system's reason, when the file could not
     // be written.
     WriteOutcome save(const PersonalSettings& settings);

@@ -40,12 +40,12 @@ EntryBox* makeBox(EditSession& edit, const char* name, int maxLength, QLabel* la
 
 }  // namespace
 
-ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* parent)
-    : QDialog(parent), mState(state), mStore(store) {
+ChangeFnt::ChangeFnt(PersonalSettings& settings, PersonalSettingsStore& store, QWidget* parent)
+    : QDialog(parent), mSettings(settings), mStore(store) {
     setObjectName(QStringLiteral("ChangeFnt"));
     // What another running copy saved since the menu loaded is what the window shows.
-    store.load(state);
-    mShown = state.settings;
+    store.load(settings);
+    mShown = settings;
     setWindowTitle(QStringLiteral("Personalize"));
 
     QLabel* currencyLabel = makeLabel(QStringLiteral(" Change Currency Symbol"), "Label3", this);
@@ -83,15 +83,15 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Load: the font choice, the symbol right-aligned in two characters, the name.
-    (state.settings.printerFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
-    mCurrency->setText(rightAlign(state.settings.currencySymbol, kSymbolLength));
-    mName->setText(state.settings.userName);
+    (settings.printerFontChoice == 0 ? mStandardFont : mCourierFont)->setChecked(true);
+    mCurrency->setText(rightAlign(settings.currencySymbol, kSymbolLength));
+    mName->setText(settings.userName);
 
     connect(mStandardFont, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) mState.settings.printerFontChoice = 0;
+        if (on) mSettings.printerFontChoice = 0;
     });
     connect(mCourierFont, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) mState.settings.printerFontChoice = 1;
+        if (on) mSettings.printerFontChoice = 1;
     });
     connect(mExit, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
     // Clicking into the symbol box empties it; the first key typed replaces the symbol.
@@ -105,7 +105,7 @@ ChangeFnt::ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* 
     });
     connect(mName, &EntryBox::enterPressed, this, [this] { mExit->setFocus(Qt::TabFocusReason); });
     connect(mName, &EntryBox::editEnded, this, [this] {
-        mState.settings.userName = mName->text();
+        mSettings.userName = mName->text();
         mEdit.end();
     });
     setTabOrder(mCurrency, mName);
@@ -127,9 +127,9 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
 
 void ChangeFnt::exitFonts() {
     // Blanks around the symbol are not part of it.
-    mState.settings.currencySymbol = mCurrency->text().trimmed();
-    mState.settings.userName = mName->text();
-    if (const WriteOutcome outcome = mStore.saveChanges(mShown, mState.settings); !outcome.ok) {
+    mSettings.currencySymbol = mCurrency->text().trimmed();
+    mSettings.userName = mName->text();
+    if (const WriteOutcome outcome = mStore.saveChanges(mShown, mSettings); !outcome.ok) {
         showStandardMessage(QStringLiteral("Personalize"),
                             QStringLiteral("The settings could not be saved. They stay in "
                                            "effect until you leave the program.\n") +

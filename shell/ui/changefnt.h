@@ -3,8 +3,8 @@
 #include <QDialog>
 
 #include "editsession.h"
+#include "personalsettings.h"
 #include "settingsfile.h"
-#include "sharedstate.h"
 
 class EntryBox;
 class QPushButton;
@@ -17,7 +17,7 @@ class QRadioButton;
 class ChangeFnt : public QDialog {
     Q_OBJECT
 public:
-    ChangeFnt(SharedState& state, PersonalSettingsStore& store, QWidget* parent = nullptr);
+    ChangeFnt(PersonalSettings& settings, PersonalSettingsStore& store, QWidget* parent = nullptr);
     // The edit session of the symbol and name boxes.
     EditSession& editSession() { return mEdit; }
 
@@ -27,7 +27,7 @@ protected:
 private:
     void exitFonts();
 
-    SharedState& mState;
+    PersonalSettings& mSettings;
     PersonalSettingsStore& mStore;
     EditSession mEdit;        // no box of this window has been typed into yet
     PersonalSettings mShown;  // the values the window opened with

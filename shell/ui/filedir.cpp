@@ -38,12 +38,11 @@ void showRefusal(QWidget* parent, const QString& title, const QString& text) {
 
 }  // namespace
 
-std::optional<QString> chooseFile(SharedState& state, int fileKind, bool saveAs,
-                                  const QString& preselect) {
+std::optional<QString> chooseFile(int fileKind, bool saveAs, const QString& preselect) {
     if (fileKindInfo(fileKind) == nullptr) return std::nullopt;
     QString offered = preselect;
     for (;;) {
-        FileDir dialog(state, fileKind, saveAs, offered, placementContainer());
+        FileDir dialog(fileKind, saveAs, offered, placementContainer());
         // However the window was closed, no file was chosen; the folder used last stays.
         if (showModal(dialog) != QDialog::Accepted) return std::nullopt;
         if (dialog.refusal().isEmpty()) {
@@ -58,8 +57,7 @@ std::optional<QString> chooseFile(SharedState& state, int fileKind, bool saveAs,
     }
 }
 
-FileDir::FileDir(SharedState& state, int fileKind, bool saveAs, const QString& preselect,
-                 QWidget* parent)
+FileDir::FileDir(int fileKind, bool saveAs, const QString& preselect, QWidget* parent)
     : QFileDialog(parent), mKind(fileKindInfo(fileKind)), mSaveAs(saveAs) {
     if (mKind == nullptr) mKind = fileKindInfo(kFileKindBudget);
     setObjectName(QStringLiteral("FileDir"));

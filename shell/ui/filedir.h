@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "filememory.h"
-#include "sharedstate.h"
+#include "personalsettings.h"
 
 struct FileKindInfo;
 
@@ -15,8 +15,7 @@ struct FileKindInfo;
 // data folder). The file chosen, its folder in native form, its name as typed, completed
 // with the kind's ending when it had none; nothing when cancelled or when no name came
 // back. Its folder is the one the next window opens in.
-std::optional<QString> chooseFile(SharedState& state, int fileKind, bool saveAs,
-                                  const QString& preselect);
+std::optional<QString> chooseFile(int fileKind, bool saveAs, const QString& preselect);
 
 // The file window: the desktop's own file dialog where the platform offers one, Qt's
 // otherwise and always while tests answer the dialogs (modal.h). Its one name filter is
@@ -27,8 +26,7 @@ std::optional<QString> chooseFile(SharedState& state, int fileKind, bool saveAs,
 class FileDir : public QFileDialog {
     Q_OBJECT
 public:
-    FileDir(SharedState& state, int fileKind, bool saveAs, const QString& preselect,
-            QWidget* parent = nullptr);
+    FileDir(int fileKind, bool saveAs, const QString& preselect, QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -65,10 +65,10 @@ PlannerSpec specFor(Planner planner) {
 
 }  // namespace
 
-MDIContainer::MDIContainer(SharedState& state, PersonalSettingsStore& store,
+MDIContainer::MDIContainer(PersonalSettings& settings, PersonalSettingsStore& store,
                            PlannerFactories factories, QWidget* parent)
     : QMainWindow(parent),
-      mState(state),
+      mSettings(settings),
       mStore(store),
       mFactories(std::move(factories)),
       mArea(new QMdiArea(this)) {
@@ -120,7 +120,7 @@ void MDIContainer::showMenu() {
     removeChild(mPlanner);
     removeChild(mMenu);
     setTitle(kMenuTitle);
-    auto* menu = new MenuMain(mState, mStore);
+    auto* menu = new MenuMain(mSettings, mStore);
     connect(menu, &MenuMain::plannerChosen, this, &MDIContainer::openPlanner);
     connect(menu, &MenuMain::helpChosen, this, &MDIContainer::showHelp);
     connect(menu, &MenuMain::exitChosen, this, &QWidget::close);
@@ -150,7 +150,7 @@ void MDIContainer::openPlanner(Planner planner) {
                                                                    : mFactories.mortgage;
     removeChild(mMenu);
     mPlannerKind = planner;
-    QWidget* window = factory ? factory(mState, *this) : nullptr;
+    QWidget* window = factory ? factory(mSettings, *this) : nullptr;
     if (window == nullptr) {
         auto* placeholder =
             new PlaceholderWindow(QLatin1StringView(planned.name), QString::fromUtf8(planned.title),
@@ -258,7 +258,7 @@ void MDIContainer::openGraph(const ChartPoints& points) {
         mArea->setActiveSubWindow(mGraph);
         return;
     }
-    QWidget* window = mFactories.graphs ? mFactories.graphs(mState, *this, points) : nullptr;
+    QWidget* window = mFactories.graphs ? mFactories.graphs(mSettings, *this, points) : nullptr;
     if (window == nullptr) {
         auto* placeholder = new PlaceholderWindow(QStringLiteral("GraphsAll"),
                                                   QStringLiteral("Graph"), QStringLiteral("E&xit"));

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "menumain.h"
+#include "personalsettings.h"
 #include "plannerhost.h"
-#include "sharedstate.h"
 
 class ContainerMenus;
 class HelpWindow;
@@ -23,8 +23,8 @@ class QMdiSubWindow;
 class MDIContainer : public QMainWindow, public PlannerHost {
     Q_OBJECT
 public:
-    MDIContainer(SharedState& state, PersonalSettingsStore& store, PlannerFactories factories,
-                 QWidget* parent = nullptr);
+    MDIContainer(PersonalSettings& settings, PersonalSettingsStore& store,
+                 PlannerFactories factories, QWidget* parent = nullptr);
     ~MDIContainer() override;
 
     // Shows the menu again (its load steps run); closes any open planner first.
@@ -108,7 +108,7 @@ private:
     // The container's size at the current zoom: its design size and the menu bar.
     QSize designSize() const;
 
-    SharedState& mState;
+    PersonalSettings& mSettings;
     PersonalSettingsStore& mStore;
     PlannerFactories mFactories;
     QMdiArea* mArea;

@@ -56,8 +56,8 @@ QLabel* panel(const char* name, const QString& colour, QRect twips, QWidget* par
 
 }  // namespace
 
-MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* parent)
-    : QWidget(parent), mState(state), mStore(store) {
+MenuMain::MenuMain(PersonalSettings& settings, PersonalSettingsStore& store, QWidget* parent)
+    : QWidget(parent), mSettings(settings), mStore(store) {
     setObjectName(QStringLiteral("MenuMain"));
     setTwipsFixedSize(this, kMenuWidth, kMenuHeight);
     fillBackground(this, Palette::kLightGrey);
@@ -130,17 +130,17 @@ MenuMain::MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* pa
 void MenuMain::load() {
     // A folder that cannot be made current changes nothing else.
     QDir::setCurrent(mStore.folder());
-    mStore.load(mState);
+    mStore.load(mSettings);
     showName();
 }
 
 void MenuMain::showName() {
-    mName->setText(mState.settings.userName);
-    mName->setAccessibleName(mState.settings.userName);
+    mName->setText(mSettings.userName);
+    mName->setAccessibleName(mSettings.userName);
     mName->adjustSize();
     const int left = (width() - mName->width()) / 2;
     mName->move(left, twipsToPixels(6420));
-    mName->setVisible(!mState.settings.userName.isEmpty());
+    mName->setVisible(!mSettings.userName.isEmpty());
 }
 
 void MenuMain::showRecentFiles(const QStringList& paths) {
@@ -163,6 +163,6 @@ void MenuMain::about() {
 }
 
 void MenuMain::personalize() {
-    ChangeFnt window(mState, mStore, placementContainer());
+    ChangeFnt window(mSettings, mStore, placementContainer());
     if (showModal(window) == QDialog::Accepted) showName();
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "sharedstate.h"
+#include "personalsettings.h"
 
 class PersonalSettingsStore;
 class QLabel;
@@ -16,7 +16,7 @@ enum class Planner { Budget, Savings, Loan, Mortgage, NetWorth };
 class MenuMain : public QWidget {
     Q_OBJECT
 public:
-    MenuMain(SharedState& state, PersonalSettingsStore& store, QWidget* parent = nullptr);
+    MenuMain(PersonalSettings& settings, PersonalSettingsStore& store, QWidget* parent = nullptr);
 
     // Lists `paths` under "Recent Files" beside the commands, by name (the whole path in
     // the tooltip and for a screen reader); with none the list is hidden.
@@ -36,7 +36,7 @@ private:
     void about();
     void personalize();
 
-    SharedState& mState;
+    PersonalSettings& mSettings;
     PersonalSettingsStore& mStore;
     QLabel* mName;
     QLabel* mRecentCaption;

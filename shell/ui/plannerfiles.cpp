@@ -25,8 +25,7 @@ QString PlannerFiles::offeredFile() const {
 
 void PlannerFiles::open() {
     if (!mWindow.readyToLeave()) return;
-    const std::optional<QString> path =
-        chooseFile(mWindow.mState, mDocument.fileKind(), false, offeredFile());
+    const std::optional<QString> path = chooseFile(mDocument.fileKind(), false, offeredFile());
     mWindow.activateWindow();
     if (!path) return;
     QString reason;
@@ -64,10 +63,9 @@ bool PlannerFiles::save(SaveTarget target) {
         mWindow.report(refusal);
         return false;
     }
-    SharedState& state = mWindow.mState;
     const int kind = mDocument.fileKind();
     const std::optional<QString> path =
-        chooseSaveFile(state, kind, lastFileName(), mWindow.mOwnFile, target);
+        chooseSaveFile(kind, lastFileName(), mWindow.mOwnFile, target);
     mWindow.activateWindow();
     if (!path) return false;
     const QString name = QFileInfo(*path).fileName();
@@ -76,7 +74,7 @@ bool PlannerFiles::save(SaveTarget target) {
         return false;
     }
     if (const WriteOutcome outcome = mDocument.saveFile(*path); !outcome.ok) {
-        reportSaveFailure(state, *path, outcome);
+        reportSaveFailure(*path, outcome);
         return false;
     }
     lastFileName() = name;

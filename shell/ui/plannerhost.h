@@ -7,7 +7,7 @@
 #include "chartpoints.h"
 
 class QWidget;
-struct SharedState;
+struct PersonalSettings;
 
 // The name of the file of each kind (filekinds.h) last opened or saved in this run, which
 // Open and Save offer first.
@@ -43,9 +43,9 @@ private:
 };
 
 // Builds a planner window; the container owns the result.
-using PlannerFactory = std::function<QWidget*(SharedState&, PlannerHost&)>;
+using PlannerFactory = std::function<QWidget*(PersonalSettings&, PlannerHost&)>;
 // Builds the graph window on the points a planner handed over.
-using GraphFactory = std::function<QWidget*(SharedState&, PlannerHost&, const ChartPoints&)>;
+using GraphFactory = std::function<QWidget*(PersonalSettings&, PlannerHost&, const ChartPoints&)>;
 
 // The windows the main menu and the planners open.
 struct PlannerFactories {

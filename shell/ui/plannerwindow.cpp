@@ -22,9 +22,9 @@
 #include "waitcursor.h"
 #include "windowcontrols.h"
 
-PlannerWindow::PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
+PlannerWindow::PlannerWindow(PersonalSettings& settings, PlannerHost& host, const char* objectName,
                              QWidget* parent)
-    : QWidget(parent), mState(state), mHost(host) {
+    : QWidget(parent), mSettings(settings), mHost(host) {
     setObjectName(QString::fromLatin1(objectName));
     mOwnFile.setOnChange([this] { watchOwnFile(); });
 }
@@ -269,7 +269,7 @@ void PlannerWindow::print() {
     if (!resultsOrRefuse(kMsgNoPrintData)) return;
     const std::optional<QString> header = askPrintHeader();
     if (!header) return;
-    const PrintSettings settings = printSettings(*header, mState.settings);
+    const PrintSettings settings = printSettings(*header, mSettings);
     if (preview) {
         previewPrintout(printJobName(),
                         [this, &settings](Printer& pages) { printResults(pages, settings); });

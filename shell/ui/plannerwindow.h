@@ -10,11 +10,11 @@
 #include "filelock.h"
 #include "messagebox.h"
 #include "ownfile.h"
+#include "personalsettings.h"
 #include "plannerfiles.h"
 #include "plannerhost.h"
 #include "plannerundo.h"
 #include "printsetup.h"
-#include "sharedstate.h"
 
 class EntryBox;
 class Grid;
@@ -25,7 +25,7 @@ class QKeyEvent;
 class QPushButton;
 class QuickHelpPanel;
 
-// The base of every planner window: it owns the references to the shared state and the
+// The base of every planner window: it owns the references to the personal settings and the
 // container, the window's grid, its Quick Help panel and its button strip, and does once
 // what every planner does the same way: ClearResults, the Quick Help toggle (keys typed
 // into the panel are refused with a beep, Enter goes back to the first entry), refusing
@@ -82,7 +82,7 @@ public:
         Command command = Command::None;     // the menu item that presses it
     };
 
-    PlannerWindow(SharedState& state, PlannerHost& host, const char* objectName,
+    PlannerWindow(PersonalSettings& settings, PlannerHost& host, const char* objectName,
                   QWidget* parent = nullptr);
     ~PlannerWindow() override;
 
@@ -214,7 +214,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    SharedState& mState;
+    PersonalSettings& mSettings;
     PlannerHost& mHost;
     // The data file the window last opened or saved (files() assigns it the path after
     // each open and save; a planner with a flow of its own does). While the window shows

@@ -34,16 +34,16 @@ bool sameFile(const QString& first, const QString& second) {
            a.st_ino == b.st_ino;
 }
 
-bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile, const QString& chosen) {
+bool mayReplaceOwnFile(OwnFile& ownFile, const QString& chosen) {
     if (!ownFile.changedOnDisk()) return true;
     ownFile.markChangeTold();  // the watch of the window need not say it again
     return askQuestion(kAskReplaceChangedFile, QFileInfo(chosen).fileName());
 }
 
-std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
-                                      OwnFile& ownFile, SaveTarget target) {
+std::optional<QString> chooseSaveFile(int fileKind, const QString& preselect, OwnFile& ownFile,
+                                      SaveTarget target) {
     const auto ownFileIfItMay = [&](const QString& path) -> std::optional<QString> {
-        if (!mayReplaceOwnFile(state, ownFile, path)) return std::nullopt;
+        if (!mayReplaceOwnFile(ownFile, path)) return std::nullopt;
         return path;
     };
     if (target == SaveTarget::OwnFile && !ownFile.isEmpty()) {
@@ -52,7 +52,7 @@ std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QS
     }
     // The file in memory is offered in its own folder.
     QString offered = ownFile.isEmpty() ? preselect : ownFile.path();
-    while (const std::optional<QString> path = chooseFile(state, fileKind, true, offered)) {
+    while (const std::optional<QString> path = chooseFile(fileKind, true, offered)) {
         if (sameFile(*path, ownFile)) return ownFileIfItMay(*path);
         if (!isRegularFile(*path)) return path;
         const QString question = replaceFileQuestion(QFileInfo(*path).fileName());
@@ -63,6 +63,6 @@ std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QS
     return std::nullopt;
 }
 
-void reportSaveFailure(SharedState& /*state*/, const QString& path, const WriteOutcome& outcome) {
+void reportSaveFailure(const QString& path, const WriteOutcome& outcome) {
     showMessage(kMsgFileNotSaved, outcome.reason, QDir::toNativeSeparators(path));
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ownfile.h"
-#include "sharedstate.h"
+#include "personalsettings.h"
 
 struct WriteOutcome;
 
@@ -23,18 +23,18 @@ QString replaceFileQuestion(const QString& name);
 // With `target` OwnFile, as when the work is saved before it is left, a window that
 // already has its file saves there without the file window (after the same check).
 enum class SaveTarget { Choose, OwnFile };
-std::optional<QString> chooseSaveFile(SharedState& state, int fileKind, const QString& preselect,
-                                      OwnFile& ownFile, SaveTarget target = SaveTarget::Choose);
+std::optional<QString> chooseSaveFile(int fileKind, const QString& preselect, OwnFile& ownFile,
+                                      SaveTarget target = SaveTarget::Choose);
 
 // Before a save replaces `ownFile`, the file the window last opened or saved: when someone
 // else changed it on disk since, question 5 is asked with the focus on No; true when it
 // may be replaced (unchanged, or Yes). The question names it as `chosen`, the path it
 // was chosen by, does.
-bool mayReplaceOwnFile(SharedState& state, OwnFile& ownFile, const QString& chosen);
+bool mayReplaceOwnFile(OwnFile& ownFile, const QString& chosen);
 
 // Message 40 for a save of `path` that failed for another reason than its name: the file,
 // then the system's reason on the line under it.
-void reportSaveFailure(SharedState& state, const QString& path, const WriteOutcome& outcome);
+void reportSaveFailure(const QString& path, const WriteOutcome& outcome);
 
 // True when two paths name the same file (links and ".." resolved).
 bool sameFile(const QString& first, const QString& second);

@@ -24,9 +24,9 @@
 #include "modal.h"
 #include "mortgagewindow.h"
 #include "networthwindow.h"
+#include "personalsettings.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
-#include "sharedstate.h"
 
 // Every window and dialog of the program, opened as a user opens them from the menu.
 // What the last button of a route opens.
@@ -146,14 +146,14 @@ protected:
 
     // Starts the program and presses the buttons `clicks` in turn.
     void start(const std::vector<const char*>& clicks = {}) {
-        container = std::make_unique<MDIContainer>(state, store, factories);
+        container = std::make_unique<MDIContainer>(settings, store, factories);
         accessibility::activate(*container);
         for (const char* name : clicks) ASSERT_NO_FATAL_FAILURE(press(name));
     }
 
     // Starts the program, follows `route` and hands what it opens to `check`.
     void follow(const Route& route, const std::function<void(QWidget&)>& check) {
-        container = std::make_unique<MDIContainer>(state, store, factories);
+        container = std::make_unique<MDIContainer>(settings, store, factories);
         accessibility::activate(*container);
         for (const std::vector<const char*>& steps : route.through) {
             ModalScripts::push([steps](QDialog& dialog) {
@@ -197,7 +197,7 @@ protected:
     const QString mFolder = QDir::currentPath();
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
-    SharedState state;
+    PersonalSettings settings;
     PlannerFactories factories;
     std::unique_ptr<MDIContainer> container;
 };

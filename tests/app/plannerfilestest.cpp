@@ -34,7 +34,7 @@ namespace {
 
 struct FilePlanner {
     const char* name;
-    std::function<std::unique_ptr<PlannerWindow>(SharedState&, PlannerHost&)> make;
+    std::function<std::unique_ptr<PlannerWindow>(PersonalSettings&, PlannerHost&)> make;
     int kind;
     const char* caption;  // the planner's own part of the container's caption
     const char* open;     // its Open File and Save File buttons
@@ -75,13 +75,13 @@ void typeAsset(PlannerWindow& window, int time) {
 
 const FilePlanner kPlanners[] = {
     {"Budget",
-     [](SharedState& state, PlannerHost& host) {
-         return std::make_unique<BudgetWindow>(state, host);
+     [](PersonalSettings& settings, PlannerHost& host) {
+         return std::make_unique<BudgetWindow>(settings, host);
      },
      kFileKindBudget, "Budget", "FilOpen", "FilSave", ".bgt", "501\r\n", addIncome},
     {"NetWorth",
-     [](SharedState& state, PlannerHost& host) {
-         return std::make_unique<NetWorthWindow>(state, host);
+     [](PersonalSettings& settings, PlannerHost& host) {
+         return std::make_unique<NetWorthWindow>(settings, host);
      },
      kFileKindNetWorth, "Net Worth Statement", "Loadnet", "SaveNet", ".nws", "3,1\r\n", typeAsset},
 };
@@ -91,8 +91,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folderIsValid());
         ModalScripts::setEnabled(true);
-        state.settings.currencySymbol = QStringLiteral("$");
-        window = GetParam().make(state, host);
+        settings.currencySymbol = QStringLiteral("$");
+        window = GetParam().make(settings, host);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -131,7 +131,7 @@ protected:
     }
     void edit() { GetParam().edit(*window, edits++); }
 
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
     std::unique_ptr<PlannerWindow> window;
     std::unique_ptr<QSignalSpy> used;

@@ -8,8 +8,8 @@
 #include "budgetwindow.h"
 #include "entrybox.h"
 #include "modal.h"
+#include "personalsettings.h"
 #include "recordinghost.h"
-#include "sharedstate.h"
 #include "shortcutwalk.h"
 
 using accessibility::expectAccessible;
@@ -42,10 +42,10 @@ void enterRecords(BudgetWindow& window) {
 }  // namespace
 
 TEST(BudgetAccessibility, EmptyWithRecordsAndWithQuickHelp) {
-    SharedState state;
-    state.settings.currencySymbol = QStringLiteral("$");
+    PersonalSettings settings;
+    settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
-    BudgetWindow window(state, host);
+    BudgetWindow window(settings, host);
     window.show();
     expectAccessible(window, kLabelled);
     enterRecords(window);
@@ -58,14 +58,14 @@ TEST(BudgetAccessibility, EmptyWithRecordsAndWithQuickHelp) {
 }
 
 TEST(BudgetAccessibility, EveryShortcutStoresTheTypedEntryFirst) {
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
     std::unique_ptr<BudgetWindow> window;
     const int pairs = expectShortcutsEndEditsFirst(
         [&]() -> QWidget& {
             window.reset();
-            state = SharedState();
-            window = std::make_unique<BudgetWindow>(state, host);
+            settings = PersonalSettings();
+            window = std::make_unique<BudgetWindow>(settings, host);
             window->show();
             window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

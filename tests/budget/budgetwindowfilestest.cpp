@@ -466,7 +466,7 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
 
     // The other window stands for another copy that opened the file anyway; within this
     // copy the two windows share the lock, so nothing is asked.
-    SharedState otherState;
+    PersonalSettings otherState;
     RecordingHost otherHost;
     BudgetWindow other(otherState, otherHost);
     ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
@@ -596,7 +596,7 @@ TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
     write(QStringLiteral(".home.bgt.kestrova-lock"),
           QByteArray::number(running) + '\n' + program + '\n' +
               QSysInfo::machineHostName().toUtf8() + '\n');
-    SharedState otherState;
+    PersonalSettings otherState;
     RecordingHost otherHost;
     BudgetWindow other(otherState, otherHost);
     answerQuestion(Answer::No);

@@ -22,7 +22,7 @@
 class BudgetWindowTest : public PlannerWindowTest<BudgetWindow> {
 protected:
     void SetUp() override {
-        state.settings.currencySymbol = QStringLiteral("$");
+        settings.currencySymbol = QStringLiteral("$");
         openWindow();
     }
 

@@ -103,7 +103,7 @@ protected:
     }
 
     void open() {
-        window = std::make_unique<GraphsAll>(state, host, given);
+        window = std::make_unique<GraphsAll>(settings, host, given);
         showActive(window.get());
     }
     QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
@@ -114,7 +114,7 @@ protected:
             [&printed](const QString&) { return std::make_unique<ChartPrinter>(printed); });
     }
 
-    SharedState state;
+    PersonalSettings settings;
     ChartPoints given;  // what the planner hands the window when it opens
     GraphHost host;
     std::unique_ptr<GraphsAll> window;
@@ -493,7 +493,7 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     const QString schedule = mortgagePrintout();
     const int rows = f.result().graphPoints;
     {
-        GraphsAll graph(state, host, chartOf(f));
+        GraphsAll graph(settings, host, chartOf(f));
         showActive(&graph);
         QTest::mouseClick(child<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(graph, "ExitBut"), Qt::LeftButton);
@@ -507,11 +507,11 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
 TEST(GraphsAllInContainer, OpensFromTheSavingsWindowAndReturnsToIt) {
     QTemporaryDir dir;
     PersonalSettingsStore store(dir.path());
-    SharedState state;
+    PersonalSettings settings;
     PlannerFactories factories;
     factories.savings = createSavingsWindow;
     factories.graphs = createGraphsWindow;
-    MDIContainer container(state, store, factories);
+    MDIContainer container(settings, store, factories);
     showActive(&container);
     const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 

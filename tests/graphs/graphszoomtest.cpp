@@ -5,15 +5,15 @@
 #include "charttesting.h"
 #include "graphsall.h"
 #include "modal.h"
+#include "personalsettings.h"
 #include "recordinghost.h"
-#include "sharedstate.h"
 #include "zoomcheck.h"
 
 TEST(GraphsZoom, TheWindowDoublesAtZoomTwo) {
     ModalScripts::setEnabled(true);
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
-    GraphsAll window(state, host, chartOf(calculatedSavings(25)));
+    GraphsAll window(settings, host, chartOf(calculatedSavings(25)));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);

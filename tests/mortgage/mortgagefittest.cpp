@@ -47,7 +47,7 @@ TEST_F(MortgageWindowTest, TheWidestFiguresFitTheirFieldsAndColumns) {
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         open(mode);
-        state.settings.currencySymbol = u"kr"_qs;  // the widest symbol of two letters
+        settings.currencySymbol = u"kr"_qs;  // the widest symbol of two letters
         typeInto(box("InPrincipal"), u"999999999999.99"_qs);
         typeInto(find<QComboBox>("InRate")->lineEdit(), u"24.5"_qs);
         typeInto(find<QComboBox>("InTerm")->lineEdit(), mode == 1 ? u"40"_qs : u"10"_qs);

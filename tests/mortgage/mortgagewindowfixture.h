@@ -27,12 +27,12 @@ inline void clickCell(Grid& grid, int row, int column) {
 class MortgageWindowTest : public PlannerWindowTest<MortgageWindow> {
 protected:
     void open(int mortMode) {
-        state.settings.currencySymbol = QStringLiteral("$");
+        settings.currencySymbol = QStringLiteral("$");
         ModalScripts::setEnabled(true);
         MortgagePlan opening(mortMode == 2 ? MortgageMode::Loan : MortgageMode::Mortgage);
         // The worked dates start from this first payment, as if the window opened that day.
         opening.setFirstPaymentDate(QDate(2027, 1, 31));
-        window = std::make_unique<MortgageWindow>(state, host, std::move(opening));
+        window = std::make_unique<MortgageWindow>(settings, host, std::move(opening));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

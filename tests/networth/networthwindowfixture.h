@@ -28,7 +28,7 @@ inline QStringList column(Grid* grid, int column, int from, int to) {
 class NetWorthWindowTest : public PlannerWindowTest<NetWorthWindow> {
 protected:
     void SetUp() override {
-        state.settings.currencySymbol = QStringLiteral("$");
+        settings.currencySymbol = QStringLiteral("$");
         openWindow();
     }
 

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "accessibility.h"
+#include "personalsettings.h"
 #include "recordinghost.h"
 #include "savingswindow.h"
-#include "sharedstate.h"
 #include "yearsavecalc.h"
 
 using accessibility::expectAccessible;
@@ -24,10 +24,10 @@ constexpr std::initializer_list<std::pair<const char*, const char*>> kEntryLabel
 }  // namespace
 
 TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
-    SharedState state;
-    state.settings.currencySymbol = QStringLiteral("$");
+    PersonalSettings settings;
+    settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
-    SavingsWindow window(state, host);
+    SavingsWindow window(settings, host);
     expectAccessible(window, kEntryLabels);
 
     // An entry list is read by its caption, with the typed figure as its value.
@@ -62,9 +62,9 @@ TEST(SavingsAccessibility, WindowWithTableAndWithQuickHelp) {
 }
 
 TEST(SavingsAccessibility, YearDialogReadsItsResult) {
-    SharedState state;
-    state.settings.currencySymbol = QStringLiteral("$");
-    YearSaveCalc dialog(state, [](Money) {});
+    PersonalSettings settings;
+    settings.currencySymbol = QStringLiteral("$");
+    YearSaveCalc dialog(settings, [](Money) {});
     accessibility::activate(dialog);
     auto* deposit = dialog.findChild<QLineEdit*>(QStringLiteral("inDeposit"));
     deposit->setFocus(Qt::TabFocusReason);

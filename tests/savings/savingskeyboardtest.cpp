@@ -27,18 +27,18 @@ protected:
     }
 
     QWidget& openWindow() {
-        state = SharedState();
-        state.settings.currencySymbol = QStringLiteral("$");
-        window = std::make_unique<SavingsWindow>(state, host);
+        settings = PersonalSettings();
+        settings.currencySymbol = QStringLiteral("$");
+        window = std::make_unique<SavingsWindow>(settings, host);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
     QWidget& openDialog() {
-        state = SharedState();
-        state.settings.currencySymbol = QStringLiteral("$");
-        dialog = std::make_unique<YearSaveCalc>(state, [](Money) {});
+        settings = PersonalSettings();
+        settings.currencySymbol = QStringLiteral("$");
+        dialog = std::make_unique<YearSaveCalc>(settings, [](Money) {});
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -51,7 +51,7 @@ protected:
         QTest::keyClicks(box, QString::fromLatin1(keys));
     }
 
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
     std::unique_ptr<SavingsWindow> window;
     std::unique_ptr<YearSaveCalc> dialog;
@@ -104,8 +104,8 @@ TEST_F(SavingsKeyboardTest, TheYearDialogCalculatesTheTypedRateByItsShortcut) {
 TEST_F(SavingsKeyboardTest, TabIsNoTypedKeyInTheYearDialog) {
     int inserted = 0;
     Money annual;
-    state.settings.currencySymbol = QStringLiteral("$");
-    dialog = std::make_unique<YearSaveCalc>(state, [&inserted, &annual](Money amount) {
+    settings.currencySymbol = QStringLiteral("$");
+    dialog = std::make_unique<YearSaveCalc>(settings, [&inserted, &annual](Money amount) {
         ++inserted;
         annual = amount;
     });

@@ -13,10 +13,10 @@
 
 #include "findchild.h"
 #include "modal.h"
+#include "personalsettings.h"
 #include "placement.h"
 #include "qstringprinter.h"
 #include "recordinghost.h"
-#include "sharedstate.h"
 
 // Answers the next message window and keeps the text it showed.
 inline void answerMessage(QStringList& shown) {

@@ -28,9 +28,9 @@ namespace {
 class SavingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.settings.currencySymbol = QStringLiteral("$");
+        settings.currencySymbol = QStringLiteral("$");
         unexpected = ModalScripts::unexpected();
-        window = std::make_unique<SavingsWindow>(state, host);
+        window = std::make_unique<SavingsWindow>(settings, host);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -63,7 +63,7 @@ protected:
         return cells;
     }
 
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
     std::unique_ptr<SavingsWindow> window;
     int unexpected = 0;
@@ -470,7 +470,7 @@ TEST_F(SavingsWindowTest, TheGrowthTableCopiesWholeOrInPart) {
 // fits its box in the interface font, and no control covers another.
 TEST_F(SavingsWindowTest, EveryTextFitsItsControl) {
     textfit::expectTextsFitAndNothingOverlaps(*window);
-    YearSaveCalc dialog(state, [](Money) {});
+    YearSaveCalc dialog(settings, [](Money) {});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     textfit::expectTextsFitAndNothingOverlaps(dialog);

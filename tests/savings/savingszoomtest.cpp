@@ -9,15 +9,15 @@
 
 TEST(SavingsZoom, TheWindowAndItsCalculatorDoubleAtZoomTwo) {
     ModalScripts::setEnabled(true);
-    SharedState state;
-    state.settings.currencySymbol = QStringLiteral("$");
+    PersonalSettings settings;
+    settings.currencySymbol = QStringLiteral("$");
     RecordingHost host;
-    SavingsWindow window(state, host);
+    SavingsWindow window(settings, host);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);
 
-    YearSaveCalc calculator(state, [](Money) {});
+    YearSaveCalc calculator(settings, [](Money) {});
     calculator.show();
     expectZoomDoublesEverything(calculator);
 }

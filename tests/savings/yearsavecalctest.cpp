@@ -21,9 +21,9 @@ namespace {
 class YearSaveCalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.settings.currencySymbol = QStringLiteral("$");
+        settings.currencySymbol = QStringLiteral("$");
         unexpected = ModalScripts::unexpected();
-        dialog = std::make_unique<YearSaveCalc>(state, [this](Money amount) {
+        dialog = std::make_unique<YearSaveCalc>(settings, [this](Money amount) {
             ++inserted;
             insertedAmount = amount;
         });
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(*dialog, "YCalc"));
     }
 
-    SharedState state;
+    PersonalSettings settings;
     std::unique_ptr<YearSaveCalc> dialog;
     int inserted = 0;
     Money insertedAmount = Money::fromInt(1000);  // the annual amount before an Insert
@@ -160,8 +160,8 @@ namespace {
 class YearButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.settings.currencySymbol = QStringLiteral("$");
-        window = std::make_unique<SavingsWindow>(state, host);
+        settings.currencySymbol = QStringLiteral("$");
+        window = std::make_unique<SavingsWindow>(settings, host);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -173,7 +173,7 @@ protected:
     }
     QString annualText() { return child<QComboBox>(*window, "InInvest")->lineEdit()->text(); }
 
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
     std::unique_ptr<SavingsWindow> window;
 };

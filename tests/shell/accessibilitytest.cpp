@@ -40,19 +40,19 @@ protected:
 
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
-    SharedState state;
+    PersonalSettings settings;
 };
 
 }  // namespace
 
 TEST_F(Windows, ContainerAndMenu) {
-    state.settings.userName = QStringLiteral("Ann Lee");
+    settings.userName = QStringLiteral("Ann Lee");
     {
         QFile file(store.filePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\"$\",\"Ann Lee\",0\r\n");
     }
-    MDIContainer container(state, store, PlannerFactories{});
+    MDIContainer container(settings, store, PlannerFactories{});
     expectAccessible(*container.menu());
     expectAccessible(container);
     EXPECT_EQ(accessibleText(container.menu()->findChild<QWidget*>(QStringLiteral("Canadian")),
@@ -62,7 +62,7 @@ TEST_F(Windows, ContainerAndMenu) {
 }
 
 TEST_F(Windows, PlaceholderPlanner) {
-    MDIContainer container(state, store, PlannerFactories{});
+    MDIContainer container(settings, store, PlannerFactories{});
     QTest::mouseClick(container.menu()->findChild<QPushButton*>(QStringLiteral("ToBudget")),
                       Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -71,7 +71,7 @@ TEST_F(Windows, PlaceholderPlanner) {
 }
 
 TEST_F(Windows, Personalize) {
-    ChangeFnt window(state, store);
+    ChangeFnt window(settings, store);
     expectAccessible(window, {{"InCurrency", "Label3"}, {"InMyName", "Label2"}});
 }
 
@@ -159,7 +159,7 @@ TEST_F(Windows, FileDialog) {
     QFile(dir.filePath(QStringLiteral("home.umd"))).open(QIODevice::WriteOnly);
     setLastChosenFolder(dir.path() + u'/');
     for (bool saveAs : {false, true}) {
-        FileDir dialog(state, kFileKindMortgage, saveAs, QString());
+        FileDir dialog(kFileKindMortgage, saveAs, QString());
         // Qt's file dialog, with its own labels.
         expectAccessible(dialog, {{"fileNameEdit", "fileNameLabel"},
                                   {"fileTypeCombo", "fileTypeLabel"},

@@ -26,13 +26,13 @@ namespace {
 class Personalize : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.settings.currencySymbol = QStringLiteral("$");
-        state.settings.userName = QStringLiteral("Old Name");
+        settings.currencySymbol = QStringLiteral("$");
+        settings.userName = QStringLiteral("Old Name");
     }
 
-    // Opens the window as the menu does, on the current state.
+    // Opens the window as the menu does, on the current settings.
     void open() {
-        window = std::make_unique<ChangeFnt>(state, store);
+        window = std::make_unique<ChangeFnt>(settings, store);
         showActive(window.get());
         ASSERT_TRUE(window->isActiveWindow());
         currency = window->findChild<QLineEdit*>(QStringLiteral("InCurrency"));
@@ -63,7 +63,7 @@ protected:
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
     QString told;
-    SharedState state;
+    PersonalSettings settings;
     std::unique_ptr<ChangeFnt> window;
     QLineEdit* currency = nullptr;
     QLineEdit* name = nullptr;
@@ -75,7 +75,7 @@ protected:
 }  // namespace
 
 TEST_F(Personalize, LoadsTheCurrentSettings) {
-    state.settings.printerFontChoice = 1;
+    settings.printerFontChoice = 1;
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Personalize"));
     EXPECT_EQ(currency->text(), QStringLiteral(" $"));
@@ -93,7 +93,7 @@ TEST_F(Personalize, OnlyAFontFieldOfZeroChoosesTheStandardFont) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\"$\",") + field + ",\"Ann\"\r\n");
         file.close();
-        store.load(state);
+        store.load(settings);
         open();
         EXPECT_EQ(standardFont->isChecked(), field == std::string_view("0"));
         EXPECT_EQ(courierFont->isChecked(), field != std::string_view("0"));
@@ -122,13 +122,13 @@ TEST_F(Personalize, TypedSymbolsAreStoredWithoutTheBlankInFront) {
         EXPECT_EQ(currency->text(), QString::fromUtf8(c.shown));
         EXPECT_FALSE(window->editSession().started());
         QTest::mouseClick(exitFonts, Qt::LeftButton);
-        EXPECT_EQ(state.settings.currencySymbol, QString::fromUtf8(c.stored));
+        EXPECT_EQ(settings.currencySymbol, QString::fromUtf8(c.stored));
         EXPECT_FALSE(window->isVisible());
     }
 }
 
 TEST_F(Personalize, ClickingTheSymbolBoxEmptiesItAndAnEmptySymbolBecomesDollar) {
-    state.settings.currencySymbol = QStringLiteral("kr");
+    settings.currencySymbol = QStringLiteral("kr");
     open();
     QTest::mouseClick(currency, Qt::LeftButton);
     EXPECT_EQ(currency->text(), QString());
@@ -137,12 +137,12 @@ TEST_F(Personalize, ClickingTheSymbolBoxEmptiesItAndAnEmptySymbolBecomesDollar) 
     EXPECT_TRUE(name->hasFocus());
     EXPECT_EQ(currency->text(), QStringLiteral("  "));
     QTest::mouseClick(exitFonts, Qt::LeftButton);
-    EXPECT_EQ(state.settings.currencySymbol, QString());
+    EXPECT_EQ(settings.currencySymbol, QString());
     EXPECT_EQ(fileBytes(), QByteArray("\"\",0,\"Old Name\"\r\n"));
 
-    SharedState next;
+    PersonalSettings next;
     store.load(next);
-    EXPECT_EQ(next.settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(next.currencySymbol, QStringLiteral("$"));
 }
 
 TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
@@ -155,7 +155,7 @@ TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
     EXPECT_EQ(name->text(), QStringLiteral("Mia Q Berg"));
     QTest::keyClick(name, Qt::Key_Enter);
     EXPECT_TRUE(exitFonts->hasFocus());
-    EXPECT_EQ(state.settings.userName, QStringLiteral("Mia Q Berg"));
+    EXPECT_EQ(settings.userName, QStringLiteral("Mia Q Berg"));
     QTest::keyClick(exitFonts, Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -165,14 +165,14 @@ TEST_F(Personalize, EnterMovesFromSymbolToNameToExitAndTheNameIsStored) {
 TEST_F(Personalize, FontChoiceTakesEffectAtOnce) {
     open();
     QTest::mouseClick(courierFont, Qt::LeftButton);
-    EXPECT_EQ(state.settings.printerFontChoice, 1);
+    EXPECT_EQ(settings.printerFontChoice, 1);
     standardFont->setFocus();
     // On its circle: an option takes clicks on its circle and caption only.
     QTest::mouseClick(standardFont, Qt::LeftButton, {}, QPoint(8, standardFont->height() / 2));
-    EXPECT_EQ(state.settings.printerFontChoice, 0);
+    EXPECT_EQ(settings.printerFontChoice, 0);
     QTest::keyClick(standardFont, Qt::Key_Down);
     EXPECT_TRUE(courierFont->isChecked());
-    EXPECT_EQ(state.settings.printerFontChoice, 1);
+    EXPECT_EQ(settings.printerFontChoice, 1);
     QTest::keyClick(courierFont, Qt::Key_Tab);
     ASSERT_TRUE(exitFonts->hasFocus());
     QTest::keyClick(exitFonts, Qt::Key_Space);
@@ -208,9 +208,9 @@ TEST_F(Personalize, AFileThatCannotBeWrittenIsNamedAndTheValuesStay) {
     EXPECT_FALSE(window->isVisible());
 
     // The menu's next reading keeps what was set in this run.
-    store.load(state);
-    EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
-    EXPECT_EQ(state.settings.printerFontChoice, 1);
+    store.load(settings);
+    EXPECT_EQ(settings.userName, QStringLiteral("New Name"));
+    EXPECT_EQ(settings.printerFontChoice, 1);
 }
 
 TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
@@ -232,7 +232,7 @@ TEST_F(Personalize, AFullDiskKeepsTheOldFileAndSaysWhy) {
                                    "left on device")
                         .arg(QDir::toNativeSeparators(store.filePath())));
     EXPECT_EQ(fileBytes(), old);
-    EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
+    EXPECT_EQ(settings.userName, QStringLiteral("New Name"));
 }
 
 // Every way the settings save can fail: the window says why, "Personal.ksp" keeps its
@@ -248,8 +248,8 @@ TEST_F(Personalize, EverySaveFaultIsToldAndKeepsTheOldFile) {
         } else {
             ASSERT_TRUE(writeBytes(store.filePath(), old));
         }
-        state.settings.userName = QStringLiteral("Old Name");
-        state.settings.printerFontChoice = 0;
+        settings.userName = QStringLiteral("Old Name");
+        settings.printerFontChoice = 0;
         told.clear();
         open();
         expectMessage();
@@ -273,9 +273,9 @@ TEST_F(Personalize, EverySaveFaultIsToldAndKeepsTheOldFile) {
         } else {
             EXPECT_EQ(fileBytes(), old);
         }
-        EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
-        EXPECT_EQ(state.settings.printerFontChoice, 1);
-        store.load(state);  // the menu's next reading keeps what was set in this run
-        EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
+        EXPECT_EQ(settings.userName, QStringLiteral("New Name"));
+        EXPECT_EQ(settings.printerFontChoice, 1);
+        store.load(settings);  // the menu's next reading keeps what was set in this run
+        EXPECT_EQ(settings.userName, QStringLiteral("New Name"));
     }
 }

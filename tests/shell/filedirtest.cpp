@@ -92,7 +92,7 @@ protected:
     bool choose(int kind, bool saveAs, const std::function<void(QDialog&)>& script,
                 const QString& preselect = {}) {
         ModalScripts::push(script);
-        mChosen = chooseFile(mState, kind, saveAs, preselect);
+        mChosen = chooseFile(kind, saveAs, preselect);
         return mChosen.has_value();
     }
     QString chosenName() const { return mChosen ? QFileInfo(*mChosen).fileName() : QString(); }
@@ -111,7 +111,7 @@ protected:
     }
 
     QTemporaryDir mDir;
-    SharedState mState;
+    PersonalSettings mSettings;
     std::optional<QString> mChosen;
     int mUnexpected = 0;
 };
@@ -296,6 +296,4 @@ TEST_F(FileDirTest, ARefusalAfterTheDesktopsDialogClosedOpensItAgain) {
     EXPECT_EQ(mChosen, folder(u"Data"_qs) + QDir::separator() + u"plan.BGT"_qs);
 }
 
-TEST_F(FileDirTest, UnknownKindIsCancelled) {
-    EXPECT_FALSE(chooseFile(mState, 5, false, QString()));
-}
+TEST_F(FileDirTest, UnknownKindIsCancelled) { EXPECT_FALSE(chooseFile(5, false, QString())); }

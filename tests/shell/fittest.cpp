@@ -37,10 +37,10 @@ TEST(ShellFit, EveryTextFitsItsControl) {
     const QString folder = QDir::currentPath();
     QTemporaryDir dir;
     PersonalSettingsStore store(dir.path());
-    SharedState state;
-    state.settings.userName = QStringLiteral("Alexandra Montgomery-Whitfield");
+    PersonalSettings settings;
+    settings.userName = QStringLiteral("Alexandra Montgomery-Whitfield");
     {
-        MDIContainer container(state, store, PlannerFactories{});
+        MDIContainer container(settings, store, PlannerFactories{});
         container.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
         textfit::expectTextsFitAndNothingOverlaps(*container.menu());
@@ -48,7 +48,7 @@ TEST(ShellFit, EveryTextFitsItsControl) {
     QDir::setCurrent(folder);
     {
         SCOPED_TRACE("Personalize");
-        ChangeFnt window(state, store);
+        ChangeFnt window(settings, store);
         expectFits(window);
     }
     {
@@ -84,7 +84,7 @@ TEST(ShellFit, EveryTextFitsItsControl) {
     setLastChosenFolder(dir.path() + u'/');
     for (bool saveAs : {false, true}) {
         SCOPED_TRACE(saveAs);
-        FileDir dialog(state, kFileKindMortgage, saveAs, QString());
+        FileDir dialog(kFileKindMortgage, saveAs, QString());
         expectFits(dialog);
     }
 }

@@ -89,7 +89,7 @@ TEST(KeyboardRules, EnterAndReturnPressTheFocusedButton) {
 }
 
 TEST(KeyboardRules, EveryShortcutOfTheShellDialogsStoresTheTypedEntryFirst) {
-    SharedState state;
+    PersonalSettings settings;
     QTemporaryDir dir;
     PersonalSettingsStore store(dir.path());
     std::unique_ptr<QDialog> dialog;
@@ -99,7 +99,7 @@ TEST(KeyboardRules, EveryShortcutOfTheShellDialogsStoresTheTypedEntryFirst) {
         return *dialog;
     };
     EXPECT_EQ(expectShortcutsEndEditsFirst(
-                  [&]() -> QWidget& { return opened(new ChangeFnt(state, store)); }, u"kr"_qs),
+                  [&]() -> QWidget& { return opened(new ChangeFnt(settings, store)); }, u"kr"_qs),
               2);
     EXPECT_EQ(expectShortcutsEndEditsFirst(
                   [&]() -> QWidget& { return opened(new PrinterHeaderInput); }, u"Plan"_qs),

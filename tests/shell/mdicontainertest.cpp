@@ -39,7 +39,7 @@ protected:
         file.write(line);
     }
     void start() {
-        container = std::make_unique<MDIContainer>(state, store, factories);
+        container = std::make_unique<MDIContainer>(settings, store, factories);
         showActive(container.get());
         ASSERT_TRUE(container->isActiveWindow());
     }
@@ -63,7 +63,7 @@ protected:
 
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
-    SharedState state;
+    PersonalSettings settings;
     PlannerFactories factories;
     std::unique_ptr<MDIContainer> container;
 };
@@ -75,8 +75,8 @@ TEST_F(Container, StartsWithTheMenuAndDefaultsWhenThereIsNoSettingsFile) {
     EXPECT_EQ(container->windowTitle(), QStringLiteral("Kestrova Menu"));
     ASSERT_NE(container->menu(), nullptr);
     EXPECT_FALSE(nameLabel()->isVisible());
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.settings.printerFontChoice, 0);
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(settings.printerFontChoice, 0);
     EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.path()).absolutePath());
     auto* title = container->menu()->findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(title, nullptr);
@@ -90,14 +90,14 @@ TEST_F(Container, ShowsTheSettingsOfTheFile) {
     start();
     EXPECT_TRUE(nameLabel()->isVisible());
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Ana Ortega"));
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("\u20AC"));
-    EXPECT_EQ(state.settings.printerFontChoice, 1);
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("\u20AC"));
+    EXPECT_EQ(settings.printerFontChoice, 1);
 }
 
 TEST_F(Container, AnEmptyCurrencyFieldStillGivesDollar) {
     writeSettings("\"\",0,\"\"\r\n");
     start();
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("$"));
     EXPECT_FALSE(nameLabel()->isVisible());
 }
 
@@ -152,7 +152,7 @@ TEST_F(Container, PlannerCommandsCloseTheMenuAndOpenTheirWindow) {
 
 TEST_F(Container, AFactoryBuildsThePlannerWindowWithTheHost) {
     PlannerHost* seenHost = nullptr;
-    factories.mortgage = [&](SharedState&, PlannerHost& host) -> QWidget* {
+    factories.mortgage = [&](PersonalSettings&, PlannerHost& host) -> QWidget* {
         seenHost = &host;
         host.setTitle(QStringLiteral("Mortgage Tables"));
         auto* window = new QWidget;
@@ -172,11 +172,11 @@ TEST_F(Container, ReturningFromAPlannerRereadsSettings) {
     writeSettings("\"$\",0,\"First\"\r\n");
     start();
     click(menuButton("Canadian"));
-    state.settings.userName = QStringLiteral("changed in memory");
+    settings.userName = QStringLiteral("changed in memory");
     writeSettings("\"kr\",1,\"Second\"\r\n");
     click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
-    EXPECT_EQ(state.settings.userName, QStringLiteral("Second"));
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(settings.userName, QStringLiteral("Second"));
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("kr"));
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Second"));
 }
 
@@ -228,12 +228,12 @@ TEST_F(Container, ANewNameSurvivesAFileThatCannotBeWritten) {
     EXPECT_TRUE(told.contains(QStringLiteral("Personal.ksp")));
     click(menuButton("ToBudget"));
     click(container->planner()->findChild<QPushButton*>(QStringLiteral("Exit")));
-    EXPECT_EQ(state.settings.userName, QStringLiteral("Lee Park"));
+    EXPECT_EQ(settings.userName, QStringLiteral("Lee Park"));
     EXPECT_EQ(nameLabel()->text(), QStringLiteral("Lee Park"));
 }
 
 TEST_F(Container, ChildWindowsFollowTheSizeOfTheContainer) {
-    container = std::make_unique<MDIContainer>(state, store, factories);
+    container = std::make_unique<MDIContainer>(settings, store, factories);
     // Before the container has been sized once, the small layout applies.
     EXPECT_EQ(container->windowSizeClass(), 0);
     EXPECT_EQ(childPosition(container->menu()), pixels({0, 0}));
@@ -305,7 +305,7 @@ TEST_F(Container, HowToAndF1OpenTheHelpFile) {
     EXPECT_EQ(container->helpWindow(), nullptr);
 
     // F1 in a dialog leaves the dialog's box as it was.
-    state.settings.currencySymbol = QStringLiteral("kr");
+    settings.currencySymbol = QStringLiteral("kr");
     QString symbolAfterF1;
     ModalScripts::push([&](QDialog& dialog) {
         auto* symbol = dialog.findChild<QLineEdit*>(QStringLiteral("InCurrency"));

@@ -16,9 +16,9 @@ namespace {
 // A planner that opens the files it is handed when `accept` says so, and keeps them.
 class FilePlanner : public PlannerWindow {
 public:
-    FilePlanner(SharedState& state, PlannerHost& host, const char* name, bool accept,
+    FilePlanner(PersonalSettings& settings, PlannerHost& host, const char* name, bool accept,
                 QStringList& opened)
-        : PlannerWindow(state, host, name), mAccept(accept), mOpened(opened) {}
+        : PlannerWindow(settings, host, name), mAccept(accept), mOpened(opened) {}
 
     bool openNamedFile(const QString& path, QString* reason) override {
         mOpened << path;
@@ -49,7 +49,7 @@ protected:
     }
     void start(bool accept) {
         const auto factory = [this, accept](const char* name, int mode = 0) {
-            return [this, accept, name, mode](SharedState& s, PlannerHost& host) -> QWidget* {
+            return [this, accept, name, mode](PersonalSettings& s, PlannerHost& host) -> QWidget* {
                 mortMode = mode;
                 return new FilePlanner(s, host, name, accept, opened);
             };
@@ -58,7 +58,7 @@ protected:
         factories.netWorth = factory("NetWorthCalc");
         factories.mortgage = factory("MortgageCalc", 1);
         factories.loan = factory("MortgageCalc", 2);
-        container = std::make_unique<MDIContainer>(state, store, factories);
+        container = std::make_unique<MDIContainer>(settings, store, factories);
         showActive(container.get());
     }
     // The next dialog is the message window; its number and text are kept.
@@ -75,7 +75,7 @@ protected:
 
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
-    SharedState state;
+    PersonalSettings settings;
     PlannerFactories factories;
     std::unique_ptr<MDIContainer> container;
     QStringList opened;
@@ -134,7 +134,7 @@ TEST_F(OpenNamedFile, AFileThePlannerCannotReadShowsMessage13OverTheMenu) {
 TEST_F(OpenNamedFile, APlannerWithoutFilesOrAnotherNameKeepsTheMenu) {
     start(true);
     factories.budget = {};  // a stand-in window, which opens no file
-    container = std::make_unique<MDIContainer>(state, store, factories);
+    container = std::make_unique<MDIContainer>(settings, store, factories);
     showActive(container.get());
     const std::pair<const char*, const char*> cases[] = {
         {"home.bgt", "this planner cannot open files yet"},

@@ -26,7 +26,7 @@ protected:
 
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
-    SharedState state;
+    PersonalSettings settings;
 };
 
 struct DamagedCase {
@@ -41,33 +41,33 @@ struct DamagedCase {
 }  // namespace
 
 TEST_F(SettingsFile, RoundTripWritesOneCrLfLine) {
-    state.settings.currencySymbol = QStringLiteral("\u20AC");
-    state.settings.printerFontChoice = 1;
-    state.settings.userName = QStringLiteral("Ana Lucia Ortega");
-    ASSERT_TRUE(store.save(state.settings).ok);
+    settings.currencySymbol = QStringLiteral("\u20AC");
+    settings.printerFontChoice = 1;
+    settings.userName = QStringLiteral("Ana Lucia Ortega");
+    ASSERT_TRUE(store.save(settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",1,\"Ana Lucia Ortega\"\r\n"));
 
-    SharedState again;
+    PersonalSettings again;
     EXPECT_TRUE(store.load(again));
-    EXPECT_EQ(again.settings.currencySymbol, state.settings.currencySymbol);
-    EXPECT_EQ(again.settings.printerFontChoice, 1);
-    EXPECT_EQ(again.settings.userName, state.settings.userName);
+    EXPECT_EQ(again.currencySymbol, settings.currencySymbol);
+    EXPECT_EQ(again.printerFontChoice, 1);
+    EXPECT_EQ(again.userName, settings.userName);
 }
 
 TEST_F(SettingsFile, EmptyNameAndEmptySymbolAreWrittenAsEmptyStrings) {
-    state.settings.printerFontChoice = 0;
-    ASSERT_TRUE(store.save(state.settings).ok);
+    settings.printerFontChoice = 0;
+    ASSERT_TRUE(store.save(settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\",0,\"\"\r\n"));
-    store.load(state);
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.settings.userName, QString());
+    store.load(settings);
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(settings.userName, QString());
 }
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
-    EXPECT_FALSE(store.load(state));
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
-    EXPECT_EQ(state.settings.printerFontChoice, 0);
-    EXPECT_EQ(state.settings.userName, QString());
+    EXPECT_FALSE(store.load(settings));
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(settings.printerFontChoice, 0);
+    EXPECT_EQ(settings.userName, QString());
 }
 
 TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
@@ -98,54 +98,54 @@ TEST_F(SettingsFile, DamagedFilesGiveTheDefaultsOrTheFieldsReadSoFar) {
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.what);
         writeRaw(c.content);
-        SharedState fresh;
+        PersonalSettings fresh;
         EXPECT_EQ(store.load(fresh), c.complete);
-        EXPECT_EQ(fresh.settings.currencySymbol, QString::fromUtf8(c.symbol));
-        EXPECT_EQ(fresh.settings.printerFontChoice, c.font);
+        EXPECT_EQ(fresh.currencySymbol, QString::fromUtf8(c.symbol));
+        EXPECT_EQ(fresh.printerFontChoice, c.font);
         if (c.name != nullptr) {
-            EXPECT_EQ(fresh.settings.userName, QString::fromUtf8(c.name));
+            EXPECT_EQ(fresh.userName, QString::fromUtf8(c.name));
         } else {
-            EXPECT_EQ(fresh.settings.userName, QString(97, u'x'));
+            EXPECT_EQ(fresh.userName, QString(97, u'x'));
         }
     }
 }
 
 TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsNotRead) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QLatin1StringView(kSettingsFileName)));
-    EXPECT_FALSE(store.load(state));
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("$"));
+    EXPECT_FALSE(store.load(settings));
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("$"));
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsThisRunsValuesOverLaterReads) {
     writeRaw("\"$\",0,\"Old Name\"\r\n");
-    store.load(state);
-    ASSERT_EQ(state.settings.userName, QStringLiteral("Old Name"));
+    store.load(settings);
+    ASSERT_EQ(settings.userName, QStringLiteral("Old Name"));
 
     // A folder the file cannot be written into: the store remembers that.
     PersonalSettingsStore blocked(dir.path() + QStringLiteral("/no/such/folder"));
-    state.settings.userName = QStringLiteral("New Name");
-    state.settings.currencySymbol = QStringLiteral("kr");
-    state.settings.printerFontChoice = 1;
-    EXPECT_FALSE(blocked.save(state.settings).ok);
+    settings.userName = QStringLiteral("New Name");
+    settings.currencySymbol = QStringLiteral("kr");
+    settings.printerFontChoice = 1;
+    EXPECT_FALSE(blocked.save(settings).ok);
     EXPECT_TRUE(blocked.holdingUnsavedValues());
-    blocked.load(state);
-    EXPECT_EQ(state.settings.userName, QStringLiteral("New Name"));
-    EXPECT_EQ(state.settings.currencySymbol, QStringLiteral("kr"));
-    EXPECT_EQ(state.settings.printerFontChoice, 1);
+    blocked.load(settings);
+    EXPECT_EQ(settings.userName, QStringLiteral("New Name"));
+    EXPECT_EQ(settings.currencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(settings.printerFontChoice, 1);
 
     // Once a write succeeds the file is read again as usual.
     ASSERT_TRUE(QDir().mkpath(blocked.folder()));
-    EXPECT_TRUE(blocked.save(state.settings).ok);
+    EXPECT_TRUE(blocked.save(settings).ok);
     EXPECT_FALSE(blocked.holdingUnsavedValues());
-    SharedState fresh;
+    PersonalSettings fresh;
     blocked.load(fresh);
-    EXPECT_EQ(fresh.settings.userName, QStringLiteral("New Name"));
+    EXPECT_EQ(fresh.userName, QStringLiteral("New Name"));
 }
 
 TEST_F(SettingsFile, QuotesNeverReachTheFile) {
-    state.settings.currencySymbol = QStringLiteral("\"$");
-    state.settings.userName = QStringLiteral("A \"B\" C");
-    ASSERT_TRUE(store.save(state.settings).ok);
+    settings.currencySymbol = QStringLiteral("\"$");
+    settings.userName = QStringLiteral("A \"B\" C");
+    ASSERT_TRUE(store.save(settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"$\",0,\"A B C\"\r\n"));
 }
 
@@ -226,26 +226,26 @@ TEST(SettingsFileText, WhatIsReadIsWhatIsWrittenBack) {
 TEST_F(SettingsFile, TwoCopiesKeepEachOthersChanges) {
     writeRaw("\"$\",0,\"Old Name\"\r\n");
     PersonalSettingsStore other{dir.path()};
-    SharedState otherState;
-    store.load(state);
-    other.load(otherState);
-    const PersonalSettings shown = state.settings;
-    const PersonalSettings otherShown = otherState.settings;
+    PersonalSettings otherSettings;
+    store.load(settings);
+    other.load(otherSettings);
+    const PersonalSettings shown = settings;
+    const PersonalSettings otherShown = otherSettings;
 
-    state.settings.userName = QStringLiteral("Ann");
-    state.settings.printerFontChoice = 1;
-    ASSERT_TRUE(store.saveChanges(shown, state.settings).ok);
-    otherState.settings.currencySymbol = QStringLiteral("kr");
-    ASSERT_TRUE(other.saveChanges(otherShown, otherState.settings).ok);
+    settings.userName = QStringLiteral("Ann");
+    settings.printerFontChoice = 1;
+    ASSERT_TRUE(store.saveChanges(shown, settings).ok);
+    otherSettings.currencySymbol = QStringLiteral("kr");
+    ASSERT_TRUE(other.saveChanges(otherShown, otherSettings).ok);
 
     EXPECT_EQ(readRaw(), QByteArray("\"kr\",1,\"Ann\"\r\n"));
-    EXPECT_EQ(otherState.settings, (PersonalSettings{"kr", 1, "Ann"}));
+    EXPECT_EQ(otherSettings, (PersonalSettings{"kr", 1, "Ann"}));
     // Nothing changed is nothing written over: a third save keeps the file as it is.
     writeRaw("\"\xE2\x82\xAC\",0,\"Bo\"\r\n");
-    const PersonalSettings unchanged = state.settings;
-    ASSERT_TRUE(store.saveChanges(unchanged, state.settings).ok);
+    const PersonalSettings unchanged = settings;
+    ASSERT_TRUE(store.saveChanges(unchanged, settings).ok);
     EXPECT_EQ(readRaw(), QByteArray("\"\xE2\x82\xAC\",0,\"Bo\"\r\n"));
-    EXPECT_EQ(state.settings.userName, QStringLiteral("Bo"));
+    EXPECT_EQ(settings.userName, QStringLiteral("Bo"));
 }
 
 TEST(ProgramFolder, AHomeThatCannotBeUsedIsToldWithItsReason) {

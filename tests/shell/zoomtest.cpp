@@ -101,7 +101,7 @@ protected:
         EXPECT_EQ(ModalScripts::pending(), 0);
     }
     void start() {
-        container = std::make_unique<MDIContainer>(state, store, PlannerFactories{});
+        container = std::make_unique<MDIContainer>(settings, store, PlannerFactories{});
         container->setZoomSetting(&setting);
         showActive(container.get());
     }
@@ -112,14 +112,14 @@ protected:
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
     ZoomSetting setting{dir.filePath(QStringLiteral("kestrova.conf"))};
-    SharedState state;
+    PersonalSettings settings;
     std::unique_ptr<MDIContainer> container;
 };
 
 }  // namespace
 
 TEST_F(ShellZoom, TheMenuDoublesAtZoomTwo) {
-    state.settings.userName = QStringLiteral("Ana Ortega");
+    settings.userName = QStringLiteral("Ana Ortega");
     start();
     expectZoomDoublesEverything(*container->menu());
 }
@@ -185,7 +185,7 @@ TEST_F(ShellZoom, TheChoiceSurvivesARestartAndTheCommandLineCountsForItsRunOnly)
         container.reset();
         setZoomFactor(1.0);  // a new process starts at the design size
         kept = std::make_unique<ZoomSetting>(path);
-        container = std::make_unique<MDIContainer>(state, store, PlannerFactories{});
+        container = std::make_unique<MDIContainer>(settings, store, PlannerFactories{});
         container->setZoomSetting(kept.get());
         setZoomFactor(container->startZoom(commandLine));
         showActive(container.get());
@@ -259,8 +259,8 @@ TEST_F(ShellZoom, TheKeysWorkInADialogAndLayItOutAgain) {
 
 TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
     start();
-    SharedState s;
-    s.settings.currencySymbol = QStringLiteral("$");
+    PersonalSettings s;
+    s.currencySymbol = QStringLiteral("$");
     setLastChosenFolder(dir.path() + u'/');  // the file window lists a folder of the test's own
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
         [&] {
@@ -270,7 +270,7 @@ TEST_F(ShellZoom, TheDialogsGrowWithTheirTextsAndEveryTextFits) {
         [&] { return std::make_unique<AllYesNo>(3); },
         [&] { return std::make_unique<AboutBox>(); },
         [&] { return std::make_unique<ChangeFnt>(s, store); },
-        [&] { return std::make_unique<FileDir>(s, kFileKindBudget, false, QString()); },
+        [&] { return std::make_unique<FileDir>(kFileKindBudget, false, QString()); },
         [&] { return std::make_unique<PrinterHeaderInput>(); },
         [&] { return std::make_unique<InRecNum>(RecordNumberRequest()); },
         [&] { return std::make_unique<FundCurValInput>(0); },

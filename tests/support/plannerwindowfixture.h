@@ -14,8 +14,8 @@
 
 #include "findchild.h"
 #include "modal.h"
+#include "personalsettings.h"
 #include "recordinghost.h"
-#include "sharedstate.h"
 #include "shownmessage.h"
 
 // One planner window of type `Window`, shown and active once opened, with the helpers
@@ -30,10 +30,10 @@ protected:
         ModalScripts::setEnabled(true);
     }
 
-    // Makes the window on the state as the test set it, shows it and waits until it is active.
+    // Makes the window on the settings as the test set it, shows it and waits until it is active.
     void openWindow() {
         ModalScripts::setEnabled(true);
-        window = std::make_unique<Window>(state, host);
+        window = std::make_unique<Window>(settings, host);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -75,7 +75,7 @@ protected:
         });
     }
 
-    SharedState state;
+    PersonalSettings settings;
     RecordingHost host;
     std::unique_ptr<Window> window;
     std::vector<int> messages;

@@ -9,14 +9,14 @@
 
 #include "findchild.h"
 #include "mdicontainer.h"
+#include "personalsettings.h"
 #include "settingsfile.h"
-#include "sharedstate.h"
 
 // The program's container with the planners `factories` makes, shown, its settings kept
 // in a folder of its own. Tests wait until it is active before they act.
 struct ShownContainer {
     explicit ShownContainer(PlannerFactories factories)
-        : container(state, store, std::move(factories)) {
+        : container(settings, store, std::move(factories)) {
         container.show();
         container.activateWindow();
     }
@@ -31,6 +31,6 @@ struct ShownContainer {
 
     QTemporaryDir dir;
     PersonalSettingsStore store{dir.path()};
-    SharedState state;
+    PersonalSettings settings;
     MDIContainer container;
 };
