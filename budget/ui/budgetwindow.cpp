@@ -94,10 +94,8 @@ void BudgetWindow::buildControls() {
         {"ExitBudget", QStringLiteral("E&xit to Menu"), 90, 6375, 1560, 375, Role::Exit},
         {"Ptr2", QStringLiteral("To &Printer"), 1740, 6375, 1560, 375, Role::Print},
         {"Help2", QStringLiteral("Quick &Help"), 3390, 6375, 1560, 375, Role::QuickHelp},
-        {"FilOpen", QStringLiteral("&Open File"), 5040, 6375, 1560, 375, Role::Own,
-         [this] { files().open(); }, Command::Open},
-        {"FilSave", QStringLiteral("&Save File"), 6690, 6375, 1560, 375, Role::Own,
-         [this] { files().save(); }, Command::Save},
+        {"FilOpen", QStringLiteral("&Open File"), 5040, 6375, 1560, 375, Role::Open},
+        {"FilSave", QStringLiteral("&Save File"), 6690, 6375, 1560, 375, Role::Save},
         {"BudgetChart", QStringLiteral("Cha&rt"), 8340, 6375, 1080, 375, Role::Graph},
     });
     // The help text lies over the middle of the window, on top of both grids.

@@ -82,10 +82,8 @@ void MortgageWindow::buildControls() {
         {"MPrinter", QStringLiteral(" To &Printer"), 1620, 6390, 1320, 375, Role::Print},
         {"MGraphs", QStringLiteral("&Show Graph"), 3060, 6390, 1500, 375, Role::Graph},
         {"MHelp", QStringLiteral("Quick &Help"), 4635, 6390, 1455, 375, Role::QuickHelp},
-        {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Own,
-         [this] { files().open(); }, Command::Open},
-        {"MSaveFile", QStringLiteral("Sav&e"), 7155, 6390, 870, 375, Role::Own,
-         [this] { files().save(); }, Command::Save},
+        {"MLoadFile", QStringLiteral("&Open"), 6210, 6390, 870, 375, Role::Open},
+        {"MSaveFile", QStringLiteral("Sav&e"), 7155, 6390, 870, 375, Role::Save},
         {"MCalc", QStringLiteral("&Calculate"), 8100, 6390, 1275, 375, Role::Calculate},
     });
     useHelpPanel(help);

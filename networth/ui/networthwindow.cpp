@@ -82,10 +82,8 @@ void NetWorthWindow::buildControls() {
          },
          Command::Print},
         {"NHelp", QStringLiteral("Quick &Help"), 3135, 6390, 1455, 375, Role::QuickHelp},
-        {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Own,
-         [this] { files().open(); }, Command::Open},
-        {"SaveNet", QStringLiteral("&Save File"), 6180, 6390, 1320, 375, Role::Own,
-         [this] { files().save(); }, Command::Save},
+        {"Loadnet", QStringLiteral("&Open File"), 4725, 6390, 1320, 375, Role::Open},
+        {"SaveNet", QStringLiteral("&Save File"), 6180, 6390, 1320, 375, Role::Save},
         {"NCalc", QStringLiteral("&Calculate"), 7635, 6390, 1320, 375, Role::Calculate},
     });
     // The panel lies over the grids' lower part and leaves them as they are.

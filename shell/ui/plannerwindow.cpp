@@ -186,6 +186,8 @@ QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& spe
         b->setAutoDefault(true);  // Enter presses the button that has the focus
         mButtons.emplace_back(entry.role, b);
         const Command command = entry.command != Command::None ? entry.command
+                                : entry.role == Role::Open     ? Command::Open
+                                : entry.role == Role::Save     ? Command::Save
                                 : entry.role == Role::Print    ? Command::Print
                                 : entry.role == Role::Exit     ? Command::Close
                                                                : Command::None;
@@ -206,6 +208,12 @@ QList<QPushButton*> PlannerWindow::addButtons(const std::vector<ButtonSpec>& spe
                 break;
             case Role::Exit:
                 connect(b, &QPushButton::clicked, this, &PlannerWindow::exitToMenu);
+                break;
+            case Role::Open:
+                connect(b, &QPushButton::clicked, this, [this] { files().open(); });
+                break;
+            case Role::Save:
+                connect(b, &QPushButton::clicked, this, [this] { files().save(); });
                 break;
             case Role::Own:
                 if (entry.onClick) connect(b, &QPushButton::clicked, this, entry.onClick);

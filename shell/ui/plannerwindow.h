@@ -46,8 +46,9 @@ class QuickHelpPanel;
 //          whose help panel works otherwise overrides toggleHelp());
 //        - setEnterOrder() with its boxes in their Enter order, the main button last.
 //      A planner that keeps its document in files hands it to useDocument() (see
-//      PlannerDocument) and wires its Open and Save buttons to files().open() and
-//      files().save(); it shows an opened document in showOpenedDocument().
+//      PlannerDocument) and gives its Open and Save buttons the roles Open and Save,
+//      which run files().open() and files().save(); it shows an opened document in
+//      showOpenedDocument().
 //      Then it runs its load steps (tables sized, start values shown).
 //   2. It supplies its calculation (calculate(), which starts with
 //      clearResultsClosingHelp()), whether it has results to print or chart
@@ -65,9 +66,11 @@ class PlannerWindow : public QWidget {
     Q_OBJECT
 public:
     // The part a button of the strip plays.
-    enum class Role { Calculate, QuickHelp, Print, Graph, Exit, Own };
-    // The container's menu items that press a button of the strip (Print presses the
-    // Print button, Close the Exit button, unless a button names them itself).
+    // Open and Save go through the window's document (useDocument()).
+    enum class Role { Calculate, QuickHelp, Print, Graph, Exit, Open, Save, Own };
+    // The container's menu items that press a button of the strip (Open, Save and Print
+    // press the button of that role, Close the Exit button, unless a button names them
+    // itself).
     enum class Command { None, Open, Save, Print, PrintPreview, Close };
     // One button of the window's layout table (place in twips).
     struct ButtonSpec {
