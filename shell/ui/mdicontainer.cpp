@@ -6,18 +6,14 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
-#include <algorithm>
 
 #include "aboutbox.h"
 #include "containermenus.h"
 #include "filekinds.h"
-#include "helpsections.h"
 #include "helpwindow.h"
 #include "messagebox.h"
 #include "messages.h"
@@ -31,14 +27,8 @@
 #include "settingsfile.h"
 #include "standardmessage.h"
 #include "zoom.h"
-#include "zoomsetting.h"
-#include "zoomsteps.h"
 
 namespace {
-
-// Size of the container at load, in twips.
-constexpr int kContainerWidth = 9630;
-constexpr int kContainerHeight = 7230;
 
 const QString kMenuTitle = QStringLiteral("Kestrova Menu");
 
@@ -273,46 +263,6 @@ void MDIContainer::closeGraph() {
     if (mPlanner != nullptr) mArea->setActiveSubWindow(mPlanner);
 }
 
-void MDIContainer::showHelp() { showHelpSection(QLatin1StringView(kHelpContents)); }
-
-QString MDIContainer::helpSectionOf(const QObject* object) const {
-    // The nearest window around the control that has a section of its own.
-    for (; object != nullptr; object = object->parent()) {
-        const QString section =
-            helpSectionFor(object->objectName(), mPlannerKind == Planner::Loan ? 2 : 1);
-        if (!section.isEmpty()) return section;
-    }
-    return QLatin1StringView(kHelpContents);
-}
-
-void MDIContainer::showHelpSection(const QString& section) {
-    const QString path = findHelpFile(mStore.folder());
-    if (path.isEmpty()) {
-        showStandardMessage(programName(), QStringLiteral("The help file %1 was not found in %2.")
-                                               .arg(QLatin1StringView(kHelpFileName),
-                                                    QDir::toNativeSeparators(mStore.folder())));
-        return;
-    }
-    // Over an open dialog the help window belongs to it, so that it can be used.
-    QWidget* owner = QApplication::activeModalWidget();
-    if (mHelp != nullptr && mHelp->parentWidget() != owner) {
-        mHelp->close();
-        mHelp = nullptr;
-    }
-    if (mHelp == nullptr) mHelp = new HelpWindow(owner);
-    if (!mHelp->load(path)) {
-        mHelp->close();
-        mHelp = nullptr;
-        showStandardMessage(programName(), QStringLiteral("The help file %1 could not be read.")
-                                               .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    mHelp->showMaximized();
-    mHelp->showSection(section);
-    mHelp->raise();
-    mHelp->activateWindow();
-}
-
 void MDIContainer::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The size class counts the window without its menu bar, as designed.
@@ -331,78 +281,6 @@ void MDIContainer::closeEvent(QCloseEvent* event) {
     }
     if (mHelp != nullptr) mHelp->close();
     event->accept();
-}
-
-double MDIContainer::fittingZoom() const {
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (shown == nullptr) return kMinZoom;
-    const double zoom = zoomFactor();
-    const QSize design = designSize();
-    const QSize atOne(static_cast<int>(design.width() / zoom + 0.5),
-                      static_cast<int>(design.height() / zoom + 0.5));
-    // The window manager's frame is known once the container is shown.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    return ::fittingZoom(atOne, shown->availableSize(), frame.expandedTo(QSize(0, 0)));
-}
-
-double MDIContainer::startZoom(std::optional<double> commandLine) const {
-    const std::optional<double> kept =
-        mZoomSetting != nullptr ? mZoomSetting->load() : std::nullopt;
-    return std::min(commandLine.value_or(kept.value_or(kMaxZoom)), fittingZoom());
-}
-
-void MDIContainer::useZoom(double zoom) {
-    if (mZoomSetting != nullptr) mZoomSetting->save(zoom);
-    setZoomFactor(zoom);
-}
-
-void MDIContainer::zoomIn() {
-    // A step past the screen's edges is skipped, and so are all above it.
-    useZoom(std::max(zoomFactor(), std::min(zoomStepUp(zoomFactor()), fittingZoom())));
-}
-
-void MDIContainer::zoomOut() { useZoom(zoomStepDown(zoomFactor())); }
-
-void MDIContainer::zoomToFit() {
-    // The fitting size, which the next start works out for its screen.
-    if (mZoomSetting != nullptr) mZoomSetting->clear();
-    setZoomFactor(fittingZoom());
-}
-
-bool MDIContainer::zoomKey(const QKeyEvent* key) {
-    const Qt::KeyboardModifiers modifiers =
-        key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (modifiers != Qt::ControlModifier) return false;
-    switch (key->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            zoomIn();
-            return true;
-        case Qt::Key_Minus:
-        case Qt::Key_Underscore:
-            zoomOut();
-            return true;
-        case Qt::Key_0:
-            zoomToFit();
-            return true;
-        default:
-            return false;
-    }
-}
-
-QSize MDIContainer::designSize() const {
-    return {twipsToPixels(kContainerWidth),
-            twipsToPixels(kContainerHeight) + menuBar()->sizeHint().height()};
-}
-
-void MDIContainer::zoomChanged() {
-    // The children first, and the minimum size they give: a larger child would keep the
-    // container from shrinking.
-    for (QMdiSubWindow* child : mArea->subWindowList()) child->adjustSize();
-    layout()->invalidate();
-    layout()->activate();
-    if (!isMaximized() && !isFullScreen()) resize(designSize());
-    for (QMdiSubWindow* child : mArea->subWindowList()) placeChild(child);
 }
 
 bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
