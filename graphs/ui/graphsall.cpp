@@ -22,9 +22,8 @@ constexpr int kChartSplit = 7;
 
 }  // namespace
 
-GraphsAll::GraphsAll(PersonalSettings& settings, PlannerHost& host, ChartPoints points,
-                     QWidget* parent)
-    : QWidget(parent), mSettings(settings), mHost(host), mPoints(std::move(points)) {
+GraphsAll::GraphsAll(PlannerHost& host, ChartPoints points, QWidget* parent)
+    : QWidget(parent), mHost(host), mPoints(std::move(points)) {
     setObjectName(QStringLiteral("GraphsAll"));
     useWindowFont(this);
     setTwipsFixedSize(this, 9510, 6825);
@@ -142,7 +141,7 @@ void GraphsAll::keyPressEvent(QKeyEvent* event) {
 
 void GraphsAll::exit() { mHost.closeGraph(); }
 
-QWidget* createGraphsWindow(PersonalSettings& settings, PlannerHost& host,
+QWidget* createGraphsWindow(PersonalSettings& /*settings*/, PlannerHost& host,
                             const ChartPoints& points) {
-    return new GraphsAll(settings, host, points);
+    return new GraphsAll(host, points);
 }

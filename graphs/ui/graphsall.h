@@ -16,8 +16,7 @@ class QPushButton;
 class GraphsAll : public QWidget {
     Q_OBJECT
 public:
-    GraphsAll(PersonalSettings& settings, PlannerHost& host, ChartPoints points,
-              QWidget* parent = nullptr);
+    GraphsAll(PlannerHost& host, ChartPoints points, QWidget* parent = nullptr);
 
     // ChartKind: 3 two-dimensional bars, 5 three-dimensional bars, 7 where the payments go
     // (offered only for points with the split of their years).
@@ -43,7 +42,6 @@ private:
     void print();
     void exit();
 
-    PersonalSettings& mSettings;
     PlannerHost& mHost;
     BarChart* mChart = nullptr;
     QPushButton* mExit = nullptr;
@@ -56,6 +54,6 @@ private:
     int mColorPrint = 0;
 };
 
-// The graph window for the container (PlannerFactories::graphs).
+// The graph window for the container (PlannerFactories::graphs); it needs no settings.
 QWidget* createGraphsWindow(PersonalSettings& settings, PlannerHost& host,
                             const ChartPoints& points);

@@ -103,7 +103,7 @@ protected:
     }
 
     void open() {
-        window = std::make_unique<GraphsAll>(settings, host, given);
+        window = std::make_unique<GraphsAll>(host, given);
         showActive(window.get());
     }
     QPushButton* button(const char* name) { return child<QPushButton>(*window, name); }
@@ -114,7 +114,6 @@ protected:
             [&printed](const QString&) { return std::make_unique<ChartPrinter>(printed); });
     }
 
-    PersonalSettings settings;
     ChartPoints given;  // what the planner hands the window when it opens
     GraphHost host;
     std::unique_ptr<GraphsAll> window;
@@ -493,7 +492,7 @@ TEST_F(GraphsAllTest, PlannerPrintoutsAreUnchangedByTheChart) {
     const QString schedule = mortgagePrintout();
     const int rows = f.result().graphPoints;
     {
-        GraphsAll graph(settings, host, chartOf(f));
+        GraphsAll graph(host, chartOf(f));
         showActive(&graph);
         QTest::mouseClick(child<QPushButton>(graph, "ThreeDee"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(graph, "ExitBut"), Qt::LeftButton);

@@ -5,15 +5,13 @@
 #include "charttesting.h"
 #include "graphsall.h"
 #include "modal.h"
-#include "personalsettings.h"
 #include "recordinghost.h"
 #include "zoomcheck.h"
 
 TEST(GraphsZoom, TheWindowDoublesAtZoomTwo) {
     ModalScripts::setEnabled(true);
-    PersonalSettings settings;
     RecordingHost host;
-    GraphsAll window(settings, host, chartOf(calculatedSavings(25)));
+    GraphsAll window(host, chartOf(calculatedSavings(25)));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     expectZoomDoublesEverything(window);
