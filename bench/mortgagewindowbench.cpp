@@ -20,7 +20,7 @@
 
 namespace {
 
-PersonalSettings preparedState() {
+PersonalSettings dollarSettings() {
     PersonalSettings settings;
     settings.currencySymbol = QStringLiteral("$");
     return settings;
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ModalScripts::setEnabled(true);  // a message would not wait for a click
 
-    PersonalSettings settings = preparedState();
+    PersonalSettings settings = dollarSettings();
     QuietHost host;
     MortgagePlan opening(MortgageMode::Mortgage);
     opening.setFirstPaymentDate(QDate(2027, 1, 31));

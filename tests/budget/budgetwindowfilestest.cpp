@@ -466,9 +466,9 @@ TEST_F(BudgetWindowFileTest, ASaveOverWhatAnotherCopySavedMeanwhileAsksFirst) {
 
     // The other window stands for another copy that opened the file anyway; within this
     // copy the two windows share the lock, so nothing is asked.
-    PersonalSettings otherState;
+    PersonalSettings otherSettings;
     RecordingHost otherHost;
-    BudgetWindow other(otherState, otherHost);
+    BudgetWindow other(otherSettings, otherHost);
     ASSERT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(other.budget().count(BudgetList::Income), 1);
@@ -596,9 +596,9 @@ TEST_F(BudgetWindowFileTest, AFileOpenInAnotherCopyAsksBeforeItOpens) {
     write(QStringLiteral(".home.bgt.kestrova-lock"),
           QByteArray::number(running) + '\n' + program + '\n' +
               QSysInfo::machineHostName().toUtf8() + '\n');
-    PersonalSettings otherState;
+    PersonalSettings otherSettings;
     RecordingHost otherHost;
-    BudgetWindow other(otherState, otherHost);
+    BudgetWindow other(otherSettings, otherHost);
     answerQuestion(Answer::No);
     EXPECT_TRUE(other.openNamedFile(path(QStringLiteral("home.bgt")), &reason));
     ::kill(running, SIGKILL);
