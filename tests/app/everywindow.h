@@ -25,6 +25,7 @@
 #include "mortgagewindow.h"
 #include "networthwindow.h"
 #include "personalsettings.h"
+#include "plannerfactories.h"
 #include "savingswindow.h"
 #include "settingsfile.h"
 
@@ -96,14 +97,7 @@ const Route kRoutes[] = {
 
 class EveryWindow : public ::testing::TestWithParam<Route> {
 protected:
-    EveryWindow() {
-        factories.budget = createBudgetWindow;
-        factories.savings = createSavingsWindow;
-        factories.mortgage = createMortgageWindow;
-        factories.loan = createLoanWindow;
-        factories.netWorth = createNetWorthWindow;
-        factories.graphs = createGraphsWindow;
-    }
+    EveryWindow() : factories(plannerFactories()) {}
     void SetUp() override {
         ModalScripts::setEnabled(true);
         ASSERT_TRUE(QFile::copy(QStringLiteral(KESTROVA_HELP_FILE),
