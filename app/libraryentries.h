@@ -14,7 +14,6 @@ class QString;
 class QTextStream;
 struct ChartOptions;
 struct ChartPoints;
-struct PersonalSettings;
 struct StartOptions;
 
 extern "C" {

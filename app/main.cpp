@@ -129,31 +129,26 @@ std::unique_ptr<PdfFile> makeLoadedPdfFile(const QString& path, const QString& t
 // (CSV, summaries, text printouts, files) only the core, which loads no library of Qt
 // Gui. Null, with `error` set, when a library cannot be loaded.
 std::unique_ptr<QCoreApplication> commandApplication(int& argc, char* argv[], QString* error) {
-    decltype(&kestrovaPrintoutsApplication) make = nullptr;
-    if (hasArgument(argc, argv, "--pdf")) {
+    const bool pdf = hasArgument(argc, argv, "--pdf");
+    const bool chart = hasArgument(argc, argv, "--chart");
+    if (!pdf && !chart) return std::make_unique<QCoreApplication>(argc, argv);
+    auto* make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
+        ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
+    if (make == nullptr) return nullptr;
+    if (pdf) {
         loadedPdfMaker = libraryFunction<decltype(kestrovaMakePdfFile)>(
             ProgramLibrary::Printouts, "kestrovaMakePdfFile", error);
-        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
-            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
-        if (loadedPdfMaker == nullptr || make == nullptr) return nullptr;
+        if (loadedPdfMaker == nullptr) return nullptr;
         setPdfFileMaker(makeLoadedPdfFile);
     }
-    if (hasArgument(argc, argv, "--chart")) {
+    if (chart) {
         auto* writer = libraryFunction<decltype(kestrovaWriteChart)>(ProgramLibrary::Printouts,
                                                                      "kestrovaWriteChart", error);
-        make = libraryFunction<decltype(kestrovaPrintoutsApplication)>(
-            ProgramLibrary::Printouts, "kestrovaPrintoutsApplication", error);
-        if (writer == nullptr || make == nullptr) return nullptr;
+        if (writer == nullptr) return nullptr;
         setChartWriter([writer](const ChartPoints& points, const ChartOptions& options,
                                 QTextStream& err) { return writer(&points, &options, &err); });
     }
-    if (make == nullptr) return std::make_unique<QCoreApplication>(argc, argv);
     return std::unique_ptr<QCoreApplication>(make(&argc, argv));
-}
-
-// Names given as bytes that are not UTF-8 open the very file the user named.
-void rememberGivenNames(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) rememberGivenName(QByteArray(argv[i]));
 }
 
 int runCommand(const Subcommand& command, int argc, char* argv[]) {
@@ -161,6 +156,7 @@ int runCommand(const Subcommand& command, int argc, char* argv[]) {
     // Commands say all they have to say on their own streams, so Qt's notes are left out.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Names given as bytes that are not UTF-8 open the very file the user named.
     rememberGivenNames(argc, argv);
     QString error;
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv, &error);
@@ -189,7 +185,6 @@ int main(int argc, char* argv[]) {
 
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    rememberGivenNames(argc, argv);
     const StartOptions options = readStartOptions(args);
     switch (options.request) {
         case StartOptions::Request::Help:

@@ -3,11 +3,14 @@
 
 #include "chartimage.h"
 #include "libraryentries.h"
+#include "nativepath.h"
 #include "pdfprinterfile.h"
 
 extern "C" {
 
 QCoreApplication* kestrovaPrintoutsApplication(int* argc, char** argv) {
+    // This library keeps its own list of the names given as bytes that are not UTF-8.
+    rememberGivenNames(*argc, argv);
     return new QGuiApplication(*argc, argv);
 }
 

@@ -42,7 +42,7 @@ extern "C" {
 int kestrovaRunWindows(int* argc, char** argv, const StartOptions* options) {
     // Names given as bytes that are not UTF-8 open the very file the user named; this
     // library keeps its own list of them.
-    for (int i = 1; i < *argc; ++i) rememberGivenName(QByteArray(argv[i]));
+    rememberGivenNames(*argc, argv);
     // Named against the folder the program was started in, before the menu makes the
     // program's folder current.
     const QString file =

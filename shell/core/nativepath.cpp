@@ -63,6 +63,10 @@ QByteArray nativePath(const QString& path) {
     return built;
 }
 
+void rememberGivenNames(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) rememberGivenName(QByteArray(argv[i]));
+}
+
 void rememberGivenName(const QByteArray& bytes) {
     if (QString::fromUtf8(bytes).toUtf8() == bytes) return;  // valid UTF-8 names itself
     std::vector<QByteArray>& names = givenNames();

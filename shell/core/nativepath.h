@@ -15,6 +15,9 @@ QByteArray nativePath(const QString& path);
 // Keeps the bytes of a name given on the command line, so that when several names of one
 // folder look alike on screen, the one the user gave is the one opened.
 void rememberGivenName(const QByteArray& bytes);
+// rememberGivenName() for each argument after the program's name. Each library of the
+// program keeps its own list, so each entry point that opens files fills it.
+void rememberGivenNames(int argc, char** argv);
 
 // True when `path` shows a name whose bytes could not be shown as they are.
 bool holdsUnshownBytes(const QString& path);
