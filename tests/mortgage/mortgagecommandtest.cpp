@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "commandrun.h"
+#include "localescope.h"
 #include "mortgagecommand.h"
 #include "pdfcolumns.h"
 #include "printedlines.h"
@@ -223,9 +224,10 @@ TEST(MortgageCommand, ASavedFirstPaymentKeepsItsDateInAnotherLocale) {
          {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()}) {
         SCOPED_TRACE(saving.name().toStdString());
         const QString path = dir.filePath(QStringLiteral("X.UMD"));
-        QLocale::setDefault(saving);
-        const CommandRun save = runMortgage({"--dates", "2027-03-05", "--save", path});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const CommandRun save = [&] {
+            const LocaleScope savingLocale(saving);
+            return runMortgage({"--dates", "2027-03-05", "--save", path});
+        }();
         ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
         const CommandRun printed = runPrint({path});
         ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();

@@ -7,6 +7,7 @@
 
 #include "dates.h"
 #include "filebytes.h"
+#include "localescope.h"
 #include "lockedfolder.h"
 #include "mortgagefile.h"
 #include "mortgagefixture.h"
@@ -418,12 +419,6 @@ TEST(MortgageFile, DatesOfOtherLocalesOpen) {
     }
 }
 
-// Makes `locale` the default for the life of the guard, then puts back the tests' en_US.
-struct DefaultLocale {
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-};
-
 // A schedule with dates saved under one locale opens under every other with the same
 // dates: the file holds M/d/yyyy whatever the locale, and the planner and its printout
 // show the opening locale's short form.
@@ -440,7 +435,7 @@ TEST(MortgageFile, DatesMeanTheSameUnderEveryLocale) {
         const QString path = dir.filePath(saving.name() + QStringLiteral(".UMD"));
         MortgageFixture saved;
         {
-            const DefaultLocale guard(saving);
+            const LocaleScope guard(saving);
             saved.setEveryPayment(true);
             saved.plan.setShowDates(true);
             saved.plan.setFirstPaymentDate(first);  // as the window holds it
@@ -450,7 +445,7 @@ TEST(MortgageFile, DatesMeanTheSameUnderEveryLocale) {
         EXPECT_TRUE(readAll(path).contains(",\"3/5/2027\",1,")) << saving.name().toStdString();
         for (const QLocale& opening : locales) {
             SCOPED_TRACE((saving.name() + QStringLiteral(" to ") + opening.name()).toStdString());
-            const DefaultLocale guard(opening);
+            const LocaleScope guard(opening);
             MortgageFixture opened;
             ASSERT_TRUE(opened.open(path, 1).has_value());
             EXPECT_EQ(formatShortDate(opened.plan.firstPaymentDate()),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dates.h"
+#include "localescope.h"
 
 TEST(Dates, ShortFormAlwaysHasFourDigitYears) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
@@ -48,13 +49,12 @@ TEST(Dates, FileDatesHaveOneFormInEveryLocale) {
     const QLocale de(QLocale::German, QLocale::Germany);
     for (const QLocale& locale : {gb, us, de, QLocale::c()}) {
         SCOPED_TRACE(locale.name().toStdString());
-        QLocale::setDefault(locale);
+        const LocaleScope scope(locale);
         EXPECT_EQ(formatFileDate(QDate(2027, 3, 5)), QStringLiteral("3/5/2027"));
         EXPECT_EQ(formatFileDate(QDate(2030, 12, 31)), QStringLiteral("12/31/2030"));
         EXPECT_EQ(formatFileDate(QDate(812, 1, 9)), QStringLiteral("1/9/0812"));
         EXPECT_EQ(parseFileDate(formatFileDate(QDate(2027, 3, 5)), locale), QDate(2027, 3, 5));
     }
-    QLocale::setDefault(us);
     const struct {
         const char* text;
         QLocale locale;
