@@ -198,7 +198,7 @@ BudgetFileData budgetFileData(const Budget& budget) {
 WriteOutcome saveBudgetFile(const Budget& budget, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty() || isBadSaveName(name)) return {false, QStringLiteral("not a file name")};
-    return writeFileSafely(path, formatBudgetFile(budgetFileData(budget)));
+    return writeDataFile(path, formatBudgetFile(budgetFileData(budget)));
 }
 
 bool openBudgetFile(Budget& budget, const QString& path, QString* reason) {

@@ -206,7 +206,7 @@ QByteArray formatMortgageFile(const MortgageFileRecord& r) {
 WriteOutcome writeMortgageFile(const QString& path, const MortgageFileRecord& record) {
     const QString name = QFileInfo(path).fileName();
     if (isBadSaveName(name)) return {false, QStringLiteral("Not a file name")};
-    return writeFileSafely(path, formatMortgageFile(record));
+    return writeDataFile(path, formatMortgageFile(record));
 }
 
 bool holdsSameWork(const MortgageFileRecord& a, const MortgageFileRecord& b) {

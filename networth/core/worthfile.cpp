@@ -139,5 +139,5 @@ QByteArray formatWorthFile(const NetWorthStatement& statement) {
 WriteOutcome writeWorthFile(const QString& path, const NetWorthStatement& statement) {
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty() || isBadSaveName(name)) return {false, QStringLiteral("not a file name")};
-    return writeFileSafely(path, formatWorthFile(statement));
+    return writeDataFile(path, formatWorthFile(statement));
 }

@@ -63,7 +63,6 @@ DataFileBytes readDataFile(const QString& path, qint64 maxBytes) {
         if (got <= 0) break;
         done += got;
     }
-    const qint64 modified = modifiedNsOf(fd);
     ::close(fd);
     bytes.truncate(done);
     if (error != 0) {
@@ -72,10 +71,16 @@ DataFileBytes readDataFile(const QString& path, qint64 maxBytes) {
         read.reason = QStringLiteral("the file is too large");
     } else {
         bytes.squeeze();
-        keepStamp(path, stampOfBytes(bytes, modified));
+        keepStamp(path, stampOfBytes(bytes));
         read.bytes = std::move(bytes);
     }
     return read;
+}
+
+WriteOutcome writeDataFile(const QString& path, const QByteArray& bytes) {
+    WriteOutcome outcome = writeFileSafely(path, bytes);
+    if (outcome.ok) keepStamp(path, stampOfBytes(bytes));
+    return outcome;
 }
 
 std::optional<QStringList> dataFileLines(const QByteArray& bytes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "money.h"
+#include "safefilewriter.h"
 
 // The largest data file any reader takes: nothing bigger is a file of this program.
 constexpr qint64 kDataFileMaxBytes = 1024 * 1024;
@@ -20,6 +21,9 @@ struct DataFileBytes {
 // Reads a regular file of at most `maxBytes` whole. A directory, a device or a pipe is
 // refused before it is opened (reading one could hang), and so is a bigger file.
 DataFileBytes readDataFile(const QString& path, qint64 maxBytes = kDataFileMaxBytes);
+// Writes a data file through the safe writer. Like a read, a save that went through keeps
+// the stamp of the bytes, so that the window can tell a later change someone else made.
+WriteOutcome writeDataFile(const QString& path, const QByteArray& bytes);
 
 // The lines of a data file's text (UTF-8), each without its CR LF or LF; a NUL byte,
 // which no text file holds, gives no lines at all.

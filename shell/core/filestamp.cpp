@@ -23,20 +23,10 @@ std::deque<std::pair<QByteArray, FileStamp>>& stamps() {
 // One key for every spelling of a path: absolute, by its bytes.
 QByteArray stampKey(const QString& path) { return nativePath(QFileInfo(path).absoluteFilePath()); }
 
-qint64 modifiedNs(const struct stat& info) {
-    return static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
-
 }  // namespace
 
-qint64 modifiedNsOf(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 ? modifiedNs(info) : 0;
-}
-
-FileStamp stampOfBytes(const QByteArray& bytes, qint64 modified) {
-    return {true, bytes.size(), modified,
-            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+FileStamp stampOfBytes(const QByteArray& bytes) {
+    return {true, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
 }
 
 FileStamp stampOfFile(const QString& path, qint64 maxBytes) {
@@ -46,7 +36,7 @@ FileStamp stampOfFile(const QString& path, qint64 maxBytes) {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         if (info.st_size > maxBytes) {
-            stamp = {true, static_cast<qint64>(info.st_size), modifiedNs(info), QByteArray()};
+            stamp = {true, static_cast<qint64>(info.st_size), QByteArray()};
         } else {
             QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
             qsizetype done = 0;
@@ -56,7 +46,7 @@ FileStamp stampOfFile(const QString& path, qint64 maxBytes) {
                 done += got;
             }
             bytes.truncate(done);
-            stamp = stampOfBytes(bytes, modifiedNs(info));
+            stamp = stampOfBytes(bytes);
         }
     }
     ::close(fd);
@@ -77,10 +67,4 @@ FileStamp keptStamp(const QString& path) {
         if (name == key) return stamp;
     }
     return {};
-}
-
-bool changedOnDisk(const QString& path, const FileStamp& stamp) {
-    if (!stamp.known) return false;
-    const FileStamp now = stampOfFile(path);
-    return now.known && !now.sameBytes(stamp);
 }

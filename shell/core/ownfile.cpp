@@ -10,10 +10,18 @@ OwnFile& OwnFile::operator=(const QString& path) {
     return *this;
 }
 
-bool OwnFile::hasUntoldChange() const {
+bool OwnFile::takeChangeOnDisk() {
     if (mPath.isEmpty() || !mStamp.known) return false;
     const FileStamp now = stampOfFile(mPath);
-    return now.known && !now.sameBytes(mStamp) && !now.sameBytes(mTold);
+    if (!now.known || now.sameBytes(mStamp)) return false;
+    mTold = now;
+    return true;
 }
 
-void OwnFile::markChangeTold() { mTold = stampOfFile(mPath); }
+bool OwnFile::takeUntoldChange() {
+    if (mPath.isEmpty() || !mStamp.known) return false;
+    const FileStamp now = stampOfFile(mPath);
+    if (!now.known || now.sameBytes(mStamp) || now.sameBytes(mTold)) return false;
+    mTold = now;
+    return true;
+}

@@ -18,13 +18,12 @@ public:
     const QString& path() const { return mPath; }
     operator const QString&() const { return mPath; }  // NOLINT: reads as the path
     bool isEmpty() const { return mPath.isEmpty(); }
-    const FileStamp& stamp() const { return mStamp; }
-    // Whether the file on disk holds other bytes than the window read or wrote.
-    bool changedOnDisk() const { return ::changedOnDisk(mPath, mStamp); }
+    // Whether the file on disk holds other bytes than the window read or wrote. When it
+    // does, the user is about to be told: the change counts as told.
+    bool takeChangeOnDisk();
     // Whether it holds other bytes than those and than the ones the user was last told
-    // about (markChangeTold), so that each change is said once.
-    bool hasUntoldChange() const;
-    void markChangeTold();
+    // about; when it does, that change counts as told, so that each change is said once.
+    bool takeUntoldChange();
 
     // Called after every assignment (the window watches the new file).
     void setOnChange(std::function<void()> onChange) { mOnChange = std::move(onChange); }

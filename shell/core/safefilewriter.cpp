@@ -222,7 +222,6 @@ WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes) {
         }
         if (temporary.isEmpty()) return giveUp(EEXIST);
     }
-    const qint64 modified = modifiedNsOf(fd);
     // Closing reports what some file systems only find when the data leaves the cache.
     const bool closeFailed = ::close(fd) != 0;
     fd = -1;
@@ -236,7 +235,6 @@ WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes) {
     if (injected(WriteStep::Rename) || ::rename(temporary.constData(), target.constData()) != 0)
         return giveUp(errno);
     syncFolder(folder);
-    keepStamp(path, stampOfBytes(bytes, modified));
     return {true, QString()};
 }
 

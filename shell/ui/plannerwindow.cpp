@@ -91,8 +91,7 @@ void PlannerWindow::ownFileChangedOnDisk() {
         }
         return;
     }
-    if (!isVisible() || !mOwnFile.hasUntoldChange()) return;
-    mOwnFile.markChangeTold();
+    if (!isVisible() || !mOwnFile.takeUntoldChange()) return;
     const QString path = mOwnFile.path();
     if (!askQuestion(kAskReloadChangedFile, QFileInfo(path).fileName())) return;
     QString reason;

@@ -35,8 +35,8 @@ bool sameFile(const QString& first, const QString& second) {
 }
 
 bool mayReplaceOwnFile(OwnFile& ownFile, const QString& chosen) {
-    if (!ownFile.changedOnDisk()) return true;
-    ownFile.markChangeTold();  // the watch of the window need not say it again
+    // Asked now, the change need not be said again by the window's watch.
+    if (!ownFile.takeChangeOnDisk()) return true;
     return askQuestion(kAskReplaceChangedFile, QFileInfo(chosen).fileName());
 }
 
