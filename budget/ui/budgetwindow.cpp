@@ -130,7 +130,7 @@ void BudgetWindow::restore(const Lists& lists) {
 
 void BudgetWindow::recordChange(const QString& text, Lists before) {
     undo().record<Lists>(text, std::move(before), lists(),
-                         [this](const Lists& settings) { restore(settings); });
+                         [this](const Lists& earlier) { restore(earlier); });
 }
 
 void BudgetWindow::endPendingChanges() {

@@ -117,11 +117,11 @@ void NetWorthWindow::buildControls() {
 void NetWorthWindow::recordChange(const QString& text, NetWorthStatement before, int run) {
     undo().record<NetWorthStatement>(
         text, std::move(before), statement(),
-        [this](const NetWorthStatement& settings) { restore(settings); }, run);
+        [this](const NetWorthStatement& earlier) { restore(earlier); }, run);
 }
 
-void NetWorthWindow::restore(const NetWorthStatement& settings) {
-    mDocument.restore(settings);
+void NetWorthWindow::restore(const NetWorthStatement& earlier) {
+    mDocument.restore(earlier);
     showCalculated();
     mNetInfo->hide();
     ++mTypingRun;  // what is typed next is a change of its own
