@@ -46,8 +46,6 @@ private:
 
 }  // namespace
 
-PlannerUndo::PlannerUndo(QObject* parent) : QObject(parent) {}
-
 void PlannerUndo::push(const QString& text, std::function<void()> undo, std::function<void()> redo,
                        int run) {
     if (mRestoring) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
@@ -11,15 +10,15 @@
 // copies are simpler and safer than inverse operations); undo and redo hand the planner
 // one of those states to show as if it had been opened. The stack's clean state is the
 // document's saved state: opening a file starts a new history, saving marks it clean.
-class PlannerUndo : public QObject {
-    Q_OBJECT
+class PlannerUndo {
 public:
-    explicit PlannerUndo(QObject* parent = nullptr);
+    PlannerUndo() = default;
     // The stack says it is clean as it goes, when its window is already half gone.
-    ~PlannerUndo() override { mStack.blockSignals(true); }
+    ~PlannerUndo() { mStack.blockSignals(true); }
+    PlannerUndo(const PlannerUndo&) = delete;
+    PlannerUndo& operator=(const PlannerUndo&) = delete;
 
     QUndoStack& stack() { return mStack; }
-    const QUndoStack& stack() const { return mStack; }
 
     // Records a change already made, named `text` ("Add Record"). Nothing is recorded
     // when `before` equals `after`. Changes given the same `run` (0 or more) one after the
@@ -37,13 +36,11 @@ public:
     void opened() { mStack.clear(); }
     // The document was written: this is now its saved state.
     void saved() { mStack.setClean(); }
-    bool isClean() const { return mStack.isClean(); }
-    // While an undo or redo restores a state: a change the planner makes then is no new one.
-    bool isRestoring() const { return mRestoring; }
 
 private:
     void push(const QString& text, std::function<void()> undo, std::function<void()> redo, int run);
 
     QUndoStack mStack;
+    // While an undo or redo restores a state: a change the planner makes then is no new one.
     bool mRestoring = false;
 };
