@@ -1,6 +1,5 @@
 #include "budget.h"
 
-#include <QFileInfo>
 #include <cstdint>
 #include <utility>
 
@@ -77,8 +76,6 @@ void Budget::edited() {
     mSaved = false;
     ++mVersion;
 }
-
-QString Budget::fileName() const { return QFileInfo(mFilePath).fileName(); }
 
 void Budget::setSavedAs(const QString& path) {
     mFilePath = path;

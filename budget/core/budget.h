@@ -79,14 +79,13 @@ public:
     // The file the budget was read from or last saved to; empty for none.
     const QString& filePath() const override { return mFilePath; }
     // Its name without the folder.
-    QString fileName() const;
     // False once an edit made the budget differ from its file (or from an empty budget).
     bool isSaved() const { return mSaved; }
     // The budget now is what `path` holds: read from it or written to it.
     void setSavedAs(const QString& path);
     // Whether the budget is what its file holds, as its undo history says after an undo
     // or redo brought it back to (or away from) that state.
-    void setSaved(bool saved) { mSaved = saved; }
+    void setSaved(bool saved) override { mSaved = saved; }
     int version() const { return mVersion; }
 
     // Kept in budget (.BGT) files: unsaved work is a changed budget with records, and a

@@ -112,10 +112,6 @@ void BudgetWindow::buildControls() {
         list->installEventFilter(this);
     }
     connect(mGaps, &QCheckBox::toggled, this, &BudgetWindow::gapsChosen);
-    connect(&undo().stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        mBudget.setSaved(clean);
-        refreshCaption();
-    });
 }
 
 BudgetWindow::Lists BudgetWindow::lists() const {

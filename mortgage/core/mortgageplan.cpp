@@ -1,6 +1,5 @@
 #include "mortgageplan.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -137,8 +136,6 @@ void MortgagePlan::setRecord(const MortgageFileRecord& r) {
     mSchedule.graphPoints = 0;
     ++mVersion;
 }
-
-QString MortgagePlan::fileName() const { return QFileInfo(mFilePath).fileName(); }
 
 bool MortgagePlan::isSaved() const { return holdsSameWork(record(), mSavedWork); }
 

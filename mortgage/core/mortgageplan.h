@@ -87,7 +87,6 @@ public:
 
     // The file the plan was read from or last saved to; empty for none.
     const QString& filePath() const override { return mFilePath; }
-    QString fileName() const;
     // True while the plan holds the same work as what it was last read from or saved to
     // (at first: what it opened with).
     bool isSaved() const;

@@ -144,7 +144,6 @@ void MortgageWindow::buildControls() {
     connect(renewals, &QPushButton::clicked, this, &MortgageWindow::renewals);
     connect(keepPlanA, &QPushButton::clicked, this, &MortgageWindow::keepPlanA);
     connect(comparePlans, &QPushButton::clicked, this, &MortgageWindow::comparePlans);
-    connect(&undo().stack(), &QUndoStack::cleanChanged, this, &MortgageWindow::refreshCaption);
 }
 
 MortgageWindow::Snapshot MortgageWindow::snapshot() const {

@@ -1,7 +1,5 @@
 #include "worthdocument.h"
 
-#include <QFileInfo>
-
 #include "filekinds.h"
 #include "messages.h"
 #include "worthcalculation.h"
@@ -40,12 +38,10 @@ void NetWorthDocument::restore(const NetWorthStatement& statement) {
     recalculate();
 }
 
-void NetWorthDocument::setUnsaved(bool unsaved) {
-    mEdited = unsaved;
-    mChanged = unsaved;
+void NetWorthDocument::setSaved(bool saved) {
+    mEdited = !saved;
+    mChanged = !saved;
 }
-
-QString NetWorthDocument::fileName() const { return QFileInfo(mFilePath).fileName(); }
 
 int NetWorthDocument::fileKind() const { return kFileKindNetWorth; }
 

@@ -28,16 +28,15 @@ public:
     void setSavedAs(const QString& path);
     // An earlier or later statement put back by undo or redo, calculated as an opened one.
     void restore(const NetWorthStatement& statement);
-    // Whether the statement differs from its file, as its undo history says once an undo
-    // or redo reached (or left) the state last saved.
-    void setUnsaved(bool unsaved);
+    // Whether the statement is its file, as its undo history says once an undo or redo
+    // reached (or left) the state last saved.
+    void setSaved(bool saved) override;
 
     // True once a key changed the sheets since the last open or save.
     bool isEdited() const { return mEdited; }
     // True once an edited statement was calculated since the last open or save.
     bool isChanged() const { return mChanged; }
     const QString& filePath() const override { return mFilePath; }
-    QString fileName() const;
     int version() const { return mVersion; }
 
     // Kept in net worth (.NWS) files: unsaved work is a statement edited or calculated

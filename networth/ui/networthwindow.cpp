@@ -108,10 +108,6 @@ void NetWorthWindow::buildControls() {
     }
     setTabChain({assets.grid, assets.insert, liabilities.grid, liabilities.insert, help,
                  button(Role::Exit)});
-    connect(&undo().stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        mDocument.setUnsaved(!clean);
-        refreshCaption();
-    });
 }
 
 void NetWorthWindow::recordChange(const QString& text, NetWorthStatement before, int run) {

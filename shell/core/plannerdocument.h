@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 #include "safefilewriter.h"
@@ -16,8 +17,13 @@ public:
     virtual int fileKind() const = 0;
     // The file it was read from or last saved to; empty for none.
     virtual const QString& filePath() const = 0;
+    // The name of that file without its folder.
+    QString fileName() const { return QFileInfo(filePath()).fileName(); }
     // True when leaving it now would lose work: question 3 is asked first.
     virtual bool hasUnsavedWork() const = 0;
+    // Undo or redo reached (true) or left (false) the state last opened or saved. A
+    // document that tells its saved state from its contents ignores it.
+    virtual void setSaved(bool /*saved*/) {}
     // 0 when there is something to save; otherwise the message that refuses the save.
     virtual int saveRefusal() const = 0;
     // The message that refuses a name holding "*" or "?" (message 14 names the file).

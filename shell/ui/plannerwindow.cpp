@@ -33,10 +33,15 @@ PlannerWindow::~PlannerWindow() = default;
 
 void PlannerWindow::useDocument(PlannerDocument& document) {
     mFiles = std::make_unique<PlannerFiles>(*this, document);
+    // Undo back to (or away from) the state last opened or saved.
+    connect(&mUndo.stack(), &QUndoStack::cleanChanged, this, [this, &document](bool clean) {
+        document.setSaved(clean);
+        refreshCaption();
+    });
 }
 
 QString PlannerWindow::captionFileName() const {
-    return mFiles ? QFileInfo(mFiles->document().filePath()).fileName() : QString();
+    return mFiles ? mFiles->document().fileName() : QString();
 }
 
 bool PlannerWindow::hasUnsavedWork() const { return mFiles && mFiles->document().hasUnsavedWork(); }
