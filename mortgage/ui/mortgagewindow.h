@@ -69,7 +69,7 @@ private:
     // An opened file is shown and calculated.
     void showOpenedDocument() override;
     // A file of the mode that could not be read is not offered again.
-    void openFailed() override { mHost.lastFileNames().of(mPlan.fileKind()).clear(); }
+    void openFailed() override { files().letGo(); }
     // `record` put into the plan and shown; showPlan() shows the plan in the entries.
     void showRecord(const MortgageFileRecord& record);
     void showPlan();

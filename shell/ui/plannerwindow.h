@@ -56,9 +56,8 @@ class QuickHelpPanel;
 //      (printJobName(), printResults()) and, with a Graph button, its chart (chartPoints()).
 //   3. Where its rules differ from the common ones it overrides a hook: blankResults()
 //      for its own result fields, discardResults() for the results an edit makes
-//      outdated, readyToLeave() for a question of its own before Exit (with a document,
-//      question 3 is asked already), releaseTables() for its own tables (a planner with a
-//      document calls files().letGo() there),
+//      outdated, releaseTables() for its own tables (a planner with a document calls
+//      files().letGo() there when the next window of its kind should offer no name),
 //      disabledWhileHelpShown().
 // A subclass that filters events itself passes what it does not take to
 // PlannerWindow::eventFilter.
@@ -102,7 +101,8 @@ public:
     // found in `reason`, when the file cannot be read or is not of this planner's kind:
     // then the window is left as it was and no message is shown (the caller shows
     // message 13). A planner that keeps no files answers false; one with a document opens
-    // it through its files().
+    // it through its files(). (Virtual for the container's tests, which stand in for a
+    // planner.)
     virtual bool openNamedFile(const QString& path, QString* reason);
 
     // Whether the menu item `command` can act now: the button it presses is there, shown
@@ -142,12 +142,12 @@ protected:
     virtual void toggleHelp();
     // Asked before Exit, Open and closing; false keeps the window as it is. Question 3
     // while hasUnsavedWork().
-    virtual bool readyToLeave();
+    bool readyToLeave();
     // The name of the data file the window shows (empty: none), and whether its work
     // differs from that file (or, without one, from what it opened with): both shown in
-    // the container's caption. With a document, its file and its answer.
-    virtual QString captionFileName() const;
-    virtual bool hasUnsavedWork() const;
+    // the container's caption. The document's file and its answer.
+    QString captionFileName() const;
+    bool hasUnsavedWork() const;
     // Exit: the planner's tables are released.
     virtual void releaseTables() {}
     // The controls disabled while Quick Help is shown: the Print and Graph buttons.
@@ -185,7 +185,7 @@ protected:
     bool letUnsavedWorkGo();
     // Saves the work as the Save button does, but straight to the window's own file when
     // it has one; true when the file was written.
-    virtual bool saveWork();
+    bool saveWork();
     // The planner's document, kept in files through the shared open/save flow; handed
     // once, from the constructor. files() is that flow.
     void useDocument(PlannerDocument& document);
@@ -219,18 +219,19 @@ protected:
 
     PersonalSettings& mSettings;
     PlannerHost& mHost;
-    // The data file the window last opened or saved (files() assigns it the path after
-    // each open and save; a planner with a flow of its own does). While the window shows
-    // it, a change someone else makes to it on disk is said once, with the offer to open
-    // it again, and a lock beside it tells other running copies that it is open here.
-    OwnFile mOwnFile;
-    // Asked before a planner reads `path`: when another running copy has it open,
-    // question 7 names that copy; false when the user answers No (the window then stays
-    // as it was, and nothing more is said).
-    bool mayOpenFile(const QString& path);
 
 private:
     friend class PlannerFiles;
+
+    // The data file the window last opened or saved (files() assigns it the path after
+    // each open and save). While the window shows it, a change someone else makes to it
+    // on disk is said once, with the offer to open it again, and a lock beside it tells
+    // other running copies that it is open here.
+    OwnFile mOwnFile;
+    // Asked before files() reads `path`: when another running copy has it open, question
+    // 7 names that copy; false when the user answers No (the window then stays as it
+    // was, and nothing more is said).
+    bool mayOpenFile(const QString& path);
 
     void clearResultsAndHelp(bool closeHelp);
     bool helpKey(QKeyEvent* key);
