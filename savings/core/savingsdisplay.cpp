@@ -30,10 +30,6 @@ Money& savingsEntry(GrowthInputs& inputs, SavingsBox box) {
     return inputs.increasePercent;
 }
 
-Money savingsEntry(const GrowthInputs& inputs, SavingsBox box) {
-    return savingsEntry(const_cast<GrowthInputs&>(inputs), box);
-}
-
 Money savingsStartValue(SavingsBox box) {
     switch (box) {
         case SavingsBox::Annual:

@@ -11,7 +11,6 @@ struct GrowthInputs;
 
 // The entry a box's figure is kept in.
 Money& savingsEntry(GrowthInputs& inputs, SavingsBox box);
-Money savingsEntry(const GrowthInputs& inputs, SavingsBox box);
 // The figure a box holds when the window opens (the command line's default too).
 Money savingsStartValue(SavingsBox box);
 // Whether a box takes a leading minus (the increase and inflation rates).

@@ -260,7 +260,6 @@ void SavingsWindow::showAnnualAmount() {
 
 void SavingsWindow::calculate() {
     clearResultsClosingHelp();
-    mPlan.years = 0;
     editSession().end();
 
     KeptMessage refusal;  // shown once the busy pointer is gone
@@ -269,10 +268,7 @@ void SavingsWindow::calculate() {
         const int years = static_cast<int>(mPlan.inputs.years.wholePart());
         grid()->setRowCount(std::max(kStartGridRows, std::min(years, kGrowthYearLimit) + 4));
         grid()->clearBody();
-        if (calculatePlan(mPlan, refusal)) {
-            mResultYears = mPlan.years;
-            showRows();
-        }
+        if (calculatePlan(mPlan, refusal)) showRows();
     }
     if (refusal.msgNum() != 0) report(refusal.msgNum());
 }
@@ -306,7 +302,6 @@ void SavingsWindow::showRows() {
 
 void SavingsWindow::releaseTables() {
     undo().opened();
-    mResultYears = 0;
     mPlan = SavingsPlan();
     mPlan.table.release();
 }

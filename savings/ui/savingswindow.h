@@ -21,8 +21,8 @@ public:
     // The entries and the table of the last calculation.
     const SavingsPlan& plan() const { return mPlan; }
     // The years of the calculation the window shows; 0 while it shows none.
-    int resultYears() const { return mResultYears; }
-    bool hasResults() const override { return mResultYears != 0; }
+    int resultYears() const { return mPlan.years; }
+    bool hasResults() const override { return mPlan.years != 0; }
     // Shows the annual amount in its box as after an edit.
     void showAnnualAmount();
 
@@ -32,7 +32,7 @@ protected:
     QString printJobName() const override;
     void printResults(Printer& printer, const PrintSettings& print) override;
     ChartPoints chartPoints() override;
-    void discardResults() override { mResultYears = 0; }
+    void discardResults() override { mPlan.years = 0; }
     // Exit: the plan is let go.
     void releaseTables() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +57,6 @@ private:
     void restore(const GrowthInputs& inputs);
 
     SavingsPlan mPlan;
-    int mResultYears = 0;  // years of the calculation shown; 0 while there is none
     std::array<Entry, 6> mEntries;
 };
 
