@@ -141,7 +141,6 @@ void GraphsAll::keyPressEvent(QKeyEvent* event) {
 
 void GraphsAll::exit() { mHost.closeGraph(); }
 
-QWidget* createGraphsWindow(PersonalSettings& /*settings*/, PlannerHost& host,
-                            const ChartPoints& points) {
+QWidget* createGraphsWindow(PlannerHost& host, const ChartPoints& points) {
     return new GraphsAll(host, points);
 }

@@ -5,7 +5,6 @@
 #include "chartpoints.h"
 #include "plannerhost.h"
 
-struct PersonalSettings;
 class BarChart;
 class QPushButton;
 
@@ -54,6 +53,5 @@ private:
     int mColorPrint = 0;
 };
 
-// The graph window for the container (PlannerFactories::graphs); it needs no settings.
-QWidget* createGraphsWindow(PersonalSettings& settings, PlannerHost& host,
-                            const ChartPoints& points);
+// The graph window for the container (PlannerFactories::graphs).
+QWidget* createGraphsWindow(PlannerHost& host, const ChartPoints& points);

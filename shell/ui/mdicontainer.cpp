@@ -248,7 +248,7 @@ void MDIContainer::openGraph(const ChartPoints& points) {
         mArea->setActiveSubWindow(mGraph);
         return;
     }
-    QWidget* window = mFactories.graphs ? mFactories.graphs(mSettings, *this, points) : nullptr;
+    QWidget* window = mFactories.graphs ? mFactories.graphs(*this, points) : nullptr;
     if (window == nullptr) {
         auto* placeholder = new PlaceholderWindow(QStringLiteral("GraphsAll"),
                                                   QStringLiteral("Graph"), QStringLiteral("E&xit"));

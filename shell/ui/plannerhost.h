@@ -45,7 +45,7 @@ private:
 // Builds a planner window; the container owns the result.
 using PlannerFactory = std::function<QWidget*(PersonalSettings&, PlannerHost&)>;
 // Builds the graph window on the points a planner handed over.
-using GraphFactory = std::function<QWidget*(PersonalSettings&, PlannerHost&, const ChartPoints&)>;
+using GraphFactory = std::function<QWidget*(PlannerHost&, const ChartPoints&)>;
 
 // The windows the main menu and the planners open.
 struct PlannerFactories {
