@@ -310,9 +310,6 @@ int mortgageCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         return *ended;
 
     if (const QString error = chartOptionsError(chart); !error.isEmpty()) return reader.fail(error);
-    if (chart.split && chart.path.isEmpty())
-        return reader.fail(u"--split needs --chart OUT.png"_qs);
-    if (chart.split && chart.threeD) return reader.fail(u"--split is drawn flat: drop --3d"_qs);
     MortgagePlan plan(loan ? MortgageMode::Loan : MortgageMode::Mortgage);
     plan.setTableMode(every ? TableMode::EveryPayment : TableMode::AnnualTotals);
     plan.setCompoundingText(compoundingTexts().at(static_cast<int>(*compounding)));

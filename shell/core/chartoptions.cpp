@@ -39,6 +39,8 @@ QString chartOptionsError(const ChartOptions& chart) {
     if (chart.path.isEmpty() && (chart.threeD || chart.colour)) {
         return QStringLiteral("--3d and --color need --chart OUT.png");
     }
+    if (chart.split && chart.path.isEmpty()) return QStringLiteral("--split needs --chart OUT.png");
+    if (chart.split && chart.threeD) return QStringLiteral("--split is drawn flat: drop --3d");
     return {};
 }
 
