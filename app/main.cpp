@@ -48,7 +48,7 @@ constexpr const char* kUsage =
     "           [--frequency F] [--days D] [--all] [--dates FIRST] [--extra YEAR:AMOUNT]\n"
     "           [--renew YEAR:RATE] [--csv] [--summary] [--pdf OUT.pdf] [--save FILE]\n"
     "           [--header TEXT]\n"
-    "           [--font courier|standard] [--chart OUT.png [--3d] [--color]]\n"
+    "           [--font courier|standard] [--chart OUT.png [--3d | --split] [--color]]\n"
     "                a mortgage or loan schedule, as CSV, summary, printout, file\n"
     "                or chart;\n"
     "                C: monthly|bimonthly|quarterly|semiannual|annual,\n"
