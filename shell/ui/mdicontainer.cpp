@@ -22,7 +22,6 @@
 #include "placement.h"
 #include "plannerwindow.h"
 #include "programname.h"
-#include "readfailure.h"
 #include "recentfiles.h"
 #include "settingsfile.h"
 #include "standardmessage.h"
@@ -173,7 +172,7 @@ void MDIContainer::openNamedFile(const QString& path) {
         }
         showMenu();
     }
-    showMessage(kMsgFileNotFound, readFailureLine(path, reason));
+    showReadFailure(path, reason);
 }
 
 void MDIContainer::startPlannerAgain() {

@@ -12,11 +12,16 @@
 #include "modal.h"
 #include "placement.h"
 #include "programname.h"
+#include "readfailure.h"
 #include "zoom.h"
 
 void showMessage(int msgNum, const QString& detail, const QString& subject) {
     Amsgbox box(msgNum, placementContainer(), detail, subject);
     showModal(box);
+}
+
+void showReadFailure(const QString& path, const QString& reason) {
+    showMessage(kMsgFileNotFound, readFailureLine(path, reason));
 }
 
 bool destroysOnYes(int question) {

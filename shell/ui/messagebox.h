@@ -12,6 +12,8 @@ class QPushButton;
 // the message names one; a `detail` (such as why a file could not be written) goes on a
 // line under it.
 void showMessage(int msgNum, const QString& detail = QString(), const QString& subject = QString());
+// Message 13 about the file `path` that could not be opened, with `reason` under it.
+void showReadFailure(const QString& path, const QString& reason);
 // The button of the confirmation window that has the focus, and so answers Enter, when
 // it opens: No for a question whose Yes destroys something (a record, a file).
 enum class YesNoFocus { Yes, No };

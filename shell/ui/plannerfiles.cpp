@@ -8,7 +8,6 @@
 #include "messages.h"
 #include "plannerdocument.h"
 #include "plannerwindow.h"
-#include "readfailure.h"
 #include "waitcursor.h"
 
 PlannerFiles::PlannerFiles(PlannerWindow& window, PlannerDocument& document)
@@ -30,7 +29,7 @@ void PlannerFiles::open() {
     if (!path) return;
     QString reason;
     if (!openPath(*path, &reason)) {
-        showMessage(kMsgFileNotFound, readFailureLine(*path, reason));
+        showReadFailure(*path, reason);
         mWindow.openFailed();
     }
 }
@@ -48,9 +47,7 @@ bool PlannerFiles::openPath(const QString& path, QString* reason) {
         read = mDocument.readFile(path, reason);
     }
     if (!read) return false;
-    lastFileName() = QFileInfo(path).fileName();
-    mWindow.mOwnFile = path;  // watched on disk and locked while shown
-    Q_EMIT mWindow.fileUsed(path);
+    used(path);
     mWindow.showOpenedDocument();
     // What was let go to open it, and what showing it took, can no longer be undone.
     mWindow.undo().opened();
@@ -77,12 +74,16 @@ bool PlannerFiles::save(SaveTarget target) {
         reportSaveFailure(*path, outcome);
         return false;
     }
-    lastFileName() = name;
     mWindow.undo().saved();
-    mWindow.mOwnFile = *path;  // watched on disk and locked while shown
-    Q_EMIT mWindow.fileUsed(*path);
+    used(*path);
     mWindow.refreshCaption();
     return true;
+}
+
+void PlannerFiles::used(const QString& path) {
+    lastFileName() = QFileInfo(path).fileName();
+    mWindow.mOwnFile = path;  // watched on disk and locked while shown
+    Q_EMIT mWindow.fileUsed(path);
 }
 
 void PlannerFiles::letGo() { lastFileName().clear(); }

@@ -36,6 +36,9 @@ private:
     // Reads `path` into the document unless the user keeps it from a file another copy
     // has open; a read that went through makes it the window's own file.
     bool openPath(const QString& path, QString* reason);
+    // The document was read from or written to `path`: it is the window's own file now,
+    // the name its kind offers next, and a recent file.
+    void used(const QString& path);
     // The name of the document's kind the container keeps for the windows of that kind.
     QString& lastFileName() const;
     // What the file window offers: the document's file, or else that name.

@@ -18,7 +18,6 @@
 #include "printjob.h"
 #include "printpreview.h"
 #include "quickhelppanel.h"
-#include "readfailure.h"
 #include "waitcursor.h"
 #include "windowcontrols.h"
 
@@ -101,7 +100,7 @@ void PlannerWindow::ownFileChangedOnDisk() {
     if (!askQuestion(kAskReloadChangedFile, QFileInfo(path).fileName())) return;
     QString reason;
     if (!openNamedFile(path, &reason)) {
-        showMessage(kMsgFileNotFound, readFailureLine(path, reason));
+        showReadFailure(path, reason);
     }
 }
 
