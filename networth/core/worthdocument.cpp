@@ -46,7 +46,8 @@ void NetWorthDocument::setSaved(bool saved) {
 int NetWorthDocument::fileKind() const { return kFileKindNetWorth; }
 
 bool NetWorthDocument::hasUnsavedWork() const {
-    return (mChanged || mEdited) && mStatement.hasNamedRow();
+    // A statement is only ever changed once it was edited.
+    return mEdited && mStatement.hasNamedRow();
 }
 
 int NetWorthDocument::saveRefusal() const {

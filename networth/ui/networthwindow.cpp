@@ -125,7 +125,6 @@ void NetWorthWindow::restore(const NetWorthStatement& earlier) {
 
 void NetWorthWindow::load() {
     setPlannerCaption(QStringLiteral("Net Worth Statement"));
-    mDocument = NetWorthDocument();
     mDocument.recalculate();
     for (SheetView& view : mSheets) {
         Grid* grid = view.grid;
