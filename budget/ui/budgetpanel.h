@@ -6,9 +6,9 @@
 #include "budgetentries.h"
 #include "budgetrefresh.h"
 #include "editsession.h"
+#include "grid.h"
 
 class EntryBox;
-class Grid;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -91,7 +91,6 @@ public:
                   int divisor, Money annualIncome = Money());
     // The grid's difference and share columns, after the budgeted column; hidden at first.
     void setGapsShown(bool shown);
-    bool gapsShown() const { return mGapsShown; }
     // Focus to the description box.
     void focusDescription();
 
@@ -118,5 +117,6 @@ private:
     QLabel* mTotalCaption = nullptr;
     QLabel* mTotal = nullptr;
     QLabel* mTotalBudgeted = nullptr;
-    bool mGapsShown = false;
+    // The grid's columns, the difference and the share last.
+    std::vector<Grid::Column> mColumns;
 };
