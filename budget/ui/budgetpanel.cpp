@@ -241,10 +241,10 @@ void BudgetPanel::showList(const std::vector<BudgetRecord>& records,
         const BudgetGap gap = budgetGap(list, record, annualIncome, divisor);
         return column == 4 ? gapDifferenceText(gap, 10) : gapShareText(gap, 7);
     });
-    mGrid->setBodyColours([&records, divisor, list](int row, int column) {
+    mGrid->setBodyColours([&records, list](int row, int column) {
         if (column != 4 || row > static_cast<int>(records.size())) return QColor();
-        const bool missed = budgetGap(list, records[row - 1], Money(), divisor).missed;
-        return missed ? Palette::kRedNegative : QColor();
+        const BudgetRecord& record = records[row - 1];
+        return gapMissed(list, record.amount, record.budgeted) ? Palette::kRedNegative : QColor();
     });
     // A refilled grid starts at its first cell: a row picked before may hold another
     // record now, or none.
