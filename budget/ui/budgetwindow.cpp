@@ -12,6 +12,7 @@
 
 #include "budgetchart.h"
 #include "budgetentries.h"
+#include "budgetfile.h"
 #include "budgethelp.h"
 #include "budgetnetbalances.h"
 #include "budgetpanel.h"
@@ -118,19 +119,15 @@ void BudgetWindow::buildControls() {
     });
 }
 
-BudgetWindow::Lists BudgetWindow::lists() const {
-    return {mBudget.records(BudgetList::Income), mBudget.records(BudgetList::Expense)};
-}
-
-void BudgetWindow::restore(const Lists& lists) {
+void BudgetWindow::restore(const BudgetFileData& lists) {
     mBudget.setLists(lists.income, lists.expense);
     endPendingChanges();
     refresh();
 }
 
-void BudgetWindow::recordChange(const QString& text, Lists before) {
-    undo().record<Lists>(text, std::move(before), lists(),
-                         [this](const Lists& earlier) { restore(earlier); });
+void BudgetWindow::recordChange(const QString& text, BudgetFileData before) {
+    undo().record<BudgetFileData>(text, std::move(before), budgetFileData(mBudget),
+                                  [this](const BudgetFileData& earlier) { restore(earlier); });
 }
 
 void BudgetWindow::endPendingChanges() {
@@ -191,7 +188,7 @@ void BudgetWindow::add(BudgetPanel& side) {
         report(kMsgBoxesOneAndThree);
         return;
     }
-    Lists before = lists();
+    BudgetFileData before = budgetFileData(mBudget);
     if (const std::optional<BudgetRefusal> refused =
             mBudget.add(side.list(), side.description(), side.entry())) {
         reportRefusal(*refused);
@@ -245,7 +242,7 @@ void BudgetWindow::addChanged(BudgetPanel& side) {
         return;
     }
     mWhichList = static_cast<int>(side.list());
-    Lists before = lists();
+    BudgetFileData before = budgetFileData(mBudget);
     const std::optional<BudgetRefusal> refused =
         mBudget.change(side.list(), mPending.of(side.list()), side.description(), side.entry());
     if (!refused) recordChange(QStringLiteral("Change Record"), std::move(before));
@@ -270,7 +267,7 @@ void BudgetWindow::remove(BudgetPanel& side) {
         return;
     }
     if (!askQuestion(kAskDeleteRecord, numberText(record))) return;
-    Lists before = lists();
+    BudgetFileData before = budgetFileData(mBudget);
     if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
         return;

@@ -8,6 +8,7 @@
 #include "plannerwindow.h"
 
 class BudgetNetBalances;
+struct BudgetFileData;
 class BudgetPanel;
 class QCheckBox;
 class QComboBox;
@@ -71,17 +72,10 @@ private:
     void gapsChosen();
     // Both lists and their entry values released, as when the window is left.
     void release();
-    // Both lists as they stand, for the undo history, and putting them back as opening a
-    // file does.
-    struct Lists {
-        std::vector<BudgetRecord> income;
-        std::vector<BudgetRecord> expense;
-        bool operator==(const Lists&) const = default;
-    };
-    Lists lists() const;
-    void restore(const Lists& lists);
+    // Puts both lists back as opening a file does, for the undo history.
+    void restore(const BudgetFileData& lists);
     // Records the change `text` made since `before`.
-    void recordChange(const QString& text, Lists before);
+    void recordChange(const QString& text, BudgetFileData before);
     // A change waiting for its record ends: the panels show empty boxes again.
     void endPendingChanges();
 
