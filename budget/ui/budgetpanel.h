@@ -59,9 +59,9 @@ public:
     // The boxes in their Enter order, then the button Enter in the last box goes to: Add,
     // or Add Changed Record in change mode.
     QList<QWidget*> enterOrder() const;
-    // The store rule of a box the user leaves: once the edit session started an amount or payments
-    // box stores its figure in the panel's entry and shows it formatted; EditStarted
-    // becomes 0.
+    // The store rule of a box the user leaves: once the edit session started, the session
+    // ends and an amount or payments box stores its figure in the panel's entry and shows
+    // it formatted.
     void store(BudgetBox box);
     // The figures the boxes stored last, per payment: what Add and Add Changed Record take.
     const BudgetEntry& entry() const { return mEntry; }

@@ -18,6 +18,7 @@
 #include "budgetpanel.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
+#include "budgetrefresh.h"
 #include "entrybox.h"
 #include "grid.h"
 #include "inrecnum.h"
@@ -177,10 +178,10 @@ void BudgetWindow::refresh() {
     refreshCaption();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
-        const BudgetPanel& edited = mWhichList == 1 ? *mIncome : *mExpense;
+        const BudgetPanel& edited = mWhichList == BudgetList::Income ? *mIncome : *mExpense;
         edited.box(BudgetBox::Description)->setFocus(Qt::OtherFocusReason);
     }
-    mWhichList = 0;
+    mWhichList.reset();
 }
 
 void BudgetWindow::add(BudgetPanel& side) {
@@ -197,7 +198,7 @@ void BudgetWindow::add(BudgetPanel& side) {
     recordChange(QStringLiteral("Add Record"), std::move(before));
     // The entry is used up: a box left untouched for the next record counts as 0.
     side.setEntry(BudgetEntry());
-    mWhichList = static_cast<int>(side.list());
+    mWhichList = side.list();
     side.emptyBoxes();
     refresh();
 }
@@ -241,7 +242,7 @@ void BudgetWindow::addChanged(BudgetPanel& side) {
         report(kMsgBoxesOneAndThree);
         return;
     }
-    mWhichList = static_cast<int>(side.list());
+    mWhichList = side.list();
     BudgetFileData before = budgetFileData(mBudget);
     const std::optional<BudgetRefusal> refused =
         mBudget.change(side.list(), mPending.of(side.list()), side.description(), side.entry());
@@ -273,7 +274,7 @@ void BudgetWindow::remove(BudgetPanel& side) {
         return;
     }
     recordChange(QStringLiteral("Delete Record"), std::move(before));
-    mWhichList = static_cast<int>(side.list());
+    mWhichList = side.list();
     refresh();
 }
 

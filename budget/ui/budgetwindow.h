@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "budget.h"
-#include "budgetrefresh.h"
 #include "inrecnum.h"
 #include "plannerwindow.h"
 
@@ -12,7 +12,6 @@ struct BudgetFileData;
 class BudgetPanel;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 
 // The budget window (`Budget`): the income panel on the left, the expense panel on the
 // right, the period and sort choices with the net balances between them, and the window's
@@ -82,8 +81,8 @@ private:
     Budget mBudget;
     BudgetPanel* mIncome = nullptr;
     BudgetPanel* mExpense = nullptr;
-    BudgetPending mPending;  // records waiting for Add Changed Record
-    int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
+    BudgetPending mPending;                // records waiting for Add Changed Record
+    std::optional<BudgetList> mWhichList;  // the list last edited, if any
     int mOfferedRow = 0;
 
     QComboBox* mPeriod = nullptr;
