@@ -14,6 +14,7 @@
 struct BudgetFileData {
     std::vector<BudgetRecord> income;
     std::vector<BudgetRecord> expense;
+    bool operator==(const BudgetFileData&) const = default;
 };
 
 // What reading a file gives: the lists, or nothing and the reason.

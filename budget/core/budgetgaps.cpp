@@ -4,6 +4,10 @@
 #include "numberformat.h"
 #include "rightalign.h"
 
+bool gapMissed(BudgetList list, Money amount, Money budgeted) {
+    return list == BudgetList::Expense ? amount > budgeted : amount < budgeted;
+}
+
 BudgetGap budgetGap(BudgetList list, Money amount, Money budgeted, Money annualIncome,
                     int divisor) {
     BudgetGap gap;
@@ -12,7 +16,7 @@ BudgetGap budgetGap(BudgetList list, Money amount, Money budgeted, Money annualI
     } catch (const MoneyOverflow&) {
         gap.difference.reset();
     }
-    gap.missed = list == BudgetList::Expense ? amount > budgeted : amount < budgeted;
+    gap.missed = gapMissed(list, amount, budgeted);
     if (annualIncome != Money()) gap.share = amount.toDouble() / annualIncome.toDouble() * 100.0;
     return gap;
 }

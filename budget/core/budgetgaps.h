@@ -19,6 +19,9 @@ struct BudgetGap {
     std::optional<double> share;
 };
 
+// Whether `amount` misses `budgeted` (annual figures of `list`): an expense above its
+// budget or an income below it.
+bool gapMissed(BudgetList list, Money amount, Money budgeted);
 // The gap of `amount` against `budgeted` (annual figures of `list`) for one period of
 // `divisor` a year, with its share of `annualIncome`.
 BudgetGap budgetGap(BudgetList list, Money amount, Money budgeted, Money annualIncome, int divisor);

@@ -66,7 +66,9 @@ BudgetFigures refreshBudget(const Budget& budget, const BudgetPeriod& period,
         if (!f.ok) ++figures.failures;
     }
     if (figures.income.ok && figures.expense.ok) {
-        if (const std::optional<BudgetTotals> totals = budgetTotals(budget)) {
+        const BudgetListTotals income{figures.income.annualTotal, figures.income.annualBudgeted};
+        const BudgetListTotals expense{figures.expense.annualTotal, figures.expense.annualBudgeted};
+        if (const std::optional<BudgetTotals> totals = budgetTotals(income, expense)) {
             const QString& symbol = currencySymbol;
             figures.netBalance =
                 periodText(totals->net, period.divisor, kAmountPattern, 12, symbol);

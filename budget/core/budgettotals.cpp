@@ -31,13 +31,18 @@ std::optional<BudgetTotals> budgetTotals(std::span<const BudgetRecord> income,
     const std::optional<BudgetListTotals> in = budgetListTotals(income);
     const std::optional<BudgetListTotals> out = budgetListTotals(expense);
     if (!in || !out) return std::nullopt;
+    return budgetTotals(*in, *out);
+}
+
+std::optional<BudgetTotals> budgetTotals(const BudgetListTotals& income,
+                                         const BudgetListTotals& expense) {
     const auto difference = [](Money a, Money b) {
         return inRange(static_cast<__int128>(a.units()) - b.units());
     };
-    const std::optional<Money> net = difference(in->amount, out->amount);
-    const std::optional<Money> netBudgeted = difference(in->budgeted, out->budgeted);
+    const std::optional<Money> net = difference(income.amount, expense.amount);
+    const std::optional<Money> netBudgeted = difference(income.budgeted, expense.budgeted);
     if (!net || !netBudgeted) return std::nullopt;
-    return BudgetTotals{*in, *out, *net, *netBudgeted};
+    return BudgetTotals{income, expense, *net, *netBudgeted};
 }
 
 std::optional<BudgetTotals> budgetTotals(const Budget& budget) {

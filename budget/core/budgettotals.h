@@ -29,3 +29,6 @@ std::optional<BudgetListTotals> budgetListTotals(std::span<const BudgetRecord> r
 std::optional<BudgetTotals> budgetTotals(std::span<const BudgetRecord> income,
                                          std::span<const BudgetRecord> expense);
 std::optional<BudgetTotals> budgetTotals(const Budget& budget);
+// The same from both lists' totals summed already.
+std::optional<BudgetTotals> budgetTotals(const BudgetListTotals& income,
+                                         const BudgetListTotals& expense);

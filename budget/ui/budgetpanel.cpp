@@ -184,12 +184,16 @@ QString BudgetPanel::paymentsText() const { return box(BudgetBox::Payments)->tex
 void BudgetPanel::setupGrid() {
     constexpr Qt::Alignment kAlignments[4] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
                                               Qt::AlignRight};
-    std::vector<Grid::Column> columns;
     for (int column = 0; column < 4; ++column) {
-        columns.push_back({kColumnDeltas[column], kAlignments[column],
-                           QString::fromLatin1(mSpec.gridHeadings[column])});
+        mColumns.push_back({kColumnDeltas[column], kAlignments[column],
+                            QString::fromLatin1(mSpec.gridHeadings[column])});
     }
-    mGrid->setColumns(columns);
+    const char* const gapHeadings[kGapColumns] = {"Difference", "% of income"};
+    for (int i = 0; i < kGapColumns; ++i) {
+        mColumns.push_back(
+            {kGapColumnDeltas[i], Qt::AlignRight, QString::fromLatin1(gapHeadings[i])});
+    }
+    setGapsShown(false);
     mGrid->setRowCount(kOpeningRows);
     mGrid->setFixedFirstColumn(true);
     mGrid->setHeadingHeightTwips(kHeadingRowTwips);
@@ -220,15 +224,7 @@ void BudgetPanel::showText(int index, const QString& text) {
 }
 
 void BudgetPanel::setGapsShown(bool shown) {
-    mGapsShown = shown;
-    mGrid->setColumnCount(shown ? 4 + kGapColumns : 4);
-    if (!shown) return;
-    const char* const headings[kGapColumns] = {"Difference", "% of income"};
-    for (int i = 0; i < kGapColumns; ++i) {
-        mGrid->setColumnWidthTwips(4 + i, kGapColumnDeltas[i]);
-        mGrid->setColumnAlignment(4 + i, Qt::AlignRight);
-        mGrid->setText(0, 4 + i, QString::fromLatin1(headings[i]));
-    }
+    mGrid->setColumns({mColumns.begin(), mColumns.end() - (shown ? 0 : kGapColumns)});
 }
 
 void BudgetPanel::showList(const std::vector<BudgetRecord>& records,
@@ -245,10 +241,10 @@ void BudgetPanel::showList(const std::vector<BudgetRecord>& records,
         const BudgetGap gap = budgetGap(list, record, annualIncome, divisor);
         return column == 4 ? gapDifferenceText(gap, 10) : gapShareText(gap, 7);
     });
-    mGrid->setBodyColours([&records, divisor, list](int row, int column) {
+    mGrid->setBodyColours([&records, list](int row, int column) {
         if (column != 4 || row > static_cast<int>(records.size())) return QColor();
-        const bool missed = budgetGap(list, records[row - 1], Money(), divisor).missed;
-        return missed ? Palette::kRedNegative : QColor();
+        const BudgetRecord& record = records[row - 1];
+        return gapMissed(list, record.amount, record.budgeted) ? Palette::kRedNegative : QColor();
     });
     // A refilled grid starts at its first cell: a row picked before may hold another
     // record now, or none.

@@ -6,9 +6,9 @@
 #include "budgetentries.h"
 #include "budgetrefresh.h"
 #include "editsession.h"
+#include "grid.h"
 
 class EntryBox;
-class Grid;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -59,9 +59,9 @@ public:
     // The boxes in their Enter order, then the button Enter in the last box goes to: Add,
     // or Add Changed Record in change mode.
     QList<QWidget*> enterOrder() const;
-    // The store rule of a box the user leaves: once the edit session started an amount or payments
-    // box stores its figure in the panel's entry and shows it formatted; EditStarted
-    // becomes 0.
+    // The store rule of a box the user leaves: once the edit session started, the session
+    // ends and an amount or payments box stores its figure in the panel's entry and shows
+    // it formatted.
     void store(BudgetBox box);
     // The figures the boxes stored last, per payment: what Add and Add Changed Record take.
     const BudgetEntry& entry() const { return mEntry; }
@@ -91,7 +91,6 @@ public:
                   int divisor, Money annualIncome = Money());
     // The grid's difference and share columns, after the budgeted column; hidden at first.
     void setGapsShown(bool shown);
-    bool gapsShown() const { return mGapsShown; }
     // Focus to the description box.
     void focusDescription();
 
@@ -118,5 +117,6 @@ private:
     QLabel* mTotalCaption = nullptr;
     QLabel* mTotal = nullptr;
     QLabel* mTotalBudgeted = nullptr;
-    bool mGapsShown = false;
+    // The grid's columns, the difference and the share last.
+    std::vector<Grid::Column> mColumns;
 };

@@ -12,11 +12,13 @@
 
 #include "budgetchart.h"
 #include "budgetentries.h"
+#include "budgetfile.h"
 #include "budgethelp.h"
 #include "budgetnetbalances.h"
 #include "budgetpanel.h"
 #include "budgetperiods.h"
 #include "budgetprintout.h"
+#include "budgetrefresh.h"
 #include "entrybox.h"
 #include "grid.h"
 #include "inrecnum.h"
@@ -114,19 +116,15 @@ void BudgetWindow::buildControls() {
     connect(mGaps, &QCheckBox::toggled, this, &BudgetWindow::gapsChosen);
 }
 
-BudgetWindow::Lists BudgetWindow::lists() const {
-    return {mBudget.records(BudgetList::Income), mBudget.records(BudgetList::Expense)};
-}
-
-void BudgetWindow::restore(const Lists& lists) {
+void BudgetWindow::restore(const BudgetFileData& lists) {
     mBudget.setLists(lists.income, lists.expense);
     endPendingChanges();
     refresh();
 }
 
-void BudgetWindow::recordChange(const QString& text, Lists before) {
-    undo().record<Lists>(text, std::move(before), lists(),
-                         [this](const Lists& earlier) { restore(earlier); });
+void BudgetWindow::recordChange(const QString& text, BudgetFileData before) {
+    undo().record<BudgetFileData>(text, std::move(before), budgetFileData(mBudget),
+                                  [this](const BudgetFileData& earlier) { restore(earlier); });
 }
 
 void BudgetWindow::endPendingChanges() {
@@ -176,10 +174,10 @@ void BudgetWindow::refresh() {
     refreshCaption();
     for (int i = 0; i < figures.failures; ++i) report(kMsgWrongBudgetEntry);
     if (figures.expense.ok) {
-        const BudgetPanel& edited = mWhichList == 1 ? *mIncome : *mExpense;
+        const BudgetPanel& edited = mWhichList == BudgetList::Income ? *mIncome : *mExpense;
         edited.box(BudgetBox::Description)->setFocus(Qt::OtherFocusReason);
     }
-    mWhichList = 0;
+    mWhichList.reset();
 }
 
 void BudgetWindow::add(BudgetPanel& side) {
@@ -187,7 +185,7 @@ void BudgetWindow::add(BudgetPanel& side) {
         report(kMsgBoxesOneAndThree);
         return;
     }
-    Lists before = lists();
+    BudgetFileData before = budgetFileData(mBudget);
     if (const std::optional<BudgetRefusal> refused =
             mBudget.add(side.list(), side.description(), side.entry())) {
         reportRefusal(*refused);
@@ -196,7 +194,7 @@ void BudgetWindow::add(BudgetPanel& side) {
     recordChange(QStringLiteral("Add Record"), std::move(before));
     // The entry is used up: a box left untouched for the next record counts as 0.
     side.setEntry(BudgetEntry());
-    mWhichList = static_cast<int>(side.list());
+    mWhichList = side.list();
     side.emptyBoxes();
     refresh();
 }
@@ -240,8 +238,8 @@ void BudgetWindow::addChanged(BudgetPanel& side) {
         report(kMsgBoxesOneAndThree);
         return;
     }
-    mWhichList = static_cast<int>(side.list());
-    Lists before = lists();
+    mWhichList = side.list();
+    BudgetFileData before = budgetFileData(mBudget);
     const std::optional<BudgetRefusal> refused =
         mBudget.change(side.list(), mPending.of(side.list()), side.description(), side.entry());
     if (!refused) recordChange(QStringLiteral("Change Record"), std::move(before));
@@ -266,13 +264,13 @@ void BudgetWindow::remove(BudgetPanel& side) {
         return;
     }
     if (!askQuestion(kAskDeleteRecord, numberText(record))) return;
-    Lists before = lists();
+    BudgetFileData before = budgetFileData(mBudget);
     if (mBudget.remove(side.list(), record)) {
         report(kMsgWrongBudgetEntry);
         return;
     }
     recordChange(QStringLiteral("Delete Record"), std::move(before));
-    mWhichList = static_cast<int>(side.list());
+    mWhichList = side.list();
     refresh();
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "budget.h"
-#include "budgetrefresh.h"
 #include "inrecnum.h"
 #include "plannerwindow.h"
 
 class BudgetNetBalances;
+struct BudgetFileData;
 class BudgetPanel;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 
 // The budget window (`Budget`): the income panel on the left, the expense panel on the
 // right, the period and sort choices with the net balances between them, and the window's
@@ -71,25 +71,18 @@ private:
     void gapsChosen();
     // Both lists and their entry values released, as when the window is left.
     void release();
-    // Both lists as they stand, for the undo history, and putting them back as opening a
-    // file does.
-    struct Lists {
-        std::vector<BudgetRecord> income;
-        std::vector<BudgetRecord> expense;
-        bool operator==(const Lists&) const = default;
-    };
-    Lists lists() const;
-    void restore(const Lists& lists);
+    // Puts both lists back as opening a file does, for the undo history.
+    void restore(const BudgetFileData& lists);
     // Records the change `text` made since `before`.
-    void recordChange(const QString& text, Lists before);
+    void recordChange(const QString& text, BudgetFileData before);
     // A change waiting for its record ends: the panels show empty boxes again.
     void endPendingChanges();
 
     Budget mBudget;
     BudgetPanel* mIncome = nullptr;
     BudgetPanel* mExpense = nullptr;
-    BudgetPending mPending;  // records waiting for Add Changed Record
-    int mWhichList = 0;      // WhichList: the list last edited, 1 income, 2 expenses, 0 none
+    BudgetPending mPending;                // records waiting for Add Changed Record
+    std::optional<BudgetList> mWhichList;  // the list last edited, if any
     int mOfferedRow = 0;
 
     QComboBox* mPeriod = nullptr;
