@@ -14,14 +14,21 @@
 #include "programname.h"
 #include "zoom.h"
 
-void showMessage(int msgNum, const QString& detail, const QString& subject) {
-    Amsgbox box(msgNum, placementContainer(), detail, subject);
-    showModal(box);
-}
+namespace {
 
+// Whether Yes to catalogue question `question` destroys or overrides something (deleting a
+// record, replacing a file changed on disk, opening a file another copy has open), so
+// that the question opens on No.
 bool destroysOnYes(int question) {
     return question == kAskDeleteRecord || question == kAskReplaceChangedFile ||
            question == kAskOpenFileInUse;
+}
+
+}  // namespace
+
+void showMessage(int msgNum, const QString& detail, const QString& subject) {
+    Amsgbox box(msgNum, placementContainer(), detail, subject);
+    showModal(box);
 }
 
 bool askQuestion(int question, const QString& subject) {
