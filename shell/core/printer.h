@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QPainter>
 #include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 // One item of a printed line: a text, or a move to a character column (from 1).
 struct PrintItem {

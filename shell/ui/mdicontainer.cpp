@@ -24,7 +24,6 @@
 #include "programname.h"
 #include "readfailure.h"
 #include "recentfiles.h"
-#include "settingsfile.h"
 #include "standardmessage.h"
 #include "zoom.h"
 
