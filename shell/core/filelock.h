@@ -21,8 +21,6 @@ public:
     // closed while the next one opens the same file) share its one lock file.
     bool take(const QString& path);
     void release();
-    // The path whose lock is held; empty for none.
-    const QString& heldPath() const { return mPath; }
 
     // Who else holds the lock of `path` ("process 4711 on desk"); empty when nobody
     // does (or only this copy of the program).

@@ -233,13 +233,6 @@ QSizeF PainterPrinter::pageFitting(const QSizeF& picture) {
     return size;
 }
 
-void PainterPrinter::printImage(const QImage& image) {
-    if (image.isNull() || !openPage()) return;
-    const QSizeF size = pageFitting(image.size());
-    const qreal top = reserve(size.height());
-    mPainter->drawImage(QRectF(QPointF(0, top), size), image);
-}
-
 void PainterPrinter::printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) {
     if (size.isEmpty() || !openPage()) return;
     const QSizeF fitted = pageFitting(size);

@@ -46,7 +46,6 @@ public:
     int page() const override { return mPage; }
     void newPage() override;
     bool endDoc() override;
-    void printImage(const QImage& image) override;
     // Draws the lines and texts of the drawing themselves: a PDF keeps them as such.
     void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override;
 

@@ -18,7 +18,6 @@ public:
     int page() const override { return mPage; }
     void newPage() override { ++mPage; }
     bool endDoc() override { return false; }
-    void printImage(const QImage&) override {}
     void printDrawing(const QSizeF&, const std::function<void(QPainter&)>&) override {}
     const WriteOutcome& writeOutcome() const override { return mOutcome; }
 

@@ -14,7 +14,6 @@ public:
     int page() const override { return mPrinter.page(); }
     void newPage() override { mPrinter.newPage(); }
     bool endDoc() override { return mPrinter.endDoc(); }
-    void printImage(const QImage& image) override { mPrinter.printImage(image); }
     void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override {
         mPrinter.printDrawing(size, paint);
     }

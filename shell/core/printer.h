@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QImage>
-#include <QPainter>
 #include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 // One item of a printed line: a text, or a move to a character column (from 1).
 struct PrintItem {
@@ -38,8 +38,6 @@ public:
     // Ends the job; a new page right before it adds no blank page. False when the
     // job could not be written.
     virtual bool endDoc() = 0;
-    // Prints a picture on the current page.
-    virtual void printImage(const QImage& image) = 0;
     // Prints a drawing (the chart) on the current page, as large as the page allows
     // keeping its proportions: `paint` draws it over (0, 0) to `size`, in units of its
     // own. A printer of text notes it as a picture of kDrawingPixels pixels a unit.

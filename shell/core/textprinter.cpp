@@ -31,14 +31,6 @@ bool TextPrinter::endDoc() {
     return true;
 }
 
-void TextPrinter::printImage(const QImage& image) {
-    // Measured as a paint device, whose size is asked of the image itself: the text
-    // printouts of the command line run without Qt Gui.
-    const QPaintDevice& device = image;
-    printLine({PrintItem::text(
-        QStringLiteral("[image %1 x %2]").arg(device.width()).arg(device.height()))});
-}
-
 void TextPrinter::printDrawing(const QSizeF& size, const std::function<void(QPainter&)>&) {
     // Noted as the picture it would be, without drawing it: Qt Gui is not loaded here.
     const QSize pixels = (size * kDrawingPixels).toSize();

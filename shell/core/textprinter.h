@@ -13,7 +13,6 @@ public:
     int page() const override { return mPage; }
     void newPage() override;
     bool endDoc() override;
-    void printImage(const QImage& image) override;
     void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override;
 
     // Every page printed so far, as its lines.

@@ -215,8 +215,6 @@ bool EntryBox::typeCharacter(QChar character) {
     // A whole-number box filters the key before the first key empties it; an amount box
     // empties first, then filters (so a refused first key still replaces the text).
     if (mKind == EntryKind::Digits && digitKeyFilter(character.unicode()) == 0) return false;
-    // The decimal comma of the locale types the point the figure holds.
-    if (mKind == EntryKind::Amount) character = figureCharacter(character);
     startEditIfFirst();
 
     QString base = text();
@@ -226,11 +224,12 @@ bool EntryBox::typeCharacter(QChar character) {
         base.remove(position, selectedText().size());
     }
     if (base.size() >= maxLength()) return false;
-    if (!characterAllowed(character, base, position)) return false;
+    const QChar typed = typedCharacter(character, base, position);
+    if (typed.isNull()) return false;
     QString candidate = base;
-    candidate.insert(position, character);
+    candidate.insert(position, typed);
     if (!acceptable(candidate)) return false;
-    insert(QString(character));
+    insert(QString(typed));
     return true;
 }
 
@@ -243,22 +242,24 @@ void EntryBox::startEditIfFirst() {
     del();  // emits textEdited, so the window hears of the change
 }
 
-bool EntryBox::characterAllowed(QChar character, const QString& base, qsizetype position) {
+QChar EntryBox::typedCharacter(QChar character, const QString& base, qsizetype position) {
     switch (mKind) {
         case EntryKind::Text:
-            return true;
+            return character;
         case EntryKind::Digits:
-            return true;  // filtered before the edit started
+            return character;  // filtered before the edit started
         case EntryKind::Amount:
             if (character == u'-') {
-                return mAllowMinus && !base.contains(u'-') &&
-                       base.left(position).trimmed().isEmpty();
+                const bool allowed =
+                    mAllowMinus && !base.contains(u'-') && base.left(position).trimmed().isEmpty();
+                return allowed ? character : QChar();
             }
             // The filter counts the decimals in the box's whole current text, selection
-            // included, wherever the caret is.
-            return amountKeyFilter(text(), character.unicode(), mDecimals) != 0;
+            // included, wherever the caret is; the decimal comma of the locale types the
+            // point the figure holds.
+            return QChar(amountKeyFilter(text(), character.unicode(), mDecimals));
     }
-    return false;
+    return QChar();
 }
 
 bool EntryBox::acceptable(const QString& candidate) const {

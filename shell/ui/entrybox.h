@@ -65,7 +65,9 @@ private:
     // figure of twelve digits shows whole, its symbol included.
     void fitText();
     void startEditIfFirst();
-    bool characterAllowed(QChar character, const QString& base, qsizetype position);
+    // What `character` types at `position` of `base` (the text without its selection):
+    // itself or the figure's point, or a null character when the box refuses it.
+    QChar typedCharacter(QChar character, const QString& base, qsizetype position);
     bool acceptable(const QString& candidate) const;
     template <typename Edit>
     void guardedEdit(Edit edit);

@@ -3,9 +3,6 @@
 #include <QFileDialog>
 #include <optional>
 
-#include "filememory.h"
-#include "personalsettings.h"
-
 struct FileKindInfo;
 
 // Lets the user choose a file of `fileKind` (1 to 4) to open, or a name to save as.

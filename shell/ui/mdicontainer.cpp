@@ -23,7 +23,6 @@
 #include "plannerwindow.h"
 #include "programname.h"
 #include "recentfiles.h"
-#include "settingsfile.h"
 #include "standardmessage.h"
 #include "zoom.h"
 

@@ -15,6 +15,18 @@
 #include "readfailure.h"
 #include "zoom.h"
 
+namespace {
+
+// Whether Yes to catalogue question `question` destroys or overrides something (deleting a
+// record, replacing a file changed on disk, opening a file another copy has open), so
+// that the question opens on No.
+bool destroysOnYes(int question) {
+    return question == kAskDeleteRecord || question == kAskReplaceChangedFile ||
+           question == kAskOpenFileInUse;
+}
+
+}  // namespace
+
 void showMessage(int msgNum, const QString& detail, const QString& subject) {
     Amsgbox box(msgNum, placementContainer(), detail, subject);
     showModal(box);
@@ -22,11 +34,6 @@ void showMessage(int msgNum, const QString& detail, const QString& subject) {
 
 void showReadFailure(const QString& path, const QString& reason) {
     showMessage(kMsgFileNotFound, readFailureLine(path, reason));
-}
-
-bool destroysOnYes(int question) {
-    return question == kAskDeleteRecord || question == kAskReplaceChangedFile ||
-           question == kAskOpenFileInUse;
 }
 
 bool askQuestion(int question, const QString& subject) {

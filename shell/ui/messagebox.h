@@ -18,10 +18,6 @@ void showReadFailure(const QString& path, const QString& reason);
 // it opens: No for a question whose Yes destroys something (a record, a file).
 enum class YesNoFocus { Yes, No };
 
-// Whether Yes to catalogue question `question` destroys or overrides something (deleting a
-// record, replacing a file changed on disk, opening a file another copy has open), so
-// that the question opens on No.
-bool destroysOnYes(int question);
 // Asks yes/no question `question` of the catalogue, naming `subject` where it names one;
 // true for Yes (No and closing the window answer No). The questions whose Yes destroys
 // open on No.

@@ -15,14 +15,15 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole background) {
     }
 }
 
-}  // namespace
-
+// The text colour that reads on `background`: black on light colours, white on dark ones.
 QColor textColourOn(const QColor& background) {
     // Rec. 601 weights: the eye sees green brightest, blue darkest.
     const double brightness =
         0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
     return brightness >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
 }
+
+}  // namespace
 
 void setPaintedColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

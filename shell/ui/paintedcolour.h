@@ -5,9 +5,6 @@
 
 class QWidget;
 
-// The text colour that reads on `background`: black on light colours, white on dark ones.
-QColor textColourOn(const QColor& background);
-
 // Paints the background `role` (Window, Base, AlternateBase or Button) of `widget` in
 // `colour` together with the text role drawn on it, so that a colour the program sets
 // never meets the text colour of a palette it does not know (white on yellow under a

@@ -4,6 +4,7 @@
 
 #include "filedir.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "messagebox.h"
 #include "messages.h"
 #include "plannerdocument.h"

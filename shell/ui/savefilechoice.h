@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "ownfile.h"
-#include "personalsettings.h"
 
 struct WriteOutcome;
 

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,10 +52,6 @@ struct PrintedChart {
 class ChartPrinter : public TextPrinter {
 public:
     explicit ChartPrinter(PrintedChart& printed) : mPrinted(printed) { ++mPrinted.jobs; }
-    void printImage(const QImage& image) override {
-        mPrinted.images.push_back(image);
-        TextPrinter::printImage(image);
-    }
     // Drawn as a picture, so that the test can look at its pixels.
     void printDrawing(const QSizeF& size, const std::function<void(QPainter&)>& paint) override {
         QImage picture((size * kDrawingPixels).toSize(), QImage::Format_RGB32);
@@ -63,7 +60,8 @@ public:
         painter.scale(kDrawingPixels, kDrawingPixels);
         paint(painter);
         painter.end();
-        printImage(picture);
+        mPrinted.images.push_back(picture);
+        TextPrinter::printDrawing(size, paint);
     }
     bool endDoc() override {
         mPrinted.ended = true;

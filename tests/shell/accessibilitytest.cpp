@@ -14,6 +14,7 @@
 #include "changefnt.h"
 #include "filedir.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "fundcurvalinput.h"
 #include "helpwindow.h"
 #include "inrecnum.h"

@@ -15,8 +15,10 @@
 #include "fileanswer.h"
 #include "filedir.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "findchild.h"
 #include "modal.h"
+#include "personalsettings.h"
 #include "qstringprinter.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -198,10 +198,12 @@ TEST(PdfPrinter, ImagesTakeThePageWidthAndFullSheetsBreak) {
     {
         PdfPrinter printer(path);
         printer.printLine({PrintItem::text("Chart")});
-        QImage image(400, 300, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        printer.printImage(image);  // fits under the first line
-        printer.printImage(image);  // does not: a second sheet
+        const QSizeF size(400, 300);
+        const auto paint = [&](QPainter& painter) {
+            painter.fillRect(QRectF(QPointF(0, 0), size), Qt::blue);
+        };
+        printer.printDrawing(size, paint);  // fits under the first line
+        printer.printDrawing(size, paint);  // does not: a second sheet
         printer.printLine({PrintItem::text("after")});
         EXPECT_EQ(printer.page(), 2);
         EXPECT_TRUE(printer.endDoc());

@@ -21,6 +21,7 @@
 #include "changefnt.h"
 #include "filedir.h"
 #include "filekinds.h"
+#include "filememory.h"
 #include "fundcurvalinput.h"
 #include "inrecnum.h"
 #include "mdicontainer.h"
