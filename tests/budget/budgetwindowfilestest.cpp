@@ -85,14 +85,8 @@ TEST_F(BudgetWindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     expectSaveOffersTheFileInMemory(
         path(QStringLiteral("Home.BGT")),
         [this](bool fromOutside) {
-            QString reason;
-            if (fromOutside) {
-                ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("Home.BGT")), &reason));
-                return;
-            }
-            // The whole path typed, in a file window that opened elsewhere.
-            answerNextFileWindow(QDir::rootPath(), path(QStringLiteral("Home.BGT")));
-            click("FilOpen");
+            openEitherWay(fromOutside, path(QStringLiteral("Home.BGT")), *window,
+                          [this] { click("FilOpen"); });
         },
         [this] { click("FilSave"); });
     EXPECT_EQ(budgetChanged(), 0);

@@ -369,14 +369,7 @@ TEST_F(WindowFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
             path(file),
             [&](bool fromOutside) {
                 open(p.mode);  // a new visit: only the file tells where the work came from
-                QString reason;
-                if (fromOutside) {
-                    ASSERT_TRUE(window->openNamedFile(path(file), &reason));
-                    return;
-                }
-                // The whole path typed, in a file window that opened elsewhere.
-                answerNextFileWindow(QDir::rootPath(), path(file));
-                click("MLoadFile");
+                openEitherWay(fromOutside, path(file), *window, [this] { click("MLoadFile"); });
             },
             [this] { click("MSaveFile"); });
         saveAs(QString::fromLatin1(p.typed));

@@ -64,14 +64,8 @@ TEST_F(NetWorthFileTest, SaveOffersTheFileInMemoryInItsOwnFolder) {
     expectSaveOffersTheFileInMemory(
         path(QStringLiteral("Home.NWS")),
         [this](bool fromOutside) {
-            QString reason;
-            if (fromOutside) {
-                ASSERT_TRUE(window->openNamedFile(path(QStringLiteral("Home.NWS")), &reason));
-                return;
-            }
-            // The whole path typed, in a file window that opened elsewhere.
-            answerNextFileWindow(QDir::rootPath(), path(QStringLiteral("Home.NWS")));
-            click("Loadnet");
+            openEitherWay(fromOutside, path(QStringLiteral("Home.NWS")), *window,
+                          [this] { click("Loadnet"); });
         },
         [this] { click("SaveNet"); });
     answerFile(QStringLiteral("Ours"));

@@ -18,6 +18,7 @@
 
 #include "filememory.h"
 #include "modal.h"
+#include "plannerwindow.h"
 
 // The name box of the file window `dialog` (Qt's file dialog, as tests see it).
 inline QLineEdit* fileNameBox(QDialog& dialog) {
@@ -81,6 +82,20 @@ inline void acceptOfferedFile(OfferedFile* offered) {
         offered->name = fileNameBox(dialog)->text();
         pressEnterInFileWindow(dialog);
     });
+}
+
+// Opens `path` in `window` the one way or the other, for the test below: named from
+// outside (a double-click, the command line), or its whole path typed into a file window
+// that opened elsewhere, which `clickOpen` opens.
+inline void openEitherWay(bool fromOutside, const QString& path, PlannerWindow& window,
+                          const std::function<void()>& clickOpen) {
+    if (fromOutside) {
+        QString reason;
+        ASSERT_TRUE(window.openNamedFile(path, &reason));
+        return;
+    }
+    answerNextFileWindow(QDir::rootPath(), path);
+    clickOpen();
 }
 
 // Opened from its folder, through the file window or named from outside (a double-click,
