@@ -79,7 +79,11 @@ void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& l
         paintSplitChart(painter, points, look.colour, size);
         return;
     }
-    const ChartLayout layout = layOutChart(points, look, size);
+    paintChart(painter, layOutChart(points, look, size), points, look);
+}
+
+void paintChart(QPainter& painter, const ChartLayout& layout, const ChartPoints& points,
+                const ChartLook& look) {
     const ChartColours colours = chartColours(look.colour);
     painter.save();
     painter.fillRect(layout.area, colours.background);

@@ -66,7 +66,11 @@ void paintLegend(QPainter& painter, const SplitLayout& layout, const ChartColour
 
 void paintSplitChart(QPainter& painter, const ChartPoints& points, bool colour,
                      const QSizeF& size) {
-    const SplitLayout layout = layOutSplitChart(points, size);
+    paintSplitChart(painter, layOutSplitChart(points, size), points, colour);
+}
+
+void paintSplitChart(QPainter& painter, const SplitLayout& layout, const ChartPoints& points,
+                     bool colour) {
     const ChartColours colours = chartColours(colour);
     painter.save();
     painter.fillRect(layout.area, colours.background);
