@@ -62,3 +62,42 @@ void paintPlotGround(QPainter& painter, const QRectF& plot, const std::vector<do
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }
+
+void paintTitle(QPainter& painter, const ChartFrame& frame, const QRectF& strip,
+                const QString& title, const ChartColours& colours) {
+    painter.setPen(colours.text);
+    painter.setFont(frame.titleFont);
+    painter.drawText(strip, Qt::AlignCenter, title);
+}
+
+// The text boxes below are as wide and as high as the whole chart, so that any label fits;
+// the text is aligned to one edge of them.
+void paintValueAxis(QPainter& painter, const ChartFrame& frame, const QRectF& plot,
+                    const ValueScale& scale, bool left, const ChartColours& colours) {
+    painter.setPen(colours.text);
+    painter.setFont(frame.labelFont);
+    const double wide = frame.area.width();
+    const double high = frame.area.height();
+    const double gap = ChartLayout::kAxisGap;
+    for (int i = 0; i <= scale.steps; ++i) {
+        const double y = scale.yOn(plot, scale.line(i));
+        const QRectF box = left ? QRectF(plot.left() - gap - wide, y - high / 2, wide, high)
+                                : QRectF(plot.right() + gap, y - high / 2, wide, high);
+        painter.drawText(box, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                         valueAxisText(scale.line(i)));
+    }
+}
+
+void paintBarLabels(QPainter& painter, const ChartFrame& frame, const QRectF& plot,
+                    const std::vector<bool>& shown, const std::function<double(int)>& middle,
+                    const std::function<QString(int)>& text, const ChartColours& colours) {
+    painter.setPen(colours.text);
+    painter.setFont(frame.labelFont);
+    const double wide = frame.area.width();
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+        if (!shown[static_cast<size_t>(i)]) continue;
+        const QRectF box(middle(i) - wide / 2, plot.bottom() + ChartLayout::kAxisGap / 2, wide,
+                         frame.area.height());
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text(i));
+    }
+}

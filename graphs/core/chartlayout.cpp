@@ -7,10 +7,7 @@
 
 namespace {
 
-constexpr double kMargin = 8;
-constexpr double kLabelGap = 6;      // the least space between two labels under the bars
-constexpr double kBarShare = 0.7;    // of its slot a two-dimensional bar fills
-constexpr double kBar3DShare = 0.6;  // and a three-dimensional one
+constexpr double kBar3DShare = 0.6;  // of its slot a three-dimensional bar fills
 // The floor's depth across, as a share of a slot, within bounds that keep a long row
 // of bars solid and a short one from turning into walls; it rises at this slope.
 constexpr double kDepthShare = 0.8;
@@ -38,10 +35,7 @@ ChartFrame chartFrame(const QSizeF& size) {
 
 QSizeF chartSize() { return QSizeF(9510, 6360) / 15.0; }
 
-double ChartLayout::y(double value) const {
-    const double share = (value - scale.low) / (scale.high - scale.low);
-    return plot.bottom() - share * plot.height();
-}
+double ChartLayout::y(double value) const { return scale.yOn(plot, value); }
 
 double ChartLayout::labelX(int i) const {
     const double slot = plot.width() / static_cast<double>(bars.size());
@@ -65,16 +59,12 @@ ChartLayout layOutChart(const ChartPoints& points, const ChartLook& look, const 
     layout.title = QRectF(0, 0, size.width(), title.height() * 2);
     layout.scale = valueScaleFor(points.values);
 
-    double valueWidth = 0;
-    for (int i = 0; i <= layout.scale.steps; ++i) {
-        valueWidth =
-            std::max(valueWidth, labels.horizontalAdvance(valueAxisText(layout.scale.line(i))));
-    }
+    const double valueWidth = widestAxisText(layout.scale, labels);
     // Room for half the top value label above the plot and the bar labels below it.
-    QRectF room(kMargin + valueWidth + ChartLayout::kAxisGap,
+    QRectF room(ChartLayout::kMargin + valueWidth + ChartLayout::kAxisGap,
                 layout.title.bottom() + labels.height() / 2, 0, 0);
-    room.setRight(size.width() - 2 * kMargin);
-    room.setBottom(size.height() - kMargin - labels.height() - ChartLayout::kAxisGap);
+    room.setRight(size.width() - 2 * ChartLayout::kMargin);
+    room.setBottom(size.height() - ChartLayout::kMargin - labels.height() - ChartLayout::kAxisGap);
 
     const int count = static_cast<int>(points.values.size());
     const double slots = std::max(count, 1);
@@ -86,7 +76,7 @@ ChartLayout layOutChart(const ChartPoints& points, const ChartLook& look, const 
     layout.plot = room.adjusted(0, -layout.depth.y(), -layout.depth.x(), 0);
 
     const double slot = layout.plot.width() / slots;
-    const double width = slot * (look.threeD ? kBar3DShare : kBarShare);
+    const double width = slot * (look.threeD ? kBar3DShare : ChartLayout::kBarShare);
     const QPointF setBack = layout.depth * ChartLayout::kBarSetBack;
     const double foot = layout.y(0);
     std::vector<double> labelWidths;
@@ -97,6 +87,6 @@ ChartLayout layOutChart(const ChartPoints& points, const ChartLook& look, const 
         layout.bars.push_back(bar.translated(setBack));
         labelWidths.push_back(labels.horizontalAdvance(points.labels.value(i)));
     }
-    layout.shownLabels = shownLabels(labelWidths, slot, kLabelGap);
+    layout.shownLabels = shownLabels(labelWidths, slot, ChartLayout::kLabelGap);
     return layout;
 }

@@ -47,7 +47,10 @@ struct ChartLayout : ChartFrame {
 
     static constexpr double kBarSetBack = 0.2;
     static constexpr double kBarDepth = 0.6;
-    static constexpr double kAxisGap = 6;  // between an axis and its labels
+    static constexpr double kAxisGap = 6;     // between an axis and its labels
+    static constexpr double kMargin = 8;      // around the axes and their labels
+    static constexpr double kLabelGap = 6;    // the least space between two labels under bars
+    static constexpr double kBarShare = 0.7;  // of its slot a flat bar fills
 
     // The height of `value` on the front of the plot.
     double y(double value) const;

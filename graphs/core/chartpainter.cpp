@@ -9,17 +9,8 @@
 
 namespace {
 
-constexpr double kLineWidth = kChartLineWidth;
-
 QPolygonF quad(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
     return QPolygonF({a, b, c, d});
-}
-
-void paintTitle(QPainter& painter, const ChartLayout& layout, const QString& title,
-                const ChartColours& colours) {
-    painter.setPen(colours.text);
-    painter.setFont(layout.titleFont);
-    painter.drawText(layout.title, Qt::AlignCenter, title);
 }
 
 // The plot behind the bars in two dimensions: its ground, dotted lines at the steps of
@@ -40,7 +31,7 @@ void paintPlot2D(QPainter& painter, const ChartLayout& layout, const ChartColour
 void paintWalls3D(QPainter& painter, const ChartLayout& layout, const ChartColours& colours) {
     const QRectF& plot = layout.plot;
     const QPointF d = layout.depth;
-    const QPen edge(colours.grid, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const QPen edge(colours.grid, kChartLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter.setPen(edge);
     painter.setBrush(colours.plotArea);
     painter.drawRect(plot.translated(d));
@@ -80,29 +71,6 @@ void paintBars3D(QPainter& painter, const ChartLayout& layout, const ChartColour
     }
 }
 
-void paintAxisLabels(QPainter& painter, const ChartLayout& layout, const ChartPoints& points,
-                     const ChartColours& colours) {
-    painter.setPen(colours.text);
-    painter.setFont(layout.labelFont);
-    const QRectF& plot = layout.plot;
-    // Wide enough for any label; the text is aligned to one edge of it.
-    const double wide = layout.area.width();
-    const double high = layout.area.height();
-    for (int i = 0; i <= layout.scale.steps; ++i) {
-        const double y = layout.y(layout.scale.line(i));
-        const QRectF box(plot.left() - ChartLayout::kAxisGap - wide, y - high / 2, wide, high);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-                         valueAxisText(layout.scale.line(i)));
-    }
-    for (size_t i = 0; i < layout.bars.size(); ++i) {
-        if (!layout.shownLabels[i]) continue;
-        const double x = layout.labelX(static_cast<int>(i));
-        const QRectF box(x - wide / 2, plot.bottom() + ChartLayout::kAxisGap / 2, wide, high);
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
-                         points.labels.value(static_cast<int>(i)));
-    }
-}
-
 }  // namespace
 
 void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& look,
@@ -111,11 +79,15 @@ void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& l
         paintSplitChart(painter, points, look.colour, size);
         return;
     }
-    const ChartLayout layout = layOutChart(points, look, size);
+    paintChart(painter, layOutChart(points, look, size), points, look);
+}
+
+void paintChart(QPainter& painter, const ChartLayout& layout, const ChartPoints& points,
+                const ChartLook& look) {
     const ChartColours colours = chartColours(look.colour);
     painter.save();
     painter.fillRect(layout.area, colours.background);
-    paintTitle(painter, layout, points.title, colours);
+    paintTitle(painter, layout, layout.title, points.title, colours);
     // Straight lines stay crisp; the slanted faces of the bars want smooth edges.
     painter.setRenderHint(QPainter::Antialiasing, look.threeD);
     if (look.threeD) {
@@ -125,6 +97,9 @@ void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& l
         paintPlot2D(painter, layout, colours);
         paintBars2D(painter, layout, colours);
     }
-    paintAxisLabels(painter, layout, points, colours);
+    paintValueAxis(painter, layout, layout.plot, layout.scale, true, colours);
+    paintBarLabels(
+        painter, layout, layout.plot, layout.shownLabels, [&](int i) { return layout.labelX(i); },
+        [&](int i) { return points.labels.value(i); }, colours);
     painter.restore();
 }

@@ -13,3 +13,6 @@ class QPainter;
 // printed page, where it stays lines and text.
 void paintChart(QPainter& painter, const ChartPoints& points, const ChartLook& look,
                 const QSizeF& size);
+// The same over a layout already made for `points` and `look` (bars, not the split).
+void paintChart(QPainter& painter, const ChartLayout& layout, const ChartPoints& points,
+                const ChartLook& look);

@@ -9,31 +9,15 @@
 
 namespace {
 
-constexpr double kMargin = 8;
-constexpr double kLabelGap = 6;    // the least space between two year numbers
-constexpr double kBarShare = 0.7;  // of its slot a bar fills
-constexpr double kMarkReach = 4;   // around a balance mark, where the mouse finds it
-
-double widestAxisText(const ValueScale& scale, const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (int i = 0; i <= scale.steps; ++i) {
-        widest = std::max(widest, metrics.horizontalAdvance(valueAxisText(scale.line(i))));
-    }
-    return widest;
-}
-
-double heightOn(const ValueScale& scale, const QRectF& plot, double value) {
-    const double share = (value - scale.low) / (scale.high - scale.low);
-    return plot.bottom() - share * plot.height();
-}
+constexpr double kMarkReach = 4;  // around a balance mark, where the mouse finds it
 
 QString money(double value) { return formatNumber(value, QStringLiteral("####,,##0.00")); }
 
 }  // namespace
 
-double SplitLayout::paymentY(double value) const { return heightOn(payments, plot, value); }
+double SplitLayout::paymentY(double value) const { return payments.yOn(plot, value); }
 
-double SplitLayout::balanceY(double value) const { return heightOn(balances, plot, value); }
+double SplitLayout::balanceY(double value) const { return balances.yOn(plot, value); }
 
 int SplitLayout::yearAt(const QPointF& point) const {
     for (size_t i = 0; i < principal.size(); ++i) {
@@ -64,15 +48,15 @@ SplitLayout layOutSplitChart(const ChartPoints& points, const QSizeF& size) {
 
     const double left = widestAxisText(layout.payments, labels);
     const double right = widestAxisText(layout.balances, labels);
-    layout.plot =
-        QRectF(QPointF(kMargin + left + ChartLayout::kAxisGap,
-                       layout.legend.bottom() + labels.height() / 2),
-               QPointF(size.width() - kMargin - right - ChartLayout::kAxisGap,
-                       size.height() - kMargin - labels.height() - ChartLayout::kAxisGap));
+    layout.plot = QRectF(
+        QPointF(ChartLayout::kMargin + left + ChartLayout::kAxisGap,
+                layout.legend.bottom() + labels.height() / 2),
+        QPointF(size.width() - ChartLayout::kMargin - right - ChartLayout::kAxisGap,
+                size.height() - ChartLayout::kMargin - labels.height() - ChartLayout::kAxisGap));
 
     const int count = static_cast<int>(points.years.size());
     const double slot = layout.plot.width() / std::max(count, 1);
-    const double width = slot * kBarShare;
+    const double width = slot * ChartLayout::kBarShare;
     const double foot = layout.paymentY(0);
     std::vector<double> labelWidths;
     for (int i = 0; i < count; ++i) {
@@ -86,7 +70,7 @@ SplitLayout layOutSplitChart(const ChartPoints& points, const QSizeF& size) {
         layout.balance.emplace_back(x + width / 2, layout.balanceY(year.balance));
         labelWidths.push_back(labels.horizontalAdvance(QString::number(i + 1)));
     }
-    layout.shownLabels = shownLabels(labelWidths, slot, kLabelGap);
+    layout.shownLabels = shownLabels(labelWidths, slot, ChartLayout::kLabelGap);
     return layout;
 }
 

@@ -35,21 +35,6 @@ void paintGrid(QPainter& painter, const SplitLayout& layout, const ChartColours&
     painter.drawLine(layout.plot.bottomRight(), layout.plot.topRight());
 }
 
-// The figures of one axis, on the left or the right edge of the plot.
-void paintAxis(QPainter& painter, const SplitLayout& layout, const ValueScale& scale, bool left) {
-    const double wide = layout.area.width();
-    const double high = layout.area.height();
-    const double gap = ChartLayout::kAxisGap;
-    for (int i = 0; i <= scale.steps; ++i) {
-        const double share = static_cast<double>(i) / scale.steps;
-        const double y = layout.plot.bottom() - share * layout.plot.height();
-        const QRectF box = left ? QRectF(layout.plot.left() - gap - wide, y - high / 2, wide, high)
-                                : QRectF(layout.plot.right() + gap, y - high / 2, wide, high);
-        painter.drawText(box, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                         valueAxisText(scale.line(i)));
-    }
-}
-
 void paintLegend(QPainter& painter, const SplitLayout& layout, const ChartColours& colours) {
     const QStringList texts = splitLegendTexts();
     const QFontMetricsF metrics(layout.labelFont);
@@ -81,13 +66,15 @@ void paintLegend(QPainter& painter, const SplitLayout& layout, const ChartColour
 
 void paintSplitChart(QPainter& painter, const ChartPoints& points, bool colour,
                      const QSizeF& size) {
-    const SplitLayout layout = layOutSplitChart(points, size);
+    paintSplitChart(painter, layOutSplitChart(points, size), points, colour);
+}
+
+void paintSplitChart(QPainter& painter, const SplitLayout& layout, const ChartPoints& points,
+                     bool colour) {
     const ChartColours colours = chartColours(colour);
     painter.save();
     painter.fillRect(layout.area, colours.background);
-    painter.setPen(colours.text);
-    painter.setFont(layout.titleFont);
-    painter.drawText(layout.title, Qt::AlignCenter, points.splitTitle);
+    paintTitle(painter, layout, layout.title, points.splitTitle, colours);
     painter.setFont(layout.labelFont);
     paintGrid(painter, layout, colours);
     for (size_t i = 0; i < layout.principal.size(); ++i) {
@@ -107,16 +94,11 @@ void paintSplitChart(QPainter& painter, const ChartPoints& points, bool colour,
     for (const QPointF& mark : layout.balance) paintMark(painter, mark, colours);
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, layout, colours);
-    painter.setPen(colours.text);
-    paintAxis(painter, layout, layout.payments, true);
-    paintAxis(painter, layout, layout.balances, false);
-    const double wide = layout.area.width();
-    for (size_t i = 0; i < layout.principal.size(); ++i) {
-        if (!layout.shownLabels[i]) continue;
-        const double x = layout.principal[i].center().x();
-        const QRectF box(x - wide / 2, layout.plot.bottom() + ChartLayout::kAxisGap / 2, wide,
-                         layout.area.height());
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::number(i + 1));
-    }
+    paintValueAxis(painter, layout, layout.plot, layout.payments, true, colours);
+    paintValueAxis(painter, layout, layout.plot, layout.balances, false, colours);
+    paintBarLabels(
+        painter, layout, layout.plot, layout.shownLabels,
+        [&](int i) { return layout.principal[static_cast<size_t>(i)].center().x(); },
+        [](int i) { return QString::number(i + 1); }, colours);
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "valuescale.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,11 @@ double roundStep(double rough) {
 }
 
 }  // namespace
+
+double ValueScale::yOn(const QRectF& plot, double value) const {
+    const double share = (value - low) / (high - low);
+    return plot.bottom() - share * plot.height();
+}
 
 ValueScale valueScaleFor(const std::vector<double>& values) {
     double low = 0;
@@ -45,4 +51,12 @@ QString valueAxisText(double value) {
     // and "0.30000000000000004" off the axis.
     const double rounded = std::round(value * 1e6) / 1e6;
     return formatNumber(rounded == 0 ? 0.0 : rounded, QStringLiteral("###,,##0.##"));
+}
+
+double widestAxisText(const ValueScale& scale, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (int i = 0; i <= scale.steps; ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(valueAxisText(scale.line(i))));
+    }
+    return widest;
 }

@@ -10,7 +10,7 @@
 #include "accessiblename.h"
 #include "chartimage.h"
 #include "chartpainter.h"
-#include "splitlayout.h"
+#include "splitpainter.h"
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -29,6 +29,7 @@ void BarChart::drawSplit(const ChartPoints& points, bool colour) {
 void BarChart::draw(const ChartPoints& points, const ChartLook& look) {
     mPoints = points;
     mLook = look;
+    layOut();
     setAccessibleName(look.split ? points.splitTitle : points.title);
     setAccessibleDescription(texts(QStringLiteral(", ")));
     update();
@@ -45,19 +46,18 @@ QString BarChart::texts(const QString& separator) const {
 
 double BarChart::scale() const { return width() / chartSize().width(); }
 
-ChartLayout BarChart::layout() const {
-    return layOutChart(mPoints, mLook, QSizeF(size()) / scale());
+void BarChart::layOut() {
+    const QSizeF units = QSizeF(size()) / scale();
+    mLayout = layOutChart(mPoints, mLook, units);
+    mSplit = mLook.split ? layOutSplitChart(mPoints, units) : SplitLayout();
 }
 
 QImage BarChart::image() const { return chartImage(mPoints, mLook, size()); }
 
 QString BarChart::barText(const QPoint& point) const {
     const QPointF at = QPointF(point) / scale();
-    if (mLook.split) {
-        const SplitLayout split = layOutSplitChart(mPoints, QSizeF(size()) / scale());
-        return yearSplitText(mPoints, split.yearAt(at));
-    }
-    return pointText(mPoints, layout().barAt(at));
+    if (mLook.split) return yearSplitText(mPoints, mSplit.yearAt(at));
+    return pointText(mPoints, mLayout.barAt(at));
 }
 
 void BarChart::copy() const {
@@ -71,7 +71,16 @@ void BarChart::copy() const {
 void BarChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.scale(scale(), scale());
-    paintChart(painter, mPoints, mLook, QSizeF(size()) / scale());
+    if (mLook.split) {
+        paintSplitChart(painter, mSplit, mPoints, mLook.colour);
+    } else {
+        paintChart(painter, mLayout, mPoints, mLook);
+    }
+}
+
+void BarChart::resizeEvent(QResizeEvent* event) {
+    layOut();
+    QWidget::resizeEvent(event);
 }
 
 void BarChart::mouseMoveEvent(QMouseEvent* event) {

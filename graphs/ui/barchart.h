@@ -5,6 +5,7 @@
 
 #include "chartlayout.h"
 #include "chartpoints.h"
+#include "splitlayout.h"
 
 // The chart component of the graph window: one data set of labelled values drawn as
 // two- or three-dimensional bars, with a title, in colour or in black and white, by the
@@ -27,7 +28,7 @@ public:
     // The chart as shown, in the window's pixels.
     QImage image() const;
     // Where everything lies, in the units of chartSize(); `scale()` of them a pixel.
-    ChartLayout layout() const;
+    const ChartLayout& layout() const { return mLayout; }
     double scale() const;
     // What the mouse shows at `point` of the window: the bar's label and value (a year's
     // split and balance), or empty.
@@ -38,14 +39,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     void draw(const ChartPoints& points, const ChartLook& look);
+    // Lays the chart out again for the points, the look and the size of the window; the
+    // mouse and the painting use the layout made here.
+    void layOut();
     // The text of every bar, `separator` between them.
     QString texts(const QString& separator) const;
 
     ChartPoints mPoints;
     ChartLook mLook;
+    ChartLayout mLayout;
+    SplitLayout mSplit;  // of the split look only
 };

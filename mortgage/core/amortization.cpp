@@ -355,7 +355,7 @@ bool Calculation::run() {
     int lastRenewed = 1;
     for (const Renewal& renewal : mIn.renewals) {
         if (renewal.year <= lastRenewed || renewal.ratePercent <= Money() ||
-            Money::fromInt(renewal.year - 1) >= Y) {
+            !renewalYearInTerm(renewal.year, Y)) {
             throw WrongEntry();
         }
         lastRenewed = renewal.year;

@@ -1,7 +1,5 @@
 #include "mortgagebasics.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr DaysInYearRow kDaysRows[] = {
@@ -20,10 +18,12 @@ DaysInYearRow daysInYearRow(int daysChoice) {
     return kDaysRows[daysChoice];
 }
 
+bool renewalYearInTerm(int year, Money termYears) { return Money::fromInt(year - 1) < termYears; }
+
 int lastRenewalYear(Money termYears) {
-    const int64_t whole = termYears.wholePart();
-    const bool fraction = termYears != Money::fromInt(whole);
-    return static_cast<int>(std::clamp<int64_t>(whole + (fraction ? 1 : 0), 0, kScheduleYears));
+    int year = kScheduleYears;
+    while (year > 0 && !renewalYearInTerm(year, termYears)) --year;
+    return year;
 }
 
 std::vector<Renewal> renewalsWithinTerm(std::vector<Renewal> renewals, Money termYears) {

@@ -66,7 +66,10 @@ struct DaysInYearRow {
 // The row of `daysChoice` (0: 365.25, 1: 365, 2: 364, 3: 363); any other choice gives row 0.
 DaysInYearRow daysInYearRow(int daysChoice);
 
-// The last year a renewal can start in: the year the term ends in (year - 1 < term).
+// Whether a renewal in `year` starts before a term of `termYears` ends (year - 1 < term).
+bool renewalYearInTerm(int year, Money termYears);
+// The last year a renewal can start in: the year the term ends in, at most the last year
+// of the tables.
 int lastRenewalYear(Money termYears);
 // The renewals of `renewals` that a term of `termYears` still reaches.
 std::vector<Renewal> renewalsWithinTerm(std::vector<Renewal> renewals, Money termYears);

@@ -222,7 +222,7 @@ QString takeRenewals(std::vector<std::pair<int, Money>> renewals, MortgagePlan& 
     const Money term = plan.termYears();
     std::vector<Renewal> taken;
     for (const auto& [year, rate] : renewals) {
-        if (year < 2 || Money::fromInt(year - 1) >= term) {
+        if (year < 2 || !renewalYearInTerm(year, term)) {
             return QStringLiteral("--renew: year %1 is not within the term after the first year")
                 .arg(year);
         }

@@ -149,7 +149,7 @@ MortgageFileRead parseMortgageFile(const QByteArray& bytes, std::optional<Mortga
         Renewal renewal;
         const int after = r.renewals.empty() ? 2 : r.renewals.back().year + 1;
         if (!readWhole(f[0], after, kScheduleYears, &renewal.year) ||
-            Money::fromInt(renewal.year - 1) >= r.term) {
+            !renewalYearInTerm(renewal.year, r.term)) {
             return failure(
                 QStringLiteral("line %1: the renewal year is not after the last one and within "
                                "the term")

@@ -5,10 +5,7 @@
 
 #include "grid.h"
 #include "numberformat.h"
-#include "placement.h"
-#include "windowcontrols.h"
 #include "yearcelleditor.h"
-#include "zoom.h"
 
 namespace {
 
@@ -18,23 +15,12 @@ constexpr int kMinimumRows = 20;
 }  // namespace
 
 MortPrePay::MortPrePay(MortgagePlan& plan, QWidget* parent) : QDialog(parent), mPlan(plan) {
-    setObjectName(QStringLiteral("MortPrePay"));
-    setWindowTitle(QStringLiteral("Additional Payments"));
-    setTwipsFixedSize(this, 2475, 5310);
-    useWindowFont(this);
-    WindowControls c(this);
-    mGrid = c.grid("PGrid", 180, 0, 2115, 4815);
-    mGrid->setAccessibleName(QStringLiteral("Additional Payments"));
-    c.strip("Label1", 15, 4860, 2420, 420);
-    QPushButton* use = c.button(QStringLiteral("&OK"), "UsePrePay", 120, 4920, 795, 330);
-    QPushButton* erase = c.button(QStringLiteral("&Erase all"), "DoNotUse", 1230, 4920, 1110, 330);
-    installPlacement(*this, DialogKind::AdditionalPayments);
-
+    const YearDialogFrame frame =
+        buildYearDialog(*this, {"MortPrePay", "PGrid", "UsePrePay", "DoNotUse"},
+                        QStringLiteral("Additional Payments"), QStringLiteral("Amount of Payment"));
+    mGrid = frame.grid;
     mPlan.openAdditionalPayments();
-    mGrid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},
-                       {490, Qt::AlignRight, QStringLiteral("Amount of Payment")}});
     mGrid->setRowCount(std::max(kMinimumRows, mPlan.additionalYears() + 1));
-    mGrid->setHeadingHeightTwips(480);
     const MoneyTable& table = mPlan.additionalPayments();
     for (int row = 1; row <= mPlan.additionalYears(); ++row) {
         mGrid->setText(row, 0,
@@ -46,8 +32,8 @@ MortPrePay::MortPrePay(MortgagePlan& plan, QWidget* parent) : QDialog(parent), m
     new YearCellEditor(
         mGrid, 2, [this](int row) { return inTerm(row); },
         [this](int row, Money amount) { setAmount(row, amount); });
-    connect(use, &QPushButton::clicked, this, &QDialog::accept);
-    connect(erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
+    connect(frame.use, &QPushButton::clicked, this, &QDialog::accept);
+    connect(frame.erase, &QPushButton::clicked, this, &MortPrePay::eraseAll);
 }
 
 void MortPrePay::setAmount(int row, Money amount) {

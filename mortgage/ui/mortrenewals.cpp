@@ -5,10 +5,7 @@
 
 #include "grid.h"
 #include "numberformat.h"
-#include "placement.h"
-#include "windowcontrols.h"
 #include "yearcelleditor.h"
-#include "zoom.h"
 
 namespace {
 
@@ -22,27 +19,15 @@ MortRenewals::MortRenewals(MortgagePlan& plan, QWidget* parent)
       mPlan(plan),
       mLastYear(lastRenewalYear(plan.termYears())),
       mRates(kScheduleYears + 1) {
-    setObjectName(QStringLiteral("MortRenewals"));
-    setWindowTitle(QStringLiteral("Renewals"));
-    setTwipsFixedSize(this, 2475, 5310);
-    useWindowFont(this);
-    WindowControls c(this);
-    mGrid = c.grid("RGrid", 180, 0, 2115, 4815);
-    mGrid->setAccessibleName(QStringLiteral("Renewals"));
-    c.strip("Label1", 15, 4860, 2420, 420);
-    QPushButton* use = c.button(QStringLiteral("&OK"), "UseRenewals", 120, 4920, 795, 330);
-    QPushButton* erase =
-        c.button(QStringLiteral("&Erase all"), "EraseRenewals", 1230, 4920, 1110, 330);
-    installPlacement(*this, DialogKind::AdditionalPayments);
-
+    const YearDialogFrame frame =
+        buildYearDialog(*this, {"MortRenewals", "RGrid", "UseRenewals", "EraseRenewals"},
+                        QStringLiteral("Renewals"), QStringLiteral("New Rate %"));
+    mGrid = frame.grid;
     for (const Renewal& renewal : mPlan.renewals()) {
         if (renewal.year >= 2 && renewal.year <= mLastYear)
             mRates[static_cast<size_t>(renewal.year)] = renewal.ratePercent;
     }
-    mGrid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},
-                       {490, Qt::AlignRight, QStringLiteral("New Rate %")}});
     mGrid->setRowCount(std::max(kShownRows, mLastYear));
-    mGrid->setHeadingHeightTwips(480);
     for (int year = 2; year <= mLastYear; ++year) {
         mGrid->setText(year - 1, 0, QString::number(year));
         mGrid->setText(year - 1, 1, formatNumber(mRates[static_cast<size_t>(year)], kRatePattern));
@@ -51,8 +36,8 @@ MortRenewals::MortRenewals(MortgagePlan& plan, QWidget* parent)
     new YearCellEditor(
         mGrid, 3, [this](int row) { return yearOf(row) <= mLastYear; },
         [this](int row, Money rate) { setRate(row, rate); });
-    connect(use, &QPushButton::clicked, this, &QDialog::accept);
-    connect(erase, &QPushButton::clicked, this, &MortRenewals::eraseAll);
+    connect(frame.use, &QPushButton::clicked, this, &QDialog::accept);
+    connect(frame.erase, &QPushButton::clicked, this, &MortRenewals::eraseAll);
 }
 
 void MortRenewals::setRate(int row, Money rate) {

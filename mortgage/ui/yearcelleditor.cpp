@@ -1,8 +1,33 @@
 #include "yearcelleditor.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 
 #include "grid.h"
+#include "placement.h"
+#include "windowcontrols.h"
+#include "zoom.h"
+
+YearDialogFrame buildYearDialog(QDialog& dialog, const YearDialogNames& names, const QString& title,
+                                const QString& figureHeading) {
+    dialog.setObjectName(QLatin1String(names.dialog));
+    dialog.setWindowTitle(title);
+    setTwipsFixedSize(&dialog, 2475, 5310);
+    useWindowFont(&dialog);
+    WindowControls c(&dialog);
+    YearDialogFrame frame;
+    frame.grid = c.grid(names.grid, 180, 0, 2115, 4815);
+    frame.grid->setAccessibleName(title);
+    c.strip("Label1", 15, 4860, 2420, 420);
+    frame.use = c.button(QStringLiteral("&OK"), names.use, 120, 4920, 795, 330);
+    frame.erase = c.button(QStringLiteral("&Erase all"), names.erase, 1230, 4920, 1110, 330);
+    installPlacement(dialog, DialogKind::AdditionalPayments);
+    frame.grid->setColumns({{200, Qt::AlignHCenter, QStringLiteral("Year Number")},
+                            {490, Qt::AlignRight, figureHeading}});
+    frame.grid->setHeadingHeightTwips(480);
+    return frame;
+}
 
 YearCellEditor::YearCellEditor(Grid* grid, int decimals, std::function<bool(int row)> takes,
                                std::function<void(int row, Money figure)> store)

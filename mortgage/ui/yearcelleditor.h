@@ -7,6 +7,25 @@
 #include "prepaytyping.h"
 
 class Grid;
+class QDialog;
+class QPushButton;
+
+// The dialogs with a row for each year share one frame: their size, the grid (read by the
+// window's title), the strip along the bottom with "&OK" and "&Erase all" on it, and the
+// "Year Number" column beside the column of figures.
+struct YearDialogNames {
+    const char* dialog;
+    const char* grid;
+    const char* use;    // "&OK"
+    const char* erase;  // "&Erase all"
+};
+struct YearDialogFrame {
+    Grid* grid;
+    QPushButton* use;
+    QPushButton* erase;
+};
+YearDialogFrame buildYearDialog(QDialog& dialog, const YearDialogNames& names, const QString& title,
+                                const QString& figureHeading);
 
 // Typing figures into the second column of a grid with a row for each year, as the
 // additional payments and the renewals take them: the cell last clicked or moved to is

@@ -159,6 +159,21 @@ TEST(Renewals, ThatFallOutsideTheTermOrOutOfOrderFail) {
     }
 }
 
+// The last year a renewal can start in is the year the term ends in, up to the tables' end.
+TEST(Renewals, LastYearIsTheYearTheTermEndsIn) {
+    const struct {
+        const char* term;
+        int last;
+    } cases[] = {{"25", 25}, {"25.5", 26}, {"0.5", 1},   {"1", 1},
+                 {"0", 0},   {"-2", 0},    {"44.5", 45}, {"60", 45}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(lastRenewalYear(percent(c.term)), c.last) << c.term;
+    }
+    EXPECT_TRUE(renewalYearInTerm(25, percent("25")));
+    EXPECT_FALSE(renewalYearInTerm(26, percent("25")));
+    EXPECT_TRUE(renewalYearInTerm(26, percent("25.5")));
+}
+
 TEST(Renewals, NotReachedWhenThePlanIsPaidOffBeforeAndLeaveNoListing) {
     ScheduleInputs in = plainMortgage();
     in.frequency = PaymentFrequency::BiweeklyAcc;  // paid off in 18.54 years
